@@ -1,0 +1,8 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt pugixml)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET icu-uc openal sndfile sqlite3 libcurl spdlog)
