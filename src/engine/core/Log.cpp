@@ -1,0 +1,50 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+namespace engine {
+namespace {
+
+constexpr size_t kFileBytes = 512 * 1024;
+constexpr size_t kOlderFiles = 1;
+
+std::unique_ptr<spdlog::logger> logger;
+Log::Listener currentListener;
+
+spdlog::level::level_enum Severity(Log::Level level) {
+    constexpr spdlog::level::level_enum kSeverities[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err,
+                                                         spdlog::level::critical};
+    return kSeverities[static_cast<int>(level)];
+}
+
+} // namespace
+
+void Log::OpenFile(const std::filesystem::path& file) {
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kFileBytes, kOlderFiles);
+        logger = std::make_unique<spdlog::logger>("game", std::move(sink));
+        logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
+        logger->flush_on(spdlog::level::info);
+    } catch (const spdlog::spdlog_ex& error) {
+        fmt::print(stderr, "Running without a log file: {}\n", error.what());
+    }
+}
+
+void Log::SetListener(Listener listener) {
+    currentListener = std::move(listener);
+}
+
+void Log::Missing(std::string_view kind, std::string_view name) {
+    Fault(fmt::format("missing {} \"{}\"", kind, name));
+}
+
+void Log::Write(Level level, std::string_view message) {
+    if (logger) logger->log(Severity(level), message);
+    if (currentListener)
+        currentListener(level, message);
+    else if (level == Level::Fault)
+        fmt::print(stderr, "{}\n", message);
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/Engine.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+NAMED_ENUM(Suit, Hearts, Spades = 4, Clubs)
+
+TEST(EnumNames, ConvertsNamesAndNumbersBothWays) {
+    EXPECT_EQ(ToString(Suit::Clubs), "Clubs");
+    EXPECT_EQ(ToString(Suit(2)), "2");
+    EXPECT_EQ(ParseEnum<Suit>("Spades"), Suit::Spades);
+    EXPECT_EQ(ParseEnum<Suit>("5"), Suit::Clubs);
+    EXPECT_EQ(ParseEnum<Suit>("spades"), std::nullopt);
+}
+
+TEST(Numbers, RoundToEvenAndSaturate) {
+    EXPECT_EQ(RoundToInt(2.5f), 2);
+    EXPECT_EQ(RoundToInt(3.5f), 4);
+    EXPECT_EQ(TruncateToInt(1e20f), INT_MAX);
+    EXPECT_EQ(Random::Range(7, 7), 7);
+    EXPECT_EQ(Random::Range(7, 2), 7);
+}
+
+TEST(DateTimes, NeverSetIsLongPastAndTextsRoundTrip) {
+    EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(SaturateToInt(Clock::SecondsSince(DateTime())), INT_MAX);
+    EXPECT_EQ(DateTime::Parse("2024-02-29T23:59:59Z")->AddSeconds(1).ToString(), "2024-03-01 00:00:00");
+    for (const char* bad : {"", "2025-02-29 00:00:00", "2025-01-01 24:00:00", "2025-01-01", "2025-1-01 00:00:000"})
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+}
+
+TEST(Signals, SurviveChangesDuringARaise) {
+    Signal<int> signal;
+    Object first, late, leaving;
+    auto removed = std::make_unique<Object>();
+    std::string heard;
+    signal.Subscribe(&first, [&](int depth) {
+        heard += 'a';
+        if (depth > 0) return;
+        signal.Subscribe(&late, [&] { heard += 'd'; });
+        signal.Unsubscribe(&leaving);
+        removed.reset();
+        signal.Raise(1);
+    });
+    signal.Subscribe(&leaving, [&] { heard += 'b'; });
+    signal.Subscribe(removed.get(), [&] { heard += 'c'; });
+
+    signal.Raise(0);
+    EXPECT_EQ(heard, "aad");
+}
+
+} // namespace
