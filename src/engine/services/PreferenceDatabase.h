@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The SQLite file behind `Preferences`: any number of key-value tables, read whole and written in one transaction.
+class PreferenceDatabase {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    struct Table {
+        std::map<std::string, Value, std::less<>> values;
+        /// Keys set or deleted since they were last written.
+        std::set<std::string, std::less<>> changed;
+    };
+    using Tables = std::map<std::string, Table, std::less<>>;
+
+    struct Error : std::runtime_error {
+        Error(const std::string& message, bool unreadable) : std::runtime_error(message), unreadable(unreadable) {}
+        /// The file itself is at fault, not the disk that it is on.
+        bool unreadable;
+    };
+
+    /// Every operation throws `Error`.
+    explicit PreferenceDatabase(const std::filesystem::path& file);
+    Tables Read();
+    void WriteChanges(const Tables& tables);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+    };
+
+    Table ReadTable(const std::string& name);
+    void WriteTable(const std::string& name, const Table& table);
+    void Execute(const std::string& sql);
+
+    std::unique_ptr<sqlite3, Closer> connection;
+};
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The typed key-value store that outlives a run. A write is read back at once from memory; `Commit` stores every
+/// write since the last one together or not at all. A value of another type than the one asked for reads as missing.
+class Preferences {
+public:
+    /// The data folder cannot be used; `what()` is a sentence for the player.
+    struct OpenError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Texts kept beside the preferences: committed in the same transaction, but left alone by `DeleteAll`.
+    class SideTable {
+    public:
+        explicit SideTable(std::string_view name);
+
+        std::optional<std::string> Get(std::string_view key) const;
+        std::map<std::string, std::string> Entries() const;
+        void Set(std::string_view key, std::string value) const;
+        void Delete(std::string_view key) const;
+
+    private:
+        std::string table;
+    };
+
+    /// Creates the folder if need be and holds it until `Close`. An unreadable database is moved aside.
+    /// Throws `OpenError` when another copy of the game holds the folder or it cannot be written.
+    static void Open(const std::filesystem::path& dataDir);
+    /// An empty store that is never written anywhere.
+    static void OpenInMemory();
+    /// Commits, releases the folder and leaves an empty in-memory store.
+    static void Close();
+    /// False when the writes could not be stored; they then stay pending and the next call tries again.
+    static bool Commit();
+
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// The value as text, whatever its type.
+    static std::optional<std::string> Describe(std::string_view key);
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+};
+
+} // namespace engine
