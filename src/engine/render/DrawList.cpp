@@ -1,0 +1,138 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kCellSize = 16;
+/// Enough to turn the art's darkest ink white.
+constexpr float kMaxBrightness = 12;
+constexpr float kFaintest = 1.0f / 255;
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+/// False also for an area that is not a number.
+bool HasArea(const Rect& area) {
+    return area.min.x < area.max.x && area.min.y < area.max.y;
+}
+
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (!a || !b) return !a && !b;
+    return a->min.x == b->min.x && a->min.y == b->min.y && a->max.x == b->max.x && a->max.y == b->max.y;
+}
+
+Rect BoundsOf(const Quad& quad) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const Vertex& vertex : quad) {
+        bounds.min = {std::min(bounds.min.x, vertex.position.x), std::min(bounds.min.y, vertex.position.y)};
+        bounds.max = {std::max(bounds.max.x, vertex.position.x), std::max(bounds.max.y, vertex.position.y)};
+    }
+    return bounds;
+}
+
+std::uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+}
+
+/// Appends the share of the quad's colours that lies between `floor` and `floor` + 1.
+void Append(DrawList::Batch& batch, const Quad& quad, float floor) {
+    std::array<DrawList::PackedVertex, 4> packed;
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        const auto& [position, uv, c] = quad[i];
+        packed[i] = {position, uv, {ToByte(c.r - floor), ToByte(c.g - floor), ToByte(c.b - floor), ToByte(c.a)}};
+    }
+    batch.vertices.insert(batch.vertices.end(), packed.begin(), packed.end());
+}
+
+} // namespace
+
+DrawList::DrawList() {
+    SetScreen({640, 1136}, 1);
+}
+
+void DrawList::SetScreen(Vec2 size, float density) {
+    screenSize = size;
+    pixelsPerUnit = density;
+    columns = static_cast<int>(size.x / kCellSize) + 1;
+    topBatch.resize(static_cast<std::size_t>(columns) * (static_cast<int>(size.y / kCellSize) + 1));
+    Clear();
+}
+
+void DrawList::Clear() {
+    batchCount = 0;
+    std::fill(topBatch.begin(), topBatch.end(), 0);
+    SetClip(std::nullopt);
+}
+
+void DrawList::SetClip(std::optional<Rect> area) {
+    const Rect screen{{-screenSize.x / 2, -screenSize.y / 2}, {screenSize.x / 2, screenSize.y / 2}};
+    visible = area ? Overlap(screen, *area) : screen;
+    clip = area ? std::optional(visible) : std::nullopt;
+}
+
+bool DrawList::Shows(const Rect& bounds) const {
+    return HasArea(VisiblePart(bounds));
+}
+
+void DrawList::AddQuad(Texture* texture, Blend blend, const Quad& quad) {
+    float brightness = 0;
+    float alpha = 0;
+    for (const Vertex& vertex : quad) {
+        brightness = std::max(std::max(brightness, vertex.color.r), std::max(vertex.color.g, vertex.color.b));
+        alpha = std::max(alpha, vertex.color.a);
+    }
+    const Rect area = VisiblePart(BoundsOf(quad));
+    if (alpha < kFaintest || !HasArea(area)) return;
+
+    Append(BatchFor(texture, blend, area), quad, 0);
+
+    // Vertex colours stop at 1, so whatever lies above is added on top, one whole at a time.
+    if (brightness < 1 + kFaintest) return;
+    Batch& glow = BatchFor(texture, Blend::Additive, area);
+    for (float floor = 1; floor < std::min(brightness, kMaxBrightness); ++floor) Append(glow, quad, floor);
+}
+
+Rect DrawList::VisiblePart(const Rect& bounds) const {
+    return Overlap(bounds, visible);
+}
+
+DrawList::Batch& DrawList::BatchFor(Texture* texture, Blend blend, const Rect& area) {
+    const auto cell = [](float position, float extent) {
+        return static_cast<int>((position + extent / 2) / kCellSize);
+    };
+    const int left = cell(area.min.x, screenSize.x);
+    const int width = cell(area.max.x, screenSize.x) - left + 1;
+    const int bottom = cell(area.min.y, screenSize.y);
+    const int top = cell(area.max.y, screenSize.y);
+
+    std::uint16_t earliest = 0;
+    for (int row = bottom; row <= top; ++row) {
+        const std::uint16_t* cells = &topBatch[row * columns + left];
+        for (int i = 0; i < width; ++i) earliest = std::max(earliest, cells[i]);
+    }
+    const std::size_t index = FindOrOpenBatch(earliest, texture, blend);
+    for (int row = bottom; row <= top; ++row)
+        std::fill_n(&topBatch[row * columns + left], width, static_cast<std::uint16_t>(index));
+    return batches[index];
+}
+
+std::size_t DrawList::FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend) {
+    for (std::size_t index = earliest; index < batchCount; ++index) {
+        const Batch& batch = batches[index];
+        if (batch.texture == texture && batch.blend == blend && SameClip(batch.clip, clip)) return index;
+    }
+    if (batchCount == batches.size()) batches.emplace_back();
+    Batch& batch = batches[batchCount];
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.clip = clip;
+    batch.vertices.clear();
+    return batchCount++;
+}
+
+} // namespace engine

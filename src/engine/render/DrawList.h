@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// A corner of a quad. Positions are in interface units, with the origin at the screen's centre and y up.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// Bottom left, top left, top right, bottom right.
+using Quad = std::array<Vertex, 4>;
+
+enum class Blend { Normal, Additive };
+
+/// One frame's quads, gathered into as few draw calls as their painting order allows: a quad joins an earlier batch
+/// of its kind when nothing painted in between lies under it.
+class DrawList {
+public:
+    /// A vertex with its colour brought into the range that the hardware takes.
+    struct PackedVertex {
+        Vec2 position;
+        Vec2 uv;
+        std::array<std::uint8_t, 4> color;
+    };
+
+    /// One draw call: four vertices to a quad.
+    struct Batch {
+        Texture* texture = nullptr;
+        Blend blend = Blend::Normal;
+        std::optional<Rect> clip;
+        std::vector<PackedVertex> vertices;
+    };
+
+    DrawList();
+
+    /// Sets the screen's size in interface units, outside which quads are dropped, and its density. Clears the list.
+    void SetScreen(Vec2 size, float pixelsPerUnit);
+    Vec2 ScreenSize() const { return screenSize; }
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+
+    void Clear();
+    /// Confines the quads that follow.
+    void SetClip(std::optional<Rect> area);
+    /// Whether anything inside `bounds` could be seen, given the screen and the current clip.
+    bool Shows(const Rect& bounds) const;
+    /// Paints a quad over all earlier ones. No texture means plain white. Colour channels above 1 brighten.
+    void AddQuad(Texture* texture, Blend blend, const Quad& quad);
+
+    std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+
+private:
+    Rect VisiblePart(const Rect& bounds) const;
+    Batch& BatchFor(Texture* texture, Blend blend, const Rect& area);
+    std::size_t FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend);
+
+    Vec2 screenSize;
+    float pixelsPerUnit = 1;
+    std::optional<Rect> clip;
+    Rect visible;
+
+    /// Batches beyond `batchCount` are spare: they keep their memory from frame to frame.
+    std::vector<Batch> batches;
+    std::size_t batchCount = 0;
+
+    /// For each cell of a coarse grid over the screen, the last batch that paints there.
+    std::vector<std::uint16_t> topBatch;
+    int columns = 0;
+};
+
+} // namespace engine

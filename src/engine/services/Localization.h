@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The interface's texts in the current language, from content/text/<Language>.json.
+class Localization {
+public:
+    /// Switches to the table with this name, such as "English" or "ChineseSimplified". Labels that were given a key
+    /// follow. Until the first call the language is "English".
+    static void SetLanguage(std::string_view name);
+    static const std::string& Language();
+    /// The language's ICU locale, such as "de" or "zh_Hant".
+    static const char* Locale();
+    /// Changes whenever the language does, for those who cache something that depends on it.
+    static int Revision();
+
+    static bool Has(std::string_view key);
+    /// The text for `key`. A missing one is reported, and shows as the key itself.
+    static std::string Get(std::string_view key);
+
+    /// Upper and lower case for any script; the same in every language.
+    static std::string ToUpper(std::string_view text);
+    static std::string ToLower(std::string_view text);
+};
+
+} // namespace engine
