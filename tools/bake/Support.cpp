@@ -1,0 +1,100 @@
+#include "bake/Support.h"
+
+#include <fmt/format.h>
+#include <glib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace bake {
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || !fs::is_regular_file(file)) throw SourceError(file, "cannot be read");
+    std::string bytes(fs::file_size(file), '\0');
+    if (!stream.read(bytes.data(), std::ssize(bytes))) throw SourceError(file, "cannot be read");
+    return bytes;
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    const fs::path draft = fmt::format("{}.{}.draft", file.string(), gettid());
+    std::ofstream stream(draft, std::ios::binary);
+    stream.write(bytes.data(), std::ssize(bytes));
+    stream.close();
+    if (!stream) throw SourceError(file, "cannot be written");
+    fs::rename(draft, file);
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().native().ends_with(extension)) files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string Digest(std::string_view bytes) {
+    gchar* hex =
+        g_compute_checksum_for_data(G_CHECKSUM_MD5, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+    std::string digest = hex;
+    g_free(hex);
+    return digest;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    std::vector<std::string> words;
+    for (size_t start = text.find_first_not_of(kBlanks); start != text.npos;) {
+        const size_t end = text.find_first_of(kBlanks, start);
+        words.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(kBlanks, end);
+    }
+    return words;
+}
+
+std::vector<double> Numbers(std::string_view text, size_t count) {
+    std::string blanked(text);
+    std::ranges::replace(blanked, ',', ' ');
+    std::vector<double> numbers;
+    for (const std::string& word : Words(blanked)) {
+        const char* end = word.data() + word.size();
+        const auto result = std::from_chars(word.data(), end, numbers.emplace_back());
+        if (result.ec != std::errc() || result.ptr != end)
+            throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+    }
+    if (numbers.size() != count) throw std::runtime_error(fmt::format("\"{}\" should be {} number(s)", text, count));
+    return numbers;
+}
+
+void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next = 0;
+    std::mutex failuresMutex;
+    std::set<std::string> failures;
+    const auto drain = [&] {
+        for (size_t index = next++; index < count; index = next++) {
+            try {
+                work(index);
+            } catch (const std::exception& error) {
+                const std::lock_guard lock(failuresMutex);
+                failures.insert(error.what());
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        while (workers.size() + 1 < std::min<size_t>(count, std::thread::hardware_concurrency()))
+            workers.emplace_back(drain);
+        drain();
+    }
+    if (!failures.empty()) throw std::runtime_error(fmt::to_string(fmt::join(failures, "\n")));
+}
+
+} // namespace bake

@@ -1,0 +1,123 @@
+#include "bake/art/Image.h"
+
+#include <librsvg/rsvg.h>
+#include <png.h>
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <stdexcept>
+
+namespace bake {
+
+namespace {
+
+[[noreturn]] void Throw(GError* error) {
+    const std::string message = error ? error->message : "cannot be rendered";
+    g_clear_error(&error);
+    throw std::runtime_error(message);
+}
+
+Pixel FromCairo(uint32_t premultiplied) {
+    const uint32_t alpha = premultiplied >> 24;
+    if (alpha == 0) return {};
+    const auto channel = [&](int shift) {
+        return uint8_t(std::min(255u, ((premultiplied >> shift & 255) * 255 + alpha / 2) / alpha));
+    };
+    return {channel(16), channel(8), channel(0), uint8_t(alpha)};
+}
+
+} // namespace
+
+Image Image::FromSvg(std::string_view svg, int width, int height) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    if (!handle) Throw(error);
+
+    Image image(width, height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_t* canvas = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, double(width), double(height)};
+    const bool rendered = rsvg_handle_render_document(handle.get(), canvas, &viewport, &error);
+    cairo_destroy(canvas);
+    cairo_surface_destroy(surface);
+    if (!rendered) Throw(error);
+
+    for (Pixel& pixel : image.pixels) pixel = FromCairo(std::bit_cast<uint32_t>(pixel));
+    return image;
+}
+
+Image Image::FromPng(std::string_view png) {
+    png_image codec{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&codec, png.data(), png.size())) throw std::runtime_error(codec.message);
+    codec.format = PNG_FORMAT_RGBA;
+    Image image(codec.width, codec.height);
+    if (!png_image_finish_read(&codec, nullptr, image.pixels.data(), 0, nullptr))
+        throw std::runtime_error(codec.message);
+    return image;
+}
+
+std::string Image::ToPng() const {
+    // Flat colours pack well with no row filters, and such files are also the quickest to load.
+    png_image codec{.version = PNG_IMAGE_VERSION,
+                    .width = png_uint_32(width),
+                    .height = png_uint_32(height),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(codec);
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&codec, png.data(), &size, 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error(codec.message);
+    png.resize(size);
+    return png;
+}
+
+Area Image::VisibleArea() const {
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {0, 0, 1, 1};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
+}
+
+Image Image::Cropped(const Area& area) const {
+    Image part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y)
+        std::copy_n(&pixels[size_t(area.y + y) * width + area.x], area.width, &part.At(0, y));
+    return part;
+}
+
+void Image::BleedColor() {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y).a != 0) continue;
+            Pixel strongest;
+            for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, height - 1); ++nearY)
+                for (int nearX = std::max(x - 1, 0); nearX <= std::min(x + 1, width - 1); ++nearX)
+                    if (At(nearX, nearY).a > strongest.a) strongest = At(nearX, nearY);
+            At(x, y) = {strongest.r, strongest.g, strongest.b, 0};
+        }
+    }
+}
+
+void Image::Paste(const Image& sprite, int x, int y, int border, bool wrap) {
+    const auto inside = [wrap](int at, int size) {
+        return wrap ? (at % size + size) % size : std::clamp(at, 0, size - 1);
+    };
+    for (int row = -border; row < sprite.height + border; ++row)
+        for (int column = -border; column < sprite.width + border; ++column)
+            At(x + column, y + row) = sprite.At(inside(column, sprite.width), inside(row, sprite.height));
+}
+
+} // namespace bake

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bake/Cache.h"
+#include "bake/art/Composition.h"
+#include "bake/art/Image.h"
+
+namespace bake {
+
+/// Sharp on a display half as dense again as the 640x1136 design.
+constexpr double kPixelsPerScreenUnit = 1.5;
+constexpr int kLargestPage = 2048;
+constexpr int kSpriteBorder = 2;
+
+/// A sprite whose picture lies in the cache.
+struct RenderedSprite {
+    std::string name;
+    SpriteTraits traits;
+    int boxWidth = 0, boxHeight = 0; ///< The native size, in pixels.
+    Area kept;                       ///< What trimming left of that box.
+    fs::path entry;                  ///< Sprites that look the same have the same entry.
+
+    Image LoadImage() const;
+};
+
+/// Renders those of an atlas's sprites that the cache lacks. The result is in the order of the recipes.
+std::vector<RenderedSprite> RenderSprites(const AtlasPlan& atlas, Sources& sources, const Cache& cache);
+
+} // namespace bake

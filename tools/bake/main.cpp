@@ -1,0 +1,63 @@
+#include "bake/art/ArtBake.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace bake;
+
+constexpr std::string_view kUsage = R"(usage: bake                              bake content/ into build/baked/
+       bake --sheets [ATLAS [PATTERN]]   write contact sheets to build/sheets/: of all atlases, of one,
+                                         or of its sprites whose names contain a regular expression
+Finished work is kept in $GORVENNE_BAKE_CACHE, or else in build/bake-cache/.
+)";
+
+const fs::path kContent = BAKE_CONTENT_DIR;
+const fs::path kBuild = BAKE_BUILD_DIR;
+
+Cache OpenCache() {
+    const char* chosen = std::getenv("GORVENNE_BAKE_CACHE");
+    return Cache(chosen && *chosen ? fs::path(chosen) : kBuild / "bake-cache");
+}
+
+/// Changes when a file under `sources` does, or this program.
+std::string Fingerprint(const fs::path& sources) {
+    std::vector<fs::path> files = FilesUnder(sources);
+    files.emplace_back("/proc/self/exe");
+    std::string listing;
+    for (const fs::path& file : files)
+        listing += fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
+                               fs::last_write_time(file).time_since_epoch().count());
+    return Digest(listing);
+}
+
+/// Bakes content/KIND into build/baked/KIND, unless nothing has changed since the last time.
+void Refresh(std::string_view kind, void (*bake)(const fs::path&, const fs::path&, const Cache&)) {
+    const fs::path output = kBuild / "baked" / kind;
+    const fs::path stamp = output / "stamp";
+    const std::string fingerprint = Fingerprint(kContent / kind);
+    if (fs::exists(stamp) && ReadFile(stamp) == fingerprint) return;
+    bake(kContent / kind, output, OpenCache());
+    WriteFile(stamp, fingerprint);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        Refresh("art", BakeArt);
+    } else if (arguments[0] == "--sheets" && arguments.size() <= 3) {
+        arguments.resize(3);
+        BakeSheets(kContent / "art", kBuild / "sheets", OpenCache(), arguments[1], arguments[2]);
+    } else {
+        fmt::print("{}", kUsage);
+        return arguments[0] == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
