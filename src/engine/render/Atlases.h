@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// One picture of an atlas.
+struct SpriteFrame {
+    std::string name;
+    Vec2 size;   ///< The native size, in interface units.
+    Rect bounds; ///< The trimmed image within the native box, from its bottom left. Sliced and tiled ones fill it.
+    Rect uv;     ///< `min` goes with `bounds.min`; v runs down the page, so min.y is the greater.
+    Edges slice;
+    bool additive = false;
+    Texture* texture = nullptr;
+};
+
+/// The baked sprites, by name. A name is looked up in the given atlas, if any, and then in all that are not variants.
+class Atlases {
+public:
+    /// Reads the index under `bakedDir`; pages are read when first drawn. Frames stay valid until another folder is
+    /// loaded. Throws if the index is missing or damaged.
+    static void Load(const std::filesystem::path& bakedDir);
+
+    /// Null if there is no such sprite.
+    static const SpriteFrame* Find(std::string_view name, std::string_view atlas = {});
+    /// In name order. If `atlas` has any such frames, they are all from there.
+    static std::vector<const SpriteFrame*> WithPrefix(std::string_view prefix, std::string_view atlas = {});
+
+    static bool Exists(std::string_view atlas);
+    static bool IsAdditive(std::string_view atlas);
+};
+
+} // namespace engine
