@@ -11,27 +11,14 @@ constexpr float kCellSize = 16;
 constexpr float kMaxBrightness = 12;
 constexpr float kFaintest = 1.0f / 255;
 
-Rect Overlap(const Rect& a, const Rect& b) {
-    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-}
-
 /// False also for an area that is not a number.
 bool HasArea(const Rect& area) {
     return area.min.x < area.max.x && area.min.y < area.max.y;
 }
 
-bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
-    if (!a || !b) return !a && !b;
-    return a->min.x == b->min.x && a->min.y == b->min.y && a->max.x == b->max.x && a->max.y == b->max.y;
-}
-
 Rect BoundsOf(const Quad& quad) {
     Rect bounds{quad[0].position, quad[0].position};
-    for (const Vertex& vertex : quad) {
-        bounds.min = {std::min(bounds.min.x, vertex.position.x), std::min(bounds.min.y, vertex.position.y)};
-        bounds.max = {std::max(bounds.max.x, vertex.position.x), std::max(bounds.max.y, vertex.position.y)};
-    }
+    for (const Vertex& vertex : quad) bounds = bounds.Union({vertex.position, vertex.position});
     return bounds;
 }
 
@@ -70,8 +57,8 @@ void DrawList::Clear() {
 }
 
 void DrawList::SetClip(std::optional<Rect> area) {
-    const Rect screen{{-screenSize.x / 2, -screenSize.y / 2}, {screenSize.x / 2, screenSize.y / 2}};
-    visible = area ? Overlap(screen, *area) : screen;
+    const Rect screen = Rect::Around({}, screenSize);
+    visible = area ? screen.Intersection(*area) : screen;
     clip = area ? std::optional(visible) : std::nullopt;
 }
 
@@ -98,7 +85,7 @@ void DrawList::AddQuad(Texture* texture, Blend blend, const Quad& quad) {
 }
 
 Rect DrawList::VisiblePart(const Rect& bounds) const {
-    return Overlap(bounds, visible);
+    return bounds.Intersection(visible);
 }
 
 DrawList::Batch& DrawList::BatchFor(Texture* texture, Blend blend, const Rect& area) {
@@ -124,7 +111,7 @@ DrawList::Batch& DrawList::BatchFor(Texture* texture, Blend blend, const Rect& a
 std::size_t DrawList::FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend) {
     for (std::size_t index = earliest; index < batchCount; ++index) {
         const Batch& batch = batches[index];
-        if (batch.texture == texture && batch.blend == blend && SameClip(batch.clip, clip)) return index;
+        if (batch.texture == texture && batch.blend == blend && batch.clip == clip) return index;
     }
     if (batchCount == batches.size()) batches.emplace_back();
     Batch& batch = batches[batchCount];

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/text/Markup.h"
+
+namespace engine {
+
+class Font;
+
+enum class Align { Left, Center, Right };
+
+/// What gives way when a text and its box disagree.
+enum class Overflow {
+    /// Lines wrap, and the font gets smaller until all of them fit.
+    Shrink,
+    /// The box takes the text's size; lines end only where the text says so.
+    Grow,
+    /// Lines wrap, and the box takes their height.
+    GrowHeight,
+    /// Lines wrap, and those that do not fit are left out.
+    Clamp,
+};
+
+struct TextFormat {
+    float fontSize = 24;
+    Vec2 box;
+    Overflow overflow = Overflow::Grow;
+    Align align = Align::Center;
+    /// 0 for any number.
+    int maxLines = 0;
+    /// Added between letters (x) and between lines (y), at the full font size.
+    Vec2 spacing;
+    bool markup = true;
+};
+
+/// A text broken into lines and placed, in interface units. It is the same at every pixel density.
+struct TextLayout {
+    struct Placed {
+        Letter letter;
+        /// On the baseline, from the top left corner of the printed block.
+        Vec2 pen;
+    };
+
+    /// Text that had to shrink below this size counts as illegible.
+    static constexpr float kLegibleSize = 12;
+
+    static TextLayout Of(std::string_view text, const TextFormat& format, Font& font);
+
+    std::vector<Placed> letters;
+    /// Of the printed block.
+    Vec2 size;
+    /// After any shrinking.
+    float fontSize = 0;
+    int lineCount = 0;
+
+    /// Some of the text lies outside the box or was left out.
+    bool overflows = false;
+    bool illegible = false;
+    bool lacksGlyph = false;
+};
+
+} // namespace engine
