@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+struct sf_private_tag;
+
+namespace engine {
+
+struct VoiceSettings {
+    float volume = 1;
+    float pitch = 1;
+    bool mute = false;
+    bool loop = false;
+};
+
+/// One sound file on its way to the device, decoded a moment ahead of what is heard. Lives on the mixer's thread.
+class Voice {
+public:
+    /// Throws if the file cannot be read.
+    Voice(const std::filesystem::path& path, float startSeconds, const VoiceSettings& settings);
+    ~Voice();
+
+    const VoiceSettings& Settings() const { return settings; }
+    void Apply(const VoiceSettings& changed);
+
+    /// Tops up the device's queue. False once all has been heard.
+    bool Feed();
+
+private:
+    void Queue(unsigned buffer);
+
+    std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> file;
+    int sampleRate = 0;
+    VoiceSettings settings;
+    unsigned source = 0;
+    std::array<unsigned, 4> buffers{};
+};
+
+} // namespace engine
