@@ -23,7 +23,7 @@ public:
 
 private:
     int StockCap() const;
-    double LightPrice(double unit) const;
+    std::int64_t LightPrice(std::int64_t unit) const;
 };
 
 using MarketItemPtr = std::shared_ptr<MarketItemData>;

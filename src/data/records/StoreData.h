@@ -38,7 +38,7 @@ public:
     bool IsCounting() const { return IsOpen() && !IsDone(); }
     bool IsDay() const { return IsCounting(); }
     bool IsNight() const { return !IsDay(); }
-    bool IsReadyToOpen() const { return !IsOpen() && _bubbles >= _bubblesReq; }
+    bool IsReadyToOpen() const { return !IsOpen() && _bubbles >= GetEnemyBubbleReq(); }
     bool IsReadyToCollect() const { return IsOpen() && IsDone(); }
     bool IsUpgradeable() const;
     bool IsRespectiveDarkBossBeat() const;
@@ -67,7 +67,6 @@ private:
     DateTime _startingTime;
     int _starLevel;
     int _bubbles;
-    int _bubblesReq;
 };
 
 using StorePtr = std::shared_ptr<StoreData>;

@@ -1,0 +1,77 @@
+#include "data/Core.h"
+
+#include "engine/Engine.h"
+#include "engine/services/Localization.h"
+
+#include <fmt/format.h>
+
+namespace Core {
+namespace {
+
+constexpr int kThousand = 1'000;
+constexpr int kMillion = 1'000'000;
+
+} // namespace
+
+std::string ConvertIntToAbbreviatedString(int number, bool showDecimal) {
+    if (number < kThousand) return std::to_string(number);
+    const auto [unit, suffix] = number < kMillion ? std::pair(kThousand, 'K') : std::pair(kMillion, 'M');
+    if (!showDecimal) return fmt::format("{}{}", number / unit, suffix);
+    const std::int64_t tenths = (std::int64_t{number} + unit / 20) / (unit / 10);
+    return fmt::format("{}.{}{}", tenths / 10, tenths % 10, suffix);
+}
+
+std::string AbbreviateDamage(int number) {
+    const bool isShort = number < 20 * kThousand || (number > kMillion && number < 10 * kMillion);
+    return ConvertIntToAbbreviatedString(number, isShort);
+}
+
+std::string GroupThousands(int number) {
+    std::string text = std::to_string(number);
+    const int firstDigit = number < 0 ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    return text;
+}
+
+std::string TimerFromSeconds(int seconds) {
+    constexpr int kHour = 3600, kDay = 24 * kHour;
+    seconds = std::max(seconds, 0);
+    const std::string rest = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    if (seconds > 2 * kDay) return fmt::format("{}:{:02}:{}", seconds / kDay, seconds % kDay / kHour, rest);
+    return seconds >= kHour ? fmt::format("{}:{}", seconds / kHour, rest) : rest;
+}
+
+std::string ToRoman(int number) {
+    static constexpr std::pair<int, const char*> kNumerals[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "|X"},  {5, "V"},    {4, "|V"},  {1, "|"}};
+    std::string text;
+    for (const auto& [value, numeral] : kNumerals)
+        for (; number >= value; number -= value) text += numeral;
+    return text;
+}
+
+std::string ChangeFirstLetterToUppercase(std::string input) {
+    if (input.empty()) return input;
+    const auto continuesLetter = [](unsigned char byte) { return (byte & 0xc0) == 0x80; };
+    size_t length = 1;
+    while (length < input.size() && continuesLetter(input[length])) ++length;
+    return Localization::ToUpper(input.substr(0, length)) + input.substr(length);
+}
+
+std::string ConvertIntArrayToString(const std::vector<int>& values) {
+    return fmt::to_string(fmt::join(values, ","));
+}
+
+std::vector<int> GetIntArrayFromString(std::string_view data) {
+    std::vector<int> values;
+    if (data.empty()) return values;
+    for (const std::string& part : Split(data, ',')) {
+        const std::optional<int> value = ParseInt(part);
+        if (!value) throw std::invalid_argument(fmt::format("'{}' is not a list of integers", data));
+        values.push_back(*value);
+    }
+    return values;
+}
+
+} // namespace Core

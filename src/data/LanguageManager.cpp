@@ -1,0 +1,61 @@
+#include "data/LanguageManager.h"
+
+#include "engine/services/Localization.h"
+
+#include <cstdlib>
+
+using Locations = LanguageManager::Locations;
+
+namespace {
+
+constexpr std::string_view kPreferenceKey = "Language";
+
+/// In the order of Locations.
+constexpr std::array<std::string_view, 11> kAbbreviations{"en", "pt", "es",      "fr",      "de", "ru",
+                                                          "ja", "ko", "zh-Hans", "zh-Hant", "it"};
+
+/// The desktop's locale, such as "de_AT.UTF-8".
+std::string_view DeviceLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    return "";
+}
+
+Locations DeviceLanguage() {
+    const std::string_view locale = DeviceLocale();
+    const std::string_view region = locale.substr(0, locale.find_first_of(".@"));
+    if (region == "zh_CN" || region == "zh_SG") return Locations::ChineseSimplified;
+    if (region == "zh_TW" || region == "zh_HK") return Locations::ChineseTraditional;
+    const auto code = std::find(kAbbreviations.begin(), kAbbreviations.end(), region.substr(0, region.find('_')));
+    return code == kAbbreviations.end() ? Locations::English : static_cast<Locations>(code - kAbbreviations.begin());
+}
+
+void Use(Locations language) {
+    LanguageManager::Language = language;
+    Localization::SetLanguage(ToString(language));
+}
+
+} // namespace
+
+void LanguageManager::Setup() {
+    Use(GetDeviceLanguageToUse());
+}
+
+void LanguageManager::SetLanguage(Locations language) {
+    Use(language);
+    Preferences::SetString(kPreferenceKey, ToString(language));
+}
+
+std::string LanguageManager::Get(std::string_view key) {
+    const std::string remote = RemoteSettings::GetString(key);
+    return remote.empty() ? Localization::Get(key) : remote;
+}
+
+Locations LanguageManager::GetDeviceLanguageToUse() {
+    const std::optional<Locations> stored = ParseEnum<Locations>(Preferences::GetString(kPreferenceKey));
+    return stored && HasName(*stored) ? *stored : DeviceLanguage();
+}
+
+std::string LanguageManager::GetAbbbreviatedLanguage() {
+    return std::string(kAbbreviations[ToInt(DeviceLanguage())]);
+}

@@ -1,0 +1,67 @@
+#include "data/Tuning.h"
+
+using Enums::HeroTier;
+using Enums::ItemType;
+
+#define FIXED(type, name, ...) decltype(Tuning::name) Tuning::name = __VA_ARGS__;
+#define REMOTE_AS(key, ...) FIXED(__VA_ARGS__)
+#include "data/TuningValues.inc"
+
+OrderedMap<std::string, int> Tuning::NowLevelData{{"page", 0}, {"chapter", 0}, {"level", 0}};
+
+OrderedMap<HeroTier, Tuning::IntList> Tuning::FigBundleTierPackagesMinMax{
+    {HeroTier::Common, {3, 5}}, {HeroTier::Rare, {3, 10}}, {HeroTier::Epic, {4, 15}}, {HeroTier::Legendary, {8, 20}}};
+
+OrderedMap<ItemType, ArenaOfferData::ArrayTable> Tuning::ArenaShopStats{
+    {ItemType::Energy, {{30, 80}, {300, 800}}},
+    {ItemType::Token, {{5, 5, 5, 5, 5}, {300, 400, 500, 600, 700}}},
+    {ItemType::Figurine, {{2, 2, 2, 2, 2}, {2000, 3000, 10000, 20000, 40000}}},
+    {ItemType::Spice, {{3, 3, 3, 3, 3}, {100, 200, 300, 500, 700}}},
+    {ItemType::Evo, {{5, 5, 5, 5, 5, 5}, {500, 700, 900, 1500, 2000, 3000}}},
+    {ItemType::Material, {{2, 2, 2}, {400, 800, 4000}}}};
+
+namespace {
+
+void Refresh(std::string_view key, int& value) {
+    value = RemoteSettings::GetInt(key, value);
+}
+
+void Refresh(std::string_view key, float& value) {
+    value = RemoteSettings::GetFloat(key, value);
+}
+
+void Refresh(std::string_view key, std::string& value) {
+    value = RemoteSettings::GetString(key, value);
+}
+
+} // namespace
+
+void Tuning::Init() {
+    static Object subscriber;
+    RemoteSettings::Updated.Unsubscribe(&subscriber);
+    RemoteSettings::Updated.Subscribe(&subscriber, HandleRemoteUpdate);
+
+#define FIXED(type, name, ...) name = __VA_ARGS__;
+#define REMOTE_AS(key, ...) FIXED(__VA_ARGS__)
+#include "data/TuningValues.inc"
+
+    HandleRemoteUpdate();
+    ResetTimerValues();
+}
+
+void Tuning::HandleRemoteUpdate() {
+#define FIXED(...)
+#define REMOTE_AS(key, type, name, ...) Refresh(key, name);
+#include "data/TuningValues.inc"
+}
+
+void Tuning::ResetTimerValues() {
+    TimerLength = TimerLengthDefault;
+    TimerIncremental = TimerIncrementalDefault;
+}
+
+std::string Tuning::DebugLoad() {
+    const std::string text = DebugLoad1 + DebugLoad2 + DebugLoad3 + DebugLoad4 + DebugLoad5 + DebugLoad6 + DebugLoad7;
+    Log::Info("REMOTE: " + text);
+    return text;
+}

@@ -1,0 +1,133 @@
+#include "data/tables/StoreDB.h"
+
+#include "data/Tuning.h"
+#include "data/tables/LevelDB.h"
+#include "data/tables/Table.h"
+
+using Enums::EnemyType;
+using Enums::LevelDrop;
+using Enums::StageType;
+
+const std::map<EnemyType, Vec2> StoreDB::SignOffsets{
+    {EnemyType::Blob, {0, 0}},     {EnemyType::Snake, {0, 11}},   {EnemyType::Mushroom, {0, 8}},
+    {EnemyType::Bee, {0, 14}},     {EnemyType::Shell, {0, -17}},  {EnemyType::Octopus, {132, -5}},
+    {EnemyType::Owl, {0, 20}},     {EnemyType::Ermine, {0, 11}},  {EnemyType::Penguin, {0, 25}},
+    {EnemyType::Hare, {112, -22}}, {EnemyType::Reindeer, {0, 12}}};
+
+namespace {
+
+enum Column { kType, kStage, kMinutes, kPayout, kStars, kName, kChapter, kVendorOffset, kEvo = 9, kFirstSpice };
+
+constexpr int kChapters = 5;
+
+/// A stall's upgrades.
+struct Recipe {
+    std::array<DropCounts, StoreDB::maxStars - 1> steps;
+    std::vector<LevelDrop> spices; ///< Every spice whose cell is not empty.
+};
+
+std::vector<StoreDB::StoreDataRaw> stores;
+OrderedMap<EnemyType, Recipe> recipes;
+
+Recipe ParseRecipe(const TableRow& row) {
+    Recipe recipe;
+    for (int cell = kFirstSpice; cell < row.CellCount(); ++cell) {
+        if (row.Text(cell).empty()) continue;
+        const LevelDrop spice = recipe.spices.emplace_back(StoreDB::GetIngIndex(cell - kFirstSpice));
+        const std::vector<int> amounts = row.Steps(cell);
+        if (amounts.size() > recipe.steps.size()) throw TableRow::CellError(cell, "more steps than a stall has");
+        for (size_t step = 0; step < amounts.size(); ++step)
+            if (amounts[step] != 0) recipe.steps[step][spice] = amounts[step];
+    }
+    return recipe;
+}
+
+std::pair<StoreDB::StoreDataRaw, Recipe> ParseStore(const TableRow& row) {
+    return {{.Stage = row.Enum<StageType>(kStage),
+             .Type = row.Enum<EnemyType>(kType),
+             .Duration = row.Int(kMinutes),
+             .Payout = row.Int(kPayout),
+             .VendorOffset = row.Int(kVendorOffset),
+             .StarsRequirement = row.Int(kStars),
+             .NameKey = std::string(row.Text(kName)),
+             .ChapterKey = std::string(row.Text(kChapter)),
+             .Evo = row.Enum<Enums::Evos>(kEvo)},
+            ParseRecipe(row)};
+}
+
+/// One field of the stage's stalls, by chapter.
+std::vector<int> ByChapter(StageType stage, int StoreDB::StoreDataRaw::*field) {
+    std::vector<int> values(ToInt(stage) < Tuning::MaxStages ? kChapters : kChapters + 1);
+    for (const StoreDB::StoreDataRaw& store : stores)
+        if (store.Stage == stage) values[store.Index % kChapters] = store.*field;
+    return values;
+}
+
+} // namespace
+
+void StoreDB::Init() {
+    stores.clear();
+    recipes.clear();
+    auto unlocks = LevelDB::GetStallUnlocks();
+    const Table table("Data/StoreDB", 2);
+    if (table.IsMissing()) Log::Error("STOREDB IS NULL!");
+    for (int index = 0; index < std::ssize(table.Rows()); ++index) {
+        const TableRow& row = table.Rows()[index];
+        auto parsed = table.Read(row, fmt::format("StoreDB_{}", row.TextOrEmpty(kName)), kName, ParseStore);
+        if (!parsed) continue;
+        auto& [store, recipe] = *parsed;
+        store.Index = index;
+        store.UnlockAt = unlocks[store.Stage][index % kChapters];
+        recipes[store.Type] = std::move(recipe);
+        stores.push_back(std::move(store));
+    }
+}
+
+const StoreDB::StoreDataRaw* StoreDB::GetStoreDataRaw(EnemyType type) {
+    const auto found = std::ranges::find(stores, type, &StoreDataRaw::Type);
+    return found == stores.end() ? nullptr : &*found;
+}
+
+const std::vector<StoreDB::StoreDataRaw>& StoreDB::GetAllStoreDataRaw() {
+    return stores;
+}
+
+std::vector<int> StoreDB::GetRestLevelRequirements(StageType stage) {
+    return ByChapter(stage, &StoreDataRaw::UnlockAt);
+}
+
+std::vector<int> StoreDB::GetStarRequirements(StageType stage) {
+    return ByChapter(stage, &StoreDataRaw::StarsRequirement);
+}
+
+DropCounts StoreDB::GetIngredientsRequirements(EnemyType type, int stars) {
+    if (stars >= maxStars) return {};
+    if (const Recipe* recipe = recipes.Find(type)) return recipe->steps[std::max(stars, 1) - 1];
+    Log::Warning("INGRED PROBLEM");
+    return {};
+}
+
+std::vector<EnemyType> StoreDB::GetListOfStallsByIngredient(LevelDrop drop) {
+    std::vector<EnemyType> types;
+    for (const auto& [type, recipe] : recipes)
+        if (std::ranges::count(recipe.spices, drop) > 0) types.push_back(type);
+    return types;
+}
+
+EnemyType StoreDB::GetStallByEvo(Enums::Evos evo) {
+    const auto found = std::ranges::find(stores, evo, &StoreDataRaw::Evo);
+    return found == stores.end() ? EnemyType::None : found->Type;
+}
+
+int StoreDB::GetSpiceRarity(LevelDrop drop) {
+    return (ToInt(drop) - ToInt(LevelDrop::ingredient_00_Basil)) / 5;
+}
+
+LevelDrop StoreDB::GetIngIndex(int position) {
+    static const std::vector<LevelDrop> kSpices = [] {
+        std::vector<LevelDrop> drops = EnumValues<LevelDrop>();
+        std::erase_if(drops, std::not_fn(Enums::IsDropSpice));
+        return drops;
+    }();
+    return position >= 0 && position < std::ssize(kSpices) ? kSpices[position] : kSpices.front();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <limits>
+#include <stdexcept>
+
+/// One line of a table, cut at its commas. It points into the text that it was made from.
+/// A cell that is missing or cannot be read as asked throws CellError.
+class TableRow {
+public:
+    struct CellError : std::runtime_error {
+        CellError(int cell, std::string_view problem);
+    };
+
+    TableRow(std::string_view text, int line);
+
+    int Line() const { return line; }
+    int CellCount() const { return static_cast<int>(cells.size()); }
+
+    /// Empty for a cell that the row lacks.
+    std::string_view TextOrEmpty(int cell) const { return cell < CellCount() ? cells[cell] : ""; }
+    std::string_view Text(int cell) const;
+    int Int(int cell, int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
+    /// "0-2-5": an amount for each upgrade step.
+    std::vector<int> Steps(int cell) const;
+
+    /// A member by name or by number.
+    template <NamedEnum E>
+    E Enum(int cell) const {
+        const std::optional<E> value = ParseEnum<E>(Trim(Text(cell)));
+        if (!value || !HasName(*value)) throw CellError(cell, fmt::format("'{}' names nothing", Text(cell)));
+        return *value;
+    }
+
+private:
+    std::vector<std::string_view> cells;
+    int line;
+};
+
+/// A comma-separated resource, without quoting, whose rows the remote settings can replace one by one.
+class Table {
+public:
+    Table(std::string path, int headerLines);
+    Table(const Table&) = delete;
+
+    bool IsMissing() const { return !text; }
+    /// The lines after the header, empty ones included.
+    const std::vector<TableRow>& Rows() const { return rows; }
+
+    /// What `parse` makes of the row; nothing, and a line in the log, if it throws CellError.
+    template <class Parse>
+    auto Read(const TableRow& row, Parse parse) const -> std::optional<decltype(parse(row))> {
+        try {
+            return parse(row);
+        } catch (const TableRow::CellError& error) {
+            Log::Error(fmt::format("{}, line {}, {}; the row is skipped", path, row.Line(), error.what()));
+            return std::nullopt;
+        }
+    }
+
+    /// The same, but a sound remote row under `key` goes first if it has as many cells and the same `keyCell`.
+    template <class Parse>
+    auto Read(const TableRow& row, std::string_view key, int keyCell, Parse parse) const {
+        const std::string remoteText = RemoteSettings::GetString(key);
+        const TableRow remote(remoteText, row.Line());
+        if (!remoteText.empty() && remote.CellCount() == row.CellCount() &&
+            remote.TextOrEmpty(keyCell) == row.TextOrEmpty(keyCell)) {
+            try {
+                return std::optional(parse(remote));
+            } catch (const TableRow::CellError& error) {
+                Log::Warning(fmt::format("remote row {}, {}; the file's row is used", key, error.what()));
+            }
+        }
+        return Read(row, parse);
+    }
+
+private:
+    std::string path;
+    std::optional<std::string> text;
+    std::vector<TableRow> rows;
+};
