@@ -9,11 +9,13 @@ Tuning::FloatList Tuning::HeartsProbability() {
 }
 
 Tuning::FloatList Tuning::StoreEarningsAddOn() {
-    return {StoreEarningsAddOn_0, StoreEarningsAddOn_1, StoreEarningsAddOn_2, StoreEarningsAddOn_3, StoreEarningsAddOn_4, StoreEarningsAddOn_5};
+    return {StoreEarningsAddOn_0, StoreEarningsAddOn_1, StoreEarningsAddOn_2,
+            StoreEarningsAddOn_3, StoreEarningsAddOn_4, StoreEarningsAddOn_5};
 }
 
 Tuning::IntList Tuning::StoreDurationAddOn() {
-    return {StoreDurationAddOn_0, StoreDurationAddOn_1, StoreDurationAddOn_2, StoreDurationAddOn_3, StoreDurationAddOn_4, StoreDurationAddOn_5};
+    return {StoreDurationAddOn_0, StoreDurationAddOn_1, StoreDurationAddOn_2,
+            StoreDurationAddOn_3, StoreDurationAddOn_4, StoreDurationAddOn_5};
 }
 
 Tuning::IntList Tuning::GemChestCosts() {
@@ -61,11 +63,13 @@ Tuning::IntList Tuning::ShopGemOrder() {
 }
 
 Tuning::IntList Tuning::ShopGemPackages() {
-    return {ShopGemPackages_0, ShopGemPackages_1, ShopGemPackages_2, ShopGemPackages_3, ShopGemPackages_4, ShopGemPackages_5};
+    return {ShopGemPackages_0, ShopGemPackages_1, ShopGemPackages_2,
+            ShopGemPackages_3, ShopGemPackages_4, ShopGemPackages_5};
 }
 
 Tuning::IntList Tuning::ShopGemPackagesPrice() {
-    return {ShopGemPackagesPrice_0, ShopGemPackagesPrice_1, ShopGemPackagesPrice_2, ShopGemPackagesPrice_3, ShopGemPackagesPrice_4, ShopGemPackagesPrice_5};
+    return {ShopGemPackagesPrice_0, ShopGemPackagesPrice_1, ShopGemPackagesPrice_2,
+            ShopGemPackagesPrice_3, ShopGemPackagesPrice_4, ShopGemPackagesPrice_5};
 }
 
 Tuning::IntList Tuning::ShopCoinPackages() {
@@ -89,7 +93,8 @@ Tuning::IntList Tuning::ShopFigurineCost() {
 }
 
 Tuning::IntList Tuning::ShopFigurineCostIncremental() {
-    return {ShopFigurineCostIncremental_0, ShopFigurineCostIncremental_1, ShopFigurineCostIncremental_2, ShopFigurineCostIncremental_3, ShopFigurineCostIncremental_4};
+    return {ShopFigurineCostIncremental_0, ShopFigurineCostIncremental_1, ShopFigurineCostIncremental_2,
+            ShopFigurineCostIncremental_3, ShopFigurineCostIncremental_4};
 }
 
 Tuning::IntList Tuning::ShopKeyPrices() {
@@ -121,21 +126,34 @@ Tuning::IntList Tuning::EvoPrices() {
 }
 
 Tuning::IntList Tuning::_heroUnlockFigurineRequirement() {
-    return {HeroUnlockFigurineRequirement_0, HeroUnlockFigurineRequirement_1, HeroUnlockFigurineRequirement_2, HeroUnlockFigurineRequirement_3, HeroUnlockFigurineRequirement_4, 0};
+    return {HeroUnlockFigurineRequirement_0, HeroUnlockFigurineRequirement_1, HeroUnlockFigurineRequirement_2,
+            HeroUnlockFigurineRequirement_3, HeroUnlockFigurineRequirement_4, 0};
 }
 
 Tuning::IntTable Tuning::FigBundlePackages() {
-    return {{FigBundleEnergy_0, FigBundlePackagesGold_0, FigBundlePriceBaseInGems_0}, {FigBundleEnergy_1, FigBundlePackagesGold_1, FigBundlePriceBaseInGems_1}, {FigBundleEnergy_2, FigBundlePackagesGold_2, FigBundlePriceBaseInGems_2}, {FigBundleEnergy_3, FigBundlePackagesGold_3, FigBundlePriceBaseInGems_3}};
+    return {{FigBundleEnergy_0, FigBundlePackagesGold_0, FigBundlePriceBaseInGems_0},
+            {FigBundleEnergy_1, FigBundlePackagesGold_1, FigBundlePriceBaseInGems_1},
+            {FigBundleEnergy_2, FigBundlePackagesGold_2, FigBundlePriceBaseInGems_2},
+            {FigBundleEnergy_3, FigBundlePackagesGold_3, FigBundlePriceBaseInGems_3}};
 }
 
 Tuning::IntTable Tuning::DarkFigBundlePackages() {
-    return {{DarkFigBundleEnergy_0, DarkFigBundlePackagesDarkGold_0, DarkFigBundlePriceBaseInGems_0}, {DarkFigBundleEnergy_1, DarkFigBundlePackagesDarkGold_1, DarkFigBundlePriceBaseInGems_1}, {DarkFigBundleEnergy_2, DarkFigBundlePackagesDarkGold_2, DarkFigBundlePriceBaseInGems_2}, {DarkFigBundleEnergy_3, DarkFigBundlePackagesDarkGold_3, DarkFigBundlePriceBaseInGems_3}};
+    return {{DarkFigBundleEnergy_0, DarkFigBundlePackagesDarkGold_0, DarkFigBundlePriceBaseInGems_0},
+            {DarkFigBundleEnergy_1, DarkFigBundlePackagesDarkGold_1, DarkFigBundlePriceBaseInGems_1},
+            {DarkFigBundleEnergy_2, DarkFigBundlePackagesDarkGold_2, DarkFigBundlePriceBaseInGems_2},
+            {DarkFigBundleEnergy_3, DarkFigBundlePackagesDarkGold_3, DarkFigBundlePriceBaseInGems_3}};
 }
 
 Tuning::IntTable Tuning::ChestBundles() {
-    return {{ChestBundleEnergy_0, ChestBundleGold_0, ChestBundleGems_0, ChestBundlePrice_0}, {ChestBundleEnergy_1, ChestBundleGold_1, ChestBundleGems_1, ChestBundlePrice_1}, {ChestBundleEnergy_2, ChestBundleGold_2, ChestBundleGems_2, ChestBundlePrice_2}, {ChestBundleEnergy_3, ChestBundleGold_3, ChestBundleGems_3, ChestBundlePrice_3}};
+    return {{ChestBundleEnergy_0, ChestBundleGold_0, ChestBundleGems_0, ChestBundlePrice_0},
+            {ChestBundleEnergy_1, ChestBundleGold_1, ChestBundleGems_1, ChestBundlePrice_1},
+            {ChestBundleEnergy_2, ChestBundleGold_2, ChestBundleGems_2, ChestBundlePrice_2},
+            {ChestBundleEnergy_3, ChestBundleGold_3, ChestBundleGems_3, ChestBundlePrice_3}};
 }
 
 Tuning::IntTable Tuning::DarkChestBundles() {
-    return {{DarkChestBundleEnergy_0, DarkChestBundleGold_0, DarkChestBundleGems_0, DarkChestBundlePrice_0}, {DarkChestBundleEnergy_1, DarkChestBundleGold_1, DarkChestBundleGems_1, DarkChestBundlePrice_1}, {DarkChestBundleEnergy_2, DarkChestBundleGold_2, DarkChestBundleGems_2, DarkChestBundlePrice_2}, {DarkChestBundleEnergy_3, DarkChestBundleGold_3, DarkChestBundleGems_3, DarkChestBundlePrice_3}};
+    return {{DarkChestBundleEnergy_0, DarkChestBundleGold_0, DarkChestBundleGems_0, DarkChestBundlePrice_0},
+            {DarkChestBundleEnergy_1, DarkChestBundleGold_1, DarkChestBundleGems_1, DarkChestBundlePrice_1},
+            {DarkChestBundleEnergy_2, DarkChestBundleGold_2, DarkChestBundleGems_2, DarkChestBundlePrice_2},
+            {DarkChestBundleEnergy_3, DarkChestBundleGold_3, DarkChestBundleGems_3, DarkChestBundlePrice_3}};
 }

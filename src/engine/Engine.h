@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Text.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/services/Resources.h"

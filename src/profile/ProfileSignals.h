@@ -37,9 +37,6 @@ struct ProfileSignals {
     /// `UI_Store::IsUpgrading`.
     static inline Signal<Enums::Evos, bool> EvoCounted;
 
-    /// `UI_ArenaPopup`: `UpdateCurrentFloor`, if it keeps a copy of the floor, whether or not the popup exists.
-    static inline Signal<> ArenaFloorChanged;
-
     /// A bundle cycle began and the player is far enough in to be told. `UI_MainScreen`: `ToggleShopNotification`.
     static inline Signal<> NewBundlesOffered;
 

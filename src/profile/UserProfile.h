@@ -274,11 +274,11 @@ public:
     static int GetAmuletRawLevel(Enums::HeroClass amuletClass);
     static void UpgradeAmulet(Enums::HeroClass amuletClass);
 
-    // Stalls. Their records last as long as the loaded profile.
+    // Stalls
 
     /// Null for an enemy type without a stall.
-    static StoreData* GetStoreData(Enums::EnemyType type);
-    static std::vector<StoreData*> GetAllStoreData();
+    static std::shared_ptr<StoreData> GetStoreData(Enums::EnemyType type);
+    static std::vector<std::shared_ptr<StoreData>> GetAllStoreData();
     static DateTime GetStartingTime(Enums::EnemyType type);
     static int GetBubbles(Enums::EnemyType type);
     static void UnlockFirstStore();
@@ -363,9 +363,8 @@ public:
 
 private:
     static void Load();
-    static void CreateNewProfile();
     static void CreateBundle(bool isDark);
-    static HeroData* DrawBundleFig(bool isDark);
+    static std::shared_ptr<HeroData> DrawBundleFig(bool isDark);
     static void ClearBundleHistory(bool isDark);
     static void AddFigToBundleHistory(int heroIndex, bool isDark);
     static void SaveBundles();

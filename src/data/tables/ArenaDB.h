@@ -5,7 +5,7 @@
 /// The arenas and their floors.
 class ArenaDB {
 public:
-    /// The floor being fought, which outlasts the profile's step to the next one. The arena screen sets it.
+    /// The floor that the player is on, null past the last one. The profile keeps it up to date.
     static inline LevelPtr CurrentFloorData;
 
     static void Init();

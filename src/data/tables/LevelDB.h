@@ -14,6 +14,7 @@ public:
     /// The level that the player has chosen. LevelManager's statics of these names refer to them.
     static inline Enums::StageType CurrentStage = Enums::StageType::Forest;
     static inline int CurrentLevelIndex = 0;
+    static inline Enums::LevelDrop SelectedLevelDrop{};
 
     static void Init();
 

@@ -47,7 +47,8 @@ std::vector<int> TableRow::Steps(int cell) const {
     return amounts;
 }
 
-Table::Table(std::string resourcePath, int headerLines) : path(std::move(resourcePath)), text(Resources::ReadText(path)) {
+Table::Table(std::string resourcePath, int headerLines)
+    : path(std::move(resourcePath)), text(Resources::ReadText(path)) {
     if (!text) return;
     std::string_view rest = *text;
     for (int line = 1; !rest.empty(); ++line) {

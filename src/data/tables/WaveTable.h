@@ -17,8 +17,8 @@ struct WaveTable {
     /// Reads the cells of a level's first row that are particular to this table.
     LevelData (*parseLevel)(const TableRow& row);
     int bossColumn;
-    int firstBoss;       ///< The type of the table's first boss; the others follow on.
-    int firstEnemy;      ///< The type of the first enemy column.
-    int enemiesPerGroup; ///< How far the enemy columns move on with each group.
+    int firstBoss;              ///< The type of the table's first boss; the others follow on.
+    int firstEnemy;             ///< The type of the first enemy column.
+    int enemiesPerGroup;        ///< How far the enemy columns move on with each group.
     std::string_view keySuffix; ///< Ends the keys of remote rows.
 };

@@ -1,0 +1,212 @@
+#include "data/Core.h"
+#include "data/Tuning.h"
+#include "data/records/PrizeData.h"
+#include "profile/ProfileSignals.h"
+#include "profile/ProfileState.h"
+
+using namespace profile;
+using Enums::ItemType;
+
+namespace {
+
+constexpr int kMaxXPLevel = 99;
+
+void SetShown(int& balance, int value, const Signal<int>& changed) {
+    balance = std::max(0, value);
+    changed.Raise(balance);
+    UserProfile::Save();
+}
+
+/// Null for the kinds of prize that are not a single number.
+int* BalanceOf(ItemType type) {
+    switch (type) {
+    case ItemType::Gold: return &state._gold;
+    case ItemType::DarkGold: return &state._darkgold;
+    case ItemType::Gems: return &state._gems;
+    case ItemType::XP: return &state._xp;
+    case ItemType::Energy: return &state._energy;
+    case ItemType::ArenaCoins: return &state._arenaCoins;
+    case ItemType::Key: return &state._keys;
+    case ItemType::GemKey: return &state._gemKeys;
+    case ItemType::SuperGemKey: return &state._superGemKeys;
+    case ItemType::DarkKey: return &state._dark_keys;
+    case ItemType::DarkGemKey: return &state._dark_gemKeys;
+    case ItemType::DarkSuperGemKey: return &state._dark_superGemKeys;
+    default: return nullptr;
+    }
+}
+
+void ClaimPrize(const PrizeData& prize) {
+    if (int* balance = BalanceOf(prize.Type)) return Add(*balance, prize.Amount);
+    switch (prize.Type) {
+    case ItemType::Token: return UserProfile::AddTokens(ToInt(prize.Drop), prize.Amount, false);
+    case ItemType::Figurine: return UserProfile::AddFigurines(ToInt(prize.Drop), prize.Amount, false);
+    case ItemType::Spice:
+    case ItemType::Material: return UserProfile::AddRecipeItem(ToInt(prize.Drop), prize.Amount, false);
+    default: Core::LogWarning("ClaimPrizes not claimed!! :" + ToString(prize.Type));
+    }
+}
+
+int ByXPLevel(int atFirstLevel, int perLevel) {
+    return Sum(atFirstLevel, perLevel * (std::int64_t{state._xplevel} - 1));
+}
+
+void TakeLevel() {
+    Add(state._gems, Tuning::XpRewardGems);
+    Add(state._xp, -std::int64_t{UserProfile::XpRequired()});
+    Add(state._xplevel, 1);
+    Add(state._energy, UserProfile::EnergyMax());
+    Add(state._keys, 1);
+}
+
+} // namespace
+
+int UserProfile::Gold() {
+    return state._gold;
+}
+
+void UserProfile::SetGold(int value) {
+    SetShown(state._gold, value, ProfileSignals::GoldChanged);
+}
+
+int UserProfile::DarkGold() {
+    return state._darkgold;
+}
+
+void UserProfile::SetDarkGold(int value) {
+    SetShown(state._darkgold, value, ProfileSignals::DarkGoldChanged);
+}
+
+int UserProfile::Gems() {
+    return state._gems;
+}
+
+void UserProfile::SetGems(int value) {
+    SetShown(state._gems, value, ProfileSignals::GemsChanged);
+}
+
+int UserProfile::Energy() {
+    return state._energy;
+}
+
+void UserProfile::SetEnergy(int value) {
+    state._energyTime = Clock::UtcNow();
+    SetShown(state._energy, value, ProfileSignals::EnergyChanged);
+}
+
+int UserProfile::EnergyMax() {
+    return ByXPLevel(Tuning::EnergyStartNew, Tuning::XpRewardEnergyCap);
+}
+
+DateTime UserProfile::EnergyTime() {
+    return state._energyTime;
+}
+
+void UserProfile::SetEnergyTime(DateTime value) {
+    Store(state._energyTime, value);
+}
+
+int UserProfile::Keys() {
+    return state._keys;
+}
+
+void UserProfile::SetKeys(int value) {
+    Store(state._keys, std::max(0, value));
+}
+
+int UserProfile::GemKeys() {
+    return state._gemKeys;
+}
+
+void UserProfile::SetGemKeys(int value) {
+    Store(state._gemKeys, std::max(0, value));
+}
+
+int UserProfile::SuperGemKeys() {
+    return state._superGemKeys;
+}
+
+void UserProfile::SetSuperGemKeys(int value) {
+    Store(state._superGemKeys, std::max(0, value));
+}
+
+int UserProfile::DarkKeys() {
+    return state._dark_keys;
+}
+
+void UserProfile::SetDarkKeys(int value) {
+    Store(state._dark_keys, std::max(0, value));
+}
+
+int UserProfile::DarkGemKeys() {
+    return state._dark_gemKeys;
+}
+
+void UserProfile::SetDarkGemKeys(int value) {
+    Store(state._dark_gemKeys, std::max(0, value));
+}
+
+int UserProfile::DarkSuperGemKeys() {
+    return state._dark_superGemKeys;
+}
+
+void UserProfile::SetDarkSuperGemKeys(int value) {
+    Store(state._dark_superGemKeys, std::max(0, value));
+}
+
+int UserProfile::TotalPay() {
+    return state._totalPay;
+}
+
+void UserProfile::SetTotalPay(int value) {
+    Store(state._totalPay, std::max(0, value));
+    ProfileSignals::TotalPayChanged.Raise();
+}
+
+void UserProfile::ClaimPrizes(const std::vector<PrizeData>& prizes) {
+    for (const PrizeData& prize : prizes) ClaimPrize(prize);
+    Save();
+}
+
+int UserProfile::XP() {
+    return state._xp;
+}
+
+void UserProfile::SetXP(int value) {
+    state._xp = value;
+    ProfileSignals::XPChanged.Raise(value);
+    if (IsLevelingUp()) ProfileSignals::LevelUpDue.Raise();
+    Save();
+}
+
+int UserProfile::XPLevel() {
+    return state._xplevel;
+}
+
+void UserProfile::SetXPLevel(int value) {
+    Store(state._xplevel, std::min(value, kMaxXPLevel));
+}
+
+int UserProfile::XpRequired() {
+    return ByXPLevel(Tuning::XpRequirement, Tuning::XpReqIncremental);
+}
+
+bool UserProfile::IsLevelingUp() {
+    return XP() >= XpRequired();
+}
+
+void UserProfile::LevelUpXP() {
+    if (!IsLevelingUp()) return;
+    TakeLevel();
+    ProfileSignals::XPChanged.Raise(XP());
+    ProfileSignals::EnergyChanged.Raise(Energy());
+    ProfileSignals::GemsChanged.Raise(Gems());
+    ProfileSignals::LeveledUp.Raise();
+    Save();
+}
+
+void UserProfile::LevelUpXPInGameplay() {
+    if (!IsLevelingUp()) return;
+    TakeLevel();
+    Save();
+}

@@ -1,0 +1,311 @@
+#include "data/records/WhispData.h"
+#include "data/tables/HeroDB.h"
+#include "data/tables/LevelDB.h"
+#include "profile/storage/ProfileFormat.h"
+
+#include <nlohmann/json.hpp>
+
+namespace profile {
+namespace {
+
+using Enums::ItemType;
+using Enums::LevelDrop;
+using Json = nlohmann::json;
+
+constexpr int kAny = std::numeric_limits<int>::max();
+constexpr int kMaxLevelStars = 3;
+constexpr int kMaxAmuletLevel = 24;
+/// Far beyond any hero's last level, yet small enough for the stat formulas.
+constexpr int kMaxHeroLevel = 999;
+
+Json ParseLeniently(std::string_view text) {
+    return Json::parse(text, nullptr, false);
+}
+
+/// Finds `"key":"value"` in a text that is no longer JSON as a whole.
+Json Salvage(std::string_view text, std::string_view key) {
+    const std::string label = fmt::format("\"{}\":", key);
+    const size_t found = text.find(label);
+    if (found == std::string_view::npos) return nullptr;
+    const std::string_view rest = Trim(text.substr(found + label.size()));
+    size_t end = 1;
+    while (end < rest.size() && rest[end] != '"') end += rest[end] == '\\' ? 2 : 1;
+    return ParseLeniently(rest.substr(0, end + 1));
+}
+
+std::vector<std::string> NonEmptyParts(std::string_view text, char separator) {
+    std::vector<std::string> parts = Split(text, separator);
+    std::erase(parts, "");
+    return parts;
+}
+
+std::optional<bool> ParseBool(const std::string& text) {
+    const std::string word = ToLower(std::string(Trim(text)));
+    return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+}
+
+std::optional<int> Within(std::optional<int> number, int first, int last) {
+    return number && *number >= first && *number <= last ? number : std::nullopt;
+}
+
+bool Exists(Names names, int number) {
+    const auto drop = static_cast<LevelDrop>(number);
+    switch (names) {
+    case Names::Heroes: return HeroDB::GetData(number) != nullptr;
+    case Names::RecipeItems: return Enums::IsDropSpice(drop) || Enums::IsDropMaterial(drop);
+    case Names::Drops: return HasName(drop);
+    case Names::Chapters: return number >= 0 && number < Tuning::MaxStages * Tuning::ChaptersPerStage;
+    }
+    return false;
+}
+
+bool IsArenaGoods(ItemType type, int item) {
+    switch (type) {
+    case ItemType::Token:
+    case ItemType::Figurine: return Exists(Names::Heroes, item);
+    case ItemType::Spice:
+    case ItemType::Material: return Exists(Names::RecipeItems, item);
+    case ItemType::Evo: return item >= 0 && item < ToInt(Enums::Evos::None);
+    default: return type == ItemType::Energy;
+    }
+}
+
+bool IsMarketGoods(ItemType type, int index) {
+    using enum ItemType;
+    if (type == Token || type == Figurine) return Exists(Names::Heroes, index);
+    return type == Energy || type == Key || type == GemKey || type == SuperGemKey;
+}
+
+/// The comma-separated fields of one element. A field that is not there reads as one that cannot be parsed.
+class Fields {
+public:
+    explicit Fields(std::vector<std::string> fields) : fields(std::move(fields)) {}
+
+    std::string Text(size_t position) const { return position < fields.size() ? fields[position] : ""; }
+    std::optional<int> Int(size_t position) const { return ParseInt(Text(position)); }
+    std::optional<int> Count(size_t position) const { return Within(Int(position), 0, kAny); }
+
+    /// Any value before the enumeration's `None`.
+    template <class E>
+    std::optional<E> Name(size_t position) const {
+        const std::optional<E> value = ParseEnum<E>(Text(position));
+        return value && HasName(*value) && *value != E::None ? value : std::nullopt;
+    }
+
+private:
+    std::vector<std::string> fields;
+};
+
+/// Reads one key's text into its member. `Read` is false when nothing of it could be used and the member is as it
+/// was; `damaged` is set when only a part of it had to be dropped or defaulted.
+class ValueReader {
+public:
+    explicit ValueReader(std::string text) : text(std::move(text)) {}
+
+    bool damaged = false;
+
+    bool Read(int& number) { return Take(number, std::optional(ParseInt(text).value_or(0))); }
+    bool Read(bool& flag) { return Take(flag, std::optional(ParseBool(text).value_or(true))); }
+    bool Read(DateTime& instant) { return Take(instant, DateTime::Parse(text)); }
+
+    bool Read(Enums::TutorialFlow& flow) {
+        const auto step = ParseEnum<Enums::TutorialFlow>(text);
+        return step && HasName(*step) && Take(flow, step);
+    }
+
+    template <class T>
+    bool Read(Ranged<T> ranged) {
+        const auto value = static_cast<T>(ParseInt(text).value_or(0));
+        return value >= ranged.first && value <= ranged.last && Take(ranged.value, std::optional(value));
+    }
+
+    template <class E>
+    bool Read(BitSet<E> set) {
+        int bits = 0;
+        for (const std::string& name : Split(text, ',')) bits |= ToInt(OrDefault(ParseEnum<E>(name), E::None));
+        set.bits = static_cast<E>(bits);
+        return true;
+    }
+
+    bool Read(DeckList deck) {
+        std::vector<int> heroes;
+        for (const std::string& entry : Split(text, ',')) {
+            const std::optional<int> hero = ParseInt(entry);
+            if (Sound(hero && (hero == WhispData::Index || Exists(Names::Heroes, *hero)) && heroes.size() < kDeckSize))
+                heroes.push_back(*hero);
+        }
+        return !heroes.empty() && Take(deck.heroes, std::optional(heroes));
+    }
+
+    bool Read(ChapterList chapters) {
+        chapters.byStage.clear();
+        for (const std::string& entry : Split(text, ','))
+            chapters.byStage.push_back(OrDefault(Within(ParseInt(entry), 0, Tuning::ChaptersPerStage), 0));
+        return true;
+    }
+
+    bool Read(NumberArray list) {
+        return ReadArray([&](const Fields& fields) {
+            const std::optional<int> number = fields.Int(0);
+            if (Sound(number && Exists(list.names, *number))) list.numbers.push_back(*number);
+        });
+    }
+
+    bool Read(CountArray map) {
+        return ReadArray([&](const Fields& fields) {
+            const std::optional<int> key = fields.Int(0);
+            if (Sound(key && Exists(map.names, *key))) Insert(map.counts, key, fields.Count(1));
+        });
+    }
+
+    bool Read(EvoCounts& counts) {
+        return ReadArray([&](const Fields& fields) { Insert(counts, fields.Name<Enums::Evos>(0), fields.Count(1)); });
+    }
+
+    bool Read(OrderedMap<Enums::HeroClass, int>& amulets) {
+        return ReadArray([&](const Fields& fields) {
+            Insert(amulets, fields.Name<Enums::HeroClass>(0), Capped(fields.Count(1), kMaxAmuletLevel));
+        });
+    }
+
+    bool Read(OrderedMap<int, UserProfile::HeroProgress>& heroes) {
+        const auto readHero = [&](const Fields& fields) {
+            const HeroPtr hero = HeroDB::GetData(fields.Int(0).value_or(-1));
+            if (!Sound(hero != nullptr)) return;
+            const std::optional<int> stars = Capped(Within(fields.Int(1), 1, kAny), hero->StarMax);
+            const std::optional<int> level = Capped(fields.Count(2), kMaxHeroLevel);
+            if (Sound(stars && level && !heroes.Contains(hero->Index))) heroes[hero->Index] = {*stars, *level};
+        };
+        // With no hero left, the starting ones must be granted as they are for a missing key.
+        return ReadArray(readHero) && !(damaged && heroes.empty());
+    }
+
+    /// `stalls` starts with every stall locked; the stored ones take their places.
+    bool Read(std::vector<StorePtr>& stalls) {
+        std::set<Enums::EnemyType> seen;
+        return ReadArray([&](const Fields& fields) {
+            const auto type = fields.Name<Enums::EnemyType>(0).value_or(Enums::EnemyType::None);
+            const auto stall = std::ranges::find(stalls, type, &StoreData::Type);
+            if (!Sound(stall != stalls.end() && seen.insert(type).second)) return;
+            *stall = std::make_shared<StoreData>(type, OrDefault(Within(fields.Int(1), -1, kAny), -1),
+                                                 OrDefault(DateTime::Parse(fields.Text(2)), DateTime()),
+                                                 OrDefault(fields.Count(3), 0));
+        });
+    }
+
+    bool Read(std::vector<ArenaOfferPtr>& offers) {
+        return ReadArray([&](const Fields& fields) {
+            const auto price = fields.Count(0), amount = fields.Count(1), item = fields.Int(3);
+            const auto purchased = fields.Int(4), tier = fields.Int(5);
+            const auto type = fields.Name<ItemType>(2);
+            if (!Sound(price && amount && type && item && purchased && tier && IsArenaGoods(*type, *item))) return;
+            offers.push_back(std::make_shared<ArenaOfferData>(ArenaOfferData{.Price = *price,
+                                                                             .Amount = *amount,
+                                                                             .TierArrayIndex = *tier,
+                                                                             .Type = *type,
+                                                                             .ItemIndex = *item,
+                                                                             .Purchased = purchased == 1}));
+        });
+    }
+
+    bool Read(LevelText levels) {
+        const std::vector<LevelList>& table = LevelDB::GetAllStages(true, levels.isDark);
+        const std::vector<std::string> stages = Split(text, '/');
+        for (size_t stage = 0; stage < stages.size() && Sound(stage < table.size()); ++stage)
+            levels.stages[static_cast<Enums::StageType>(stage)] = ReadStage(stages[stage], table[stage].size());
+        return true;
+    }
+
+    /// A market with a hole in it is of no use, so it is all three slots or none.
+    bool Read(MarketText market) {
+        Market slots;
+        for (const std::string& slot : NonEmptyParts(text, '/')) {
+            if (!Sound(slots.size() < kMarketSlots)) break;
+            const Fields fields(NonEmptyParts(slot, ','));
+            const auto type = fields.Name<ItemType>(0);
+            const auto index = fields.Int(1), consumed = fields.Count(2);
+            if (!type || !index || !consumed || !IsMarketGoods(*type, *index)) return false;
+            const int position = static_cast<int>(slots.size());
+            slots.push_back(std::make_shared<MarketItemData>(*type, *index, *consumed, position, market.isDark));
+        }
+        return slots.size() == kMarketSlots && Take(market.slots, std::optional(slots));
+    }
+
+private:
+    UserProfile::LevelRecords ReadStage(const std::string& stageText, size_t levelCount) {
+        UserProfile::LevelRecords records;
+        for (const std::string& level : NonEmptyParts(stageText, '_')) {
+            if (!Sound(records.size() < levelCount)) break;
+            const Fields fields(NonEmptyParts(level, ','));
+            auto& record = *records.emplace_back(std::make_shared<UserProfile::LevelProgress>());
+            record.Stars = OrDefault(Within(fields.Int(0), 0, kMaxLevelStars), record.Stars);
+            record.DropAvailable = OrDefault(ParseBool(fields.Text(1)), record.DropAvailable);
+        }
+        return records;
+    }
+
+    bool ReadArray(const std::function<void(const Fields&)>& readElement) {
+        const Json array = ParseLeniently(text);
+        if (!array.is_array()) return false;
+        for (const Json& element : array) {
+            if (!Sound(element.is_primitive())) continue;
+            readElement(Fields(Split(element.is_string() ? element.get<std::string>() : element.dump(), ',')));
+        }
+        return true;
+    }
+
+    template <class Key>
+    void Insert(OrderedMap<Key, int>& map, std::optional<Key> key, std::optional<int> value) {
+        if (Sound(key && value && !map.Contains(*key))) map[*key] = *value;
+    }
+
+    /// Passes a check's result through, noting a failure as damage.
+    bool Sound(bool passed) {
+        damaged |= !passed;
+        return passed;
+    }
+
+    template <class T>
+    T OrDefault(std::optional<T> value, T fallback) {
+        return Sound(value.has_value()) ? *value : fallback;
+    }
+
+    std::optional<int> Capped(std::optional<int> value, int most) {
+        return !value || Sound(*value <= most) ? value : most;
+    }
+
+    template <class T>
+    static bool Take(T& member, std::optional<T> value) {
+        if (value) member = std::move(*value);
+        return value.has_value();
+    }
+
+    std::string text;
+};
+
+/// A figurine bundle is a kind under one key and a hero under another, so it is checked once both are read.
+bool OffersUnknownHero(bool isDark) {
+    const Campaign campaign = CampaignOf(isDark);
+    const HeroPtr hero = HeroDB::GetData(campaign.bundleIndex);
+    return campaign.bundleType == Enums::BundleTypes::Fig && !(hero && IsSoldInBundles(*hero));
+}
+
+} // namespace
+
+ReadReport ReadProfile(const std::string& text) {
+    Json object = ParseLeniently(text);
+    ReadReport report{.isJsonObject = object.is_object()};
+    ForEachKey([&](std::string_view key, auto&& member) {
+        const Json value = report.isJsonObject ? std::move(object[std::string(key)]) : Salvage(text, key);
+        if (value.is_null() || value == "") return;
+        ValueReader reader(value.is_string() ? value.get<std::string>() : value.is_primitive() ? value.dump() : "");
+        const bool read = value.is_primitive() && reader.Read(member);
+        if (read) report.read.insert(key);
+        if (!read || reader.damaged) report.damaged.insert(key);
+    });
+    if (OffersUnknownHero(false)) report.damaged.insert("bundleDataIndex");
+    if (OffersUnknownHero(true)) report.damaged.insert("bundleDataIndex_Dark");
+    return report;
+}
+
+} // namespace profile
