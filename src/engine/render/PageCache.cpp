@@ -11,21 +11,36 @@ namespace {
 /// Long enough that an effect which plays once a turn is not read from disk each time.
 constexpr int kIdleFrames = 20 * 60;
 
+SdlPtr<SDL_Surface> ImageOf(const Texture& texture) {
+    if (texture.Path().empty()) return ViewOf(texture);
+    const SdlPtr<SDL_Surface> file(SdlCheck(IMG_Load(texture.Path().c_str()), "cannot read it"));
+    return SdlPtr<SDL_Surface>(
+        SdlCheck(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot convert it"));
+}
+
 } // namespace
 
-SDL_Texture* PageCache::Get(Texture& texture) {
-    const auto [entry, isNew] = pages.try_emplace(texture.Id());
-    Page& page = entry->second;
-    page.lastDrawn = frame;
+SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
+    auto* pixels = const_cast<std::uint32_t*>(texture.Pixels().data());
+    return SdlPtr<SDL_Surface>(
+        SdlCheck(SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.Width(), texture.Height(), 32, texture.Width() * 4,
+                                                    SDL_PIXELFORMAT_ARGB8888),
+                 "cannot make an image"));
+}
+
+const Canvas::Page* PageCache::Get(Texture& texture) {
+    const bool isNew = !entries.contains(texture.Id());
+    Entry& entry = entries[texture.Id()];
+    entry.lastUsed = frame;
     const std::optional<PixelRect> changes = texture.TakeChanges();
     if (isNew) {
-        page.copy = Load(texture);
-    } else if (changes && page.copy) {
+        Guarded("texture " + texture.Path().string(), [&] { entry.page = canvas.MakePage(ImageOf(texture)); });
+    } else if (changes && entry.page && entry.page->onCard) {
         const SDL_Rect area{changes->x, changes->y, changes->width, changes->height};
-        SDL_UpdateTexture(page.copy.get(), &area, &texture.Pixels()[area.y * texture.Width() + area.x],
+        SDL_UpdateTexture(entry.page->onCard.get(), &area, &texture.Pixels()[area.y * texture.Width() + area.x],
                           texture.Width() * 4);
     }
-    return page.copy.get();
+    return entry.page ? &*entry.page : nullptr;
 }
 
 void PageCache::NextFrame() {
@@ -34,29 +49,7 @@ void PageCache::NextFrame() {
 }
 
 void PageCache::ReleaseIdle(std::int64_t frames) {
-    std::erase_if(pages, [&](const auto& entry) { return frame - entry.second.lastDrawn > frames; });
-}
-
-SdlPtr<SDL_Texture> PageCache::Load(Texture& texture) {
-    try {
-        if (texture.Path().empty())
-            return Upload(texture.Width(), texture.Height(), texture.Pixels().data(), texture.Width() * 4);
-        SdlPtr<SDL_Surface> image(SdlCheck(IMG_Load(texture.Path().c_str()), "cannot read it"));
-        image.reset(SdlCheck(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot convert it"));
-        return Upload(image->w, image->h, image->pixels, image->pitch);
-    } catch (const std::runtime_error& error) {
-        Log::Fault("Texture " + texture.Path().string() + ": " + error.what());
-        return nullptr;
-    }
-}
-
-SdlPtr<SDL_Texture> PageCache::Upload(int width, int height, const void* pixels, int pitch) {
-    SdlPtr<SDL_Texture> copy(
-        SdlCheck(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
-                 "cannot upload it"));
-    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(copy.get(), nullptr, pixels, pitch);
-    return copy;
+    std::erase_if(entries, [&](const auto& entry) { return frame - entry.second.lastUsed > frames; });
 }
 
 } // namespace engine

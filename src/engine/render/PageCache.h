@@ -1,39 +1,38 @@
 #pragma once
 
-#include "engine/render/Sdl.h"
+#include "engine/render/Canvas.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
 
-class Texture;
-
-/// A renderer's copies of the textures that it has drawn lately.
+/// A canvas's copies of the textures that it has painted from lately.
 class PageCache {
 public:
-    explicit PageCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit PageCache(Canvas& canvas) : canvas(canvas) {}
 
     /// The up-to-date copy of `texture`; null, after one fault in the log, if it cannot be loaded.
-    SDL_Texture* Get(Texture& texture);
-    /// Ages the pages, and drops those that have been idle for a few seconds.
+    const Canvas::Page* Get(Texture& texture);
+    /// Ages the pages, and drops those that have been idle for long.
     void NextFrame();
-    /// Drops the pages last drawn more than this many frames ago.
+    /// Drops the pages last used more than this many frames ago.
     void ReleaseIdle(std::int64_t frames);
-    std::size_t Size() const { return pages.size(); }
+    std::size_t Size() const { return entries.size(); }
 
 private:
-    struct Page {
-        SdlPtr<SDL_Texture> copy;
-        std::int64_t lastDrawn = 0;
+    struct Entry {
+        std::optional<Canvas::Page> page;
+        std::int64_t lastUsed = 0;
     };
 
-    SdlPtr<SDL_Texture> Load(Texture& texture);
-    SdlPtr<SDL_Texture> Upload(int width, int height, const void* pixels, int pitch);
-
-    SDL_Renderer* renderer;
-    std::unordered_map<std::uint64_t, Page> pages;
+    Canvas& canvas;
+    std::unordered_map<std::uint64_t, Entry> entries;
     std::int64_t frame = 0;
 };
+
+/// An image that looks into the pixels of a texture kept in memory.
+SdlPtr<SDL_Surface> ViewOf(const Texture& texture);
 
 } // namespace engine

@@ -44,7 +44,6 @@ private:
 
     void FitScreenToTarget();
     Vec2 ToPixels(Vec2 position) const;
-    void SetClip(const std::optional<Rect>& clip);
     void Paint(const DrawList::Batch& batch);
 
     std::unique_ptr<Device> device;
