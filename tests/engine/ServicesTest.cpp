@@ -1,0 +1,119 @@
+#include "engine/Engine.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Browser.h"
+#include "engine/services/Journal.h"
+#include "engine/services/Native.h"
+#include "engine/services/Notifications.h"
+#include "support/TestSupport.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(Resources, PathsIgnoreCaseAndStayInsideTheRoot) {
+    TemporaryFolder folder;
+    folder.Write("content/data/HeroDB.csv", "heroes");
+    folder.Write("content/data/HeroDB.txt", "notes");
+    folder.Write("content/data/store/Pay.json", "{}");
+    folder.Write("secret.txt", "secret");
+    Resources::SetRoot(folder.Path() / "content");
+
+    EXPECT_EQ(Resources::ReadText("Data/herodb"), "heroes");
+    EXPECT_EQ(Resources::ReadText("Data/HeroDB", ".txt"), "notes");
+    EXPECT_THAT(Resources::List("DATA/Store"), ElementsAre("DATA/Store/Pay"));
+    EXPECT_THAT(Resources::List(".."), testing::IsEmpty());
+    const std::string absolute = folder.Path() / "secret";
+    for (const char* path :
+         {"../secret", "data/../../secret", absolute.c_str(), "data", "data/Hero", "none/HeroDB", ""})
+        EXPECT_FALSE(Resources::Find(path)) << path;
+}
+
+TEST(RemoteSettings, OnlyAValueOfTheRightKindReplacesTheFallback) {
+    TemporaryFolder folder;
+    folder.Write("remote-settings.json", R"({"gold": 5, "odds": 0.5, "title": "Hi", "huge": 1e30})");
+    Object listener;
+    int goldWhenAnnounced = 0;
+    RemoteSettings::Updated.Subscribe(&listener, [&] { goldWhenAnnounced = RemoteSettings::GetInt("gold"); });
+    RemoteSettings::Load(folder.Path());
+
+    EXPECT_EQ(goldWhenAnnounced, 5);
+    EXPECT_EQ(RemoteSettings::GetFloat("odds"), 0.5f);
+    EXPECT_EQ(RemoteSettings::GetString("title"), "Hi");
+    EXPECT_EQ(RemoteSettings::GetInt("title", 3), 3);
+    EXPECT_EQ(RemoteSettings::GetInt("huge", 3), 3);
+
+    for (const char* malformed : {R"({"gold": 6,)", "[6]"}) {
+        RemoteSettings::LoadFromText(malformed);
+        EXPECT_FALSE(RemoteSettings::HasKey("gold"));
+    }
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("is ignored")).Times(2));
+}
+
+/// Answers every call with a message, and with its first argument.
+struct Echo : NativeService {
+    NativeValue Call(std::string_view, std::string_view method, const std::vector<NativeValue>& arguments) override {
+        Native::Send("bridge", "Result", std::string(method));
+        return arguments.empty() ? NativeValue() : arguments.front();
+    }
+};
+
+TEST(Native, AnswersArriveBetweenFramesAndOnlyWhileTheReceiverLives) {
+    EXPECT_THROW(Native::Call("Sdk", "pay"), NativeError);
+    Native::Attach(std::make_shared<Echo>());
+    std::vector<std::string> heard;
+    auto receiver = std::make_unique<Object>();
+    Native::Receive("bridge", "Result", receiver.get(), [&](const std::string& text) {
+        heard.push_back(text);
+        Native::Call("Sdk", "acknowledge");
+    });
+
+    EXPECT_EQ(Native::CallFor<int>("Sdk", "pay", {7}), 7);
+    EXPECT_THROW(Native::CallFor<bool>("Sdk", "flag", {7}), NativeError);
+    EXPECT_TRUE(heard.empty());
+    Native::DeliverMessages();
+    EXPECT_THAT(heard, ElementsAre("pay", "flag"));
+
+    receiver.reset();
+    Native::DeliverMessages();
+    EXPECT_EQ(heard.size(), 2u);
+    Native::Attach(nullptr);
+}
+
+TEST(Analytics, EventsAreJsonLinesInAFileThatStaysSmall) {
+    TemporaryFolder folder;
+    Analytics::Open(folder.Path());
+    Analytics::CustomEvent("Hero_Unlock", {{"hero_name", "Pri\"mm"}, {"xp_level", 3}});
+    EXPECT_EQ(
+        ReadFile(folder.Path() / "analytics.jsonl"),
+        R"({"time":"2026-01-05 08:00:00","event":"Hero_Unlock","parameters":{"hero_name":"Pri\"mm","xp_level":3}})"
+        "\n");
+
+    for (int i = 0; i < 1000; ++i) Analytics::CustomEvent(std::string(2000, 'x'));
+    size_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) bytes += file.file_size();
+    EXPECT_LE(bytes, 2 * Journal::kFileBytes);
+}
+
+TEST(Notifications, WorkOnWhenTheirFileCannotBeWritten) {
+    TemporaryFolder folder;
+    folder.Write("notifications.jsonl/in-the-way", "");
+    Notifications::Open(folder.Path());
+    Notifications::Schedule({.id = Notifications::NextId(), .delaySeconds = 60});
+    Notifications::Schedule({.id = Notifications::NextId(), .delaySeconds = 90});
+    EXPECT_EQ(Notifications::Pending().size(), 2u);
+    Notifications::CancelAll();
+    EXPECT_TRUE(Notifications::Pending().empty());
+}
+
+TEST(Browser, OpensWebAddressesOnly) {
+    static std::vector<std::string> opened;
+    Browser::SetLauncher([](const std::string& url) { return opened.push_back(url), true; });
+    for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "http://a.example/ b"})
+        EXPECT_FALSE(Browser::Open(url)) << url;
+    EXPECT_TRUE(Browser::Open("HTTPS://example.com/?a=$(b)"));
+    EXPECT_THAT(opened, ElementsAre("HTTPS://example.com/?a=$(b)"));
+}
+
+} // namespace
