@@ -1,4 +1,5 @@
 #include "bake/art/ArtBake.h"
+#include "bake/sound/SoundBake.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) try {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
         Refresh("art", BakeArt);
+        Refresh("sound", BakeSound);
     } else if (arguments[0] == "--sheets" && arguments.size() <= 3) {
         arguments.resize(3);
         BakeSheets(kContent / "art", kBuild / "sheets", OpenCache(), arguments[1], arguments[2]);
