@@ -1,6 +1,6 @@
 #pragma once
 
-// The engine as the game sees it. Game code includes this and nothing else of core/, scene/, tween/ and ui/.
+// What nearly all game code needs of the engine. Rarer widgets and the services are included by name.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Color.h"
@@ -13,10 +13,18 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/services/Resources.h"
+#include "engine/tween/Motions.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAnimation.h"
 
 #include <fmt/core.h>
 

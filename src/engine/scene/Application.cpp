@@ -1,0 +1,54 @@
+#include "engine/scene/Application.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
+#include "engine/services/Preferences.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PaintOrder.h"
+#include "engine/ui/ParticleEmitter.h"
+
+namespace engine {
+
+void Application::Step() {
+    Time::Step();
+    Clock::Advance(1.0 / Time::kFramesPerSecond);
+
+    Scenes::StartNewComponents();
+    Input::Step();
+    Scenes::Update();
+
+    Scenes::StartNewComponents();
+    Scheduler::Step();
+    // Again, so that nothing is ever drawn before it has started.
+    Scenes::StartNewComponents();
+
+    Tweens::Step();
+    Scenes::LateUpdate();
+    ParticleEmitter::StepAll();
+    Audio::Step(Time::Delta);
+
+    Scenes::EndFrame();
+    Preferences::Commit();
+}
+
+void Application::Draw(DrawList& list) {
+    PaintOrder::Paint(Scenes::Root(), list);
+}
+
+void Application::SetPaused(bool paused) {
+    paused ? Audio::Suspend() : Audio::Resume();
+    Scenes::NotifyPause(paused);
+    Preferences::Commit();
+}
+
+void Application::Shutdown() {
+    Scenes::NotifyQuit();
+    Scenes::RemoveEverything();
+    Input::Reset();
+    Preferences::Commit();
+    quitRequested = false;
+}
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+
+class DrawList;
+
+/// One run of the game, frame by frame. Whoever hosts it (the window, a script, a test) opens the services first and
+/// then calls `Step` sixty times for each second of play.
+class Application {
+public:
+    static void Step();
+    /// Adds everything that shows to the list.
+    static void Draw(DrawList& list);
+
+    /// The window was minimised or restored. Tells the components, and commits what they store.
+    static void SetPaused(bool paused);
+    /// Asks the host to close the game after this frame.
+    static void Quit() { quitRequested = true; }
+    static bool QuitRequested() { return quitRequested; }
+    /// Runs every last callback, removes all nodes and commits.
+    static void Shutdown();
+
+    /// The game was started with --editor.
+    static inline bool IsEditor = false;
+
+private:
+    static inline bool quitRequested = false;
+};
+
+} // namespace engine

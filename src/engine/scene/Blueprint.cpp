@@ -1,0 +1,234 @@
+#include "engine/scene/Blueprint.h"
+
+#include "engine/core/Text.h"
+#include "engine/services/Resources.h"
+
+#include <map>
+#include <pugixml.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTemplateNesting = 32;
+/// Where a template that is named without a folder is looked for.
+constexpr std::string_view kTemplateFolders[] = {"Prefabs/Kit/", "Prefabs/"};
+
+using Variables = std::map<std::string, std::string, std::less<>>;
+
+/// A parsed layout file.
+class Document {
+public:
+    Document(std::string path, std::string_view text) : path(std::move(path)) {
+        for (size_t at = 0; (at = text.find('\n', at)) != text.npos; ++at) lineEnds.push_back(at);
+        const pugi::xml_parse_result result = xml.load_buffer(text.data(), text.size());
+        if (!result) throw LayoutError(OriginAt(result.offset) + ": " + result.description());
+    }
+
+    pugi::xml_node Root() const { return xml.document_element(); }
+
+    std::string OriginAt(std::ptrdiff_t offset) const {
+        const auto line = std::lower_bound(lineEnds.begin(), lineEnds.end(), offset) - lineEnds.begin() + 1;
+        return path + ".xml:" + std::to_string(line);
+    }
+
+private:
+    std::string path;
+    std::vector<std::ptrdiff_t> lineEnds;
+    pugi::xml_document xml;
+};
+
+std::map<std::string, Document, std::less<>> documents;
+std::map<std::string, Blueprint, std::less<>> blueprints;
+
+const Document* FindDocument(std::string_view path) {
+    if (const auto known = documents.find(path); known != documents.end()) return &known->second;
+    const std::optional<std::string> text = Resources::ReadText(path, ".xml");
+    return text ? &documents.try_emplace(std::string(path), std::string(path), *text).first->second : nullptr;
+}
+
+const Document* FindTemplate(const std::string& name) {
+    for (const std::string_view folder : kTemplateFolders)
+        if (const Document* document = FindDocument(std::string(folder) + name)) return document;
+    return FindDocument(name);
+}
+
+Blueprint* FindNamed(Blueprint& root, std::string_view name) {
+    for (Blueprint& child : root.children) {
+        for (const Attributes::Entry& entry : child.attributes->Entries())
+            if (entry.name == "name" && entry.value == name) return &child;
+        if (Blueprint* found = FindNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// Expands the elements of one document under one set of variables.
+class Expander {
+public:
+    Expander(const Document& document, Variables variables, int nesting)
+        : document(document), variables(std::move(variables)), nesting(nesting) {}
+
+    /// A document is either one element, or a <template> round one whose attributes are the parameters' defaults.
+    /// Takes the parameters out of `arguments`.
+    static Blueprint ExpandDocument(const Document& document, Variables& arguments, int nesting) {
+        pugi::xml_node root = document.Root();
+        Expander expander(document, {}, nesting);
+        if (std::string_view(root.name()) == "template") {
+            for (const pugi::xml_attribute parameter : root.attributes()) {
+                const auto given = arguments.extract(parameter.name());
+                expander.variables[parameter.name()] =
+                    given ? given.mapped() : expander.Substitute(root, parameter.value());
+            }
+            root = root.first_child();
+        }
+        std::vector<Blueprint> roots;
+        expander.Expand(root, roots);
+        if (roots.size() != 1) expander.Fail(root, "a layout has exactly one root");
+        return std::move(roots.front());
+    }
+
+private:
+    void Expand(pugi::xml_node element, std::vector<Blueprint>& into) const {
+        if (element.type() != pugi::node_element) Fail(element.parent(), "stray text");
+        if (!ConditionHolds(element)) return;
+
+        const std::string_view tag = element.name();
+        if (tag == "repeat")
+            Repeat(element, into);
+        else if (tag == "use")
+            into.push_back(Use(element));
+        else
+            into.push_back(Plain(element));
+    }
+
+    bool ConditionHolds(pugi::xml_node element) const {
+        const auto isSet = [&](pugi::xml_attribute test) {
+            const std::string value = Substitute(element, test.value());
+            return !value.empty() && value != "false";
+        };
+        const pugi::xml_attribute condition = element.attribute("if");
+        return (!condition || isSet(condition)) && !isSet(element.attribute("unless"));
+    }
+
+    Blueprint Plain(pugi::xml_node element) const {
+        Blueprint blueprint{element.name(), std::make_shared<Attributes>(Origin(element)), {}};
+        for (auto& [name, value] : Values(element)) blueprint.attributes->Set(name, std::move(value));
+        for (const pugi::xml_node child : element.children()) Expand(child, blueprint.children);
+        return blueprint;
+    }
+
+    /// <repeat count="3"> or <repeat side="left right" x="-1 1">; {i} counts from 0 in both.
+    void Repeat(pugi::xml_node element, std::vector<Blueprint>& into) const {
+        Variables lists = Values(element);
+        const auto count = lists.extract("count");
+        const size_t rounds = count           ? ParseInt(count.mapped()).value_or(0)
+                              : lists.empty() ? 0
+                                              : Words(lists.begin()->second).size();
+
+        for (size_t round = 0; round < rounds; ++round) {
+            Expander inner = *this;
+            inner.variables["i"] = std::to_string(round);
+            for (const auto& [name, list] : lists) {
+                const std::vector<std::string> words = Words(list);
+                if (words.size() != rounds) Fail(element, "the lists of a repeat differ in length");
+                inner.variables[name] = words[round];
+            }
+            for (const pugi::xml_node child : element.children()) inner.Expand(child, into);
+        }
+    }
+
+    Blueprint Use(pugi::xml_node element) const {
+        if (nesting > kMaxTemplateNesting) Fail(element, "a template uses itself");
+        Variables arguments = Values(element);
+        const std::string name = arguments["template"];
+        arguments.erase("template");
+        const Document* used = FindTemplate(name);
+        if (!used) Fail(element, "missing template \"" + name + "\"");
+
+        Blueprint blueprint = ExpandDocument(*used, arguments, nesting + 1);
+        auto merged = std::make_shared<Attributes>(Origin(element) + " (" + blueprint.attributes->Origin() + ")");
+        for (const Attributes::Entry& entry : blueprint.attributes->Entries()) merged->Set(entry.name, entry.value);
+        for (auto& [attribute, value] : arguments) merged->Set(attribute, std::move(value));
+        blueprint.attributes = std::move(merged);
+
+        for (const pugi::xml_node child : element.children()) {
+            if (std::string_view(child.name()) == "set")
+                Amend(blueprint, child);
+            else
+                Expand(child, blueprint.children);
+        }
+        return blueprint;
+    }
+
+    /// <set node="caption" ...> changes a node inside the template, and may give it more children.
+    void Amend(Blueprint& used, pugi::xml_node element) const {
+        Variables changes = Values(element);
+        Blueprint* target = FindNamed(used, changes["node"]);
+        if (!target) Fail(element, "the template has no node \"" + changes["node"] + "\"");
+        changes.erase("node");
+        for (auto& [name, value] : changes) target->attributes->Set(name, std::move(value));
+        for (const pugi::xml_node child : element.children()) Expand(child, target->children);
+    }
+
+    Variables Values(pugi::xml_node element) const {
+        Variables values;
+        for (const pugi::xml_attribute attribute : element.attributes())
+            values[attribute.name()] = Substitute(element, attribute.value());
+        values.erase("if");
+        values.erase("unless");
+        return values;
+    }
+
+    std::string Substitute(pugi::xml_node element, std::string text) const {
+        for (size_t open = 0; (open = text.find('{', open)) != text.npos;) {
+            const size_t close = text.find('}', open);
+            if (close == text.npos) Fail(element, "unclosed {");
+            const std::string value = ValueOf(element, std::string_view(text).substr(open + 1, close - open - 1));
+            text.replace(open, close - open + 1, value);
+            open += value.size();
+        }
+        return text;
+    }
+
+    /// {size.x} and {size.y} are the two numbers of {size}, bracketed so that they can stand in a sum.
+    std::string ValueOf(pugi::xml_node element, std::string_view name) const {
+        if (name.ends_with(".x") || name.ends_with(".y")) {
+            const std::vector<std::string> words = Words(ValueOf(element, name.substr(0, name.size() - 2)));
+            return words.empty() ? "" : '(' + (name.ends_with('x') ? words.front() : words.back()) + ')';
+        }
+        const auto found = variables.find(name);
+        if (found == variables.end()) Fail(element, "unknown parameter {" + std::string(name) + "}");
+        return found->second;
+    }
+
+    std::string Origin(pugi::xml_node element) const { return document.OriginAt(element.offset_debug()); }
+
+    [[noreturn]] void Fail(pugi::xml_node element, const std::string& problem) const {
+        throw LayoutError(Origin(element) + ": " + problem);
+    }
+
+    const Document& document;
+    Variables variables;
+    int nesting;
+};
+
+} // namespace
+
+const Blueprint& Blueprint::Load(std::string_view path) {
+    if (const auto known = blueprints.find(path); known != blueprints.end()) return known->second;
+    const Document* document = FindDocument(path);
+    if (!document) throw LayoutError("missing template \"" + std::string(path) + "\"");
+    Variables noArguments;
+    return blueprints.emplace(path, Expander::ExpandDocument(*document, noArguments, 0)).first->second;
+}
+
+bool Blueprint::Exists(std::string_view path) {
+    return documents.contains(path) || Resources::Find(path, ".xml");
+}
+
+void Blueprint::Define(const std::string& path, std::string_view xml) {
+    blueprints.clear();
+    documents.erase(path);
+    documents.try_emplace(path, path, xml);
+}
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Attributes.h"
+
+#include <memory>
+
+namespace engine {
+
+/// One element of a layout, with its templates, repeats and conditions worked out.
+struct Blueprint {
+    std::string tag;
+    std::shared_ptr<Attributes> attributes;
+    std::vector<Blueprint> children;
+
+    /// Reads and expands the file on first use. Throws a `LayoutError`.
+    static const Blueprint& Load(std::string_view path);
+    static bool Exists(std::string_view path);
+    static void Define(const std::string& path, std::string_view xml);
+};
+
+} // namespace engine

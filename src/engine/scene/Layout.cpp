@@ -1,0 +1,76 @@
+#include "engine/scene/Layout.h"
+
+#include "engine/scene/Blueprint.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+/// A function's static, because registration runs before main() in no fixed order.
+template <class Factory>
+std::map<std::string, Factory, std::less<>>& Registry() {
+    static std::map<std::string, Factory, std::less<>> registry;
+    return registry;
+}
+
+template <class Factory>
+Factory Lookup(const std::string& name, const Attributes& element) {
+    const auto found = Registry<Factory>().find(name);
+    if (found == Registry<Factory>().end()) element.Fail("no element or component is called \"" + name + "\"");
+    return found->second;
+}
+
+bool IsComponent(const Blueprint& blueprint) {
+    return blueprint.tag.front() >= 'A' && blueprint.tag.front() <= 'Z';
+}
+
+} // namespace
+
+REGISTER_ELEMENT("node", Node);
+
+bool Layout::Exists(std::string_view path) {
+    return Blueprint::Exists(path);
+}
+
+Ref<Node> Layout::Instantiate(std::string_view path, NodeArg parent) {
+    return parent->Adopt(Build(path));
+}
+
+std::unique_ptr<Node> Layout::Build(std::string_view path) {
+    return Build(Blueprint::Load(path));
+}
+
+std::unique_ptr<Node> Layout::Build(const Blueprint& blueprint) {
+    const Attributes& attributes = *blueprint.attributes;
+    std::unique_ptr<Node> node = Lookup<NodeFactory>(blueprint.tag, attributes)();
+    node->source = blueprint.attributes;
+    node->Configure(attributes);
+
+    for (const Blueprint& child : blueprint.children)
+        if (!IsComponent(child)) node->Adopt(Build(child));
+    for (const Blueprint& child : blueprint.children) {
+        if (!IsComponent(child)) continue;
+        node->Attach(Lookup<ComponentFactory>(child.tag, *child.attributes), child.attributes);
+        child.attributes->RequireAllRead();
+    }
+    for (const std::string& name : attributes.Get<std::vector<std::string>>("component"))
+        node->Attach(Lookup<ComponentFactory>(name, attributes), blueprint.attributes);
+
+    attributes.RequireAllRead();
+    return node;
+}
+
+void Layout::Define(const std::string& path, std::string_view xml) {
+    Blueprint::Define(path, xml);
+}
+
+bool Layout::RegisterElement(std::string_view tag, NodeFactory factory) {
+    return Registry<NodeFactory>().emplace(tag, factory).second;
+}
+
+bool Layout::RegisterComponent(std::string_view name, ComponentFactory factory) {
+    return Registry<ComponentFactory>().emplace(name, factory).second;
+}
+
+} // namespace engine

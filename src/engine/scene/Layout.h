@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <filesystem>
+
+namespace engine {
+
+struct Blueprint;
+
+/// Makes nodes and components from layout files. docs/layouts.md describes the format.
+class Layout {
+public:
+    /// `path` is a resource path, such as "UI/Popups/ShopPopup".
+    static bool Exists(std::string_view path);
+
+    /// Adds the layout's root as the last child of `parent`; if it shows there, its components wake inside this call.
+    /// Throws a `LayoutError` for a missing or faulty file.
+    static Ref<Node> Instantiate(std::string_view path, NodeArg parent);
+    /// The same, still outside the tree: nothing has woken yet.
+    static std::unique_ptr<Node> Build(std::string_view path);
+
+    /// Gives a path a layout that is not among the resources, for tests and tools.
+    static void Define(const std::string& path, std::string_view xml);
+
+    using NodeFactory = std::unique_ptr<Node> (*)();
+    static bool RegisterElement(std::string_view tag, NodeFactory factory);
+    static bool RegisterComponent(std::string_view name, ComponentFactory factory);
+
+private:
+    static std::unique_ptr<Node> Build(const Blueprint& blueprint);
+};
+
+} // namespace engine
+
+/// In a component's source: lets layouts name it.
+#define REGISTER_COMPONENT(Class)                                                                                      \
+    [[maybe_unused]] static const bool kRegistered##Class = engine::Layout::RegisterComponent(                         \
+        #Class, []() -> std::unique_ptr<engine::Component> { return std::make_unique<Class>(); })
+
+/// In the source of a kind of node: gives it an element in layouts.
+#define REGISTER_ELEMENT(tag, Class)                                                                                   \
+    [[maybe_unused]] static const bool kRegistered##Class = engine::Layout::RegisterElement(                           \
+        tag, []() -> std::unique_ptr<engine::Node> { return std::make_unique<Class>(); })

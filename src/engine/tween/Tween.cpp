@@ -1,0 +1,177 @@
+#include "engine/tween/Tween.h"
+
+#include "engine/core/Clock.h"
+
+namespace engine {
+
+struct TweenState {
+    Ref<Node> target;
+    Channel channel;
+    float duration;
+    Tween::Starter starter;
+    Tween::Writer writer;
+
+    Curve curve = Ease::OutQuad;
+    float delay = 0;
+    int loops = 1;
+    Loop loop = Loop::Restart;
+    bool snap = false;
+    Signal<> completed;
+
+    std::int64_t frames = 0;
+    bool paused = false;
+    bool ended = false;
+
+    bool IsAlive() const { return !ended && target; }
+    float TotalSeconds() const { return delay + duration * loops; }
+
+    void Step() {
+        if (!IsAlive() || paused) return;
+        ++frames;
+        if (loops != Tween::kForever && frames >= Time::FramesIn(TotalSeconds())) return Finish();
+
+        const double elapsed = static_cast<double>(frames) / Time::kFramesPerSecond - delay;
+        if (elapsed <= 0 || duration <= 0) return;
+        const double runs = elapsed / duration;
+        Show(static_cast<std::int64_t>(runs), static_cast<float>(runs - std::floor(runs)));
+    }
+
+    void Finish() {
+        ended = true;
+        Show(loops - 1, 1);
+        completed.Raise();
+    }
+
+    void Show(std::int64_t run, float time) {
+        const bool backwards = loop == Loop::Yoyo && run % 2 == 1;
+        try {
+            if (!writer) writer = starter(*target);
+            writer(curve.Evaluate(backwards ? 1 - time : time), snap);
+        } catch (const std::exception& error) {
+            ended = true;
+            Log::Fault("tween of " + target->Path() + ": " + error.what());
+        }
+    }
+};
+
+namespace {
+
+std::vector<std::shared_ptr<TweenState>> running;
+
+} // namespace
+
+Tween::Tween(NodeArg target, Channel channel, float seconds, Starter starter)
+    : state(std::make_shared<TweenState>(TweenState{&*target, channel, seconds, std::move(starter)})) {
+    running.push_back(state);
+}
+
+Tween Tween::Ease(Curve curve) const {
+    if (state) state->curve = std::move(curve);
+    return *this;
+}
+
+Tween Tween::Delay(float seconds) const {
+    if (state) state->delay += seconds;
+    return *this;
+}
+
+Tween Tween::Loops(int count, Loop loop) const {
+    if (!state) return *this;
+    state->loops = count < 0 ? kForever : std::max(count, 1);
+    state->loop = loop;
+    return *this;
+}
+
+Tween Tween::Snap() const {
+    if (state) state->snap = true;
+    return *this;
+}
+
+Tween Tween::Then(Tween next) const {
+    return next.Delay(state ? state->TotalSeconds() : 0);
+}
+
+Signal<>* Tween::Completed() const {
+    return state ? &state->completed : nullptr;
+}
+
+bool Tween::IsRunning() const {
+    return state && state->IsAlive();
+}
+
+void Tween::Complete() const {
+    if (IsRunning() && state->loops != kForever) state->Finish();
+}
+
+void Tween::Kill() const {
+    if (state) state->ended = true;
+}
+
+void Tween::Rewind() const {
+    if (!IsRunning()) return;
+    if (state->writer) state->Show(0, 0);
+    state->frames = 0;
+    state->paused = true;
+}
+
+void Tween::Pause() const {
+    if (state) state->paused = true;
+}
+
+void Tween::Play() const {
+    if (state) state->paused = false;
+}
+
+Wait Tween::operator co_await() const {
+    return {1, [tween = *this] { return !tween.IsRunning(); }};
+}
+
+std::vector<Tween> Tweens::Of(const Ref<Node>& target, Channel channel) {
+    std::vector<Tween> found;
+    for (const auto& state : running)
+        if (state->target == target && state->IsAlive() && (channel == Channel::All || channel == state->channel))
+            found.push_back(Tween(state));
+    return found;
+}
+
+void Tweens::Complete(NodeArg target, Channel channel) {
+    for (const Tween& tween : Of(target, channel)) tween.Complete();
+}
+
+void Tweens::Kill(NodeArg target, Channel channel) {
+    for (const Tween& tween : Of(target, channel)) tween.Kill();
+}
+
+void Tweens::Rewind(NodeArg target, Channel channel) {
+    // Latest first, so that the value ends where the earliest began.
+    const std::vector<Tween> tweens = Of(target, channel);
+    for (auto tween = tweens.rbegin(); tween != tweens.rend(); ++tween) tween->Rewind();
+}
+
+void Tweens::Pause(NodeArg target, Channel channel) {
+    for (const Tween& tween : Of(target, channel)) tween.Pause();
+}
+
+void Tweens::Play(NodeArg target, Channel channel) {
+    for (const Tween& tween : Of(target, channel)) tween.Play();
+}
+
+bool Tweens::IsTweening(NodeArg target, Channel channel) {
+    return std::ranges::any_of(Of(target, channel), [](const Tween& tween) { return !tween.state->paused; });
+}
+
+void Tweens::CompleteAll() {
+    for (const auto& state : std::vector(running)) Tween(state).Complete();
+}
+
+void Tweens::KillAll() {
+    for (const auto& state : running) state->ended = true;
+}
+
+void Tweens::Step() {
+    // Tweens that the callbacks start take their first step in the next frame.
+    for (size_t i = 0, count = running.size(); i < count; ++i) running[i]->Step();
+    std::erase_if(running, [](const auto& state) { return !state->IsAlive(); });
+}
+
+} // namespace engine
