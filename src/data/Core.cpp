@@ -1,6 +1,5 @@
 #include "data/Core.h"
 
-#include "engine/Engine.h"
 #include "engine/services/Localization.h"
 
 #include <fmt/format.h>
@@ -72,6 +71,22 @@ std::vector<int> GetIntArrayFromString(std::string_view data) {
         values.push_back(*value);
     }
     return values;
+}
+
+Ref<Node> FindObject(NodeArg parent, std::string_view name) {
+    if (!parent || parent->name == name) return parent;
+    for (const auto& child : parent->OwnedChildren())
+        if (const Ref<Node> found = FindObject(*child, name)) return found;
+    return {};
+}
+
+Ref<Sprite> CreateUIElement(std::string name, NodeArg parent, Vec2 position, bool localPos) {
+    const Ref<Sprite> sprite = parent->AddChild<Sprite>(std::move(name));
+    if (localPos)
+        sprite->position = position;
+    else
+        sprite->SetWorldPosition(position);
+    return sprite;
 }
 
 } // namespace Core

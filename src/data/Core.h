@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/Engine.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// The game's ways of writing numbers, times and lists.
+/// The game's ways of writing numbers, times and lists, and of finding, copying and lining up nodes.
 namespace Core {
 
 /// Notes for a developer with a debugger; they are written nowhere.
@@ -28,5 +30,81 @@ std::string ChangeFirstLetterToUppercase(std::string input);
 std::string ConvertIntArrayToString(const std::vector<int>& values);
 /// Throws std::invalid_argument for a part that is not an integer.
 std::vector<int> GetIntArrayFromString(std::string_view data);
+
+// Searches go depth first and take in `parent` itself. An absent parent finds nothing.
+
+Ref<Node> FindObject(NodeArg parent, std::string_view name);
+
+template <class T>
+Ref<T> FindComponent(NodeArg parent, bool includeParent = true) {
+    if (!parent) return {};
+    if (const Ref<T> own = parent->Get<T>(); own && includeParent) return own;
+    for (const auto& child : parent->OwnedChildren())
+        if (const Ref<T> found = FindComponent<T>(*child)) return found;
+    return {};
+}
+
+template <class T>
+Ref<T> FindComponentUnder(NodeArg parent, std::string_view name) {
+    return FindComponent<T>(FindObject(parent, name));
+}
+
+/// Leaves out the nodes that are tagged "Ignore", but not their children.
+template <class T>
+std::vector<Ref<T>> FindAllComponents(NodeArg parent) {
+    if (!parent) return {};
+    std::vector<Ref<T>> all = parent->GetAll<T>();
+    std::erase_if(all, [](const Ref<T>& found) { return NodeArg(found)->tag == "Ignore"; });
+    return all;
+}
+
+template <class T>
+Ref<T> GetOrAddComponent(NodeArg target) {
+    if (!target) return {};
+    const Ref<T> own = target->Get<T>();
+    return own ? own : target->AddComponent<T>();
+}
+
+/// A copy of a node, or of a component's node, in the same place under the same parent.
+template <class T>
+Ref<T> Duplicate(const Ref<T>& original) {
+    return NodeArg(original)->Clone()->template Require<T>();
+}
+
+/// `amount` of them, of which the first is the original if `inclusive`.
+template <class T>
+std::vector<Ref<T>> Duplicate(const Ref<T>& original, int amount, bool inclusive) {
+    std::vector<Ref<T>> all;
+    if (inclusive) all.push_back(original);
+    while (std::ssize(all) < amount) all.push_back(Duplicate(original));
+    return all;
+}
+
+/// Spreads nodes that lie on one spot into a row to the right, `offset` apart.
+template <class T>
+void AlignArray(const std::vector<Ref<T>>& row, int offset) {
+    for (int i = 1; i < std::ssize(row); ++i) NodeArg(row[i])->position.x += i * offset;
+}
+
+/// The same, and moves their parent left so that the row is centred.
+template <class T>
+void ArrayArray(const std::vector<Ref<T>>& row, int offset) {
+    if (row.empty()) return;
+    AlignArray(row, offset);
+    const Ref<Node> parent = NodeArg(row.front())->Parent();
+    parent->position.x -= TruncateToInt(parent->scale.x * ((std::ssize(row) - 1) * offset / 2));
+}
+
+/// A new sprite without a picture. `position` is in the parent's space if `localPos`, else in world units.
+Ref<Sprite> CreateUIElement(std::string name, NodeArg parent, Vec2 position, bool localPos);
+
+/// For a caption that is drawn by several labels at once.
+void RenameLabelArray(const auto& labels, const std::string& text) {
+    for (const auto& label : labels) label->SetText(text);
+}
+
+void ReActiveArray(const auto& labels, bool value) {
+    for (const auto& label : labels) label->SetActive(value);
+}
 
 } // namespace Core
