@@ -1,0 +1,67 @@
+#include "profile/ProfileFixture.h"
+
+#include "data/tables/AmuletDB.h"
+#include "data/tables/ArenaDB.h"
+#include "data/tables/EnemyDB.h"
+#include "data/tables/HeroDB.h"
+#include "data/tables/LevelDB.h"
+#include "data/tables/StoreDB.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+void ProfileFixture::SetUp() {
+    Preferences::OpenInMemory();
+    Resources::SetRoot(SourceDir() / "content");
+    RemoteSettings::Clear();
+    Tuning::Init();
+    EnemyDB::Init();
+    LevelDB::Init();
+    ArenaDB::Init();
+    StoreDB::Init();
+    Restart();
+}
+
+void ProfileFixture::Restart() {
+    StateManager::DarkMode = false;
+    StateManager::ScreenState = Enums::ScreenState::Loading;
+    HeroDB::Init();
+    UserProfile::Init();
+    AmuletDB::Init();
+}
+
+void ProfileFixture::RestartWithText(const std::string& text) {
+    Preferences::SetString(UserProfile::UserKey, text);
+    Restart();
+}
+
+void ProfileFixture::RestartWith(const StoredKeys& changes) {
+    StoredKeys keys = Stored();
+    for (const auto& [key, value] : changes) keys[key] = value;
+    RestartWithText(AsText(keys));
+}
+
+StoredKeys ProfileFixture::Stored() {
+    const auto object = nlohmann::ordered_json::parse(UserProfile::RAW());
+    StoredKeys keys;
+    for (const auto& [key, value] : object.items()) keys[key] = value.get<std::string>();
+    return keys;
+}
+
+std::string ProfileFixture::AsText(const StoredKeys& keys) {
+    auto object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : keys) object[key] = value;
+    return object.dump();
+}
+
+StoredKeys ProfileFixture::StartingProfile(const std::string& name) {
+    std::ifstream file(SourceDir() / "tests/scenarios/profiles" / (name + ".inc"));
+    EXPECT_TRUE(file) << name;
+    StoredKeys keys;
+    for (std::string line; std::getline(file, line);) {
+        std::string command, key, value;
+        std::istringstream(line) >> command >> key >> std::quoted(value);
+        if (command == "profile") keys[key] = value;
+    }
+    return keys;
+}

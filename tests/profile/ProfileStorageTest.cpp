@@ -1,0 +1,245 @@
+#include "data/records/StoreData.h"
+#include "data/tables/HeroDB.h"
+#include "profile/BoolPrefs.h"
+#include "profile/ProfileFixture.h"
+#include "profile/SaveLoadManager.h"
+
+using Enums::StageType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+using ProfileStorage = ProfileFixture;
+
+TEST_F(ProfileStorage, ANewProfileHasExactlyTheStoredForm) {
+    std::vector<std::string> stalls, heroes;
+    for (int type = 0; type < 90; type += 3)
+        stalls.push_back(fmt::format(R"(\"{},-1,NEVER,0\")", ToString(static_cast<Enums::EnemyType>(type))));
+    for (int hero : {0, 1, 2})
+        heroes.push_back(fmt::format(R"(\"{},{},{},\")", hero, HeroDB::GetData(hero)->StarStart,
+                                     HeroDB::GetData(hero)->LevelStart()));
+    std::string expected =
+        R"({"totalPay":"0", "isGetFirstPay":"False", "isFirstCollectStoreOver":"False", )"
+        R"("isFirstOpenStoreOver":"False", "isFirstNextLevelOver":"False", "isGetFirstDouble":"False", )"
+        R"("isFirstPrimmGuideOver":"False", "isFirstPopFirstPayOver":"False", "energy":"30", "energytimer":"NEVER", )"
+        R"("bundletimer":"NEVER", "hourlytimer":"NOW", "hourlytimer_Dark":"NEVER", "dailytimer":"NOW", )"
+        R"("arenaKeyTimer":"NEVER", "droptimer":"NOW", "dark_droptimer":"NEVER", "gold":"250", "dark_keys":"0", )"
+        R"("dark_gemKeys":"0", "dark_superGemKeys":"0", "keys":"0", "gemKeys":"0", "superGemKeys":"0", "gems":"50", )"
+        R"("xp":"0", "stars":"0", "stars_dark":"0", "xplevel":"1", "timesPlayed":"0", "chestLevel":"0", )"
+        R"("chestCounter":"0", "chapterProgress":"0,0,0,0,0,0", "chapterProgress_Dark":"0,0,0,0,0,0", )"
+        R"("subLevels":"", "subLevels_Dark":"", "tokens":"[  ]", "figurines":"[  ]", "recipeItems":"[  ]", )"
+        R"("evos":"[  ]", "evoCounter":"[  ]", "amulets":"[  ]", "restaurantStatus":"[ STALLS ]", )"
+        R"("heroProgress":"[ HEROES ]", "deck":"0,1,2", "darkdeck":"99,99,99,99,99", "arenadeck":"", )"
+        R"("market":"MARKET", "darkmarket":"", "refreshTokens":"[  ]", "gemRewards_dark":"[  ]", )"
+        R"("gemRewards":"[  ]", "tutorialMoment":"None", "tutorialFlow":"Intro_00", "achievements":"None", )"
+        R"("arenaKeys":"5", "arenaCoins":"0", "arenaProgress":"0", "arenaLevelProgress":"0", "arenaTimer":"NEVER", )"
+        R"("arenaShopItems":"[  ]", "arenaBonusColor":"0", "arenaBonusClass":"0", "darkgold":"1000", )"
+        R"("bundleDataIndex":"0", "bundleDataIndex_Dark":"0", "bundleType":"0", "bundleType_Dark":"0", )"
+        R"("bundleHistory":"[  ]", "bundleHistory_Dark":"[  ]", "BundleChestIndex":"0", "BundleChestIndexDark":"0", )"
+        R"("BundlePurchased":"False", "BundlePurchased_Dark":"False", "starterBundleAvailable":"True", )"
+        R"("starterBundleAvailable_Dark":"True", "chestsOpenedCounter":"0", "isdiagonals":"True"})";
+    const StoredKeys placeholders{{"STALLS", fmt::to_string(fmt::join(stalls, ", "))},
+                                  {"HEROES", fmt::to_string(fmt::join(heroes, ", "))},
+                                  {"MARKET", Stored("market")},
+                                  {"NEVER", "0001-01-01 00:00:00"},
+                                  {"NOW", "2026-01-05 08:00:00"}};
+    for (const auto& [placeholder, text] : placeholders) expected = ReplaceAll(expected, placeholder, text);
+
+    EXPECT_EQ(UserProfile::RAW(), expected);
+    EXPECT_THAT(Stored("market"), testing::MatchesRegex(",0,[012],0/,6,[0-9]+,0/,7,0,0"));
+    EXPECT_EQ(Preferences::GetInt("GORVENNE_SAVE"), 100000);
+    EXPECT_THAT(UserProfile::UnlockedStages_Dark(), ElementsAre(StageType::Forest));
+}
+
+TEST_F(ProfileStorage, StartingProfilesAreSoundAndSurviveARoundTrip) {
+    for (const char* name : {"fresh-no-tutorial", "mid-game", "late-game"}) {
+        SCOPED_TRACE(name);
+        const StoredKeys given = StartingProfile(name);
+        RestartWithText(AsText(given));
+        UserProfile::ResetArenaShopItems(true);
+        const StoredKeys stored = Stored();
+        for (const auto& [key, value] : given) EXPECT_EQ(stored.At(key), value) << key;
+        EXPECT_EQ(UserProfile::StarCount(), UserProfile::GetTotalStars());
+
+        const std::string before = UserProfile::RAW();
+        Clock::Advance(100);
+        Restart();
+        UserProfile::Save();
+        EXPECT_EQ(UserProfile::RAW(), before);
+        EXPECT_FALSE(WasDamaged());
+    }
+    EXPECT_TRUE(UserProfile::IsDarkModeUnlocked());
+    EXPECT_EQ(HeroDB::GetHeroesUnlockedCount(false) + HeroDB::GetHeroesUnlockedCount(true), 61);
+}
+
+TEST_F(ProfileStorage, ValuesMeanWhatTheirTextsSay) {
+    RestartWith({{"subLevels", ",3,False_,2,TRUE_/"},
+                 {"tutorialMoment", "Quickloot,  UnlockPrimm"},
+                 {"heroProgress", R"(["4,2,7,"])"},
+                 {"restaurantStatus", R"(["Blob,9,2026-01-05 07:00:00,12"])"},
+                 {"arenaShopItems", R"(["120,1,8,0,1,2,"])"}});
+
+    const auto forest = UserProfile::GetLevelProgress(StageType::Forest, false).value();
+    ASSERT_EQ(forest.size(), 2u);
+    EXPECT_TRUE(forest[0]->IsQuickLoot() && !forest[0]->DropAvailable && forest[1]->DropAvailable);
+    EXPECT_THAT(UserProfile::UnlockedStages(), ElementsAre(StageType::Forest, StageType::Beach));
+    EXPECT_EQ(ToInt(UserProfile::TutorialMomentState()), 130);
+    EXPECT_EQ(HeroDB::GetData(4)->Level, 7);
+    EXPECT_EQ(UserProfile::GetAllStoreData().size(), 30u);
+    EXPECT_EQ(UserProfile::GetStoreData(Enums::EnemyType::Blob)->Stars(), 6);
+    const ArenaOfferData offer = *UserProfile::GetArenaShopItems().at(0);
+    EXPECT_EQ(std::tuple(offer.Price, offer.Type, offer.Purchased, offer.TierArrayIndex),
+              std::tuple(120, Enums::ItemType::Energy, true, 2));
+    EXPECT_EQ(Stored("tutorialMoment"), "UnlockPrimm, Quickloot");
+    EXPECT_FALSE(WasDamaged());
+}
+
+TEST_F(ProfileStorage, MissingKeysTakeTheirDefaults) {
+    RestartWithText(R"({"xplevel":"12", "xp":"345", "deck":"2,1", "gems":"", "unknown":"1"})");
+
+    EXPECT_EQ(UserProfile::Gems(), Tuning::InitialGems);
+    EXPECT_EQ(UserProfile::Energy(), Tuning::EnergyStartNew - Tuning::XpRewardEnergyCap);
+    EXPECT_EQ(UserProfile::EnergyTime(), Clock::UtcNow());
+    EXPECT_FALSE(UserProfile::IsDiagonals());
+    EXPECT_THAT(UserProfile::Deck(), ElementsAre(2, 1));
+    EXPECT_EQ(HeroDB::GetHeroesUnlockedCount(false), 3);
+    EXPECT_NE(Stored("darkmarket"), "");
+    EXPECT_EQ(Preferences::GetInt("GORVENNE_SAVE"), 1200345);
+    EXPECT_FALSE(WasDamaged());
+}
+
+TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
+    struct Case {
+        const char* key;
+        const char* given;
+        const char* keptStart;
+        bool damaged = true;
+    };
+    const Case cases[] = {
+        {"gold", "plenty", "0", false},
+        {"isdiagonals", "maybe", "True", false},
+        {"deck", "99,1", "99,1", false},
+        {"arenaProgress", "40", "40", false},
+        {"xplevel", "120", "120", false},
+        {"achievements", "1073741825", "1073741825", false},
+        {"droptimer", "05/01/2026 8:00", "2026-01-05 08:00:00"},
+        {"arenaProgress", "-1", "0"},
+        {"arenaBonusColor", "5", "0"},
+        {"chestLevel", "9", "0"},
+        {"tutorialFlow", "Halfway", "Intro_00"},
+        {"tutorialMoment", "HeroSkill, Nonsense", "HeroSkill"},
+        {"deck", "2,x,40,1", "2,1"},
+        {"darkdeck", "x", "99,99,99,99,99"},
+        {"chapterProgress", "4,x,2", "4,0,2"},
+        {"tokens", R"(["1,5", "40,1", "1,9", "2", ["3,1"], "0,7"])", R"([ "1,5", "0,7" ])"},
+        {"evos", R"(["None,1", "Evo_Red_01,2"])", R"([ "Evo_Red_01,2" ])"},
+        {"heroProgress", R"(["1,1,3,", "41,1,1,"])", R"([ "1,1,3," ])"},
+        {"heroProgress", R"(["x"])", R"([ "0,1,1,", "1,)"},
+        {"subLevels", ",3,True_,x,False_,1,?_", ",3,True_,0,False_,1,True_"},
+        {"restaurantStatus", "{}", R"([ "Blob,-1,)"},
+        {"restaurantStatus", R"(["?", "Mushroom,3,never,8"])",
+         R"([ "Blob,-1,0001-01-01 00:00:00,0", "Mushroom,3,0001-01-01 00:00:00,8", "Snake,-1,)"},
+        {"market", ",8,0,1/,7,0,0", ",0,"},
+        {"market", ",8,0,1/,8,0,2/,8,0,3/,8,0,4", ",8,0,1/,8,0,2/,8,0,3"},
+        {"arenaShopItems", R"(["5,1,0,40,0,0,", "5,1,8,0,0,0,"])", R"([ "5,1,8,0,0,0," ])"},
+    };
+    UserProfile::SetGems(777);
+    const std::string sound = UserProfile::RAW();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", c.key, c.given));
+        Preferences::DeleteAll();
+        RestartWithText(sound);
+        RestartWith({{c.key, c.given}});
+        UserProfile::Save();
+        EXPECT_THAT(Stored(c.key), StartsWith(c.keptStart));
+        EXPECT_EQ(UserProfile::Gems(), 777);
+        EXPECT_EQ(WasDamaged(), c.damaged);
+    }
+}
+
+TEST_F(ProfileStorage, BrokenTextsAreKeptAndWhatIsReadableIsSalvaged) {
+    UserProfile::SetGold(4321);
+    UserProfile::AddTokens(1, 6, true);
+    const std::string cutShort = UserProfile::RAW().substr(0, UserProfile::RAW().find("Mushroom"));
+    RestartWithText(cutShort);
+    EXPECT_EQ(UserProfile::Gold(), 4321);
+    EXPECT_EQ(UserProfile::GetTokens(1), 6);
+    EXPECT_THAT(LoggedLines(), testing::Contains(HasSubstr("damaged")));
+
+    RestartWithText("rubbish");
+    EXPECT_EQ(UserProfile::Energy(), Tuning::InitialEnergy);
+    Restart();
+    EXPECT_EQ(Preferences::GetString("userprofile_damaged"), cutShort);
+    EXPECT_EQ(Preferences::GetString("userprofile_damaged_2"), "rubbish");
+    EXPECT_FALSE(Preferences::HasKey("userprofile_damaged_3"));
+}
+
+std::string Mutated(std::string text, RandomStream& random) {
+    static const std::vector<std::string> kPieces{"",  ",", "/",  "_",  "-1",          "2147483647", "-2147483648",
+                                                  "0", "7", "99", "\"", "[",           "None",       "\\",
+                                                  "2", "-", "41", "]",  "99999999999", "True"};
+    for (int edits = random.Range(1, 4); edits > 0; --edits) {
+        const int at = random.Range(0, static_cast<int>(text.size()));
+        const std::string& piece = kPieces[random.Range(0, static_cast<int>(kPieces.size()))];
+        text = random.Value() < 0.2f ? piece : text.replace(at, random.Range(0, 4), piece);
+    }
+    return text;
+}
+
+/// Asks what the lobby asks of any profile that has just been loaded.
+void VisitTheLobby() {
+    UserProfile::DisparityCheck();
+    UserProfile::CheckForLootRefresh();
+    UserProfile::CheckForArenaKeys();
+    UserProfile::CheckForBundleCooldown();
+    UserProfile::ArenaTotalKeysTimerSecs();
+    UserProfile::LevelUpXP();
+    UserProfile::AddToChestCounter();
+    UserProfile::RecreateDeck(false, false);
+    for (const StorePtr& stall : UserProfile::GetAllStoreData()) stall->IsNotifiable();
+    UserProfile::CreateNewArena(true);
+}
+
+TEST_F(ProfileStorage, MutatedProfilesLoadAndPlay) {
+    RestartWithText(AsText(StartingProfile("late-game")));
+    UserProfile::ResetBundles();
+    UserProfile::CreateNewArena(true);
+    const StoredKeys sound = Stored();
+    const std::string soundText = UserProfile::RAW();
+    // The full count is for the sanitizers, where it can find most.
+    const int rounds = __has_feature(address_sanitizer) ? 2000 : 150;
+
+    RandomStream random(7);
+    for (int round = 0; round < rounds; ++round) {
+        StoredKeys keys = sound;
+        for (auto& [key, value] : keys)
+            if (random.Value() < 0.15f) value = Mutated(value, random);
+        const std::string text = round % 4 == 0 ? Mutated(soundText, random) : AsText(keys);
+        SCOPED_TRACE(text);
+
+        Preferences::DeleteAll();
+        ASSERT_NO_THROW(RestartWithText(text));
+        ASSERT_NO_THROW(VisitTheLobby());
+        ASSERT_EQ(UserProfile::GetAllStoreData().size(), 30u);
+        ASSERT_TRUE(UserProfile::GetMarketItemData(2));
+    }
+}
+
+TEST_F(ProfileStorage, TheGatewayRefusesEmptyTextsAndPrefersTheFurtherSave) {
+    SaveLoadManager::Save(UserProfile::UserKey, "");
+    EXPECT_NE(UserProfile::RAW(), "");
+
+    const std::string low = R"({"xplevel":"2"})", high = R"({"xplevel":"10"})";
+    EXPECT_EQ(SaveLoadManager::CrossTestSave(high, low), high);
+    EXPECT_EQ(SaveLoadManager::CrossTestSave(low, high), high);
+    EXPECT_EQ(SaveLoadManager::CrossTestSave("", low), low);
+    EXPECT_EQ(SaveLoadManager::CrossTestSave(low, "{"), low);
+
+    EXPECT_TRUE(BoolPrefs::GetBool("x", true));
+    Preferences::SetInt("x", 2);
+    EXPECT_FALSE(BoolPrefs::GetBool("x", true));
+}
+
+} // namespace
