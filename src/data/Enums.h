@@ -86,7 +86,11 @@ NAMED_ENUM(ScreenState, Loading, MainLobby, Zone, Levels, LevelDetails, HeroDeta
     Stall, ItemDetails, Shop, Chests, Gift, Heroes, Daily, Settings, Arena, Amulets, FirstPay, TotalPay, OnLine,
     NewUser, PassPay, DailyTimePay, None)
 /// Each name is also the popup's resource under "UI/Popups/".
-NAMED_ENUM(Popups, )
+NAMED_ENUM(Popups, LevelPopup, ResultsPopup, ZonePopup, LosePopup, StallPopup, UpgradesPopup, LevelUpPopup, ItemPopup,
+    EvolutionPopup, ShopPopup, ChestsPopup, XpPopup, XpLevelUpPopup, EvoPopup, HeroesPopup, HeroUnlockPopup,
+    RevivePopup, GiftPopup, PausePopup, DailyPopup, SettingsPopup, StallUnlockPopup, ArenaPopup, Tutorial,
+    ArenaResultsPopup, AmuletPopup, FirstPayPopup, TotalPayPopup, OnLinePopup, NewUserPopup, RewardPopup, PassPayPopup,
+    DailyTimePayPopup)
 NAMED_ENUM(SoundClips, Click, Error, Slide, StallOpen, Collect, Coin, Fuse, TileMove, TileMatch, Attack, EnemyDeath,
     Jump, SlideSoftReverse, HeroLevelButton, StallLevel, XPLevel, VictoryJingle, StarUpdate, CoinTick, ButtonDown,
     VictoryShimmer, BubblePop, BuyWithGold, ChestOpen, ChestItem, SelectPotion, EnergyCharge, EnemyBite, EnemyHeal,
@@ -98,7 +102,7 @@ NAMED_ENUM(SoundClips, Click, Error, Slide, StallOpen, Collect, Coin, Fuse, Tile
 
 // ---- Tutorial and achievements ----
 
-NAMED_ENUM(TutorialFlow, )
+NAMED_ENUM(TutorialFlow, Intro_00, Battle_01, OpenStall_02, Collect_03, Tokens_04, Upgrade_05, Finished, None)
 /// One bit each.
 NAMED_ENUM(TutorialMoment, None = 0, FirstTreasureChest = 1, UnlockPrimm = 2, MagicChest = 4, HeroSkill = 8,
     StallUpgrade = 16, MarketUnlock = 32, EvoCollect = 64, Quickloot = 128, DarkModeIntro = 256, DarkModeHeroes = 512,
@@ -114,7 +118,7 @@ NAMED_ENUM(Achievement, None = 0, BlobKing = 1, SnakeLord = 2, SkullSpider = 4, 
 // ---- Gift tables ----
 
 NAMED_ENUM(GorvenneDBGiftType, FirstPay, TotalPay, OnLine, NewUser, PassPay, DailyTimePay)
-NAMED_ENUM(GorvenneDBItemPro, )
+NAMED_ENUM(GorvenneDBItemPro, id, num, isDark, bindID)
 NAMED_ENUM(GorvenneDBPassPayGiftType, free, pay, level, id, none)
 // clang-format on
 

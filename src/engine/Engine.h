@@ -17,7 +17,6 @@
 #include "engine/scene/Layout.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
-#include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/services/Resources.h"

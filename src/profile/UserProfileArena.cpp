@@ -173,14 +173,14 @@ void UserProfile::SaveArenaResults(bool beat, int prize) {
 }
 
 void UserProfile::_DEBUG_advanceArena(bool autosave) {
-    if (!Platform::IsEditor) return;
+    if (!Application::IsEditor) return;
     Add(state._arenaProgress, 1);
     UpdateCurrentFloor();
     SaveIf(autosave);
 }
 
 void UserProfile::_DEBUG_reset_arena() {
-    if (!Platform::IsEditor) return;
+    if (!Application::IsEditor) return;
     state._arenaCoins = 0;
     state._arenaProgress = 0;
     SetArenaLevelProgress(0);

@@ -177,7 +177,7 @@ void UserProfile::UpdateSoldOutBundle(bool isDark) {
 }
 
 void UserProfile::DEBUG_CLEAN_BUNDLES() {
-    if (!Platform::IsEditor) return;
+    if (!Application::IsEditor) return;
     for (const bool isDark : {false, true}) {
         const Campaign campaign = CampaignOf(isDark);
         campaign.bundleType = BundleTypes::None;

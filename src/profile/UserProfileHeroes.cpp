@@ -174,5 +174,5 @@ void UserProfile::UpgradeAmulet(Enums::HeroClass amuletClass) {
 }
 
 void UserProfile::DEBUG_RESET_AMULETS() {
-    if (Platform::IsEditor) Store(state._amulets, {});
+    if (Application::IsEditor) Store(state._amulets, {});
 }

@@ -247,6 +247,8 @@ TEST_F(ProfileRules, AnEarlyArenaShopIsOrderedScaledAndWithoutEvolutionItems) {
 }
 
 TEST_F(ProfileRules, BundlesBeginWithTheStarterPackAndThenTakeTurns) {
+    // Only a hero who is a few figurines short is offered.
+    for (int hero : {5, 6}) UserProfile::AddFigurines(hero, HeroDB::GetData(hero)->FigCost() - 4, true);
     EXPECT_FALSE(UserProfile::GetBundleData(false));
     EXPECT_FALSE(UserProfile::GetBundleData(true));
     for (BundleTypes expected : {BundleTypes::Starter, BundleTypes::Fig, BundleTypes::Chest, BundleTypes::Fig}) {

@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "engine/services/Http.h"
+#include "engine/services/Native.h"
 #include "engine/services/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Input.h"
@@ -14,6 +16,9 @@ namespace engine {
 void Application::Step() {
     Time::Step();
     Clock::Advance(1.0 / Time::kFramesPerSecond);
+
+    Native::DeliverMessages();
+    Http::Poll();
 
     Scenes::StartNewComponents();
     Input::Step();
@@ -46,6 +51,7 @@ void Application::SetPaused(bool paused) {
 void Application::Shutdown() {
     Scenes::NotifyQuit();
     Scenes::RemoveEverything();
+    Http::CancelAll();
     Input::Reset();
     Preferences::Commit();
     quitRequested = false;
