@@ -1,0 +1,132 @@
+#pragma once
+
+#include "data/records/EnemyData.h"
+#include "data/records/LevelData.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Label.h"
+#include "fx/FrameAnimator.h"
+
+/// One enemy of a wave, from its entrance to the prize under its tombstone. The objects are pooled: a hidden one is
+/// free. It stands on its node's origin.
+class Enemy : public FrameAnimator {
+public:
+    /// Running hits, deaths, attacks and tile infections, which the turn and the board wait for.
+    static inline int EnemyAnimationCounter = 0;
+
+    /// `PositionInBattle` must be set. It then waits off screen for its entrance.
+    void InitEnemy(Enums::EnemyType type, Vec2 pos, const LevelData& level);
+    Sequence AnimateEnemyEntrance(float delay);
+
+    int Health() const { return _health; }
+    void SetHealth(int value);
+    /// It strikes in the turn in which this reads 1.
+    int AttackTurn() const { return _attackTurn; }
+    void SetAttackTurn(int value);
+
+    /// The attacker decides `kill`; running out of health alone kills nobody.
+    void GetHit(int amount, bool kill) { Run(TakeHit(amount, kill)); }
+    void StunEnemy();
+    bool IsStunned() const { return stuned; }
+    Sequence RevealPrize();
+
+    bool IsBoss() const;
+    /// In world units.
+    Vec2 HitPosition() const { return HitArea->WorldPosition(); }
+
+    const EnemyData* Data = nullptr;
+    Enums::EnemyType EnemyType = Enums::EnemyType::None;
+    int PositionInBattle = 0;
+    /// Alive in the present wave.
+    bool Active = false;
+    const Ref<Sprite> EnemySprite = Child<Sprite>("EnemySprite");
+    const Ref<Node> HitArea = Child("HitArea");
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ResetLook();
+    void ChooseAtlas();
+    void StartCountdown();
+    void FitToSprite();
+    void FitShadow();
+    void ShowLilyPad();
+    std::string Stem() const { return darkPrefix + Data->Prefix; }
+    Color EnemyColor() const;
+    Color IndicatorColor() const;
+    void OnMoveFinish();
+    void OnTapped();
+
+    Sequence TakeHit(int amount, bool kill);
+    Sequence FlashWhite();
+    void Freeze();
+    void ShowHurtFace();
+    void AddToDamageCounter(int amount);
+    Sequence CountDamage();
+    Sequence CountUp();
+    void OnEnemyKilled(Ref<Enemy> enemy);
+    Sequence Die();
+    Tween DropTombstone();
+    void ReleaseBubbles(Vec2 from);
+    Sequence PopBubbles();
+    void DropCoins();
+
+    void OnEnemyAttack(Ref<Enemy> enemy);
+    Sequence PerformAttack();
+    Sequence AttackPlayer();
+    Sequence SkillSelect();
+    Sequence Sting();
+    Sequence ParalyzeHero();
+    Sequence AttackBoard();
+    Sequence Spit(Ref<Node> target);
+    Sequence HealEnemies(int amount);
+    void ShowAttackAnimation(AnimationType type);
+    Sequence WaitForAttackEnd();
+    void PlayBlowSound() const;
+    void HurtHeroes() const;
+    static void ShowUserDamageFX();
+
+    Ref<Node> OffsetNode = Child("OffsetNode");
+    Ref<SpriteAnimation> frames = Child<SpriteAnimation>("EnemySprite");
+    Ref<PropertyTween> EnemyShaker = Child<PropertyTween>("EnemyShaker");
+    Ref<Node> tapArea = Child("tapArea");
+    Ref<Node> shadowGroup = Child("shadowGroup");
+    Ref<Node> Shadow = Child("Shadow");
+    Ref<Node> SelectionHighlight = Child("SelectionHighlight");
+    Ref<Node> overhead = Child("overhead");
+    Ref<Node> EnemyHUD = Child("EnemyHUD");
+    Ref<Node> healthGroup = Child("healthGroup");
+    Ref<Sprite> HealthBarSprite = Child<Sprite>("HealthBarSprite");
+    Ref<Node> AttackTurnNode = Child("AttackTurnNode");
+    Ref<Label> AttackTurnLabel = Child<Label>("AttackTurnLabel");
+    Ref<Node> AttackTurnArrow = Child("AttackTurnArrow");
+    Ref<Node> AttackTurnBlinker = Child("AttackTurnBlinker");
+    Ref<Node> AttackAlarmNode = Child("AttackAlarmNode");
+    Ref<Label> DamageCounterLabel = Child<Label>("DamageCounterLabel");
+    Ref<Node> StunNode = Child("StunNode");
+    Ref<SpriteAnimation> LilyPad = Child<SpriteAnimation>("LilyPad");
+    Ref<Node> Tombstone = Child("Tombstone");
+    Ref<Node> tombstoneSprite = Child("tombstoneSprite");
+    Ref<Node> TombstoneShadow = Child("TombstoneShadow");
+    Ref<Node> DarkFire = Child("DarkFire");
+    Color NightColor = Setting<Color>("NightColor");
+
+    std::string darkPrefix;
+    Vec2 OriginalLocalPos;
+    int _health = 0;
+    int _hCap = 0;
+    int damage = 0;
+    /// Negative until the wave's first countdown is set.
+    int _attackTurn = -1;
+    /// It came in during a move, whose end does not count against it.
+    bool firstsy = false;
+    /// Its next attack is its skill.
+    bool skillTime = false;
+    bool deathRow = false;
+    bool stuned = false;
+    bool dropAlternativeCoins = false;
+
+    SequenceHandle labelCoroutine;
+    int _damageCounter = 0;
+    float dmgT = 0;
+};
