@@ -22,6 +22,7 @@
 #include "engine/services/Resources.h"
 #include "engine/tween/Motions.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAnimation.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Geometry.h"
 #include "engine/text/Markup.h"
 
@@ -7,19 +8,14 @@ namespace engine {
 
 class Font;
 
-enum class Align { Left, Center, Right };
+NAMED_ENUM(Align, Left, Center, Right)
 
 /// What gives way when a text and its box disagree.
-enum class Overflow {
-    /// Lines wrap, and the font gets smaller until all of them fit.
-    Shrink,
-    /// The box takes the text's size; lines end only where the text says so.
-    Grow,
-    /// Lines wrap, and the box takes their height.
-    GrowHeight,
-    /// Lines wrap, and those that do not fit are left out.
-    Clamp,
-};
+/// - Shrink: lines wrap, and the font gets smaller until all of them fit.
+/// - Grow: the box takes the text's size; lines end only where the text says so.
+/// - GrowHeight: lines wrap, and the box takes their height.
+/// - Clamp: lines wrap, and those that do not fit are left out.
+NAMED_ENUM(Overflow, Shrink, Grow, GrowHeight, Clamp)
 
 struct TextFormat {
     float fontSize = 24;
@@ -31,6 +27,8 @@ struct TextFormat {
     /// Added between letters (x) and between lines (y), at the full font size.
     Vec2 spacing;
     bool markup = true;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 /// A text broken into lines and placed, in interface units. It is the same at every pixel density.

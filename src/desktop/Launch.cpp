@@ -1,0 +1,90 @@
+#include "desktop/Launch.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/render/Atlases.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Http.h"
+#include "engine/services/Native.h"
+#include "engine/services/Notifications.h"
+
+namespace {
+
+struct SceneEntry {
+    const char* layout;
+    bool playable;
+};
+
+/// By the index that the game loads them by.
+constexpr SceneEntry kScenes[] = {
+    {"Scenes/Boot", false},   {"Scenes/Lobby", true},       {"Scenes/Battle", true},
+    {"Scenes/Splash", false}, {"Scenes/ArenaBattle", true},
+};
+
+constexpr int kScreenWidth = 640;
+constexpr float kShortestScreen = 1136;
+constexpr float kTallestScreen = 1386;
+
+/// The programs are in <project>/<build folder>/bin.
+std::filesystem::path BuildDir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+/// An even number, so that the screen's edges lie on whole units.
+int ScreenHeightFor(std::optional<Vec2> pixels) {
+    const float height = pixels ? kScreenWidth * pixels->y / pixels->x : kShortestScreen;
+    return static_cast<int>(std::lround(std::clamp(height, kShortestScreen, kTallestScreen) / 2)) * 2;
+}
+
+void OpenDataFolder(const std::filesystem::path& folder) {
+    // First, because it takes the folder's lock.
+    Preferences::Open(folder);
+    Log::OpenFile(folder / "gorvenne.log");
+    Analytics::Open(folder);
+    Notifications::Open(folder);
+    RemoteSettings::Load(folder);
+}
+
+} // namespace
+
+void Launch::Open(const LaunchOptions& options) {
+    Application::IsEditor = options.editor;
+    Screen::SetSize(kScreenWidth, ScreenHeightFor(options.size));
+    Resources::SetRoot(BuildDir().parent_path() / "content");
+    options.dataDir.empty() ? Preferences::OpenInMemory() : OpenDataFolder(options.dataDir);
+    Atlases::Load(BuildDir() / "baked");
+    Audio::Open(BuildDir() / "baked", options.sound);
+
+    std::vector<std::string> layouts;
+    for (const SceneEntry& scene : kScenes) layouts.emplace_back(scene.layout);
+    Scenes::SetList(std::move(layouts));
+}
+
+void Launch::Close() {
+    Application::Shutdown();
+    Http::CancelAll();
+    Native::Attach(nullptr);
+    Audio::Close();
+    Preferences::Close();
+}
+
+void Launch::LoadFirstScene() {
+    Scenes::Load(0);
+}
+
+void Launch::LoadLayoutFile(const std::filesystem::path& file) {
+    const std::optional<std::string> xml = ReadFile(file);
+    if (!xml) throw std::runtime_error(file.string() + " cannot be read.");
+    const std::string name = std::filesystem::path(file).replace_extension().string();
+    Layout::Define(name, *xml);
+    Scenes::LoadLayout(name);
+}
+
+bool Launch::IsPlayable() {
+    return Scenes::CurrentIndex() >= 0 && kScenes[Scenes::CurrentIndex()].playable;
+}
+
+std::filesystem::path Launch::DefaultDataDir() {
+    const auto variable = [](const char* name) { return std::filesystem::path(getenv(name) ? getenv(name) : ""); };
+    const std::filesystem::path dataHome = variable("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "gorvenne";
+}

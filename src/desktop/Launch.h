@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+struct LaunchOptions {
+    /// Empty for a game that stores nothing.
+    std::filesystem::path dataDir;
+    /// Of the window or picture, in pixels. Its shape decides how tall the logical screen is.
+    std::optional<Vec2> size;
+    bool editor = false;
+    bool sound = false;
+};
+
+/// Sets the engine up for this game, in the one way that the window, the tools and the tests share.
+class Launch {
+public:
+    /// Opens the content and the services; no scene is loaded yet. Throws, with a sentence for the player, if it
+    /// cannot.
+    static void Open(const LaunchOptions& options);
+    /// Runs the last callbacks, commits, and lets go of the data folder.
+    static void Close();
+
+    // Either takes effect at the end of the next frame.
+    static void LoadFirstScene();
+    /// Shows just one layout file, from anywhere, in place of the game.
+    static void LoadLayoutFile(const std::filesystem::path& file);
+
+    /// A lobby or a battle is on screen.
+    static bool IsPlayable();
+
+    /// The player's data folder, by the XDG convention.
+    static std::filesystem::path DefaultDataDir();
+};

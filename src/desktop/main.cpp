@@ -1,0 +1,28 @@
+#include "desktop/CommandLine.h"
+#include "desktop/Launch.h"
+#include "engine/platform/Window.h"
+
+int main(int argc, char** argv) try {
+    LaunchOptions options{.dataDir = Launch::DefaultDataDir(), .sound = true};
+    std::filesystem::path layout;
+
+    CLI::App app("Gorvenne, a match-3 role-playing game.", "gorvenne");
+    AddLaunchOptions(app, options, options.dataDir.string());
+    app.add_option("--layout", layout, "Show just this layout file, to work on it")->type_name("FILE");
+    app.set_version_flag("--version", "Gorvenne " GORVENNE_VERSION);
+    CLI11_PARSE(app, argc, argv);
+
+    Window::RequireDisplay();
+    Random::Seed(std::random_device()());
+    Launch::Open(options);
+    layout.empty() ? Launch::LoadFirstScene() : Launch::LoadLayoutFile(layout);
+
+    Window window("Gorvenne", options.size);
+    window.SetIcon("window_icon");
+    window.Run();
+    Launch::Close();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "gorvenne: {}\n", error.what());
+    return EXIT_FAILURE;
+}

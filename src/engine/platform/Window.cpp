@@ -1,0 +1,190 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+#include "engine/render/Atlases.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sdl.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/TextInput.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr auto kStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+/// A slow frame is caught up with by at most this many steps; the rest of a stall is dropped.
+constexpr int kMostStepsPerFrame = 4;
+/// Leaves room for the title bar.
+constexpr float kShareOfDisplay = 0.92f;
+
+struct Video {
+    Video() { Window::RequireDisplay(); }
+    ~Video() { SDL_Quit(); }
+};
+
+Vec2 SizeThatFitsDisplay() {
+    const Vec2 screen = Screen::Bounds().Size();
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return screen;
+    return screen * (kShareOfDisplay * std::min(display.w / screen.x, display.h / screen.y));
+}
+
+SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
+    // Asking for OpenGL at once spares the window being made twice, but not every display has it.
+    for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        if (SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                  static_cast<int>(size.x), static_cast<int>(size.y),
+                                                  drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
+            return window;
+    }
+    throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
+}
+
+} // namespace
+
+class Window::Loop : public Object {
+public:
+    Loop(const std::string& title, std::optional<Vec2> size)
+        : window(OpenWindow(title, size.value_or(SizeThatFitsDisplay()))) {
+        SDL_SetWindowMinimumSize(window.get(), Screen::Width() / 4, Screen::Height() / 4);
+        Scenes::Loaded.Subscribe(this, [this] { sceneChanged = true; });
+    }
+
+    void SetIcon(const SpriteFrame& frame) {
+        const SdlPtr<SDL_Surface> page(IMG_Load(frame.texture->Path().c_str()));
+        if (!page) return;
+        const Vec2 corner = Vec2(frame.uv.min.x, frame.uv.max.y) * Vec2(page->w, page->h);
+        const Vec2 size = Vec2(frame.uv.Width(), -frame.uv.Height()) * Vec2(page->w, page->h);
+        const SDL_Rect area{RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)};
+        const SdlPtr<SDL_Surface> icon(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
+        if (SDL_BlitSurface(page.get(), &area, icon.get(), nullptr) == 0) SDL_SetWindowIcon(window.get(), icon.get());
+    }
+
+    void Run() {
+        due = Stopwatch::now();
+        while (!Application::QuitRequested()) {
+            SDL_Event event;
+            if (minimised) {
+                if (SDL_WaitEvent(&event)) Handle(event);
+                continue;
+            }
+            std::this_thread::sleep_until(due);
+            while (SDL_PollEvent(&event)) Handle(event);
+            if (minimised) continue;
+            StepUpToNow();
+            FollowTextFocus();
+            Draw();
+        }
+    }
+
+private:
+    void StepUpToNow() {
+        const Stopwatch::time_point now = Stopwatch::now();
+        due = std::max(due, now - (kMostStepsPerFrame - 1) * kStep);
+        for (; due <= now && !Application::QuitRequested(); due += kStep) Application::Step();
+    }
+
+    void Draw() {
+        Application::Draw(renderer.BeginFrame());
+        renderer.EndFrame();
+        renderer.Present();
+        if (std::exchange(sceneChanged, false)) renderer.ReleaseUnusedPages();
+    }
+
+    /// An input method is kept out of the way until there is a field to type in.
+    void FollowTextFocus() {
+        const bool wanted = static_cast<bool>(TextInput::Focused);
+        if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+
+    // SDL reports the first finger on a touch screen as the mouse too.
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: return Application::Quit();
+        case SDL_WINDOWEVENT: return FollowMinimising();
+        case SDL_MOUSEMOTION: return Input::FeedMove(ToScreen(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
+        case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return HandleKey(event.key);
+        case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
+        }
+    }
+
+    void FollowMinimising() {
+        const bool hidden = (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        if (hidden == minimised) return;
+        minimised = hidden;
+        Application::SetPaused(minimised);
+        due = Stopwatch::now();
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        const Vec2 position = ToScreen(event.x, event.y);
+        event.state == SDL_PRESSED ? Input::FeedPress(position) : Input::FeedRelease(position);
+    }
+
+    void HandleKey(const SDL_KeyboardEvent& event) {
+        const bool down = event.state == SDL_PRESSED;
+        const SDL_Keycode key = event.keysym.sym;
+        if (down && key == SDLK_BACKSPACE) Input::FeedKey(Input::Key::Backspace);
+        if (event.repeat) return;
+        if (down && key == SDLK_ESCAPE) Input::FeedKey(Input::Key::Back);
+        if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) Input::FeedKey(Input::Key::Enter);
+    }
+
+    /// Events come in the window's points, which on a dense display are larger than its pixels.
+    Vec2 ToScreen(int x, int y) const {
+        SDL_Point points, pixels;
+        SDL_GetWindowSize(window.get(), &points.x, &points.y);
+        SDL_GetWindowSizeInPixels(window.get(), &pixels.x, &pixels.y);
+        return renderer.ToScreen(Vec2(x, y) * (static_cast<float>(pixels.x) / points.x));
+    }
+
+    Video video;
+    SdlPtr<SDL_Window> window;
+    Renderer renderer{window.get(), Screen::Bounds().Size()};
+    /// When the next step is to be taken.
+    Stopwatch::time_point due;
+    bool minimised = false;
+    bool sceneChanged = false;
+};
+
+void Window::RequireDisplay() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error("There is no display to open the game on; run it from a desktop session.");
+}
+
+Window::Window(const std::string& title, std::optional<Vec2> size) : loop(std::make_unique<Loop>(title, size)) {}
+
+Window::~Window() = default;
+
+void Window::SetIcon(std::string_view sprite) {
+    if (const SpriteFrame* frame = Atlases::Find(sprite))
+        loop->SetIcon(*frame);
+    else
+        Log::Missing("sprite", sprite);
+}
+
+void Window::Run() {
+    loop->Run();
+}
+
+} // namespace engine

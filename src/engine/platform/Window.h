@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// The desktop window: it feeds the application its input, steps it sixty times a second, and shows its frames.
+class Window {
+public:
+    /// Throws, with a sentence for the player, if there is no display.
+    static void RequireDisplay();
+
+    /// `size` is by default that of the logical screen, scaled to fit the display.
+    Window(const std::string& title, std::optional<Vec2> size);
+    ~Window();
+
+    void SetIcon(std::string_view sprite);
+
+    /// Returns when the window is closed or the application quits.
+    void Run();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop;
+};
+
+} // namespace engine

@@ -1,0 +1,139 @@
+#include "Driver.h"
+
+#include "Command.h"
+#include "Options.h"
+#include "engine/Engine.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace drive {
+namespace {
+
+constexpr std::size_t kDeepestInclude = 16;
+
+const CommandSet commands{
+    {"start [LAYOUT]", Runs::InDriver, [](const Arguments& a) { Driver::Instance().Start(a.empty() ? "" : a[0]); },
+     "launch the game and run until a lobby or battle shows; or show just this layout file"},
+    {"quit", Runs::InDriver, [](const Arguments&) { Driver::Instance().Quit(); }, "close the game"},
+    {"kill", Runs::InDriver, [](const Arguments&) { Driver::Instance().Kill(); }, "end the game without warning"},
+    {"include FILE", Runs::InDriver, [](const Arguments& a) { Driver::Instance().Include(a[0]); },
+     "run another script, found from this one's folder"},
+    {"expect log TEXT", Runs::InDriver,
+     [](const Arguments& a) {
+         for (const std::string& line : Driver::Instance().LoggedLines())
+             if (line.find(a[0]) != std::string::npos) return;
+         throw Failure("nothing like that was logged");
+     },
+     "some line of the log so far contains the text"},
+    {"print log", Runs::InDriver,
+     [](const Arguments&) {
+         for (const std::string& line : Driver::Instance().LoggedLines()) Print(line);
+     },
+     "the log so far"},
+};
+
+} // namespace
+
+Driver& Driver::Instance() {
+    // Never destroyed: a forked game must not run the driver's clean-up when it exits.
+    static Driver* const driver = new Driver;
+    return *driver;
+}
+
+bool Driver::Run(const std::filesystem::path& script) {
+    try {
+        if (script.empty())
+            RunLines(std::cin, "stdin");
+        else
+            Include(script);
+        if (game) Quit();
+    } catch (const std::exception& error) {
+        Report(error.what());
+        game.reset();
+    }
+    return !failed;
+}
+
+void Driver::Include(const std::filesystem::path& script) {
+    if (places.size() >= kDeepestInclude) throw Failure("scripts include each other without end");
+    const std::filesystem::path file = Resolve(script);
+    std::ifstream lines(file);
+    RunLines(lines, file);
+}
+
+void Driver::Start(const std::filesystem::path& layout) {
+    if (game) throw Failure("the game is already running");
+    const std::string file = layout.empty() ? "" : Resolve(layout).string();
+    Absorb(game.emplace(options.seed + launches++).Start(file));
+}
+
+void Driver::Quit() {
+    Absorb(RunningGame().Quit());
+}
+
+void Driver::Kill() {
+    RunningGame();
+    game.reset();
+}
+
+void Driver::RunLines(std::istream& lines, const std::filesystem::path& file) {
+    places.push_back({file});
+    for (std::string text; std::getline(lines, text);) {
+        places.back() = {file, places.back().line + 1, std::string(Trim(text))};
+        if (const std::vector<std::string> words = SplitLine(text); !words.empty()) RunCommand(words);
+    }
+    places.pop_back();
+}
+
+void Driver::RunCommand(const std::vector<std::string>& words) {
+    const Call call = Call::Match(words);
+    switch (call.command.runs) {
+    case Runs::InDriver: return call.command.run(call.arguments);
+    case Runs::InGame: return Absorb(RunningGame().Run(words));
+    case Runs::Anywhere: return game ? Absorb(game->Run(words)) : RunOnStoredData(call);
+    case Runs::BetweenLaunches:
+        if (game) throw Failure("this works only between launches; quit first");
+        return RunOnStoredData(call);
+    }
+}
+
+void Driver::RunOnStoredData(const Call& call) {
+    Preferences::Open(options.launch.dataDir);
+    call.command.run(call.arguments);
+    if (!Preferences::Commit()) throw Failure("the preferences could not be stored");
+    Preferences::Close();
+}
+
+void Driver::Absorb(const GameProcess::Reply& reply) {
+    log.insert(log.end(), reply.log.begin(), reply.log.end());
+    Clock::SetVirtual(DateTime::FromUnixMicroseconds(reply.clock));
+    if (reply.closed) game.reset();
+    for (const std::string& fault : reply.faults)
+        if (reportedFaults.insert(fault).second) Report(fault);
+
+    if (reply.failure) throw Failure(*reply.failure);
+    if (!reply.faults.empty() && !options.keepGoing) throw Failure(kStoppedByFault);
+}
+
+GameProcess& Driver::RunningGame() {
+    if (!game) throw Failure("the game is not running; start it first");
+    return *game;
+}
+
+std::filesystem::path Driver::Resolve(const std::filesystem::path& file) const {
+    const std::filesystem::path found = places.empty() ? file : places.back().file.parent_path() / file;
+    if (!std::filesystem::exists(found) || std::filesystem::is_directory(found))
+        throw Failure("there is no file " + found.string());
+    return found;
+}
+
+void Driver::Report(std::string_view problem) {
+    failed = true;
+    if (places.empty()) return fmt::print(stderr, "drive: {}\n", problem);
+    fmt::print(stderr, "{}:{}: {}: {}\n", places.back().file.string(), places.back().line, places.back().text, problem);
+    for (auto place = places.rbegin() + 1; place != places.rend(); ++place)
+        fmt::print(stderr, "  included from {}:{}\n", place->file.string(), place->line);
+}
+
+} // namespace drive

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "GameProcess.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <set>
+
+namespace drive {
+
+struct Call;
+
+/// Reads scripts and has each command run in the process that it belongs in.
+class Driver {
+public:
+    static Driver& Instance();
+
+    /// Runs a script (standard input for an empty path) and closes the game. Reports what fails, naming the line.
+    bool Run(const std::filesystem::path& script);
+
+    /// Runs another script; a relative path starts from the script that names it.
+    void Include(const std::filesystem::path& script);
+    /// `layout` is a file to show in place of the game's first scene, or empty.
+    void Start(const std::filesystem::path& layout);
+    void Quit();
+    void Kill();
+
+    /// What all launches so far have logged.
+    const std::vector<std::string>& LoggedLines() const { return log; }
+
+private:
+    struct Place {
+        std::filesystem::path file;
+        int line = 0;
+        std::string text;
+    };
+
+    void RunLines(std::istream& lines, const std::filesystem::path& file);
+    void RunCommand(const std::vector<std::string>& words);
+    void RunOnStoredData(const Call& call);
+    void Absorb(const GameProcess::Reply& reply);
+    GameProcess& RunningGame();
+    std::filesystem::path Resolve(const std::filesystem::path& file) const;
+    void Report(std::string_view problem);
+
+    std::optional<GameProcess> game;
+    int launches = 0;
+    /// The line being run, after the lines that included its script.
+    std::vector<Place> places;
+    std::vector<std::string> log;
+    std::set<std::string> reportedFaults;
+    bool failed = false;
+};
+
+} // namespace drive

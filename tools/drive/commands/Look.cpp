@@ -1,0 +1,142 @@
+// What is on the screen.
+
+#include "Command.h"
+#include "Player.h"
+#include "Sight.h"
+
+namespace drive {
+namespace {
+
+/// A label may touch the screen's edge.
+constexpr float kEdgeTolerance = 1;
+
+std::string OneLine(const Label& label) {
+    return ReplaceAll(label.PlainText(), "\n", "\\n");
+}
+
+std::vector<Ref<Label>> ShownLabels() {
+    std::vector<Ref<Label>> labels;
+    for (const Ref<Node>& node : EverythingShown())
+        if (const Ref<Label> label = node.As<Label>(); label && !label->Text().empty()) labels.push_back(label);
+    return labels;
+}
+
+/// The label that the query names, or the first that shows inside the node that it names.
+Ref<Label> LabelAt(const std::string& query) {
+    const Ref<Node> node = ShownNode(query);
+    for (const Ref<Label>& label : node->GetAll<Label>())
+        if (IsShown(*label)) return label;
+    throw Failure(node->Path() + " shows no label");
+}
+
+/// What scrolls is meant to run off the screen.
+bool LeavesScreen(const Label& label) {
+    for (Ref<Node> above = label.Parent(); above; above = above->Parent())
+        if (above->clips || above->contentOffset != Vec2()) return false;
+    const Rect allowed = Rect::Around({}, Screen::Bounds().Size() + Vec2(2, 2) * kEdgeTolerance);
+    return allowed.Union(label.ToScreen().Apply(label.PrintedBox())) != allowed;
+}
+
+std::string FlawOf(const Label& label) {
+    const TextLayout& printed = label.Printed();
+    if (printed.lacksGlyph) return "lacks a glyph";
+    if (printed.overflows) return "leaves its box";
+    if (printed.illegible) return fmt::format("shrank to size {}", printed.fontSize);
+    return LeavesScreen(label) ? "leaves the screen" : "";
+}
+
+void ExpectLabelsFit(const Arguments&) {
+    std::string flaws;
+    for (const Ref<Label>& label : ShownLabels())
+        if (const std::string flaw = FlawOf(*label); !flaw.empty())
+            flaws += fmt::format("\n  {} {}: {}", label->Path(), flaw, OneLine(*label));
+    if (!flaws.empty()) throw Failure("not all do:" + flaws);
+}
+
+void PrintLabels(const Arguments&) {
+    for (const Ref<Label>& label : ShownLabels()) Print(label->Path() + '\t' + OneLine(*label));
+}
+
+void PrintButtons(const Arguments&) {
+    for (const Ref<Node>& node : EverythingShown())
+        if (ButtonPoint(*node)) Print(node->Path());
+}
+
+std::string Describe(const Node& node) {
+    std::string line = node.name.empty() ? "-" : node.name;
+    if (!node.IsActive()) return line + " (hidden)";
+    line += fmt::format("  at {:.0f} {:.0f}", node.ScreenPosition().x, node.ScreenPosition().y);
+    if (node.Size() != Vec2()) line += fmt::format("  size {:.0f} {:.0f}", node.Width(), node.Height());
+    if (node.scale != Vec2(1, 1)) line += fmt::format("  scale {:.2f} {:.2f}", node.scale.x, node.scale.y);
+    if (node.Alpha() != 1) line += fmt::format("  alpha {:.2f}", node.Alpha());
+    if (node.collider.enabled) line += "  hit";
+    if (const Ref<Sprite> sprite = node.Get<Sprite>()) line += "  image " + sprite->SpriteName();
+    if (const Ref<Label> label = node.Get<Label>()) line += "  \"" + OneLine(*label) + '"';
+    for (const Ref<Component>& component : node.Components()) {
+        const Component& behaviour = *component;
+        line += "  <" + TypeName(typeid(behaviour)) + '>';
+    }
+    return line;
+}
+
+void PrintTree(const Node& node, int indent) {
+    Print(std::string(indent, ' ') + Describe(node));
+    if (!node.IsActive()) return;
+    for (const auto& child : node.OwnedChildren()) PrintTree(*child, indent + 2);
+}
+
+bool Shows(const std::string& query) {
+    return !ShownNodes(query).empty();
+}
+
+void AwaitShown(const Arguments& a) {
+    RunUntil([&] { return Shows(a[0]); }, [&] { return ExplainAbsence(a[0]); });
+}
+
+void AwaitGone(const Arguments& a) {
+    RunUntil([&] { return !Shows(a[0]); }, [&] { return ShownNode(a[0])->Path() + " still shows"; });
+}
+
+void AwaitTappable(const Arguments& a) {
+    std::string obstacle;
+    const auto tappable = [&] {
+        try {
+            TapPoint(*ShownNode(a[0]));
+            return true;
+        } catch (const Failure& failure) {
+            obstacle = failure.what();
+            return false;
+        }
+    };
+    RunUntil(tappable, [&] { return obstacle; });
+}
+
+void ExpectGone(const Arguments& a) {
+    if (Shows(a[0])) throw Failure(ShownNode(a[0])->Path() + " shows");
+}
+
+void ExpectLabel(const Arguments& a) {
+    const Ref<Label> label = LabelAt(a[0]);
+    ExpectEqual(label->Path(), label->PlainText(), a[1]);
+}
+
+const CommandSet commands{
+    {"shot FILE", Runs::InGame, [](const Arguments& a) { SaveShot(a[0]); }, "save the screen as a PNG file"},
+    {"until shown NODE", Runs::InGame, AwaitShown, "run until the node shows"},
+    {"until gone NODE", Runs::InGame, AwaitGone, "run until no such node shows"},
+    {"until tappable NODE", Runs::InGame, AwaitTappable, "run until a tap would reach the node"},
+    {"print labels", Runs::InGame, PrintLabels, "path, tab and text of each label that shows"},
+    {"print buttons", Runs::InGame, PrintButtons, "the path of each node that a tap would reach"},
+    {"print tree [NODE]", Runs::InGame,
+     [](const Arguments& a) { PrintTree(a.empty() ? Scenes::Root() : *ShownNode(a[0]), 0); },
+     "the nodes, with their places on the screen"},
+    {"expect shown NODE", Runs::InGame, [](const Arguments& a) { ShownNode(a[0]); }, "the node shows"},
+    {"expect gone NODE", Runs::InGame, ExpectGone, "no such node shows"},
+    {"expect label NODE TEXT", Runs::InGame, ExpectLabel,
+     "the label, or the first in the node, reads so without markup"},
+    {"expect labels fit", Runs::InGame, ExpectLabelsFit,
+     "no label leaves its box or the screen, shrinks too far or lacks a glyph"},
+};
+
+} // namespace
+} // namespace drive

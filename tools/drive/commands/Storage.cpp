@@ -1,0 +1,58 @@
+// The stored preferences, and the profile among them.
+
+#include "Command.h"
+#include "engine/Engine.h"
+
+#include <nlohmann/json.hpp>
+
+namespace drive {
+namespace {
+
+constexpr const char* kProfileKey = "userprofile";
+
+nlohmann::ordered_json ProfileWith(const std::string& key) {
+    if (!Preferences::HasKey(kProfileKey)) throw Failure("no profile is stored yet; start the game once first");
+    auto profile = nlohmann::ordered_json::parse(Preferences::GetString(kProfileKey));
+    if (!profile.contains(key)) throw Failure("the profile has no key " + key);
+    return profile;
+}
+
+std::string ProfileValue(const std::string& key) {
+    return ProfileWith(key).at(key);
+}
+
+void SetProfileValue(const Arguments& a) {
+    nlohmann::ordered_json profile = ProfileWith(a[0]);
+    profile[a[0]] = a[1];
+    Preferences::SetString(kProfileKey, profile.dump());
+}
+
+/// Empty for one that is not stored.
+std::string PreferenceValue(const std::string& key) {
+    return Preferences::Describe(key).value_or("");
+}
+
+void SetPreference(const Arguments& a) {
+    if (const std::optional<int> number = ParseInt(a[1]))
+        Preferences::SetInt(a[0], *number);
+    else
+        Preferences::SetString(a[0], a[1]);
+}
+
+const CommandSet commands{
+    {"profile KEY VALUE", Runs::BetweenLaunches, SetProfileValue,
+     "between launches: set one key of the stored profile"},
+    {"pref KEY VALUE", Runs::BetweenLaunches, SetPreference,
+     "between launches: set a preference; an integer is stored as one"},
+    {"print profile KEY", Runs::Anywhere, [](const Arguments& a) { Print(ProfileValue(a[0])); },
+     "one value of the stored profile"},
+    {"print pref KEY", Runs::Anywhere, [](const Arguments& a) { Print(PreferenceValue(a[0])); },
+     "a preference; empty if it is not stored"},
+    {"expect profile KEY VALUE", Runs::Anywhere,
+     [](const Arguments& a) { ExpectEqual(a[0], ProfileValue(a[0]), a[1]); }, "the stored profile has this value"},
+    {"expect pref KEY VALUE", Runs::Anywhere,
+     [](const Arguments& a) { ExpectEqual(a[0], PreferenceValue(a[0]), a[1]); }, "the preference has this value"},
+};
+
+} // namespace
+} // namespace drive
