@@ -17,7 +17,7 @@ namespace bake {
 namespace {
 
 // In LUFS. The game plays songs at a fifth of this and effects at three quarters.
-constexpr double kSongLoudness = -16;
+constexpr double kSongLoudness = -17;
 constexpr double kEffectLoudness = -18;
 constexpr double kHighestPeak = -1; // dB
 constexpr double kScoreReverb = 45;
@@ -103,7 +103,9 @@ void RequireUniqueNames(const std::vector<Clip>& clips) {
 }
 
 fs::path ObtainClip(const Clip& clip, const Cache& cache) try {
-    return cache.Obtain("sound " + clip.source, [&] {
+    const std::string inputs =
+        fmt::format("sound {} {} {} {} {}", kSongLoudness, kEffectLoudness, kHighestPeak, kScoreReverb, clip.source);
+    return cache.Obtain(inputs, [&] {
         const Studio studio;
         return studio.Encode(clip.make(studio));
     });

@@ -1,0 +1,141 @@
+#include "bake/art/ArtBake.h"
+
+#include "bake/art/Image.h"
+#include "engine/render/Atlases.h"
+#include "engine/render/Texture.h"
+#include "support/TestSupport.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using namespace testing;
+using bake::Pixel;
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+/// Bakes a small art folder and reads it back as the game does.
+class ArtBakeTest : public Test {
+protected:
+    ArtBakeTest() { Write("shared/base.css", ".paint { fill: #f00 }"); }
+
+    void Write(const std::string& file, std::string_view text) { folder.Write("art/" + file, text); }
+
+    void Draw(const std::string& file, std::string_view body, std::string_view attributes = "") {
+        Write(file, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 20" {}>{}</svg>)",
+                                attributes, body));
+    }
+
+    void Bake() {
+        const auto baked = folder.Path() / fmt::format("baked{}", ++bakes);
+        bake::BakeArt(folder.Path() / "art", baked / "art", bake::Cache(folder.Path() / "cache"));
+        Atlases::Load(baked);
+    }
+
+    /// The colour that shows at a point of a sprite, given in units from its top left, as in the drawing.
+    static Pixel ColorAt(std::string_view name, float x, float y, std::string_view atlas = {}) {
+        const SpriteFrame* frame = Atlases::Find(name, atlas);
+        if (!frame) throw std::runtime_error(fmt::format("no sprite {}", name));
+        const Vec2 point{x, frame->size.y - y};
+        if (!frame->bounds.Contains(point)) return {};
+        const Vec2 inside = point - frame->bounds.min;
+        const Vec2 uv = frame->uv.min +
+                        frame->uv.Size() * Vec2{inside.x / frame->bounds.Width(), inside.y / frame->bounds.Height()};
+        const auto page = bake::Image::FromPng(bake::ReadFile(frame->texture->Path()));
+        return page.At(int(uv.x * page.Width()), int(uv.y * page.Height()));
+    }
+
+    TemporaryFolder folder;
+    int bakes = 0;
+};
+
+TEST_F(ArtBakeTest, TrimsADrawingButKeepsItsPlaceInItsBox) {
+    const char* flag = R"(<rect class="paint" x="10" width="10" height="4"/>
+                          <rect fill="#00f" fill-opacity=".2" x="10" y="4" width="10" height="4"/>)";
+    Draw("Things/flag.svg", flag);
+    Draw("Things/panel.svg", flag, R"(data-slice="1 2 3 4")");
+    Bake();
+
+    const SpriteFrame& trimmed = *Atlases::Find("flag");
+    EXPECT_EQ(trimmed.size, Vec2(20, 20));
+    EXPECT_NEAR(trimmed.bounds.min.x, 10, 0.4);
+    EXPECT_NEAR(trimmed.bounds.min.y, 12, 0.4);
+    EXPECT_EQ(ColorAt("flag", 15, 2), kRed);
+    EXPECT_EQ(ColorAt("flag", 15, 6), (Pixel{0, 0, 255, 51})) << "alpha is straight";
+    EXPECT_EQ(ColorAt("flag", 9.9f, 2), (Pixel{255, 0, 0, 0})) << "colour bleeds into the clear";
+
+    const SpriteFrame& sliced = *Atlases::Find("panel");
+    EXPECT_EQ(sliced.bounds, (Rect{{0, 0}, {20, 20}}));
+    EXPECT_THAT(sliced.slice, FieldsAre(1, 2, 3, 4));
+}
+
+TEST_F(ArtBakeTest, RecipesColourPoseAndFrameAFigure) {
+    Draw("shared/defs/bits.svg", R"(<defs><rect id="block" width="10" height="10"/></defs>)");
+    Draw("Cast/figures/Imp.svg", R"(<use class="arm" href="#block" fill="currentColor" data-pivot="10 10"/>)",
+         R"(data-view-face="0 0 10 10")");
+    Draw("Cast/frames/card.svg", R"(<rect class="paint" width="20" height="20"/>
+                                    <svg id="figure" x="10" y="10" width="10" height="10" data-view="face"/>)");
+    Write("shared/poses/wave.xml",
+          R"xml(<poses><frame/><frame><part id="arm" transform="rotate(180)"/></frame></poses>)xml");
+    Write("Cast/atlas.xml", R"(<atlas><for kind="Sea Leaf" tint="#00f #0f0">
+        <sprite name="{kind}_wave_" src="figures/Imp.svg" color="{tint}" poses="wave"/>
+        <sprite name="card_{kind}" src="figures/Imp.svg" color="{tint}" frame="frames/card.svg"/></for></atlas>)");
+    Bake();
+
+    EXPECT_EQ(Atlases::Find("Imp"), nullptr);
+    EXPECT_THAT(Atlases::WithPrefix("Sea_"), ElementsAre(Atlases::Find("Sea_wave_00"), Atlases::Find("Sea_wave_01")));
+    EXPECT_EQ(ColorAt("Sea_wave_00", 5, 5), kBlue);
+    EXPECT_EQ(ColorAt("Leaf_wave_01", 5, 5).a, 0);
+    EXPECT_EQ(ColorAt("Leaf_wave_01", 15, 15), kGreen);
+    EXPECT_EQ(ColorAt("card_Sea", 5, 5), kRed);
+    EXPECT_EQ(ColorAt("card_Sea", 18, 18), kBlue);
+}
+
+TEST_F(ArtBakeTest, AVariantIsFoundOnlyByNameAndFollowsEditsToItsSheet) {
+    Draw("Day/sky.svg", R"(<rect class="paint" width="20" height="20"/>)");
+    Draw("Day/sun.svg", R"(<circle r="9"/>)");
+    Write("ANight/atlas.xml", R"(<atlas variant="true"><sprite name="sky" src="/Day/sky.svg" style="dark"/></atlas>)");
+    Write("shared/styles/dark.css", ".paint { fill: #00f }");
+    Bake();
+    EXPECT_EQ(ColorAt("sky", 5, 5), kRed);
+    EXPECT_EQ(ColorAt("sky", 5, 5, "ANight"), kBlue);
+    EXPECT_THAT(Atlases::WithPrefix("su", "ANight"), ElementsAre(Atlases::Find("sun")));
+
+    Write("shared/styles/dark.css", ".paint { fill: #0f0 }");
+    Bake();
+    EXPECT_EQ(ColorAt("sky", 5, 5, "ANight"), kGreen);
+}
+
+TEST_F(ArtBakeTest, WhatDoesNotFitOnePageGoesOnAnother) {
+    Draw("Big/figures/wall.svg", R"(<rect fill="currentColor" width="20" height="20"/>)");
+    Write("Big/atlas.xml", R"(<atlas><sprite name="red" src="figures/wall.svg" color="#f00" size="400 400"/>
+                                     <sprite name="huge" src="figures/wall.svg" color="#00f" size="5000 5000"/></atlas>)");
+    Bake();
+    EXPECT_NE(Atlases::Find("red")->texture, Atlases::Find("huge")->texture);
+    EXPECT_EQ(ColorAt("red", 399, 399), kRed);
+    EXPECT_EQ(ColorAt("huge", 4990, 4990), kBlue);
+}
+
+TEST_F(ArtBakeTest, ABadSourceFailsWithItsPlace) {
+    Draw("Good/dot.svg", R"(<circle r="5"/>)");
+    const struct {
+        const char *file, *text, *message;
+    } cases[] = {
+        {"Bad/a.svg", "<svg>\n<g></svg>", "Bad/a.svg:2: "},
+        {"Bad/a.svg", "<svg/>", "Bad/a.svg: the drawing has no viewBox"},
+        {"Bad/a.svg", R"(<svg viewBox="0 0 1 1"><use href="#lost"/></svg>)", "Bad/a.svg: nothing has the id \"lost\""},
+        {"Bad/dot.svg", "<svg/>", "the name \"dot\" is taken"},
+        {"Bad/atlas.xml", "<atlas>\n<sprite name='a' src='no.svg'/></atlas>", "atlas.xml:2: there is no file"},
+        {"Bad/atlas.xml", "<atlas><sprite name='{who}'/></atlas>", "atlas.xml:1: there is no variable {who}"},
+        {"Bad/atlas.xml", "<atlas><for a='1 2' b='1'/></atlas>", "atlas.xml:1: \"b\" has 1 values"},
+        {"Bad/atlas.xml", "<atlas><include src='atlas.xml'/></atlas>", "atlas.xml:1: the file includes itself"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        Write(file, text);
+        EXPECT_THAT([&] { Bake(); }, ThrowsMessage<std::exception>(HasSubstr(message)));
+        std::filesystem::remove_all(folder.Path() / "art/Bad");
+    }
+}
+
+} // namespace

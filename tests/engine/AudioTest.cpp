@@ -1,0 +1,105 @@
+#include "engine/audio/AudioSource.h"
+
+#include "support/TestSupport.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+/// One clip of ten seconds, and no device.
+class AudioTest : public Test {
+protected:
+    AudioTest() {
+        folder.Write("sound/index.tsv", "Tune.flac\t10\n");
+        Audio::Open(folder.Path(), false);
+        source.SetClip("Tune");
+        source.Play();
+    }
+    ~AudioTest() override { Audio::Close(); }
+
+    TemporaryFolder folder;
+    AudioSource source;
+};
+
+TEST_F(AudioTest, AClipRunsOnGameTimeAtItsPitch) {
+    Audio::Step(4);
+    source.SetPitch(2);
+    source.SetMute(true);
+    Audio::Step(2.5f);
+    EXPECT_FLOAT_EQ(source.Time(), 9);
+    EXPECT_TRUE(source.IsPlaying());
+
+    Audio::Step(1);
+    source.SetLoop(true);
+    EXPECT_FALSE(source.IsPlaying()) << "looping does not revive a clip that has ended";
+
+    source.Play();
+    Audio::Step(11);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FLOAT_EQ(source.Time(), 2);
+}
+
+TEST_F(AudioTest, PausingAndSuspendingKeepThePlace) {
+    Audio::Step(3);
+    source.Pause();
+    Audio::Step(20);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    Audio::Suspend();
+    Audio::Step(20);
+    Audio::Resume();
+    Audio::Step(1);
+    EXPECT_FLOAT_EQ(source.Time(), 4);
+
+    source.SetTime(7);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FLOAT_EQ(source.Time(), 7);
+    source.Play();
+    EXPECT_FLOAT_EQ(source.Time(), 0);
+}
+
+TEST_F(AudioTest, AMissingClipIsAFaultAndPlaysNothing) {
+    source.PlayOneShot("Lost");
+    source.SetClip("Gone");
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Lost"), HasSubstr("Gone")));
+}
+
+/// How many 16-bit samples of a recording are well above silence.
+int CountAudible(const std::filesystem::path& recording) {
+    std::ifstream stream(recording, std::ios::binary);
+    int audible = 0;
+    for (std::int16_t sample; stream.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        audible += std::abs(sample) > 300;
+    return audible;
+}
+
+TEST(AudioDeviceTest, ALoopReachesTheDeviceAndKeepsGoing) {
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "heard.wav";
+    folder.Write("openal.conf", "drivers=wave\nsample-type=int16\n[wave]\nfile=" + recording.string() + "\n");
+    setenv("ALSOFT_CONF", (folder.Path() / "openal.conf").c_str(), true);
+    unsetenv("ALSOFT_DRIVERS");
+
+    Audio::Open(BakedDir(), true);
+    AudioSource source;
+    source.SetClip("Click");
+    source.SetLoop(true);
+    source.Play();
+
+    // More than the first filling of the queue could hold.
+    constexpr int kEnough = 70'000;
+    for (int tries = 0; tries < 100 && CountAudible(recording) < kEnough; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Audio::Close();
+    EXPECT_GE(CountAudible(recording), kEnough);
+}
+
+} // namespace
