@@ -142,6 +142,7 @@ private:
         const SDL_Keycode key = event.keysym.sym;
         if (down && key == SDLK_BACKSPACE) Input::FeedKey(Input::Key::Backspace);
         if (event.repeat) return;
+        if (!TextInput::Focused || !down) Input::FeedKey(SDL_GetScancodeName(event.keysym.scancode), down);
         if (down && key == SDLK_ESCAPE) Input::FeedKey(Input::Key::Back);
         if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) Input::FeedKey(Input::Key::Enter);
     }

@@ -11,21 +11,21 @@ namespace {
 /// Long enough that an effect which plays once a turn is not read from disk each time.
 constexpr int kIdleFrames = 20 * 60;
 
-SdlPtr<SDL_Surface> ImageOf(const Texture& texture) {
-    if (texture.Path().empty()) return ViewOf(texture);
-    const SdlPtr<SDL_Surface> file(SdlCheck(IMG_Load(texture.Path().c_str()), "cannot read it"));
-    return SdlPtr<SDL_Surface>(
-        SdlCheck(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot convert it"));
-}
-
-} // namespace
-
 SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
     auto* pixels = const_cast<std::uint32_t*>(texture.Pixels().data());
     return SdlPtr<SDL_Surface>(
         SdlCheck(SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.Width(), texture.Height(), 32, texture.Width() * 4,
                                                     SDL_PIXELFORMAT_ARGB8888),
                  "cannot make an image"));
+}
+
+} // namespace
+
+SdlPtr<SDL_Surface> ImageOf(const Texture& texture) {
+    if (texture.Path().empty()) return ViewOf(texture);
+    const SdlPtr<SDL_Surface> file(SdlCheck(IMG_Load(texture.Path().c_str()), "cannot read it"));
+    return SdlPtr<SDL_Surface>(
+        SdlCheck(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot convert it"));
 }
 
 const Canvas::Page* PageCache::Get(Texture& texture) {

@@ -32,7 +32,7 @@ private:
     std::int64_t frame = 0;
 };
 
-/// An image that looks into the pixels of a texture kept in memory.
-SdlPtr<SDL_Surface> ViewOf(const Texture& texture);
+/// A texture as a 32-bit ARGB image: its file, read now, or a view of the pixels that it keeps. Throws if it cannot.
+SdlPtr<SDL_Surface> ImageOf(const Texture& texture);
 
 } // namespace engine

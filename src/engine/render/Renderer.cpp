@@ -64,7 +64,7 @@ Texture Renderer::Capture() {
 }
 
 void Renderer::SaveScreenshot(const std::filesystem::path& file) {
-    SdlCheck(IMG_SavePNG(ViewOf(Capture()).get(), file.c_str()), "cannot write " + file.string());
+    SdlCheck(IMG_SavePNG(ImageOf(Capture()).get(), file.c_str()), "cannot write " + file.string());
 }
 
 Vec2 Renderer::ToScreen(Vec2 pixel) const {

@@ -4,6 +4,7 @@
 #include "engine/ui/PaintOrder.h"
 
 #include <deque>
+#include <set>
 
 namespace engine {
 namespace {
@@ -18,8 +19,12 @@ struct PointerEvent {
     Vec2 position;
 };
 
+using KeyNames = std::set<std::string, std::less<>>;
+
 struct Keys {
     std::vector<Input::Key> down;
+    KeyNames namedDown;
+    KeyNames namedUp;
     std::string text;
     float wheel = 0;
 };
@@ -28,6 +33,7 @@ struct State {
     std::deque<PointerEvent> fedPointer;
     Keys fedKeys;
     Keys keys;
+    KeyNames heldKeys;
 
     Vec2 position;
     bool wentDown = false;
@@ -65,6 +71,14 @@ void Input::FeedKey(Key key) {
     state.fedKeys.down.push_back(key);
 }
 
+void Input::FeedKey(std::string name, bool down) {
+    if (down)
+        state.heldKeys.insert(name);
+    else
+        state.heldKeys.erase(name);
+    (down ? state.fedKeys.namedDown : state.fedKeys.namedUp).insert(std::move(name));
+}
+
 void Input::FeedText(std::string_view text) {
     state.fedKeys.text += text;
 }
@@ -99,6 +113,18 @@ bool Input::IsDragging() {
 
 bool Input::KeyWentDown(Key key) {
     return std::find(state.keys.down.begin(), state.keys.down.end(), key) != state.keys.down.end();
+}
+
+bool Input::KeyWentDown(std::string_view name) {
+    return state.keys.namedDown.contains(name);
+}
+
+bool Input::KeyWentUp(std::string_view name) {
+    return state.keys.namedUp.contains(name);
+}
+
+bool Input::KeyIsHeld(std::string_view name) {
+    return state.heldKeys.contains(name) || KeyWentUp(name);
 }
 
 const std::string& Input::TypedText() {

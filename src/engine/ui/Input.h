@@ -17,6 +17,8 @@ public:
     static void FeedRelease(Vec2 position);
     static void FeedWheel(float notches);
     static void FeedKey(Key key);
+    /// Any key of a keyboard, by the name that SDL gives its place: "G", "Left Shift", "PageUp", "Keypad *".
+    static void FeedKey(std::string name, bool down);
     /// Typed characters, as UTF-8.
     static void FeedText(std::string_view text);
     /// Whether everything that was fed has taken effect.
@@ -32,6 +34,9 @@ public:
     static Ref<Node> Selected();
     static bool IsDragging();
     static bool KeyWentDown(Key key);
+    static bool KeyWentDown(std::string_view name);
+    static bool KeyWentUp(std::string_view name);
+    static bool KeyIsHeld(std::string_view name);
     /// In this frame.
     static const std::string& TypedText();
 

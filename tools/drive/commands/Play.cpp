@@ -41,6 +41,13 @@ void PressNamedKey(const Arguments& a) {
     PressKey(a[0] == "enter" ? Input::Key::Enter : Input::Key::Backspace);
 }
 
+void PressShortcut(const Arguments& a) {
+    for (const bool down : {true, false}) {
+        for (const std::string& key : Split(a[0], '+')) Input::FeedKey(key, down);
+        RunFrames(1);
+    }
+}
+
 const CommandSet commands{
     {"wait SECONDS", Runs::InGame, [](const Arguments& a) { RunSeconds(ToNumber(a[0])); }, "run frames"},
     {"clock SECONDS", Runs::Anywhere, MoveClock, "move the wall clock, either way"},
@@ -55,6 +62,7 @@ const CommandSet commands{
     {"wheel NODE NOTCHES", Runs::InGame, TurnWheel, "turn the mouse wheel over a node"},
     {"type TEXT", Runs::InGame, Type, "type into the field that was tapped"},
     {"key enter|backspace", Runs::InGame, PressNamedKey, "press a key"},
+    {"shortcut KEYS", Runs::InGame, PressShortcut, "press keys together, for --editor: \"Left Shift+X\""},
     {"back", Runs::InGame, [](const Arguments&) { PressKey(Input::Key::Back); }, "press the back key"},
     {"pause", Runs::InGame, [](const Arguments&) { Application::SetPaused(true); }, "minimise the window"},
     {"resume", Runs::InGame, [](const Arguments&) { Application::SetPaused(false); }, "restore it"},
