@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "engine/Engine.h"
+
+/// The base of most screens and popups: loading and closing, and buttons that dip when pressed.
+class PopupHelper : public Component {
+public:
+    /// Where popups go unless told otherwise.
+    static inline Ref<Node> PopupNest;
+    /// The shade behind popups that ask for one; made when first needed.
+    static inline Ref<Node> MainBlackout;
+
+    /// The popup sets itself up when it starts. Absent if there is no such layout.
+    static Ref<Node> LoadPopup(Enums::Popups popup, Ref<Node> nest = {});
+
+    /// Puts the popup at that edge of the screen; with `show`, it springs open over a blackout.
+    void InitPopup(Pivot pivot, bool show);
+    void CreateBlackout();
+    /// Swells for a moment, then is removed, or only hidden.
+    void QuitPopup(bool destroy = true);
+    void QuitPopupInstant(bool destroy = true);
+    /// Offers this component to run the press feedback of the scene's buttons. The first offer holds.
+    void SetupHelper();
+
+    /// Makes a node a button, in place of whatever it did before. With `autoButton` it is easier to hit and dips
+    /// while pressed. `handler` is a method of `owner` or any callable.
+    template <class Owner, class Handler>
+    static void RegisterButton(NodeArg button, Owner* owner, Handler handler, bool autoButton = true) {
+        PrepareButton(*button, autoButton);
+        button->clicked.Subscribe(owner, std::move(handler));
+    }
+
+    static void AnimateButtonClick(NodeArg button);
+    /// A flash and a punch, for a thing that has no face and shadow.
+    static void AnimateButtonSimpleClick(NodeArg widget, float scale);
+    static void AnimateButtonPress(NodeArg button);
+    static void ToggleButtonPressed(NodeArg button, bool status);
+
+protected:
+    /// For one of this component's own methods.
+    template <class Self>
+    void RegisterButton(NodeArg button, void (Self::*method)(), bool autoButton = true) {
+        RegisterButton(button, static_cast<Self*>(this), method, autoButton);
+    }
+
+private:
+    static void PrepareButton(Node& button, bool autoButton);
+    Sequence AnimatePopUp(bool intro, bool destroyOnOutro);
+
+    static inline Ref<PopupHelper> instance;
+};
