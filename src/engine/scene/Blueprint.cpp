@@ -70,18 +70,19 @@ public:
     /// A document is either one element, or a <template> round one whose attributes are the parameters' defaults.
     /// Takes the parameters out of `arguments`.
     static Blueprint ExpandDocument(const Document& document, Variables& arguments, int nesting) {
-        pugi::xml_node root = document.Root();
+        const pugi::xml_node root = document.Root();
         Expander expander(document, {}, nesting);
+        std::vector<Blueprint> roots;
         if (std::string_view(root.name()) == "template") {
             for (const pugi::xml_attribute parameter : root.attributes()) {
                 const auto given = arguments.extract(parameter.name());
                 expander.variables[parameter.name()] =
                     given ? given.mapped() : expander.Substitute(root, parameter.value());
             }
-            root = root.first_child();
+            for (const pugi::xml_node child : root.children()) expander.Expand(child, roots);
+        } else {
+            expander.Expand(root, roots);
         }
-        std::vector<Blueprint> roots;
-        expander.Expand(root, roots);
         if (roots.size() != 1) expander.Fail(root, "a layout has exactly one root");
         return std::move(roots.front());
     }

@@ -1,0 +1,168 @@
+#include "app/lobby/UI_HUD_widget.h"
+
+#include "app/StateManager.h"
+#include "app/lobby/UI_HUD.h"
+#include "arena/UI_ArenaPopup.h"
+#include "data/ColorList.h"
+#include "data/Core.h"
+#include "data/EaseMath.h"
+#include "data/Events.h"
+#include "data/Sounds.h"
+#include "events/UI_RewardPopup.h"
+#include "fx/results/UI_ResultsPopup.h"
+#include "heroes/details/UI_EvolutionPopup.h"
+#include "map/prompts/UI_ConfirmationPopup.h"
+#include "profile/UserProfile.h"
+#include "town/shop/UI_ShopPopup.h"
+#include "tutorial/TutorialManager.h"
+
+using Enums::ScreenState;
+
+REGISTER_COMPONENT(UI_HUD_widget);
+
+namespace {
+
+constexpr std::string_view secColor = "[CACACAFF]";
+/// Between the text and the end of its background, and between the text and the icon.
+constexpr float kTextGap = 11;
+constexpr float kIconGap = 3;
+/// The background starts under the middle of the icon.
+constexpr float kIconOverhang = 20;
+
+void OpenShopAt(ShopPages page) {
+    if (StateManager::ScreenState == ScreenState::Shop) return Events::Instance->UI_FOCUS_ON_SHOP(page);
+    UI_ShopPopup::ShopPage = page;
+    StateManager::GoTo(ScreenState::Shop);
+}
+
+} // namespace
+
+void UI_HUD_widget::Wake() {
+    _Available = true;
+    if (labelsSecondary) labelsSecondary->SetText(std::to_string(UserProfile::XPLevel()));
+    if (neighborName.empty()) return;
+    neighbor = GetNode().Parent()->Child<UI_HUD_widget>(neighborName);
+    GetNode().position = {xGaps * sider, yPos};
+}
+
+void UI_HUD_widget::CountUp(int value, float seconds) {
+    const bool unchanged = value != 0 && value == shownValue && labels->Text() == Caption(value);
+    currentValue = value;
+    countUp.Stop();
+    countUp = Run(ChangeValue(value, unchanged, seconds));
+}
+
+Sequence UI_HUD_widget::ChangeValue(int value, bool unchanged, float seconds) {
+    const float bgWidth = MakeRoomFor(Caption(value), seconds);
+    co_await NextFrame();
+    if (neighbor && UI_HUD::CurrentType != HUDtypes::Energy)
+        (isAnchor ? *neighbor : *this).UpdateNeighbourhoodness(std::max(seconds, 0.1f));
+    Tweens::Kill(bg, Channel::Transform);
+    WidthTo(bg, bgWidth, seconds);
+    if (unchanged) co_return;
+
+    Tweens::Complete(labels);
+    PunchScale(labels, 0.6f, seconds / 2, 2, 0.2f);
+    Flash(labels, Color::White, seconds);
+
+    const float from = static_cast<float>(shownValue);
+    for (float t = Time::Delta / seconds; t <= 1; t += Time::Delta / seconds) {
+        shownValue = TruncateToInt(InterpMath::Coserp(from, static_cast<float>(value), t));
+        labels->SetText(Caption(shownValue));
+        co_await NextFrame();
+    }
+    shownValue = value;
+    labels->SetText(Caption(value));
+}
+
+std::string UI_HUD_widget::Caption(int value) const {
+    if (type != HUDtypes::Energy && type != HUDtypes::XP) return Core::GroupThousands(value);
+    const int most = type == HUDtypes::Energy ? UserProfile::EnergyMax() : UserProfile::XpRequired();
+    return fmt::format("{}{}/{}", Core::GroupThousands(value), secColor, Core::GroupThousands(most));
+}
+
+/// Sizes the widget's box, which is also its tap area, for a caption. Returns the width that the background needs.
+float UI_HUD_widget::MakeRoomFor(const std::string& caption, float seconds) {
+    const std::string shown = labels->Text();
+    labels->SetText(caption);
+    const float textWidth = labels->Width();
+    labels->SetText(shown);
+
+    GetNode().SetWidth(icon->Width() + kIconGap + textWidth + kTextGap);
+    if (!lefty) MoveX(icon, -(kTextGap + textWidth + kIconGap), seconds).Ease(Ease::OutQuint);
+    return GetNode().Width() - kIconOverhang;
+}
+
+float UI_HUD_widget::HeadPos() const {
+    return GetNode().position.x + sider * (GetNode().Width() + xGaps);
+}
+
+void UI_HUD_widget::UpdateNeighbourhoodness(float seconds) {
+    Vec2 place{neighbor->_active ? neighbor->HeadPos() : neighbor->GetNode().position.x, yPos};
+    if (type == UI_HUD::CurrentType)
+        place = {sider * (Screen::Width() - GetNode().Width()) / 2, Screen::Height() > 1024 ? 2 * yPos : yPos};
+    Tweens::Kill(this, Channel::Transform);
+    MoveTo(this, place, seconds).Ease(Ease::OutQuint);
+}
+
+void UI_HUD_widget::SetShown(bool value) {
+    if (std::exchange(_active, value) == value) return;
+    Tweens::Complete(this, Channel::Color);
+    FadeTo(this, value ? 1 : 0, 0.2f);
+    if (isAnchor) neighbor->UpdateNeighbourhoodness(animDuration);
+}
+
+void UI_HUD_widget::UpdateDarkCoins(HUDtypes newtype) {
+    if (std::exchange(type, newtype) == newtype) return;
+    const bool dark = type == HUDtypes::DarkCoins;
+    Tweens::Complete(labels);
+    labels->color = dark ? ColorList::DarkGoldFontColor : ColorList::GoldFontColor2;
+    icon->SetSprite(dark ? "CoinIconUI3_1.5x_dark" : "CoinIconUI3_1.5x");
+    CountUp(dark ? UserProfile::DarkGold() : UserProfile::Gold(), 0.02f);
+}
+
+void UI_HUD_widget::Highlight() {
+    if (StateManager::ScreenState == ScreenState::Gameplay) return;
+    Tweens::Complete(icon);
+    PunchScale(icon, 0.6f, 0.15f, 2, 0.2f);
+    Tint(icon, ColorList::Bleach, Color::White, 0.05f);
+
+    Tweens::Complete(labels);
+    PunchScale(labels, 0.1f, 0.25f, 2, 0.2f);
+    Flash(labels, ColorList::Bleach, 0.1f);
+    Flash(bg, 2, 0.35f);
+}
+
+void UI_HUD_widget::UpdateLevel() {
+    labelsSecondary->SetText(std::to_string(UserProfile::XPLevel()));
+    Flash(icon, ColorList::Bleach, 1.7f);
+}
+
+bool UI_HUD_widget::IsAvailable() {
+    const bool choosingTeam =
+        StateManager::ScreenState == ScreenState::Team ||
+        (StateManager::ScreenState == ScreenState::Arena && UI_ArenaPopup::State == UI_ArenaPopup::ArenaState::Team);
+    const bool covered = (UI_ConfirmationPopup::Instance && UI_ConfirmationPopup::Instance->IsOn()) ||
+                         UI_RewardPopup::Instance || UI_ResultsPopup::Instance || UI_EvolutionPopup::Instance;
+    return _Available && !choosingTeam && !covered && !TutorialManager::IsTutorialOn();
+}
+
+void UI_HUD_widget::OnClick() {
+    if (!IsAvailable()) return;
+    PlaySfx(Enums::SoundClips::Click);
+    switch (type) {
+    case HUDtypes::Energy:
+        UI_HUD::Instance->SwitchRightAnchor(false);
+        UI_ConfirmationPopup::Instance->LaunchOutOfEnergy([] { UI_HUD::Instance->HighlightEnergy(); });
+        break;
+    case HUDtypes::Gems: OpenShopAt(ShopPages::BuyGems); break;
+    case HUDtypes::Coins:
+    case HUDtypes::DarkCoins: OpenShopAt(ShopPages::BuyCoins); break;
+    case HUDtypes::XP:
+        LoadPopup(Enums::Popups::XpPopup);
+        _Available = false;
+        break;
+    default: break;
+    }
+    Highlight();
+}
