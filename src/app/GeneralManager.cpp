@@ -4,6 +4,7 @@
 #include "app/screen/AndroidBackButton.h"
 #include "data/LanguageManager.h"
 #include "data/SoundManager.h"
+#include "data/Tuning.h"
 #include "data/tables/AmuletDB.h"
 #include "data/tables/ArenaDB.h"
 #include "data/tables/EnemyDB.h"
@@ -32,6 +33,7 @@ void GeneralManager::Wake() {
 }
 
 void GeneralManager::LoadTablesAndProfile() {
+    Tuning::Init();
     EnemyDB::Init();
     LevelDB::Init();
     ArenaDB::Init();

@@ -9,7 +9,7 @@ struct AnimationList {
     /// An ease that swings about one half and ends there, for a tween aimed at twice its distance.
     static inline const Curve Elastic{{0, 0}, {0.25f, 0.6f}, {0.5f, 0.46f}, {0.75f, 0.515f}, {1, 0.5f}};
     /// Swings between 0 and 1, from the middle and back to it.
-    static inline const Curve Shake{{0, 0.5f},   {0.0625f, 1}, {0.1875f, 0}, {0.3125f, 1}, {0.4375f, 0},
+    static inline const Curve Shake{{0, 0.5f},    {0.0625f, 1}, {0.1875f, 0}, {0.3125f, 1}, {0.4375f, 0},
                                     {0.5625f, 1}, {0.6875f, 0}, {0.8125f, 1}, {0.9375f, 0}, {1, 0.5f}};
     /// A wobble about one half.
     static inline const Curve TilePunch{{0, 0.3f}, {0.2f, 0.8f}, {0.5f, 0.4f}, {0.75f, 0.55f}, {1, 0.5f}};

@@ -2,8 +2,6 @@
 
 #include "app/lobby/UI_HUD_widget.h"
 
-
-
 /// The lobby's top bar: the player's currencies and level, the message banner, and the clock that refills energy.
 class UI_HUD : public Component {
 public:

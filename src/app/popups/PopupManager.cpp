@@ -15,11 +15,16 @@ namespace {
 
 /// The screens that always get a new popup.
 constexpr std::pair<Signal<bool> Events::*, Popups> kPlainPopups[] = {
-    {&Events::UI_On_Chests, Popups::ChestsPopup},     {&Events::UI_On_Results, Popups::ResultsPopup},
-    {&Events::UI_On_Gift, Popups::GiftPopup},         {&Events::UI_On_Daily, Popups::DailyPopup},
-    {&Events::UI_On_Settings, Popups::SettingsPopup}, {&Events::UI_On_FirstPay, Popups::FirstPayPopup},
-    {&Events::UI_On_TotalPay, Popups::TotalPayPopup}, {&Events::UI_On_OnLine, Popups::OnLinePopup},
-    {&Events::UI_On_NewUser, Popups::NewUserPopup},   {&Events::UI_On_PassPay, Popups::PassPayPopup},
+    {&Events::UI_On_Chests, Popups::ChestsPopup},
+    {&Events::UI_On_Results, Popups::ResultsPopup},
+    {&Events::UI_On_Gift, Popups::GiftPopup},
+    {&Events::UI_On_Daily, Popups::DailyPopup},
+    {&Events::UI_On_Settings, Popups::SettingsPopup},
+    {&Events::UI_On_FirstPay, Popups::FirstPayPopup},
+    {&Events::UI_On_TotalPay, Popups::TotalPayPopup},
+    {&Events::UI_On_OnLine, Popups::OnLinePopup},
+    {&Events::UI_On_NewUser, Popups::NewUserPopup},
+    {&Events::UI_On_PassPay, Popups::PassPayPopup},
     {&Events::UI_On_DailyTimePay, Popups::DailyTimePayPopup},
 };
 

@@ -9,5 +9,6 @@ int iPhoneXAutoOffset::Margin() {
 }
 
 void iPhoneXAutoOffset::Start() {
-    if (Boot::IsiPhoneX) GetNode().position = {0, OffsetSize / ResMultiplier * (TopOrBottom == Location::Bottom ? 1 : -1)};
+    if (Boot::IsiPhoneX)
+        GetNode().position = {0, OffsetSize / ResMultiplier * (TopOrBottom == Location::Bottom ? 1 : -1)};
 }

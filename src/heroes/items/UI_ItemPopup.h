@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/popups/PopupHelper.h"
+
+class UI_ItemPopup : public PopupHelper {
+public:
+    static inline Ref<UI_ItemPopup> Instance;
+    static inline Enums::LevelDrop LevelDrop = Enums::LevelDrop::None;
+    void OnCloseClicked() {} // UNBUILT
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/popups/PopupHelper.h"
+
+class OsvarinSDKManager {
+public:
+    static OsvarinSDKManager* Instance() {
+        static OsvarinSDKManager facade;
+        return &facade;
+    }                                                                                               // UNBUILT
+    void showRewardVideo(std::function<void()> /*success*/, std::function<void()> fail) { fail(); } // UNBUILT
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/popups/PopupHelper.h"
+
+class GameServicesManager : public PopupHelper {
+public:
+    static inline Ref<GameServicesManager> Instance;
+    static inline bool AndroidLoading = false;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/popups/PopupHelper.h"
+#include "data/records/ShopPages.h"
+
+class UI_ShopPopup : public PopupHelper {
+public:
+    static inline Ref<UI_ShopPopup> Instance;
+    static inline ShopPages ShopPage = ShopPages::None;
+    void OnBackButton() {} // UNBUILT
+};

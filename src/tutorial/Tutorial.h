@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/popups/PopupHelper.h"
+
+class Tutorial : public PopupHelper {
+public:
+    static inline Ref<Tutorial> Instance;
+};
