@@ -1,0 +1,122 @@
+#include "app/StateManager.h"
+#include "data/Core.h"
+#include "data/Events.h"
+#include "data/SoundManager.h"
+#include "support/TestSupport.h"
+
+using namespace Enums;
+using namespace testing;
+
+namespace {
+
+class SceneServices : public Test {
+protected:
+    void SetUp() override {
+        Preferences::OpenInMemory();
+        Audio::Open(BakedDir(), false);
+        StateManager::GoTo(ScreenState::Loading);
+        StateManager::DarkMode = false;
+        hub = Scenes::Current().AddChild("hub")->AddComponent<Events>();
+        sound = Scenes::Current().AddChild("sound")->AddComponent<SoundManager>();
+    }
+
+    void TearDown() override {
+        Application::Shutdown();
+        Audio::Close();
+    }
+
+    static void Play(float seconds) {
+        for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
+    }
+
+    AudioSource& Music() const { return sound->Source(SoundManager::Sources::Music); }
+
+    Ref<Events> hub;
+    Ref<SoundManager> sound;
+    Object listener;
+    std::vector<std::string> heard;
+};
+
+TEST_F(SceneServices, AScreenIsLeftBeforeTheNextIsEntered) {
+    hub->UI_On_Lobby.Subscribe(&listener, [&](bool on) { heard.push_back(fmt::format("lobby {}", on)); });
+    hub->UI_On_ItemPopup.Subscribe(
+        &listener, [&](bool on, LevelDrop drop) { heard.push_back(fmt::format("item {} {}", on, ToString(drop))); });
+
+    StateManager::GoTo(ScreenState::MainLobby);
+    StateManager::GoTo(ScreenState::ItemDetails, LevelDrop::gold_2x);
+    StateManager::GoTo(ScreenState::ItemDetails);
+    StateManager::GoToPrevious();
+    StateManager::GoTo(ScreenState::Loading);
+
+    EXPECT_THAT(heard, ElementsAre("lobby true", "lobby false", "item true gold_2x", "item false None", "lobby true"));
+    EXPECT_THAT(LoggedLines(), Contains("Already set to: ItemDetails"));
+    EXPECT_EQ(StateManager::PreviousState, ScreenState::Loading);
+}
+
+TEST_F(SceneServices, AMoveStartsAndFinishesOnce) {
+    hub->On_Move_Finish.Subscribe(&listener, [&] { heard.push_back("finish"); });
+    hub->BATTLE_START_MOVE(); // Nobody listens yet, so no move begins.
+    hub->BATTLE_FINISH_MOVE();
+    hub->On_Move_Start.Subscribe(&listener, [&] { heard.push_back("start"); });
+    hub->BATTLE_START_MOVE();
+    hub->BATTLE_START_MOVE();
+    hub->BATTLE_FINISH_MOVE();
+    hub->BATTLE_FINISH_MOVE();
+    EXPECT_THAT(heard, ElementsAre("start", "finish"));
+}
+
+TEST_F(SceneServices, SwitchingCampaignChangesTheSong) {
+    sound->PlayMusic(SoundClips::MarketSong);
+    Play(1);
+    StateManager::ToggleDarkMode(true);
+    Play(0.5f);
+    EXPECT_EQ(Music().Clip(), "MarketSong");
+    Play(1.1f);
+    EXPECT_EQ(Music().Clip(), "DarkMarketSong");
+    EXPECT_FLOAT_EQ(Music().Volume(), sound->MusicVolume);
+}
+
+TEST_F(SceneServices, AFadeOutDoesNotStopTheSongThatFollowsIt) {
+    sound->PlayMusic(SoundClips::BattleSong);
+    Play(1);
+    sound->FadeMusic(true);
+    Play(0.1f);
+    sound->PlayMusic(SoundClips::ChestMusic);
+    Play(2);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_FLOAT_EQ(Music().Volume(), sound->MusicVolume);
+
+    sound->FadeMusic(true);
+    Play(1.1f);
+    EXPECT_FALSE(Music().IsPlaying());
+}
+
+TEST_F(SceneServices, AnEffectStartsOnceAFrameAndOnlyWithSoundOn) {
+    const auto playsAt = [&](float pitch) {
+        sound->PlayPitchedSfx(SoundClips::Coin, pitch);
+        return sound->Source(SoundManager::Sources::SFXPitched).Pitch() == pitch;
+    };
+    sound->SetSfxAvailability(false);
+    EXPECT_FALSE(playsAt(1.1f));
+    sound->SetSfxAvailability(true);
+    EXPECT_TRUE(playsAt(1.2f));
+    EXPECT_FALSE(playsAt(1.3f));
+    Application::Step();
+    EXPECT_TRUE(playsAt(1.4f));
+}
+
+TEST_F(SceneServices, CopiesLineUpInACentredRow) {
+    const Ref<Node> row = Scenes::Current().AddChild("row");
+    row->SetScale(2);
+    const std::vector<Ref<Sprite>> icons = Core::Duplicate(Core::CreateUIElement("icon", row, {}, true), 3, true);
+    Core::ArrayArray(icons, 10);
+    EXPECT_EQ(icons[0]->ScreenPosition().x, -20);
+    EXPECT_EQ(icons[2]->ScreenPosition().x, 20);
+
+    icons[1]->tag = "Ignore";
+    EXPECT_THAT(Core::FindAllComponents<Sprite>(row), ElementsAre(icons[0], icons[2]));
+    EXPECT_EQ(Core::FindComponentUnder<Sprite>(Scenes::Current(), "row"), icons[0]);
+    EXPECT_FALSE(Core::GetOrAddComponent<Events>({}));
+}
+
+} // namespace

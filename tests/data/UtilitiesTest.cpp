@@ -1,0 +1,91 @@
+#include "data/ColorList.h"
+#include "data/Core.h"
+#include "data/EaseMath.h"
+#include "data/LanguageManager.h"
+#include "support/TestSupport.h"
+
+using namespace Enums;
+using namespace testing;
+
+namespace {
+
+void ExpectTexts(auto format, std::initializer_list<std::pair<int, std::string>> cases) {
+    for (const auto& [number, text] : cases) EXPECT_EQ(format(number), text) << number;
+}
+
+TEST(Formats, Numbers) {
+    ExpectTexts([](int n) { return Core::ConvertIntToAbbreviatedString(n, true); },
+                {{-5000, "-5000"}, {999, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {999999, "1000.0K"}, {2500000, "2.5M"}});
+    ExpectTexts(Core::AbbreviateDamage, {{19999, "20.0K"}, {20000, "20K"}, {999999, "999K"}, {1000000, "1M"},
+                                         {9999999, "10.0M"}, {12500000, "12M"}});
+    ExpectTexts(Core::GroupThousands, {{0, "0"}, {999, "999"}, {-123456, "-123,456"}, {1234567, "1,234,567"}});
+    ExpectTexts(Core::ToRoman, {{-3, ""}, {4, "|V"}, {49, "XL|X"}, {2024, "MMXX|V"}});
+}
+
+TEST(Formats, ATimerAlwaysWritesHoursAfterDays) {
+    ExpectTexts(Core::TimerFromSeconds, {{0, "00:00"}, {3599, "59:59"}, {3600, "1:00:00"}, {172800, "48:00:00"},
+                                         {172801, "2:00:00:01"}, {190987, "2:05:03:07"}});
+}
+
+TEST(Formats, ListsGoThereAndBack) {
+    for (const std::vector<int>& list : {std::vector<int>{}, {3, -1, 4}})
+        EXPECT_EQ(Core::GetIntArrayFromString(Core::ConvertIntArrayToString(list)), list);
+    EXPECT_THROW(Core::GetIntArrayFromString("3,,4"), std::invalid_argument);
+}
+
+TEST(Formats, ItemNames) {
+    Resources::SetRoot(SourceDir() / "content");
+    EXPECT_EQ(GetEvoName(Evos::Evo_Green_05), "Green Evo VI");
+    EXPECT_EQ(GetEvoName(Evos::None), "");
+    EXPECT_EQ(GetMaterialName(LevelDrop::gemstone_00_emerald), "Emerald");
+    EXPECT_EQ(GetMaterialName(LevelDrop::gold_2x), "gold_2x");
+    EXPECT_EQ(CheckForDarkTokenSpriteName("token_DARK_Owl"), "token_Owl");
+    EXPECT_EQ(Core::ChangeFirstLetterToUppercase("ёж"), "Ёж");
+}
+
+TEST(Palette, ShadesFadeAndUnknownTilesAreRed) {
+    EXPECT_EQ(ColorList::GetIdleColor(TileType::Slime), ColorList::GetIdleColor(TileType::Red));
+    EXPECT_EQ(ColorList::GetSecondaryColor(TileType::Yellow, 0.25f), Color::Rgb(0x41390c).WithAlpha(0.25f));
+    EXPECT_EQ(ColorList::GetFontString(TileType::Pink, true), "[FF85FF]");
+}
+
+TEST(EasingCurves, RunFromZeroToOne) {
+    using namespace EaseMath;
+    for (int kind = 0; kind <= ToInt(EasingType::Quintic); ++kind)
+        for (int end : {0, 1}) {
+            EXPECT_NEAR(Easing::EaseIn(end, EasingType{kind}), end, 1e-6);
+            EXPECT_NEAR(Easing::EaseOut(end, EasingType{kind}), end, 1e-6);
+            EXPECT_NEAR(Easing::EaseInOut(end, EasingType{kind}), end, 1e-6);
+        }
+    EXPECT_FLOAT_EQ(Easing::EaseOut(0.5, EasingType::Quadratic), 0.75f);
+    EXPECT_FLOAT_EQ(Easing::EaseInOut(0.25, EasingType::Cubic), 0.0625f);
+    EXPECT_FLOAT_EQ(Easing::EaseInOut(0.75, EasingType::Cubic), 0.9375f);
+    EXPECT_NEAR(InterpMath::Sinerp(0, 10, 2), 0, 1e-5);
+}
+
+TEST(Language, TheStoredChoiceComesBeforeTheDevice) {
+    using enum LanguageManager::Locations;
+    struct Case {
+        const char *locale, *stored;
+        LanguageManager::Locations language;
+        const char* code;
+    };
+    for (const Case& c : {Case{"ja_JP.UTF-8", "", Japanese, "ja"}, {"nl_NL", "", English, "en"}, {"zh", "", English, "en"},
+                          {"zh_CN.UTF-8", "Korean", Korean, "zh-Hans"}, {"de_AT", "42", German, "de"}}) {
+        setenv("LC_ALL", c.locale, true);
+        Preferences::SetString("Language", c.stored);
+        EXPECT_EQ(LanguageManager::GetDeviceLanguageToUse(), c.language) << c.locale;
+        EXPECT_EQ(LanguageManager::GetAbbbreviatedLanguage(), c.code);
+    }
+    unsetenv("LC_ALL");
+}
+
+TEST(Language, ARemoteTextWinsUnlessItIsEmpty) {
+    Resources::SetRoot(SourceDir() / "content");
+    RemoteSettings::LoadFromText(R"({"Forest": "Woods", "Beach": ""})");
+    EXPECT_EQ(LanguageManager::Get("Forest"), "Woods");
+    EXPECT_EQ(LanguageManager::Get("Beach"), "Beach");
+    RemoteSettings::Clear();
+}
+
+} // namespace
