@@ -89,7 +89,8 @@ TEST_F(Formulas, AStallPaysInFivesAndSellsForItsDuration) {
     StoreData stall(EnemyType::Bee, 1, {}, 3);
     stall.edata.Payout = 123;
     EXPECT_EQ(stall.GetPayout(), 120);
-    EXPECT_EQ(std::tuple(stall.GetDarkPayout(5), stall.GetDarkPayout(6), stall.GetEnemyBubbleReq(8)), std::tuple(0, 650, 16));
+    EXPECT_EQ(std::tuple(stall.GetDarkPayout(5), stall.GetDarkPayout(6), stall.GetEnemyBubbleReq(8)),
+              std::tuple(0, 650, 16));
 
     stall.OpenStore(true);
     EXPECT_EQ(stall.EnemyBubbles(), 3);
@@ -106,7 +107,8 @@ TEST_F(Formulas, AStallPaysInFivesAndSellsForItsDuration) {
 TEST_F(Formulas, AFigurineBundleOffersAtLeastFive) {
     const HeroPtr hero = HeroDB::GetHeroesByTier({HeroTier::Epic}, false).front();
     for (const auto& [missing, offered] : {std::pair(12, 15), {10, 10}, {1, 5}, {0, 5}, {-7, 5}}) {
-        UserProfile::AddFigurines(hero->Index, hero->FigCost() - missing - UserProfile::GetFigurines(hero->Index), false);
+        UserProfile::AddFigurines(hero->Index, hero->FigCost() - missing - UserProfile::GetFigurines(hero->Index),
+                                  false);
         const BundleData bundle(hero);
         EXPECT_EQ(bundle.FigReward, offered) << missing;
         EXPECT_EQ(bundle.GemCost, 5000 + 150 * offered);
@@ -140,13 +142,15 @@ TEST_F(Formulas, PricesAndPrizes) {
 }
 
 TEST_F(Formulas, RemoteSettingsReachOnlyTheValuesWithAKey) {
-    RemoteSettings::LoadFromText(R"({"InitialGold": 7, "InitialDarkGold": 7, "TimerLengthDefault": 4.5, "EndOfSale2": "soon",
+    RemoteSettings::LoadFromText(
+        R"({"InitialGold": 7, "InitialDarkGold": 7, "TimerLengthDefault": 4.5, "EndOfSale2": "soon",
                                      "BundleCycleInDays": 1, "DarkBundleEnergy_3": 7, "DarkFigBundleEnergy_2": 7})");
     EXPECT_EQ(std::tuple(Tuning::InitialGold, Tuning::InitialDarkGold, Tuning::InitialGems), std::tuple(7, 1000, 50));
     EXPECT_EQ(std::pair(Tuning::TimerLengthDefault, Tuning::TimerLength), std::pair(4.5f, 3.0f));
     EXPECT_EQ(Tuning::EndOfSale2, "soon");
     EXPECT_EQ(Tuning::BundleCycleInSecs, 4 * 86400);
-    EXPECT_THAT(Tuning::DarkFigBundlePackages(), ElementsAre(_, _, ElementsAre(150, 1200, 5000), ElementsAre(7, 2500, 9000)));
+    EXPECT_THAT(Tuning::DarkFigBundlePackages(),
+                ElementsAre(_, _, ElementsAre(150, 1200, 5000), ElementsAre(7, 2500, 9000)));
 }
 
 TEST_F(Formulas, GradesShareTheTraitsOfTheirSpecies) {

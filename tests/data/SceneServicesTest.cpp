@@ -5,11 +5,12 @@
 #include "support/TestSupport.h"
 
 using namespace Enums;
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
 
 namespace {
 
-class SceneServices : public Test {
+class SceneServices : public testing::Test {
 protected:
     void SetUp() override {
         Preferences::OpenInMemory();

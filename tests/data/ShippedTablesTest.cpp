@@ -223,9 +223,15 @@ TEST_F(ShippedTables, FilesHaveTheirShape) {
         size_t lines; ///< 0 for any number.
     };
     // The cell count is all that keeps a remote arena row from replacing the level with the same key.
-    for (const Shape& shape : {Shape{"ArenaDB", 25, 0}, {"LevelDB", 27, 0}, {"LevelDB_dark", 27, 0}, {"HeroDB", 54, 63},
-                               {"EnemyDB", 6, 142}, {"StoreDB", 34, 32}, {"AmuletDB", 26, 91}}) {
-        const std::vector<std::string> lines = Split(Trim(*Resources::ReadText(std::string("Data/") + shape.name)), '\n');
+    for (const Shape& shape : {Shape{"ArenaDB", 25, 0},
+                               {"LevelDB", 27, 0},
+                               {"LevelDB_dark", 27, 0},
+                               {"HeroDB", 54, 63},
+                               {"EnemyDB", 6, 142},
+                               {"StoreDB", 34, 32},
+                               {"AmuletDB", 26, 91}}) {
+        const std::vector<std::string> lines =
+            Split(Trim(*Resources::ReadText(std::string("Data/") + shape.name)), '\n');
         if (shape.lines > 0) EXPECT_EQ(lines.size(), shape.lines) << shape.name;
         for (const std::string& line : lines) ASSERT_EQ(Split(line, ',').size(), shape.cells) << line;
     }
@@ -251,7 +257,8 @@ TEST_F(ShippedTables, EverythingHasANameInEveryLanguage) {
         SCOPED_TRACE(ToString(language));
         for (const std::string& key : keys) EXPECT_TRUE(Localization::Has(key)) << key;
         for (const HeroPtr& hero : AllHeroes())
-            EXPECT_THAT(hero->MyLeaderSkill.StringFormatted() + hero->MyBattleSkill.StringFormatted(), Not(HasSubstr("_")));
+            EXPECT_THAT(hero->MyLeaderSkill.StringFormatted() + hero->MyBattleSkill.StringFormatted(),
+                        Not(HasSubstr("_")));
     }
     LanguageManager::SetLanguage(LanguageManager::Locations::English);
 }

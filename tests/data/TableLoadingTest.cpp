@@ -50,8 +50,10 @@ TEST_F(TableLoading, ReadsEveryLineEndAndSkipsABadRowByName) {
 
 TEST_F(TableLoading, TakesOnlyASoundRemoteRowOfTheSameShape) {
     Provide("EnemyDB", "\n\nBlob,7,8,2,slime,Green\n");
-    const std::pair<const char*, int> cases[] = {{"Blob,9,8,2,slime,Green", 9}, {"Blob,9,8,2,slime,Green,", 7},
-                                                 {"Blob,9,8,2,Slime,Green", 7}, {"Blob,9,?,2,slime,Green", 7},
+    const std::pair<const char*, int> cases[] = {{"Blob,9,8,2,slime,Green", 9},
+                                                 {"Blob,9,8,2,slime,Green,", 7},
+                                                 {"Blob,9,8,2,Slime,Green", 7},
+                                                 {"Blob,9,?,2,slime,Green", 7},
                                                  {"", 7}};
     for (const auto& [remote, damage] : cases) {
         SetRemote("slime", remote);
@@ -61,8 +63,8 @@ TEST_F(TableLoading, TakesOnlyASoundRemoteRowOfTheSameShape) {
 }
 
 TEST_F(TableLoading, GroupsWavesIntoLevelsAndStages) {
-    const std::string text = "\n\n\n" + Level(1, "boss") + Wave("2", "1") + Wave("", "") + Wave("0", "") + Level(5) +
-                             Level(1, "boss");
+    const std::string text =
+        "\n\n\n" + Level(1, "boss") + Wave("2", "1") + Wave("", "") + Wave("0", "") + Level(5) + Level(1, "boss");
     Provide("LevelDB", text);
     Provide("LevelDB_dark", text);
     SetRemote("Level_01_01_dark", Wave("4", "1,5,0,9,6,xp_2x,boss,0,100,100"));
@@ -86,7 +88,8 @@ TEST_F(TableLoading, ABadLevelTakesItsWavesWithItAndAMissingFileNothingElse) {
     Provide("LevelDB", "\n\n\n" + Level(1) + Wave("1", "2,oops") + Wave("3", "") + Level(3));
     LevelDB::Init();
     ArenaDB::Init();
-    EXPECT_THAT(LevelDB::GetStage(StageType::Forest), AllOf(SizeIs(2), Each(Pointee(Field(&LevelData::Waves, SizeIs(1))))));
+    EXPECT_THAT(LevelDB::GetStage(StageType::Forest),
+                AllOf(SizeIs(2), Each(Pointee(Field(&LevelData::Waves, SizeIs(1))))));
     EXPECT_THAT(LevelDB::GetAllStages(true, true), ElementsAre(IsEmpty()));
     EXPECT_FALSE(ArenaDB::GetCurrentArenaLevel());
 }
@@ -154,7 +157,8 @@ TEST_F(TableLoading, SurvivesThousandsOfMutatedRows) {
             }
             Provide(table, fmt::to_string(fmt::join(lines, "\n")));
         }
-        for (auto init : {EnemyDB::Init, LevelDB::Init, ArenaDB::Init, StoreDB::Init, HeroDB::Init, AmuletDB::Init}) init();
+        for (auto init : {EnemyDB::Init, LevelDB::Init, ArenaDB::Init, StoreDB::Init, HeroDB::Init, AmuletDB::Init})
+            init();
         UseEverything();
         EXPECT_GT(EnemyDB::GetAllEnemies().size(), 70u) << "the sound rows still load";
     }

@@ -14,17 +14,23 @@ void ExpectTexts(auto format, std::initializer_list<std::pair<int, std::string>>
 }
 
 TEST(Formats, Numbers) {
-    ExpectTexts([](int n) { return Core::ConvertIntToAbbreviatedString(n, true); },
-                {{-5000, "-5000"}, {999, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {999999, "1000.0K"}, {2500000, "2.5M"}});
-    ExpectTexts(Core::AbbreviateDamage, {{19999, "20.0K"}, {20000, "20K"}, {999999, "999K"}, {1000000, "1M"},
-                                         {9999999, "10.0M"}, {12500000, "12M"}});
+    ExpectTexts(
+        [](int n) { return Core::ConvertIntToAbbreviatedString(n, true); },
+        {{-5000, "-5000"}, {999, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {999999, "1000.0K"}, {2500000, "2.5M"}});
+    ExpectTexts(
+        Core::AbbreviateDamage,
+        {{19999, "20.0K"}, {20000, "20K"}, {999999, "999K"}, {1000000, "1M"}, {9999999, "10.0M"}, {12500000, "12M"}});
     ExpectTexts(Core::GroupThousands, {{0, "0"}, {999, "999"}, {-123456, "-123,456"}, {1234567, "1,234,567"}});
     ExpectTexts(Core::ToRoman, {{-3, ""}, {4, "|V"}, {49, "XL|X"}, {2024, "MMXX|V"}});
 }
 
 TEST(Formats, ATimerAlwaysWritesHoursAfterDays) {
-    ExpectTexts(Core::TimerFromSeconds, {{0, "00:00"}, {3599, "59:59"}, {3600, "1:00:00"}, {172800, "48:00:00"},
-                                         {172801, "2:00:00:01"}, {190987, "2:05:03:07"}});
+    ExpectTexts(Core::TimerFromSeconds, {{0, "00:00"},
+                                         {3599, "59:59"},
+                                         {3600, "1:00:00"},
+                                         {172800, "48:00:00"},
+                                         {172801, "2:00:00:01"},
+                                         {190987, "2:05:03:07"}});
 }
 
 TEST(Formats, ListsGoThereAndBack) {
@@ -70,8 +76,11 @@ TEST(Language, TheStoredChoiceComesBeforeTheDevice) {
         LanguageManager::Locations language;
         const char* code;
     };
-    for (const Case& c : {Case{"ja_JP.UTF-8", "", Japanese, "ja"}, {"nl_NL", "", English, "en"}, {"zh", "", English, "en"},
-                          {"zh_CN.UTF-8", "Korean", Korean, "zh-Hans"}, {"de_AT", "42", German, "de"}}) {
+    for (const Case& c : {Case{"ja_JP.UTF-8", "", Japanese, "ja"},
+                          {"nl_NL", "", English, "en"},
+                          {"zh", "", English, "en"},
+                          {"zh_CN.UTF-8", "Korean", Korean, "zh-Hans"},
+                          {"de_AT", "42", German, "de"}}) {
         setenv("LC_ALL", c.locale, true);
         Preferences::SetString("Language", c.stored);
         EXPECT_EQ(LanguageManager::GetDeviceLanguageToUse(), c.language) << c.locale;

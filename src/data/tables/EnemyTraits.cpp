@@ -8,7 +8,7 @@ namespace {
 /// Copies the entry of each species' first grade to the grades that have none of their own.
 template <class Value>
 std::map<EnemyType, Value> ForAllGrades(std::map<EnemyType, Value> values) {
-    for (EnemyType type : EnumValues<EnemyType>())
+    for (EnemyType type = Blob; type != None; type = EnemyType{ToInt(type) + 1})
         if (const auto first = values.find(EnemyDB::GetEnemyTypeOriginal(type)); first != values.end())
             values.try_emplace(type, first->second);
     return values;
