@@ -50,6 +50,7 @@ public:
     static void Init();
     static void Save();
     static std::string RAW();
+    static bool IsStoredKey(std::string_view key);
     /// Texts kept beside the profile, for the gift events. Setting one does not store the profile.
     static void setOtherLocalStorage(std::string_view name, std::string value);
     static std::string getOtherLocalStorage(std::string_view name);

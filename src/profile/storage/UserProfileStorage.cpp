@@ -112,6 +112,12 @@ std::string UserProfile::RAW() {
     return SaveLoadManager::Load(UserKey);
 }
 
+bool UserProfile::IsStoredKey(std::string_view key) {
+    bool found = false;
+    ForEachKey([&](std::string_view name, const auto&) { found |= name == key; });
+    return found;
+}
+
 void UserProfile::setOtherLocalStorage(std::string_view name, std::string value) {
     Preferences::SetString(fmt::format("{}{}", OtherUserKey, name), std::move(value));
 }

@@ -2,29 +2,29 @@
 
 #include "Command.h"
 #include "engine/Engine.h"
+#include "profile/UserProfile.h"
 
 #include <nlohmann/json.hpp>
 
 namespace drive {
 namespace {
 
-constexpr const char* kProfileKey = "userprofile";
-
-nlohmann::ordered_json ProfileWith(const std::string& key) {
-    if (!Preferences::HasKey(kProfileKey)) throw Failure("no profile is stored yet; start the game once first");
-    auto profile = nlohmann::ordered_json::parse(Preferences::GetString(kProfileKey));
-    if (!profile.contains(key)) throw Failure("the profile has no key " + key);
-    return profile;
+/// Before the first start there is none; the game gives the keys that a script does not set their defaults.
+nlohmann::ordered_json StoredProfile() {
+    return nlohmann::ordered_json::parse(Preferences::GetString(UserProfile::UserKey, "{}"));
 }
 
 std::string ProfileValue(const std::string& key) {
-    return ProfileWith(key).at(key);
+    const nlohmann::ordered_json profile = StoredProfile();
+    if (!profile.contains(key)) throw Failure("the profile has no key " + key);
+    return profile.at(key);
 }
 
 void SetProfileValue(const Arguments& a) {
-    nlohmann::ordered_json profile = ProfileWith(a[0]);
+    if (!UserProfile::IsStoredKey(a[0])) throw Failure("the profile has no key " + a[0]);
+    nlohmann::ordered_json profile = StoredProfile();
     profile[a[0]] = a[1];
-    Preferences::SetString(kProfileKey, profile.dump());
+    Preferences::SetString(UserProfile::UserKey, profile.dump());
 }
 
 /// Empty for one that is not stored.
