@@ -45,8 +45,8 @@ public:
     // Battle.
     static constexpr Color Bad = Color::Rgb(0xff4d5e); ///< The fuse's frame when it runs out.
     static constexpr Color DamageTint = Color::Rgb(0xff5a5a);
-    static constexpr Color AttackTurnDanger = Color::Rgb(0xff4d5e);      ///< An enemy's countdown at 1 turn,
-    static constexpr Color AttackTurnWarning = Color::Rgb(0xffc93c);     ///< at 2,
-    static constexpr Color AttackTurnNormal = Color::Rgb(0xffffff);      ///< and at 3 or more.
-    static constexpr Color TinterColor = Color::Bytes(255, 40, 60, 110); ///< The screen's flash.
+    static constexpr Color AttackTurnDanger = Color::Rgb(0xff4d5e);   ///< An enemy's countdown at 1 turn,
+    static constexpr Color AttackTurnWarning = Color::Rgb(0xffc93c);  ///< at 2,
+    static constexpr Color AttackTurnNormal = Color::Rgb(0xffffff);   ///< and at 3 or more.
+    static constexpr Color TinterColor = Color::Bytes(18, 10, 34, 0); ///< The screen's tint at rest.
 };

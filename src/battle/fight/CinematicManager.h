@@ -56,12 +56,15 @@ private:
     Sequence PlayEnemyAttacks();
     Sequence CheckForEndOfTurn();
     Sequence FinishWave();
+    Sequence MoveOnToNextWave();
+    void ChangeScenery();
     Sequence AnimateLevelCompletion();
     Sequence AnimateLevelFailed();
 
     Sequence AnimateBottomUp();
     Sequence AnimateLevelTitleIntro();
     Sequence DisplayWaveTitle();
+    void PutWaveCounterAway();
     Sequence AnimateSkillTitle(std::string skillName);
     void Announce(const std::string& text, Enums::TextTypes style);
 
@@ -91,7 +94,6 @@ private:
     Ref<UI_BattleBackground> BattleBackground;
 
     Vec2 shufflePosOff;
-    Tween shuffleFade;
     bool isDark = false;
     bool attempting = false;
 };

@@ -32,6 +32,7 @@ public:
     bool IsBoss() const;
     /// In world units.
     Vec2 HitPosition() const { return HitArea->WorldPosition(); }
+    void ShowEffect(Enums::AnimatedFXtype effect, int above = 0) const;
 
     const EnemyData* Data = nullptr;
     Enums::EnemyType EnemyType = Enums::EnemyType::None;
@@ -42,6 +43,10 @@ public:
     const Ref<Node> HitArea = Child("HitArea");
 
 private:
+    static constexpr float kBossBarStretch = 2.2f;
+
+    static Enums::BattleType PresentBattle();
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -49,30 +54,31 @@ private:
     void ChooseAtlas();
     void StartCountdown();
     void FitToSprite();
-    void FitShadow();
+    void FitShadow(float pictureWidth);
     void ShowLilyPad();
     std::string Stem() const { return darkPrefix + Data->Prefix; }
     Color EnemyColor() const;
     Color IndicatorColor() const;
     void OnMoveFinish();
     void OnTapped();
+    void MarkAsTarget(bool marked);
 
     Sequence TakeHit(int amount, bool kill);
     Sequence FlashWhite();
     void Freeze();
     void ShowHurtFace();
     void AddToDamageCounter(int amount);
-    Sequence CountDamage();
     Sequence CountUp();
+    Sequence SettleDamageCounter();
     void OnEnemyKilled(Ref<Enemy> enemy);
     Sequence Die();
     Tween DropTombstone();
-    void ReleaseBubbles(Vec2 from);
-    Sequence PopBubbles();
+    void ReleaseBubbles();
     void DropCoins();
 
     void OnEnemyAttack(Ref<Enemy> enemy);
     Sequence PerformAttack();
+    Sequence WindUp();
     Sequence AttackPlayer();
     Sequence SkillSelect();
     Sequence Sting();
@@ -82,17 +88,15 @@ private:
     Sequence HealEnemies(int amount);
     void ShowAttackAnimation(AnimationType type);
     Sequence WaitForAttackEnd();
-    void PlayBlowSound() const;
     void HurtHeroes() const;
     static void ShowUserDamageFX();
 
     Ref<Node> OffsetNode = Child("OffsetNode");
-    Ref<SpriteAnimation> frames = Child<SpriteAnimation>("EnemySprite");
     Ref<PropertyTween> EnemyShaker = Child<PropertyTween>("EnemyShaker");
     Ref<Node> tapArea = Child("tapArea");
-    Ref<Node> shadowGroup = Child("shadowGroup");
     Ref<Node> Shadow = Child("Shadow");
     Ref<Node> SelectionHighlight = Child("SelectionHighlight");
+    Ref<Node> targetMark = Child("targetMark");
     Ref<Node> overhead = Child("overhead");
     Ref<Node> EnemyHUD = Child("EnemyHUD");
     Ref<Node> healthGroup = Child("healthGroup");
@@ -116,8 +120,7 @@ private:
     int _health = 0;
     int _hCap = 0;
     int damage = 0;
-    /// Negative until the wave's first countdown is set.
-    int _attackTurn = -1;
+    int _attackTurn = 0;
     /// It came in during a move, whose end does not count against it.
     bool firstsy = false;
     /// Its next attack is its skill.
@@ -126,6 +129,7 @@ private:
     bool stuned = false;
     bool dropAlternativeCoins = false;
 
+    SequenceHandle counting;
     SequenceHandle labelCoroutine;
     int _damageCounter = 0;
     float dmgT = 0;

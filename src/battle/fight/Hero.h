@@ -51,6 +51,7 @@ private:
     void ShowStars();
     void ShowArenaBonus();
     Sequence AnimateEntrance();
+    void FadeSkillGlow(float alpha, float seconds);
     void PlayChargedFlourish();
     void OnMoveFinish();
     void CountDownParalysis();
@@ -62,6 +63,7 @@ private:
     void StepPreviewValue(float scored);
     void AnimatePreview(Vec2 labelHome);
     void ShowPreview(float damage);
+    Sequence Fire(LevelManager::AttackData attackData);
     Sequence AttackEnemy(Ref<Enemy> enemy, int damage, bool kill, float duration);
     Sequence FlyProjectile(Ref<Node> projectile, Ref<Enemy> enemy);
 
@@ -87,6 +89,7 @@ private:
     Ref<Sprite> SixthStar = Child<Sprite>("SixthStar");
     Ref<Sprite> ProgressBar = Child<Sprite>("ProgressBar");
     Ref<Node> SkillGlowFader = Child("SkillGlowFader");
+    Ref<Node> readyFader = Child("readyFader");
     Ref<Node> SkillGlow = Child("SkillGlow");
     Ref<Node> SkillBorder = Child("SkillBorder");
     Ref<Node> SkillHighlight = Child("SkillHighlight");

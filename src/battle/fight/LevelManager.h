@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/popups/PopupHelper.h"
+#include "battle/fight/rules/AttackPlan.h"
 #include "data/records/HeroData.h"
 #include "data/tables/LevelDB.h"
 #include "engine/ui/Label.h"
@@ -77,6 +78,7 @@ public:
     static EnemyList GetActiveEnemies();
     /// Those whose countdown is due.
     static EnemyList AttackingEnemies();
+    static std::vector<AttackPlan::Target> AsTargets(const EnemyList& enemies);
     static void ResetTileWeights() { TileWeights = _twBackup; }
 
     /// The heroes of that colour who are not paralysed.
@@ -119,14 +121,15 @@ private:
 
     void OnAttack() { Run(QueueAttacks()); }
     Sequence QueueAttacks();
+    AttackPlan::Attacker AsAttacker(const Hero& hero) const;
     OrderedMap<Ref<Hero>, AttackData> CalculateAttackData(const Team& attackHeroes);
 
     static inline OrderedMap<Enums::TileType, int> _twBackup;
 
     Ref<Hero> HeroModel;
-    Ref<Node> EnemyNest;
-    Ref<Node> EnemyPosLeft;
-    Ref<Node> EnemyPosRight;
+    Ref<Node> EnemyNest = Child("EnemyNest");
+    Ref<Node> EnemyPosLeft = Child("EnemyPosLeft");
+    Ref<Node> EnemyPosRight = Child("EnemyPosRight");
     Ref<Label> wavesLabels = Child<Label>("WaveHudLabels");
     LevelPtr leveldata;
     OrderedMap<Enums::HeroClass, float> AmuletBoosts;

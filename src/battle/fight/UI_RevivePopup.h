@@ -31,7 +31,7 @@ private:
     Ref<Node> border = Child("border");
     Ref<Node> gotoButton = Child("gotoButton");
     Ref<Node> cancelButton = Child("cancelButton");
-    Ref<Label> gemCostLabels = Child<Label>("gemCostLabels");
+    Ref<Label> gemCostLabels = Child<Label>("gotoButton/price");
     Ref<Label> gemHudLabels = Child<Label>("gemHudLabels");
     Ref<Node> reviveHighlight = Child("reviveHighlight");
     Color blackoutColor = Setting<Color>("blackoutColor");

@@ -1,0 +1,58 @@
+#include "battle/fight/rules/LevelRules.h"
+
+#include "data/Tuning.h"
+#include "data/records/WhispData.h"
+#include "data/tables/HeroDB.h"
+
+using Enums::TileType;
+
+namespace LevelRules {
+namespace {
+
+constexpr int kSmallestTeam = 3;
+constexpr int kFullTeam = 5;
+constexpr int kBaseWeight = 100;
+
+/// The row for that team in a table that runs from the smallest team to a full one.
+int SizeRow(int teamSize) {
+    return std::clamp(teamSize, kSmallestTeam, kFullTeam) - kSmallestTeam;
+}
+
+} // namespace
+
+HeroList TeamOf(const std::vector<int>& deck) {
+    std::vector<TileType> freeColours(WhispData::WhispsTypes.begin(), WhispData::WhispsTypes.end());
+    HeroList team;
+    for (const int index : deck) {
+        const HeroPtr hero =
+            index == WhispData::Index ? WhispData::GetWhispData(freeColours.at(0)) : HeroDB::GetData(index);
+        team.push_back(hero);
+        if (!team.front()->IsWhisp()) hero->CheckForBoosts(*team.front());
+        std::erase(freeColours, hero->TileType);
+    }
+    return team;
+}
+
+float DeckSizeModifier(int teamSize) {
+    return teamSize < kFullTeam ? Tuning::DeckSizeMultiplier[SizeRow(teamSize)] : 1;
+}
+
+OrderedMap<TileType, int> TileWeights(const std::vector<TileType>& team, bool darkMode) {
+    const int teamSize = static_cast<int>(team.size());
+    OrderedMap<TileType, int> weights;
+    weights[TileType::Pink] = RoundToInt(Tuning::HeartsProbability()[SizeRow(teamSize)] * kBaseWeight);
+    for (const TileType colour : {TileType::Red, TileType::Blue, TileType::Yellow, TileType::Purple, TileType::Green}) {
+        if (std::ranges::count(team, colour) > 0)
+            weights[colour] = kBaseWeight;
+        else if (darkMode || teamSize >= kFullTeam)
+            weights[colour] = TruncateToInt(Tuning::SterileTileProbability * kBaseWeight);
+    }
+    return weights;
+}
+
+int StarsFor(int turns, const LevelData& level) {
+    const auto [forTwo, forThree] = level.StarRequirements;
+    return turns <= forThree ? 3 : turns <= forTwo ? 2 : 1;
+}
+
+} // namespace LevelRules
