@@ -127,7 +127,9 @@ Sequence StallWalkers::Cross(Walker walker, bool pecks, bool prewarm) {
 }
 
 void StallWalkers::SendMore() {
-    const auto out = [this] { return std::ranges::count_if(animalPeasants, [](const Walker& each) { return each->IsActiveInTree(); }); };
+    const auto out = [this] {
+        return std::ranges::count_if(animalPeasants, [](const Walker& each) { return each->IsActiveInTree(); });
+    };
     if (out() == 0) Spawn(0);
     if (out() <= 1) Spawn(Random::Range(0.0f, 2.0f));
     if (Random::Value() < 0.5f) Spawn(Random::Range(5, 15));

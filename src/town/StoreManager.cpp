@@ -4,7 +4,7 @@
 #include "app/lobby/UI_DarkModeButton.h"
 #include "data/Core.h"
 #include "data/Events.h"
-#include "data/SoundManager.h"
+#include "data/Sounds.h"
 #include "profile/ProfileSignals.h"
 #include "profile/UserProfile.h"
 #include "town/BossPacer.h"
@@ -23,8 +23,6 @@ constexpr int kLastDogStall = 19;
 
 } // namespace
 
-StoreManager::StoreManager() : trayDots(Child<UI_TrayDots>("trayDots")), bossPacer(Child<BossPacer>("BossPacer")) {}
-
 void StoreManager::Wake() {
     StateManager::GoTo(Enums::ScreenState::Loading);
     Instance = this;
@@ -33,6 +31,11 @@ void StoreManager::Wake() {
 }
 
 void StoreManager::Start() {
+    bossPacer = Child<BossPacer>("BossPacer");
+    // These two hang in the lobby's bars.
+    buttonModel = Scenes::Find("buttonModel");
+    trayDots = Scenes::Find<UI_TrayDots>("trayDots");
+
     Events::Instance->UI_On_Lobby.Subscribe(this, &StoreManager::OnMainLobby);
     ProfileSignals::EvoCounted.Subscribe(this, [this](Enums::Evos evo, bool completed) {
         if (!UI_Store::IsUpgrading) ShowEvoFeedback(evo, completed);

@@ -38,8 +38,6 @@ public:
     static inline bool checkedForUnlocksFail = false;
     static inline bool checkedForUnlocksFailDark = false;
 
-    StoreManager();
-
     /// The stall in the middle of the screen; absent outside the lobby.
     static Ref<UI_Store> SelectedStore();
     static void SetSelectedStore(Ref<UI_Store> store) { _selectedStore = std::move(store); }
@@ -60,7 +58,7 @@ public:
     /// `position` is in world units.
     void ShowPixelParticles(Vec2 position, Color color, int particles);
 
-    const Ref<ScrollView> storeScroll = Child<ScrollView>("storeNest");
+    const Ref<ScrollView> storeScroll = Child<ScrollView>("storeScroll");
 
 private:
     void Wake() override;
@@ -84,10 +82,10 @@ private:
     static inline Ref<UI_Store> _selectedStore;
 
     Ref<Node> ui_store_template = Child("ui_store_template");
-    Ref<Node> buttonModel = Child("buttonModel");
+    Ref<Node> buttonModel;
     Ref<Node> dividerRight = Child("dividerRight");
     Ref<Node> dividerLeft = Child("dividerLeft");
-    Ref<CenterOnChild> storeCenterer = Child<CenterOnChild>("storeNest");
+    Ref<CenterOnChild> storeCenterer = Child<CenterOnChild>("storeScroll");
     Ref<UI_TrayDots> trayDots;
     Ref<BossPacer> bossPacer;
     /// Takes over at the next stall, once the besieged one is inaugurated.

@@ -6,6 +6,7 @@
 #include "data/Tuning.h"
 #include "data/tables/EnemyDB.h"
 #include "data/tables/LevelDB.h"
+#include "engine/services/Localization.h"
 #include "profile/UserProfile.h"
 #include "town/StoreManager.h"
 
@@ -69,7 +70,7 @@ bool RepairMissedUnlocks() {
         for (size_t level = 0; level < std::min(stages[stage].size(), progress->size()); ++level) {
             if (!stages[stage][level]->IsBoss()) continue;
             const int stall = stage * kStallsPerRegion + ++bosses;
-            if (stall >= std::ssize(StoreManager::StoreTypes) || (*progress)[level].Stars <= 0) continue;
+            if (stall >= std::ssize(StoreManager::StoreTypes) || (*progress)[level]->Stars <= 0) continue;
 
             if (bosses % kStallsPerRegion == 0) openedStage |= RepairNextStage(stage);
             if (!StateManager::DarkMode && !RepairStall(StoreManager::StoreTypes[stall])) return openedStage;
@@ -96,8 +97,8 @@ std::string BeatChapterText(int chapterIndex) {
     // The first stall has no chapter before it, and names the Forest's last.
     const int chapter = (chapterIndex + kStallsPerRegion) % kStallsPerRegion + 1;
     const auto region = static_cast<StageType>(std::max(0, chapterIndex) / kStallsPerRegion);
-    const std::string text =
-        ReplaceAll(LanguageManager::Get("beat_chapter"), "_X_", ToUpper(LanguageManager::Get(ToString(region))));
+    const std::string text = ReplaceAll(LanguageManager::Get("beat_chapter"), "_X_",
+                                        Localization::ToUpper(LanguageManager::Get(ToString(region))));
     return ReplaceAll(text, "_Y_", std::to_string(chapter));
 }
 

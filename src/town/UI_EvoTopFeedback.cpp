@@ -3,6 +3,7 @@
 #include "app/Boot.h"
 #include "data/ColorList.h"
 #include "data/Tuning.h"
+#include "engine/services/Localization.h"
 #include "fx/AnimationList.h"
 #include "profile/UserProfile.h"
 #include "town/TownRules.h"
@@ -30,7 +31,7 @@ void UI_EvoTopFeedback::SetupEvoTopWidget(Enums::Evos evo, Enums::TileType tileT
     for (const Ref<Sprite>& icon : {iconSprite, iconSpriteShadow, iconSpriteHUD}) icon->ShowAtNativeSize(ToString(evo));
     progressBar->SetSprite(TownRules::ProgressBarSprite(tileType) + "2");
     fullbar = progressBar->Width();
-    nameLabels->SetText(ToUpper(Enums::GetEvoName(evo)));
+    nameLabels->SetText(Localization::ToUpper(Enums::GetEvoName(evo)));
     nameLabels->color = ColorList::GetFontColor(tileType);
     hudLabels->color = (nameLabels->color + Color::White) / 2;
     colorFont = ColorList::GetFontString(tileType, true);

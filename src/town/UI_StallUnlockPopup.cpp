@@ -2,7 +2,7 @@
 
 #include "app/lobby/UI_DarkModeButton.h"
 #include "data/LanguageManager.h"
-#include "data/SoundManager.h"
+#include "data/Sounds.h"
 #include "profile/UserProfile.h"
 
 REGISTER_COMPONENT(UI_StallUnlockPopup);

@@ -7,6 +7,7 @@
 #include "data/Events.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
+#include "engine/services/Localization.h"
 #include "fx/AnimationList.h"
 #include "profile/UserProfile.h"
 #include "town/StoreManager.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr Color checkColor{0.4745098f, 0.84313726f, 0.65882355f, 1};
 constexpr Color nopeColor{0.8f, 0.35686275f, 0.34117648f, 1};
 constexpr Color outlineColor{0.16470589f, 0.16862746f, 0.20784314f, 1};
+/// The two round ends of the timer bar.
+constexpr float kLeastBarWidth = 6;
 constexpr Color kDarkPanel{0.75f, 0.75f, 0.8f, 1};
 
 /// Ends a fade, so that it cannot undo the change.
@@ -50,7 +53,7 @@ void UI_Store::InitStore(StorePtr data, Ref<UI_StoreButton> button) {
     queue->CreatePeasants(storeWidget);
     walkers->CreatePeasants(Data);
 
-    NameLabels->SetText(ToUpper(LanguageManager::Get(Data->Name())));
+    NameLabels->SetText(Localization::ToUpper(LanguageManager::Get(Data->Name())));
     MiniSprite->ShowAtNativeSize(TownRules::MiniSprite(*Data));
     for (const Ref<Sprite>& icon : {IngredientIcon, IngredientIconUI})
         icon->ShowAtNativeSize(TownRules::BubbleSprite(*Data));
@@ -162,9 +165,7 @@ void UI_Store::ShowStars(int stars) {
 
 void UI_Store::ShowBubbles() {
     const bool ready = Data->IsReadyToOpen();
-    // A stall that is selling has paid already, and is short of nothing.
-    const bool enough = Data->EnemyBubbles() >= Data->GetEnemyBubbleReq();
-    const std::string text = fmt::format("[{}]{}[-][C3B4BAFF]/{}", enough ? "FFFFFF" : "FF0000", Data->EnemyBubbles(),
+    const std::string text = fmt::format("[{}]{}[-][C3B4BAFF]/{}", ready ? "FFFFFF" : "FF0000", Data->EnemyBubbles(),
                                          Data->GetEnemyBubbleReq());
     for (const Ref<Label>& label : {IngredientLabels, IngredientLabelsUI}) {
         label->SetText(text);
@@ -185,9 +186,7 @@ void UI_Store::ShowStage() {
     case StoreStage::ToCollect: return ShowToCollect();
     case StoreStage::Open: return ShowOpen();
     case StoreStage::Closed: return ShowClosed();
-    case StoreStage::Locked:
-        storeWidget->LockedSign->SetActive(true);
-        return LockedNode->SetActive(true);
+    case StoreStage::Locked: storeWidget->LockedSign->SetActive(true); return LockedNode->SetActive(true);
     case StoreStage::EvoDropped:
         CollectNode->SetActive(true);
         storeWidget->ShowCollectionItems(false);
@@ -236,7 +235,7 @@ void UI_Store::ShowTimeOfDay() {
 void UI_Store::UpdateBar(float value) {
     Tweens::Complete(ProgressBar);
     const float current = ProgressBar->Width();
-    const float least = ProgressBar->MinSize().x;
+    const float least = kLeastBarWidth;
     const float goal = std::max(least, std::trunc((fullbar - least) * value + least));
     // The elastic curve swings out to its target and comes to rest half way.
     WidthTo(ProgressBar, 2 * goal - current, 0.75f).Ease(AnimationList::Elastic);

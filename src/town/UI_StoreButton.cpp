@@ -3,9 +3,9 @@
 #include "app/StateManager.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
-#include "data/SoundManager.h"
+#include "data/Sounds.h"
 #include "town/StoreManager.h"
-#include "town/TownFX.h"
+#include "town/TownCalls.h"
 #include "town/TownRules.h"
 #include "town/UI_Store.h"
 
@@ -102,7 +102,7 @@ void UI_StoreButton::SelectStore() {
     PunchScale(ThumbnailButton, 0.4f, 0.2f);
     Tint(ThumbnailSprite, ColorList::Bleach, Color::White, 0.8f).Ease(Ease::OutQuint);
     StoreManager::Stores[index]->storeWidget->BounceStall(1);
-    SoundManager::Instance->PlaySfx(Enums::SoundClips::TickHigh);
+    PlaySfx(Enums::SoundClips::TickHigh);
 
     if (StateManager::ScreenState == Enums::ScreenState::MainLobby && !StoreManager::Stores[index]->IsSelected())
         StoreManager::Instance->SelectStore(index);

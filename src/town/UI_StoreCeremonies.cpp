@@ -3,10 +3,10 @@
 #include "app/lobby/UI_MainScreen.h"
 #include "battle/fight/Hero.h"
 #include "data/ColorList.h"
-#include "data/SoundManager.h"
+#include "data/Sounds.h"
 #include "profile/UserProfile.h"
 #include "town/StoreManager.h"
-#include "town/TownFX.h"
+#include "town/TownCalls.h"
 #include "town/UI_StallUnlockPopup.h"
 #include "town/UI_Store.h"
 #include "town/UI_StoreButton.h"
@@ -40,8 +40,9 @@ void UI_Store::BeginInauguration() {
     alreadyunlocked = true;
     // Set here, as the fairy may take some frames to arrive.
     UI_StallUnlockPopup::Animating = true;
-    const bool tutored = (Data->Type == Enums::EnemyType::Mushroom && StartMomentOnce(Enums::TutorialMoment::UnlockPrimm)) ||
-                         (Data->Type == Enums::EnemyType::Bee && StartMomentOnce(Enums::TutorialMoment::MagicChest));
+    const bool tutored =
+        (Data->Type == Enums::EnemyType::Mushroom && StartMomentOnce(Enums::TutorialMoment::UnlockPrimm)) ||
+        (Data->Type == Enums::EnemyType::Bee && StartMomentOnce(Enums::TutorialMoment::MagicChest));
     if (!tutored) LoadPopup(Enums::Popups::StallUnlockPopup);
     Run(AnimateInauguration());
 }
@@ -58,7 +59,7 @@ Sequence UI_Store::AnimateInauguration() {
     });
     ZapEnemies();
     co_await NextFrame();
-    SoundManager::Instance->PlaySfx(SoundClips::HeroLevelButton, true);
+    PlaySfx(SoundClips::HeroLevelButton, true);
     co_await Seconds(0.2f);
     walkers->ShowAnimals(false);
     co_await Seconds(0.5f);
@@ -86,7 +87,7 @@ void UI_Store::ShowRibbon() {
 }
 
 void UI_Store::InaugurateStore() {
-    SoundManager::Instance->PlaySfx(SoundClips::MagicChest);
+    PlaySfx(SoundClips::MagicChest);
     InaugurationNode->SetActive(false);
     InaugurationFX->SetActive(true);
     InaugurationFX->Child<ParticleEmitter>("confetti")->Emit(70);
@@ -134,7 +135,7 @@ std::vector<Ref<Sprite>> UI_Store::EnemiesOnStreet() const {
 
 void UI_Store::ZapEnemies() {
     Hero::LastType = Enums::TileType::Purple;
-    SoundManager::Instance->PlaySfx(SoundClips::HeroLevelButton, true);
+    PlaySfx(SoundClips::HeroLevelButton, true);
     std::ranges::for_each(EnemiesOnStreet(), StrikeDown);
 
     for (const Ref<Sprite>& glowing : std::exchange(Tutorial::glowingAnimals, {})) {
@@ -214,7 +215,7 @@ Sequence UI_Store::FlyNewStar() {
 
 void UI_Store::CollectEvos() {
     storeWidget->AnimateClick();
-    SoundManager::Instance->PlaySfx(SoundClips::GemCollect);
+    PlaySfx(SoundClips::GemCollect);
     Tint(storeWidget->StoreSprite, Color::White * 2.5f, Color::White, 1.2f).Ease(Ease::OutQuart);
     Run(CollectEvosVisuals());
 }

@@ -5,13 +5,12 @@
 #include "app/lobby/UI_MainScreen.h"
 #include "data/ColorList.h"
 #include "data/Events.h"
-#include "data/SoundManager.h"
-#include "events/Gorvenne_PointConifg.h"
+#include "data/Sounds.h"
 #include "heroes/items/UI_RecipeItemWidget.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
 #include "town/StoreManager.h"
+#include "town/TownCalls.h"
 #include "town/UI_Store.h"
 #include "tutorial/TutorialManager.h"
 
@@ -70,14 +69,14 @@ void UI_StorePopup::OnGoToUpgradeClicked() {
 
 void UI_StorePopup::OnGoToUpgrade(bool force) {
     if (!force && (!IsCurrentScreen() || upgradeScreen)) return;
-    SoundManager::Instance->PlaySfx(SoundClips::SlideSoft);
+    PlaySfx(SoundClips::SlideSoft);
     UI_HUD::Instance->TurnOff();
     upgradeScreen = true;
     Run(LaunchUpgradeScreen(true));
 }
 
 void UI_StorePopup::ReturnToStoreDetailsClicked() {
-    SoundManager::Instance->PlaySfx(SoundClips::SlideSoftReverse);
+    PlaySfx(SoundClips::SlideSoftReverse);
     ReturnToStoreDetails(false);
 }
 
@@ -107,7 +106,7 @@ Sequence UI_StorePopup::FollowItemPopup(bool on) {
     if (on && StateManager::PreviousState == ScreenState::Stall) {
         Tweens::Complete(UpgradeFader);
         FadeTo(UpgradeFader, 0, 0.2f);
-        SoundManager::Instance->PlaySfx(SoundClips::ClickSmall);
+        PlaySfx(SoundClips::ClickSmall);
     } else if (!on && IsCurrentScreen()) {
         co_await Seconds(0.1f);
         co_await LaunchUpgradeScreen(true);
@@ -142,7 +141,7 @@ void UI_StorePopup::OnUpgradeClicked() {
     SendDot(std::exchange(compliteStoreUp, false) ? Dot::Gorvenne_UpgradeStoreCompletion : Dot::Gorvenne_UpgradeStore);
     upgraded = true;
     UI_MainScreen::Instance->ToggleFader(true);
-    SoundManager::Instance->PlaySfx(SoundClips::StallLevel);
+    PlaySfx(SoundClips::StallLevel);
 
     // The upgrade starts a new sale, so the one that it interrupts is paid in full.
     if (data->IsOpen()) UserProfile::SetGold(UserProfile::Gold() + data->GetPayout());
@@ -153,7 +152,7 @@ void UI_StorePopup::OnUpgradeClicked() {
 }
 
 void UI_StorePopup::RefuseUpgrade() {
-    SoundManager::Instance->PlaySfx(SoundClips::Error);
+    PlaySfx(SoundClips::Error);
     for (const auto& [item, needed] : data->RecipeItemsRequirements())
         if (UserProfile::GetRecipeItem(item) < needed) recipeWidgets[item]->ShowDeny();
     UI_ConfirmationPopup::Instance->LaunchOutOfSpices([popup = Ref(this)] { popup->OnUpgradeConfirmed(); }, data);

@@ -89,7 +89,8 @@ void UI_StorePopup::ShowEvolutionItem() {
 void UI_StorePopup::ShowStars() {
     const bool six = OffersSixthStar() || data->DropsDarkGold();
     for (const std::vector<Ref<Sprite>>& row : {StarsSprites, StarsSpritesInfo}) {
-        for (int i = 0; i < std::ssize(row); ++i) row[i]->SetSprite(i < data->Stars() ? "star_tile3" : "star_tile3_off");
+        for (int i = 0; i < std::ssize(row); ++i)
+            row[i]->SetSprite(i < data->Stars() ? "star_tile3" : "star_tile3_off");
         row.back()->SetActive(six);
     }
     Child("StarBlink")->position.x = data->Stars() * stargap;

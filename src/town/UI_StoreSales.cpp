@@ -3,14 +3,12 @@
 #include "app/lobby/UI_MainScreen.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
-#include "data/SoundManager.h"
-#include "events/Gorvenne_PointConifg.h"
+#include "data/Sounds.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
 #include "sdk/services/AnalyticsManager.h"
 #include "town/StoreManager.h"
-#include "town/TownFX.h"
+#include "town/TownCalls.h"
 #include "town/TownRules.h"
 #include "town/UI_Store.h"
 #include "town/UI_StoreButton.h"
@@ -68,7 +66,7 @@ void UI_Store::ClickToCollect() {
     CollectSales(false);
     storeWidget->AnimateClick();
     storeWidget->UpdateCollectFont();
-    SoundManager::Instance->PlaySfx(SoundClips::Collect);
+    PlaySfx(SoundClips::Collect);
     if (Data->IsReadyToOpen()) UI_StoreButton::AddToNotications(Data->LevelIndex());
 }
 
@@ -87,7 +85,7 @@ void UI_Store::ClickLocked() {
     Tweens::Complete(LockedDetailLabel);
     PunchScale(LockedDetailLabel, 0.3f, 0.3f);
     Flash(LockedDetailLabel, Color::Red, 2);
-    SoundManager::Instance->PlaySfx(SoundClips::Error);
+    PlaySfx(SoundClips::Error);
 }
 
 void UI_Store::OpenStore(bool animate) {
@@ -99,7 +97,7 @@ void UI_Store::OpenStore(bool animate) {
 
     UI_StoreButton::RemoveNotication(Data->LevelIndex(), false);
     StoreManager::Instance->ToggleRain(false);
-    if (animate && IsSelected()) SoundManager::Instance->PlaySfx(SoundClips::StallOpen);
+    if (animate && IsSelected()) PlaySfx(SoundClips::StallOpen);
     if (UserProfile::IsDarkModeTutorialized() && UI_DarkModeButton::Instance)
         UI_DarkModeButton::Instance->ShowStoreButton(true, 0);
 }
@@ -129,7 +127,7 @@ void UI_Store::CollectSales(bool instantly) {
         State = StoreStage::EvoDropped;
         AnimatingEvos = true;
         FadeTo(EvoButtonNode, 1, 0.2f);
-        if (TutorialManager::IsTutorialAvailable()) CheckForEvoTutorial();
+        if (TutorialManager::IsTutorialAvailable) CheckForEvoTutorial();
     }
 
     if (!instantly) storeWidget->Run(storeWidget->AnimateCollecting(gold, xp, darkGold));
@@ -176,7 +174,7 @@ void UI_Store::SpeedUpStoreSales() {
     forceClick = true;
     StoreClicked();
     storeWidget->UpdateStatus(false);
-    AnalyticsManager::ReportShopSpeedup(Data->Type, cost);
+    AnalyticsManager::ReportShopSpeedup(ToInt(Data->Type), cost);
 }
 
 Sequence UI_Store::UpdateTimers() {

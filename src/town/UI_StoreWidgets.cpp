@@ -3,7 +3,7 @@
 #include "app/StateManager.h"
 #include "data/ColorList.h"
 #include "data/Events.h"
-#include "data/SoundManager.h"
+#include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "town/StoreManager.h"
 #include "town/TownRules.h"
@@ -137,7 +137,8 @@ void UI_StoreWidgets::ShowIngredients(bool animate) {
 }
 
 Color UI_StoreWidgets::NightTint() const {
-    if (StateManager::DarkMode) return isLocked ? ColorList::OffNightColorLockedDarkMode : ColorList::OffNightColorDarkMode;
+    if (StateManager::DarkMode)
+        return isLocked ? ColorList::OffNightColorLockedDarkMode : ColorList::OffNightColorDarkMode;
     return isLocked ? ColorList::OffNightColorLocked : ColorList::OffNightColor;
 }
 
@@ -239,7 +240,7 @@ Sequence UI_StoreWidgets::AnimateParallax() {
 
 void UI_StoreWidgets::UnlockStoreVisuals() {
     SetupStore(myStore);
-    SoundManager::Instance->PlaySfx(Enums::SoundClips::StallOpen);
+    PlaySfx(Enums::SoundClips::StallOpen);
 }
 
 void UI_StoreWidgets::TutorialOpen() {
@@ -260,5 +261,5 @@ void UI_StoreWidgets::TutorialOpen() {
 
     StoreManager::Instance->DisableBossPacer();
     AnimateOpening(false);
-    SoundManager::Instance->PlaySfx(Enums::SoundClips::VictoryShimmer);
+    PlaySfx(Enums::SoundClips::VictoryShimmer);
 }

@@ -4,10 +4,11 @@
 #include "data/Core.h"
 #include "data/EaseMath.h"
 #include "data/LanguageManager.h"
-#include "data/SoundManager.h"
+#include "data/Sounds.h"
+#include "fx/FXManager.h"
 #include "fx/xp/UI_XpLevelUpPopup.h"
 #include "profile/UserProfile.h"
-#include "town/TownFX.h"
+#include "town/TownCalls.h"
 #include "town/TownRules.h"
 #include "town/UI_Store.h"
 
@@ -85,7 +86,7 @@ void UI_StoreWidgets::AnimateFXs(bool showMedal) {
 
 void UI_StoreWidgets::AnimateTimerUpMoment() {
     AnimateOpening(false);
-    SoundManager::Instance->PlaySfx(SoundClips::VictoryShimmer);
+    PlaySfx(SoundClips::VictoryShimmer);
     FlashFX();
     for (const Ref<Sprite>& layer : backgroundScalers) Flash(layer, 3, 1).Ease(Ease::OutQuart);
 }
@@ -151,7 +152,7 @@ Sequence UI_StoreWidgets::AnimateCollecting(int gold, int xp, int darkGold) {
     if (levelsUp) co_await NextFrame();
     const bool toPopup = levelsUp && UI_XpLevelUpPopup::Instance;
     Fly(CollectCoinsLabel, {-70, 50}, toPopup ? UI_XpLevelUpPopup::XpTargetPos : hud->GetXpPos(), xp, ItemType::XP);
-    SoundManager::Instance->PlaySfx(SoundClips::Collect);
+    PlaySfx(SoundClips::Collect);
 
     co_await CountTakingsDown(gold, darkGold);
     const Tween fading = FadeTo(CollectNode, 0, 0.8f).Ease(Ease::OutQuint);
@@ -215,7 +216,7 @@ void UI_StoreWidgets::ShowEvoDrops(bool levelup) {
         const SequenceHandle appearance = Run(ShowEvoForCollection(item, order++, levelup));
         if (!levelup) evos.push_back({item, appearance});
     }
-    SoundManager::Instance->PlaySfx(SoundClips::GemCollect);
+    PlaySfx(SoundClips::GemCollect);
 
     if (levelup) return myStore->EvoFeedback->ShowHUDforStallUpgrade();
     Fade(CollectFader, 0, 1, 0.5f).Delay(0.5f);
@@ -254,7 +255,7 @@ void UI_StoreWidgets::CollectAllEvos() {
 
 Sequence UI_StoreWidgets::FinishEvoCollection(Ref<Sprite> evo, int order) {
     co_await Seconds(order / 40.0f);
-    SoundManager::Instance->PlaySfx(SoundClips::GemCollect);
+    PlaySfx(SoundClips::GemCollect);
     PunchScale(evo, 0.1f, 0.3f);
     PlayFX(AnimatedFXtype::Poof, evo, {0, 30});
     co_await NextFrame();
@@ -269,6 +270,6 @@ Sequence UI_StoreWidgets::FinishEvoCollection(Ref<Sprite> evo, int order) {
 
     counter->UpdateEvoCounter();
     evo->Destroy();
-    SoundManager::Instance->PlaySfx(SoundClips::EnergyCharge);
+    PlaySfx(SoundClips::EnergyCharge);
     --counter->AnimatedEvos;
 }

@@ -1,7 +1,7 @@
 #include "town/UI_TrayDot.h"
 
 #include "app/StateManager.h"
-#include "data/SoundManager.h"
+#include "data/Sounds.h"
 #include "town/StoreManager.h"
 #include "town/UI_Store.h"
 
@@ -9,6 +9,6 @@ REGISTER_COMPONENT(UI_TrayDot);
 
 void UI_TrayDot::AttemptScroll() const {
     if (index < 0 || StateManager::ScreenState != Enums::ScreenState::MainLobby) return;
-    SoundManager::Instance->PlaySfx(Enums::SoundClips::TickHigh, true);
+    PlaySfx(Enums::SoundClips::TickHigh, true);
     if (!StoreManager::Stores[index]->IsSelected()) StoreManager::Instance->SelectStore(index);
 }

@@ -5,4 +5,5 @@
 class Tutorial : public PopupHelper {
 public:
     static inline Ref<Tutorial> Instance;
+    static inline std::vector<Ref<Sprite>> glowingAnimals;
 };

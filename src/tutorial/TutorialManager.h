@@ -11,4 +11,5 @@ public:
     static bool IsTutorialOn() { return false; }                       // UNBUILT
     static bool IsTutorialized(Enums::TutorialMoment) { return true; } // UNBUILT
     void LoadTutorial() {}                                             // UNBUILT
+    static void CompleteTutorialMoment(Enums::TutorialMoment) {}       // UNBUILT
 };

@@ -6,4 +6,5 @@ class UI_XpLevelUpPopup : public PopupHelper {
 public:
     static inline Ref<UI_XpLevelUpPopup> Instance;
     void HighlightIcon() {} // UNBUILT
+    static inline Vec2 XpTargetPos;
 };

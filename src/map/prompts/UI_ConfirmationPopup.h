@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/popups/PopupHelper.h"
+#include "data/records/StoreData.h"
 
 class UI_ConfirmationPopup : public PopupHelper {
 public:
@@ -10,4 +11,9 @@ public:
     void LaunchAndroidQuitsies() {}                               // UNBUILT
     void LaunchRateUs() {}                                        // UNBUILT
     void LaunchOutOfEnergy(std::function<void()> /*callback*/) {} // UNBUILT
+    bool IsOnSpeedUp() const { return false; }                    // UNBUILT
+    void CallItQuits() {}                                         // UNBUILT
+    void LaunchSpeedUpStore(std::function<void()>, StorePtr) {}   // UNBUILT
+    void LaunchNotEnoughBubbles(StorePtr, std::string) {}         // UNBUILT
+    void LaunchOutOfSpices(std::function<void()>, StorePtr) {}    // UNBUILT
 };

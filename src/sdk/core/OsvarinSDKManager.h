@@ -9,4 +9,5 @@ public:
         return &facade;
     }                                                                                               // UNBUILT
     void showRewardVideo(std::function<void()> /*success*/, std::function<void()> fail) { fail(); } // UNBUILT
+    void CustomEventDot(const std::string&) {}                                                      // UNBUILT
 };

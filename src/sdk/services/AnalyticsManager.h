@@ -1,0 +1,6 @@
+#pragma once
+
+class AnalyticsManager {
+public:
+    static void ReportShopSpeedup(int /*shopType*/, int /*gemCost*/) {} // UNBUILT
+};
