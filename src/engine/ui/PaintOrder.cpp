@@ -30,6 +30,7 @@ private:
         if (node.clips) {
             const Rect box = placement.toScreen.Apply(node.Box());
             placement.clip = placement.clip ? placement.clip->Intersection(box) : box;
+            if (placement.clip->IsEmpty()) return;
         }
         placement.toScreen.origin = placement.toScreen.Apply(node.contentOffset);
         for (const auto& child : node.OwnedChildren())
