@@ -6,4 +6,5 @@ class UI_PausePopup : public PopupHelper {
 public:
     static inline Ref<UI_PausePopup> Instance;
     void ResumeGame() {} // UNBUILT
+    static inline bool IsOn = false;
 };

@@ -10,4 +10,8 @@ public:
     }                                                                                               // UNBUILT
     void showRewardVideo(std::function<void()> /*success*/, std::function<void()> fail) { fail(); } // UNBUILT
     void CustomEventDot(const std::string&) {}                                                      // UNBUILT
+    void DotGameStart(const std::string& /*mode*/, int /*value*/) {}                                // UNBUILT
+    void DotGameFinish(const std::string& /*mode*/, int /*value*/) {}                               // UNBUILT
+    void DotGameFail(const std::string& /*mode*/, int /*value*/) {}                                 // UNBUILT
+    void showSpotByFinish() {}                                                                      // UNBUILT
 };

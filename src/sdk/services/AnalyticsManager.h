@@ -2,5 +2,6 @@
 
 class AnalyticsManager {
 public:
-    static void ReportShopSpeedup(int /*shopType*/, int /*gemCost*/) {} // UNBUILT
+    static void ReportShopSpeedup(int /*shopType*/, int /*gemCost*/) {}           // UNBUILT
+    static void ReportRevivePurchased(int /*timesPurchased*/, int /*gemCost*/) {} // UNBUILT
 };

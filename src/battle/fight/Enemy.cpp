@@ -1,0 +1,214 @@
+// Taking its place in a wave, counting down and being chosen as the target.
+
+#include "battle/fight/Enemy.h"
+
+#include "app/StateManager.h"
+#include "battle/board/GameManager.h"
+#include "battle/board/SelectionManager.h"
+#include "battle/fight/LevelManager.h"
+#include "battle/fight/rules/EnemyRules.h"
+#include "data/ColorList.h"
+#include "data/Events.h"
+#include "data/Sounds.h"
+#include "data/Tuning.h"
+#include "data/tables/EnemyDB.h"
+#include "profile/UserProfile.h"
+
+using Enums::BattleType;
+
+REGISTER_COMPONENT(Enemy);
+
+namespace {
+
+constexpr int kIdleFps = 8;
+constexpr float kOffStage = 700;
+constexpr float kShadowAlpha = 0.2f;
+/// As shares of the picture's width.
+constexpr Vec2 kShadowShare{0.78f, 0.14f};
+
+bool DrawsAlternativeCoins(BattleType battle, bool boss) {
+    if (battle == BattleType::Standard) return false;
+    return boss ||
+           Random::Value() < (battle == BattleType::Dark ? Tuning::DarkCoinsDropOdds : Tuning::ArenaCoinsDropOdds);
+}
+
+} // namespace
+
+BattleType Enemy::PresentBattle() {
+    if (StateManager::IsArenaBattle()) return BattleType::Arena;
+    return StateManager::DarkMode ? BattleType::Dark : BattleType::Standard;
+}
+
+void Enemy::OnEnable() {
+    Events::Instance->On_Enemy_Killed.Subscribe(this, &Enemy::OnEnemyKilled);
+    Events::Instance->On_Enemy_Attack.Subscribe(this, &Enemy::OnEnemyAttack);
+    Events::Instance->On_Move_Finish.Subscribe(this, &Enemy::OnMoveFinish);
+    RegisterButton(tapArea, &Enemy::OnTapped, false);
+}
+
+void Enemy::OnDisable() {
+    if (!Events::Instance) return;
+    Events::Instance->On_Enemy_Killed.Unsubscribe(this);
+    Events::Instance->On_Enemy_Attack.Unsubscribe(this);
+    Events::Instance->On_Move_Finish.Unsubscribe(this);
+}
+
+void Enemy::InitEnemy(Enums::EnemyType type, Vec2 pos, const LevelData& level) {
+    const EnemyData* record = EnemyDB::GetEnemyData(type);
+    if (!record) {
+        Log::Error("ENEMY DATA IS NULL. ERROR: LA732");
+        return;
+    }
+    Data = record;
+    EnemyType = type;
+    Active = true;
+    deathRow = stuned = false;
+    firstsy = GameManager::GameHasStarted;
+    darkPrefix = StateManager::IsDarkBattle() ? "dark_" : "";
+    _damageCounter = 0;
+    SetActive(true);
+    ResetLook();
+    dropAlternativeCoins = DrawsAlternativeCoins(PresentBattle(), IsBoss());
+
+    const EnemyRules::Stats stats = EnemyRules::Scale(*Data, level, PresentBattle(), UserProfile::IsDiagonals());
+    damage = stats.damage;
+    _hCap = stats.health;
+    SetHealth(_hCap);
+    StartCountdown();
+    skillTime = Random::Value() < 0.5f;
+
+    ChooseAtlas();
+    SetupFrameAnimator(Stem(), kIdleFps, true);
+    FitToSprite();
+    ShowLilyPad();
+    OriginalLocalPos = pos;
+    GetNode().position = pos + Vec2(kOffStage, 0);
+}
+
+void Enemy::ResetLook() {
+    Tweens::Kill(EnemySprite);
+    EnemySprite->color = EnemyColor();
+    EnemyShaker->SetEnabled(true);
+    EnemyHUD->SetAlpha(1);
+    for (const Ref<Node>& shown : {EnemyHUD, healthGroup}) shown->SetActive(true);
+    StunNode->SetActive(false);
+    DarkFire->SetActive(StateManager::IsDarkBattle() && !IsBoss());
+    DamageCounterLabel->SetAlpha(0);
+    HealthBarSprite->SetSprite("enemy_bar_" + ToString(Data->TileType));
+    SelectionHighlight->color = targetMark->color = ColorList::GetFontColor(Data->TileType);
+    MarkAsTarget(false);
+}
+
+void Enemy::ChooseAtlas() {
+    if (StateManager::IsArenaBattle()) return;
+    EnemySprite->SetAtlas(IsBoss() ? LevelManager::BossAtlas : LevelManager::DarkPointAtlas);
+}
+
+void Enemy::FitToSprite() {
+    const Vec2 size = EnemySprite->Size() * EnemyShaker->GetNode().scale;
+    HitArea->position = {0, size.y / 2};
+    overhead->position = {0, size.y};
+    tapArea->SetSize({size.x - 12, size.y - tapArea->position.y});
+    healthGroup->scale.x = IsBoss() ? kBossBarStretch : 1;
+    AttackTurnNode->position.x = healthGroup->position.x - 10 - 44 * healthGroup->scale.x;
+    FitShadow(size.x);
+}
+
+void Enemy::FitShadow(float pictureWidth) {
+    const auto special = EnemyDB::ShadowSpecs.find(EnemyType);
+    const EnemyDB::ShadowSpec spec = special == EnemyDB::ShadowSpecs.end() ? EnemyDB::ShadowSpec{} : special->second;
+    const Vec2 usual = kShadowShare * pictureWidth;
+    Tweens::Kill(Shadow);
+    Shadow->SetAlpha(kShadowAlpha);
+    Shadow->SetSize({spec.width > 0 ? spec.width : usual.x, spec.height > 0 ? spec.height : usual.y});
+    Shadow->position = {spec.x, spec.y};
+}
+
+void Enemy::ShowLilyPad() {
+    const bool afloat = StateManager::IsCampaignBattle() && LevelManager::CurrentStage == Enums::StageType::Swamp &&
+                        EnemyRules::Floats(EnemyType);
+    LilyPad->SetActive(afloat);
+    if (afloat) LilyPad->Restart(IsBoss() ? "lotus_big_" : "lotus_small_", LilyPad->framesPerSecond, true);
+}
+
+Sequence Enemy::AnimateEnemyEntrance(float delay) {
+    if (delay > 0) co_await Seconds(delay);
+    EnemyShaker->Restart();
+    _spriteAnimation->Restart();
+    PlaySfx(Enums::SoundClips::Jump);
+    MoveTo(this, OriginalLocalPos, 0.6f);
+}
+
+bool Enemy::IsBoss() const {
+    return EnemyDB::IsIn(EnemyDB::BossList, EnemyType);
+}
+
+Color Enemy::EnemyColor() const {
+    return LevelManager::IsLastWave() ? NightColor : Color::White;
+}
+
+void Enemy::SetHealth(int value) {
+    _health = std::clamp(value, 0, _hCap);
+    HealthBarSprite->fill = _hCap > 0 ? static_cast<float>(_health) / _hCap : 0;
+}
+
+/// A wave's enemies fall due one turn apart; after the first wave, and in every third level, a turn sooner.
+void Enemy::StartCountdown() {
+    SetAttackTurn(Data->AttackPace + PositionInBattle);
+    const bool hurriedLevel = (LevelManager::CurrentLevelIndex + 1) % 3 == 0 && !LevelManager::IsBossLevel;
+    if (LevelManager::currentWaveIndex > 0 || hurriedLevel) SetAttackTurn(_attackTurn - 1);
+}
+
+void Enemy::SetAttackTurn(int value) {
+    if (!Data) return;
+    _attackTurn = value > 0 ? value : Data->AttackPace;
+    AttackTurnBlinker->SetActive(_attackTurn == 1);
+    AttackTurnArrow->color = AttackTurnLabel->color = IndicatorColor();
+    AttackTurnLabel->SetText(std::to_string(_attackTurn));
+}
+
+Color Enemy::IndicatorColor() const {
+    switch (_attackTurn) {
+    case 0: return ColorList::Transparent;
+    case 1: return ColorList::AttackTurnDanger;
+    case 2: return ColorList::AttackTurnWarning;
+    default: return ColorList::AttackTurnNormal;
+    }
+}
+
+void Enemy::OnMoveFinish() {
+    if (!Active) return;
+    if (!std::exchange(firstsy, false)) SetAttackTurn(_attackTurn - 1);
+    if (!std::exchange(stuned, false)) return;
+
+    StunNode->SetActive(false);
+    EnemyHUD->SetActive(true);
+    Tweens::Complete(EnemySprite);
+    Tint(EnemySprite, ColorList::Bleach, EnemyColor(), 0.1f);
+    _spriteAnimation->Play();
+}
+
+void Enemy::StunEnemy() {
+    SetAttackTurn(_attackTurn + 1);
+    EnemyHUD->SetActive(false);
+    StunNode->SetActive(true);
+    stuned = true;
+}
+
+void Enemy::OnTapped() {
+    if (!Active || SelectionManager::SelectionIsBlocked() || LevelManager::IsBossTime()) return;
+    PlaySfx(Enums::SoundClips::Click);
+
+    const Ref<Enemy> previous = std::exchange(LevelManager::TargetedEnemy, nullptr);
+    if (previous) previous->MarkAsTarget(false);
+    if (previous == this) return;
+    LevelManager::TargetedEnemy = this;
+    MarkAsTarget(true);
+    Tweens::Complete(SelectionHighlight);
+    PunchScale(SelectionHighlight, 0.3f, 0.3f);
+}
+
+void Enemy::MarkAsTarget(bool marked) {
+    SelectionHighlight->SetActive(marked);
+    targetMark->SetActive(marked);
+}
