@@ -5,4 +5,5 @@
 class UI_ArenaFinalePopup : public PopupHelper {
 public:
     static inline Ref<UI_ArenaFinalePopup> Instance;
+    void HighlightCollection() {} // UNBUILT
 };

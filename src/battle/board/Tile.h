@@ -4,6 +4,7 @@
 
 class Tile : public Component {
 public:
+    static inline Enums::TileType LastType = Enums::TileType::Red;
     void InfectTile(Enums::EnemyType) {} // UNBUILT
     void AnimateRevive(float) {}         // UNBUILT
 };

@@ -1,10 +1,22 @@
 #pragma once
 
-#include "app/popups/PopupHelper.h"
+#include "fx/xp/LevelUpCelebration.h"
 
-class UI_XpLevelUpPopup : public PopupHelper {
+/// The lobby's level-up. It grants one level, and opens another of its kind if a further one is due.
+class UI_XpLevelUpPopup : public LevelUpCelebration {
 public:
     static inline Ref<UI_XpLevelUpPopup> Instance;
-    void HighlightIcon() {} // UNBUILT
+    /// Where experience flies to while a level-up is due, in the world.
     static inline Vec2 XpTargetPos;
+
+    /// Experience has arrived.
+    void HighlightIcon();
+
+private:
+    void Wake() override;
+    void Start() override { Setup(); }
+    void Collect() override;
+    void FlyRewards() const;
+
+    Ref<Node> xpIcon = Child("xpIcon");
 };

@@ -1,0 +1,38 @@
+#include "fx/xp/UI_XpLevelUpPopup.h"
+
+#include "app/lobby/UI_HUD.h"
+#include "data/ColorList.h"
+#include "data/Tuning.h"
+#include "fx/FXManager.h"
+#include "profile/UserProfile.h"
+
+REGISTER_COMPONENT(UI_XpLevelUpPopup);
+
+void UI_XpLevelUpPopup::Wake() {
+    Instance = this;
+    XpTargetPos = bar->WorldPosition();
+}
+
+void UI_XpLevelUpPopup::HighlightIcon() {
+    Tweens::Complete(xpIcon);
+    PunchScale(xpIcon, 0.6f, 0.15f, 2, 0.2f);
+    Tint(xpIcon, ColorList::Bleach, Color::White, 0.05f);
+}
+
+void UI_XpLevelUpPopup::Collect() {
+    UserProfile::LevelUpXP();
+    FlyRewards();
+    if (UserProfile::IsLevelingUp()) LoadPopup(Enums::Popups::XpLevelUpPopup, GetNode().Parent());
+    QuitPopup(true);
+    UI_HUD_widget::_Available = true;
+}
+
+void UI_XpLevelUpPopup::FlyRewards() const {
+    using Enums::ItemType;
+    FXManager& effects = *FXManager::Instance;
+    const UI_HUD& hud = *UI_HUD::Instance;
+    const int energyCap = UserProfile::EnergyMax();
+    if (UserProfile::Energy() <= energyCap)
+        effects.ShowFlyingItemFX(energyReward->WorldPosition(), hud.GetEnergyPos(), energyCap, ItemType::Energy);
+    effects.ShowFlyingItemFX(gemReward->WorldPosition(), hud.GetGemsPos(), Tuning::XpRewardGems, ItemType::Gems);
+}
