@@ -165,7 +165,8 @@ void UI_Store::ShowStars(int stars) {
 
 void UI_Store::ShowBubbles() {
     const bool ready = Data->IsReadyToOpen();
-    const std::string text = fmt::format("[{}]{}[-][C3B4BAFF]/{}", ready ? "FFFFFF" : "FF0000", Data->EnemyBubbles(),
+    const bool enough = Data->EnemyBubbles() >= Data->GetEnemyBubbleReq();
+    const std::string text = fmt::format("[{}]{}[-][C3B4BAFF]/{}", enough ? "FFFFFF" : "FF0000", Data->EnemyBubbles(),
                                          Data->GetEnemyBubbleReq());
     for (const Ref<Label>& label : {IngredientLabels, IngredientLabelsUI}) {
         label->SetText(text);

@@ -154,6 +154,8 @@ private:
     /// The left end of the star bar at rest, in the page's space.
     Vec2 starPos;
     bool alreadyunlocked = false;
+    /// The press that cut the ribbon is still held. Its release is no tap on the stall that it opened.
+    bool cuttingRibbon = false;
     /// The next collection follows a speed-up.
     bool quickRecovery = false;
     SequenceHandle timerCoroutine;

@@ -77,6 +77,10 @@ Sequence UI_Store::AnimateInauguration() {
     NameLabels->SetActive(true);
     UI_HUD::Instance->NotificationsFader->SetAlpha(1);
     StoreManager::Instance->SetupNextBossPacer(Data->LevelIndex() + 1);
+
+    cuttingRibbon = true;
+    co_await While(Input::IsHeld);
+    cuttingRibbon = false;
 }
 
 void UI_Store::ShowRibbon() {

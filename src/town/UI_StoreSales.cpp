@@ -37,7 +37,7 @@ void UI_Store::OpenStorePopupUpgrade() {
 }
 
 void UI_Store::StoreClicked() {
-    if (!std::exchange(forceClick, false) && !TakesTaps()) return;
+    if (!std::exchange(forceClick, false) && (cuttingRibbon || !TakesTaps())) return;
 
     switch (State) {
     case StoreStage::ToCollect: ClickToCollect(); break;

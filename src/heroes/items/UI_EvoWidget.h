@@ -4,5 +4,6 @@
 
 class UI_EvoWidget : public Component {
 public:
-    void UpdateEvoWidget(Enums::Evos) {} // UNBUILT
+    // UNBUILT: only the icon, with no tap. Its layout is Items/EvoIcon, which StallPopup.xml uses.
+    void UpdateEvoWidget(Enums::Evos item) { Child<Sprite>("IconSprite")->ShowAtNativeSize(ToString(item)); }
 };

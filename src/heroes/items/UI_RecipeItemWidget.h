@@ -4,5 +4,10 @@
 
 class UI_RecipeItemWidget : public ItemHelper {
 public:
-    void UpdateRecipeItem(Enums::LevelDrop, int /*count*/, int /*total*/) {} // UNBUILT
+    // UNBUILT: only the icon and the count, with no tap. Its layout is Items/RecipeItem, which StallPopup.xml uses.
+    void UpdateRecipeItem(Enums::LevelDrop item, int count, int total) {
+        _sprite = Child<Sprite>("IconSprite");
+        _sprite->ShowAtNativeSize(ToString(item));
+        Child<Label>("IconCountLabel")->SetText(fmt::format("[{}]{}[-][D2D3E8]/{}", count < total ? "FF0000" : "A4F090", count, total));
+    }
 };

@@ -1,0 +1,3 @@
+#include "heroes/items/UI_EvoWidget.h"
+
+REGISTER_COMPONENT(UI_EvoWidget);

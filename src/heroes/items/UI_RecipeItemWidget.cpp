@@ -1,0 +1,3 @@
+#include "heroes/items/UI_RecipeItemWidget.h"
+
+REGISTER_COMPONENT(UI_RecipeItemWidget);
