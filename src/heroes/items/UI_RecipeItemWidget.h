@@ -8,6 +8,7 @@ public:
     void UpdateRecipeItem(Enums::LevelDrop item, int count, int total) {
         _sprite = Child<Sprite>("IconSprite");
         _sprite->ShowAtNativeSize(ToString(item));
-        Child<Label>("IconCountLabel")->SetText(fmt::format("[{}]{}[-][D2D3E8]/{}", count < total ? "FF0000" : "A4F090", count, total));
+        Child<Label>("IconCountLabel")
+            ->SetText(fmt::format("[{}]{}[-][D2D3E8]/{}", count < total ? "FF0000" : "A4F090", count, total));
     }
 };
