@@ -25,7 +25,8 @@ void UI_FontScaler::Start() {
 
     const float growth = asianFontSize / firstSize;
     for (const Ref<Label>& label : labels) {
-        if (growth > 1.1f && label->overflow == Overflow::Shrink) label->SetHeight(RoundToInt(growth * label->Height()));
+        if (growth > 1.1f && label->overflow == Overflow::Shrink)
+            label->SetHeight(RoundToInt(growth * label->Height()));
         label->fontSize = asianFontSize;
     }
     labels.front()->position.y += yOffset;

@@ -7,5 +7,7 @@ class UI_ShopPopup : public PopupHelper {
 public:
     static inline Ref<UI_ShopPopup> Instance;
     static inline ShopPages ShopPage = ShopPages::None;
+    enum class ChestsPages { GoldenChest, GemChest, GemSuperChest, None };
+    static inline ChestsPages ChestsPage = ChestsPages::None;
     void OnBackButton() {} // UNBUILT
 };

@@ -1,0 +1,227 @@
+#include "engine/ui/CenterOnChild.h"
+#include "engine/ui/DragDrop.h"
+#include "support/TestSupport.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::string trace;
+
+/// Notes its life cycle, and lends itself to the sequences below.
+class Probe : public Component {
+public:
+    Ref<Node> part = OptionalChild("part");
+    int speed = Setting("speed", 1);
+    int runTimeValue = 0;
+
+private:
+    void Note(const char* what) { trace += GetNode().name + what; }
+    void Wake() override { Note(".wake "); }
+    void OnEnable() override { Note(".on "); }
+    void Start() override { Note(".start "); }
+    void OnDisable() override { Note(".off "); }
+    void OnDestroy() override { Note(".gone "); }
+};
+REGISTER_COMPONENT(Probe);
+
+class Needy : public Component {
+    Ref<Node> caption = Child("caption");
+};
+REGISTER_COMPONENT(Needy);
+
+Sequence NoteAfter(float seconds, std::string note) {
+    co_await Seconds(seconds);
+    trace += note;
+}
+
+class SceneTest : public testing::Test {
+protected:
+    void SetUp() override { trace.clear(); }
+    void TearDown() override { Application::Shutdown(); }
+
+    static Ref<Node> Show(std::string_view xml) {
+        Layout::Define("Test", xml);
+        return Layout::Instantiate("Test", Scenes::Current());
+    }
+    static Ref<Probe> StartedProbe() {
+        const Ref<Probe> probe = Show(R"(<node component="Probe"/>)")->Get<Probe>();
+        Frames(1);
+        trace.clear();
+        return probe;
+    }
+    static void Frames(int count) {
+        while (count-- > 0) Application::Step();
+    }
+    static void Drag(Vec2 from, Vec2 to) {
+        Input::FeedPress(from);
+        for (int step = 1; step <= 10; ++step, Frames(1)) Input::FeedMove(Lerp(from, to, step / 10.0f));
+        Frames(20);
+        Input::FeedRelease(to);
+        Frames(2);
+    }
+};
+
+TEST_F(SceneTest, AllWakeBeforeAnyStartsAndOnlyPersistentNodesOutliveALoad) {
+    Layout::Define("Scene", R"(<node name="a" component="Probe">
+                                 <node name="b" component="Probe"/><node name="c" component="Probe" active="false"/>
+                               </node>)");
+    Layout::Define("Empty", "<node/>");
+    Scenes::LoadLayout("Scene");
+    Frames(1);
+    EXPECT_EQ(std::exchange(trace, ""), "a.wake a.on b.wake b.on a.start b.start ");
+
+    const Ref<Probe> a = Scenes::Find<Probe>("a"), b = Scenes::Find<Probe>("b");
+    Scenes::MakePersistent(b);
+    b->Run(NoteAfter(0.1f, "survived"));
+    Scenes::LoadLayout("Empty");
+    Frames(10);
+    EXPECT_EQ(trace, "a.off a.gone survived");
+    EXPECT_FALSE(a);
+    EXPECT_THROW(a->SetActive(true), std::logic_error);
+}
+
+TEST_F(SceneTest, ACopyKeepsWidgetValuesBindsToItsOwnNodesAndStartsFresh) {
+    const Ref<Probe> original = Show(R"(<node component="Probe" speed="3"><node name="part"/></node>)")->Get<Probe>();
+    original->part->position = {5, 6};
+    original->runTimeValue = 9;
+
+    const Ref<Probe> copy = original->GetNode().Clone()->Get<Probe>();
+    EXPECT_NE(copy->part, original->part);
+    EXPECT_EQ(copy->part->position, Vec2(5, 6));
+    EXPECT_EQ(copy->speed, 3);
+    EXPECT_EQ(copy->runTimeValue, 0);
+}
+
+TEST_F(SceneTest, LayoutMistakesNameTheirFileAndLine) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"<node>\n<node postion='1 2'/></node>", "Test.xml:2: unknown attribute \"postion\""},
+        {"<node>\n\n<node at='1 x'/></node>", "Test.xml:3: cannot read at"},
+        {"<node name='card' component='Needy'/>", "Test.xml:1: no node \"caption\" in \"card\""},
+        {"<node component='Nobody'/>", "no element or component is called \"Nobody\""},
+        {"<use template='Test'/>", "a template uses itself"},
+        {"<node>\n<node></node>", "Test.xml:2"},
+    };
+    for (const auto& [xml, message] : kCases)
+        EXPECT_THAT([xml = xml] { Show(xml); }, testing::ThrowsMessage<LayoutError>(HasSubstr(message))) << xml;
+}
+
+TEST_F(SceneTest, SequencesResumeInStartOrderAndDieWhenHiddenButDelayedCallsDoNot) {
+    const Ref<Probe> probe = StartedProbe();
+    probe->Run(NoteAfter(0, "a"));
+    probe->Run(NoteAfter(Time::Delta, "b"));
+    const SequenceHandle stopped = probe->Run(NoteAfter(0, "stopped"));
+    probe->Run(NoteAfter(1, "hidden"));
+    probe->After(1, [] { trace += "later"; });
+    stopped.Stop();
+    EXPECT_EQ(trace, "");
+    Frames(1);
+    EXPECT_EQ(std::exchange(trace, ""), "ab");
+
+    probe->SetActive(false);
+    probe->SetActive(true);
+    probe->SetActive(false);
+    trace.clear();
+    Frames(60);
+    stopped.Stop();
+    EXPECT_EQ(trace, "later");
+}
+
+Sequence UseAbsentNode() {
+    co_await NextFrame();
+    Ref<Node>()->SetActive(true);
+}
+
+Sequence CallThatFails() {
+    co_await UseAbsentNode();
+    trace += "went on";
+}
+
+TEST_F(SceneTest, AnErrorEndsOnlyItsOwnSequence) {
+    const Ref<Probe> probe = StartedProbe();
+    probe->Run(CallThatFails());
+    probe->Run(NoteAfter(0, "other"));
+    Frames(2);
+    EXPECT_EQ(trace, "other");
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("used an absent engine::Node")));
+}
+
+TEST_F(SceneTest, TweensAreKeyedByTargetAndChannel) {
+    const Ref<Node> node = Show("<node/>");
+    MoveX(node, -50, 1);
+    MoveX(node, 100, 1).Ease(Ease::Linear);
+    FadeTo(node, 0.25f, 1).OnComplete(node.Get(), [] { trace += "faded"; });
+    const Tween endless = RotateTo(node, 90, 1).Loops(Tween::kForever, Loop::Yoyo);
+    node->SetActive(false);
+    Frames(30);
+    EXPECT_FLOAT_EQ(node->position.x, 50);
+
+    Tweens::Complete(node, Channel::Color);
+    EXPECT_EQ(trace, "faded");
+    EXPECT_EQ(node->Alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(node->position.x, 50);
+
+    Tweens::CompleteAll();
+    EXPECT_EQ(node->position.x, 100);
+    EXPECT_TRUE(endless.IsRunning());
+    node->Destroy();
+    Frames(1);
+    EXPECT_FALSE(endless.IsRunning());
+}
+
+TEST_F(SceneTest, EasesAreContinuousAndPunchesReturn) {
+    for (const Ease ease : EnumValues<Ease>())
+        for (int step = 0; step < 1000; ++step)
+            ASSERT_NEAR(Curve(ease).Evaluate(step / 1000.0f), Curve(ease).Evaluate((step + 1) / 1000.0f), 0.05f)
+                << ToString(ease) << " at " << step;
+
+    const Ref<Node> node = Show("<node scale='2'/>");
+    PunchScale(node, 0.5f, 0.4f);
+    Frames(2);
+    EXPECT_GT(node->scale.x, 2.4f);
+    Frames(22);
+    EXPECT_EQ(node->scale, Vec2(2, 2));
+}
+
+TEST_F(SceneTest, TapsGoToTheFrontmostNodeThatCanBeSeen) {
+    const Ref<Node> root = Show(R"(<node>
+        <node name="raised" layer="1" at="100 0" size="50" hit="visible"/>
+        <node name="back" size="400" hit="visible"/>
+        <node alpha="0"><node name="faded" size="50" hit="visible"/><node name="blocker" at="0 100" size="50" hit="always"/></node>
+        <node at="-100 0" size="20" clip="true"><node name="clipped" size="80" hit="visible"/></node></node>)");
+    const std::pair<Vec2, const char*> kCases[] = {
+        {{100, 0}, "raised"}, {{0, 0}, "back"}, {{0, 100}, "blocker"}, {{-100, 0}, "clipped"}, {{-100, 30}, "back"}};
+    for (const auto& [point, name] : kCases) EXPECT_EQ(Input::NodeAt(point)->name, name);
+
+    root->Child("back")->clicked.Subscribe(root.Get(), [] { trace += "click"; });
+    Input::FeedPress({});
+    Input::FeedRelease({});
+    Frames(1);
+    EXPECT_TRUE(Input::IsHeld());
+    Frames(1);
+    EXPECT_EQ(trace, "click");
+}
+
+TEST_F(SceneTest, ADragScrollsOrCarriesByItsDirection) {
+    const Ref<Node> root = Show(R"(<node>
+        <node name="slot" at="0 300" size="100" hit="visible" component="DragDropContainer"/>
+        <node name="tray" size="300 100" clip="true" component="ScrollView CenterOnChild">
+          <repeat count="3"><node name="card{i}" at="300*{i} 0" size="300 100" hit="visible">
+            <DragDropItem restriction="vertical"/></node></repeat>
+        </node></node>)");
+    const Ref<Node> card = root->Child("card1");
+    const Ref<CenterOnChild> pager = root->Child<CenterOnChild>("tray");
+    pager->JumpTo(root->Child("card0"));
+
+    Drag({50, 0}, {-50, 0});
+    Frames(90);
+    EXPECT_EQ(pager->Centred(), card);
+    EXPECT_EQ(card->ScreenPosition(), Vec2(0, 0));
+
+    Drag({0, 0}, {0, 300});
+    EXPECT_EQ(card->Parent()->name, "slot");
+    EXPECT_NEAR(card->ScreenPosition().y, 300, 0.01f);
+}
+
+} // namespace
