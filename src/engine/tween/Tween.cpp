@@ -25,6 +25,10 @@ struct TweenState {
     bool IsAlive() const { return !ended && target; }
     float TotalSeconds() const { return delay + duration * loops; }
 
+    void ReadStartIfDue() {
+        if (!writer && IsAlive() && !paused && delay == 0) Guarded("tween", [&] { writer = starter(*target); });
+    }
+
     void Step() {
         if (!IsAlive() || paused) return;
         ++frames;
@@ -169,6 +173,8 @@ void Tweens::KillAll() {
 }
 
 void Tweens::Step() {
+    // Before anything moves, so that an older tween of the same value cannot overwrite a new one's start.
+    for (const auto& state : running) state->ReadStartIfDue();
     // Tweens that the callbacks start take their first step in the next frame.
     for (size_t i = 0, count = running.size(); i < count; ++i) running[i]->Step();
     std::erase_if(running, [](const auto& state) { return !state->IsAlive(); });
