@@ -1,9 +1,32 @@
 #pragma once
 
-#include "data/Enums.h"
+#include "engine/Engine.h"
 
+/// The badge that counts a turn's groups, and then hands the heroes their combo bonus step by step.
 class UI_ComboCounter : public Component {
 public:
-    static inline bool Animating = false, Ready = false;
+    /// The heroes wait for the badge before they attack.
+    static inline bool Animating = false;
+    /// Set by the director when the claims are over.
+    static inline bool Ready = false;
+
+    /// For each group after a turn's first.
+    void ShowCombo();
+
     int ComboCount = 0;
+
+private:
+    void Start() override;
+
+    Sequence PlayBadge();
+    void Appear();
+    void UpdateCombo(int step);
+    void Leave(float height, float seconds);
+    Sequence GiveBonuses(int steps);
+
+    Ref<Node> fader = Child("fader");
+    Ref<Label> MultiplierLabels = Child<Label>("MultiplierLabels");
+    Ref<Sprite> Background = Child<Sprite>("Background");
+    Color bgColor = Background->color;
+    SequenceHandle combo;
 };
