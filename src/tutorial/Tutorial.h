@@ -5,5 +5,6 @@
 class Tutorial : public PopupHelper {
 public:
     static inline Ref<Tutorial> Instance;
+    static inline bool WaitTrigger = false;
     static inline std::vector<Ref<Sprite>> glowingAnimals;
 };

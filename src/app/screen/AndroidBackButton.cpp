@@ -68,7 +68,7 @@ void AndroidBackButton::LeaveScreen() {
 
 void AndroidBackButton::TogglePause() {
     if (Ask(&UI_PausePopup::ResumeGame)) return;
-    if (GameManager::Instance && GameManager::Instance->gameplaystate == Enums::GameplayState::Ready)
+    if (GameManager::Instance && GameManager::GameplayState() == Enums::GameplayState::Ready)
         BattleStatsProfile::Instance->PauseGame();
 }
 

@@ -34,6 +34,8 @@ public:
     static const TypeList StingerList;
     /// These bite where the others butt.
     static const TypeList BiterList;
+    /// The board attackers that chain a tile; the others slime it.
+    static const TypeList ChainerList;
     static const TypeList HasSkillAnimationList;
 
     // By the enemy's own type, as grades can differ. The offsets shift its sprite during an animation.

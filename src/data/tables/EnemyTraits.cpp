@@ -31,6 +31,10 @@ const EnemyDB::TypeList EnemyDB::BoardAttackerList{
     ArenaDuck, Boss_Blob, Boss_Snake, Boss_Spider, Boss_Crab, Boss_Shell, Boss_Octopus, Boss_Monkey, Boss_Ox,
     Boss_Ermine, Boss_Rat, Boss_Owl, Boss_Croc, Boss_Frog, Boss_Stego, Boss_Ptero, ArenaBoss_Dog, ArenaBoss_Fish};
 
+const EnemyDB::TypeList EnemyDB::ChainerList{
+    Snake, Crab, Monkey, Owl, Croc, Stego, ArenaCat, Boss_Snake, Boss_Crab, Boss_Monkey, Boss_Owl, Boss_Croc,
+    Boss_Stego, ArenaBoss_Dog};
+
 const EnemyDB::TypeList EnemyDB::HealerList{
     Mushroom, Turtle, Sheep, Penguin, Butterfly, Raptor, ArenaBird};
 

@@ -14,4 +14,5 @@ public:
     void DotGameFinish(const std::string& /*mode*/, int /*value*/) {}                               // UNBUILT
     void DotGameFail(const std::string& /*mode*/, int /*value*/) {}                                 // UNBUILT
     void showSpotByFinish() {}                                                                      // UNBUILT
+    void showSpotByPause() {}                                                                       // UNBUILT
 };
