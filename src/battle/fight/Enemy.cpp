@@ -23,8 +23,7 @@ namespace {
 constexpr int kIdleFps = 8;
 constexpr float kOffStage = 700;
 constexpr float kShadowAlpha = 0.2f;
-/// As shares of the picture's width.
-constexpr Vec2 kShadowShare{0.78f, 0.14f};
+constexpr float kShadowHeight = 7;
 
 bool DrawsAlternativeCoins(BattleType battle, bool boss) {
     if (battle == BattleType::Standard) return false;
@@ -111,13 +110,13 @@ void Enemy::FitToSprite() {
     tapArea->SetSize({size.x - 12, size.y - tapArea->position.y});
     healthGroup->scale.x = IsBoss() ? kBossBarStretch : 1;
     AttackTurnNode->position.x = healthGroup->position.x - 10 - 44 * healthGroup->scale.x;
-    FitShadow(size.x);
+    FitShadow();
 }
 
-void Enemy::FitShadow(float pictureWidth) {
+void Enemy::FitShadow() {
     const auto special = EnemyDB::ShadowSpecs.find(EnemyType);
     const EnemyDB::ShadowSpec spec = special == EnemyDB::ShadowSpecs.end() ? EnemyDB::ShadowSpec{} : special->second;
-    const Vec2 usual = kShadowShare * pictureWidth;
+    const Vec2 usual{EnemySprite->Width() / 2 + 6, kShadowHeight};
     Tweens::Kill(Shadow);
     Shadow->SetAlpha(kShadowAlpha);
     Shadow->SetSize({spec.width > 0 ? spec.width : usual.x, spec.height > 0 ? spec.height : usual.y});

@@ -18,6 +18,7 @@ public:
     Sequence AnimateEnemyEntrance(float delay);
 
     int Health() const { return _health; }
+    int MaxHealth() const { return _hCap; }
     void SetHealth(int value);
     /// It strikes in the turn in which this reads 1.
     int AttackTurn() const { return _attackTurn; }
@@ -54,7 +55,7 @@ private:
     void ChooseAtlas();
     void StartCountdown();
     void FitToSprite();
-    void FitShadow(float pictureWidth);
+    void FitShadow();
     void ShowLilyPad();
     std::string Stem() const { return darkPrefix + Data->Prefix; }
     Color EnemyColor() const;
