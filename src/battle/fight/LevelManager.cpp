@@ -17,6 +17,7 @@
 #include "data/tables/AmuletDB.h"
 #include "data/tables/ArenaDB.h"
 #include "data/tables/EnemyDB.h"
+#include "heroes/team/TeamTotals.h"
 #include "profile/UserProfile.h"
 
 using Enums::SoundClips;
@@ -137,6 +138,10 @@ void LevelManager::SetupHeroes() {
     const HeroList team = LevelRules::TeamOf(BattleDeck());
     const int size = static_cast<int>(team.size());
     DeckSizeModifier = LevelRules::DeckSizeModifier(size);
+    // The team screen keeps these too, but not every way into a battle leads past it.
+    const TeamTotals totals = TeamTotals::Of(team, StateManager::IsArenaBattle());
+    BattleStatsProfile::TeamHealth = totals.Health;
+    BattleStatsProfile::TeamRecovery = totals.Recovery;
 
     Heroes = {HeroModel};
     while (std::ssize(Heroes) < size) Heroes.push_back(HeroModel->GetNode().Clone()->Require<Hero>());

@@ -97,12 +97,15 @@ OrderedMap<std::string, std::string> Facts() {
     return {
         {"wave", std::to_string(LevelManager::currentWaveIndex + 1)},
         {"turns", std::to_string(BattleStatsProfile::Turns)},
-        {"team", LevelManager::IsGameOver() ? "down" : teamIsWhole ? "whole" : "hurt"},
+        {"team", LevelManager::IsGameOver() ? "down"
+                 : teamIsWhole              ? "whole"
+                                            : "hurt"},
         {"charged", Which(LevelManager::Heroes, &Hero::IsSkillReady)},
         {"paralysed", std::to_string(std::ranges::count(LevelManager::Heroes, true, &Hero::IsParalyzed))},
         {"alive", Which(enemies, &Enemy::Active)},
         {"bosses", Which(enemies, [](const Enemy& enemy) { return enemy.Active && enemy.IsBoss(); })},
-        {"wounded", Which(enemies, [](const Enemy& enemy) { return enemy.Active && enemy.Health() < enemy.MaxHealth(); })},
+        {"wounded",
+         Which(enemies, [](const Enemy& enemy) { return enemy.Active && enemy.Health() < enemy.MaxHealth(); })},
         {"stunned", Which(enemies, [](const Enemy& enemy) { return enemy.Active && enemy.IsStunned(); })},
         {"targeted", Which(enemies, [](const Enemy& enemy) { return LevelManager::TargetedEnemy == &enemy; })},
     };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/records/HeroData.h"
+
+/// What a team adds up to.
+struct TeamTotals {
+    /// The heroes carry their leader's boosts already. In the arena each counts times its bonus.
+    static TeamTotals Of(const HeroList& team, bool arena) {
+        TeamTotals totals;
+        for (const HeroPtr& hero : team) {
+            const int bonus = arena ? hero->ArenaBonusMultiplier() : 1;
+            totals.Health += bonus * hero->Health();
+            totals.Recovery += bonus * hero->Recovery();
+            totals.Attack += bonus * hero->Damage();
+            totals.Power += bonus * hero->PowerBoosted();
+        }
+        return totals;
+    }
+
+    int Health = 0;
+    int Recovery = 0;
+    int Attack = 0;
+    int Power = 0;
+};
