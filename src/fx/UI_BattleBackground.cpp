@@ -16,6 +16,7 @@ constexpr const char* battleDarkAtlas = "BattleAtlasDark";
 constexpr Color sandOnColor = Color::Bytes(250, 255, 229);
 constexpr Color sandOffColor{0.8f, 0.8f, 210 / 255.0f, 1};
 constexpr Sprite::Gradient kNightShade{Color::Rgb(0x8890d8), Color::Rgb(0x6c70b4)};
+constexpr Sprite::Gradient kMoonlitSand{Color::Rgb(0xa4acf4), Color::Rgb(0x8890d8)};
 /// The sunlit forest has three side scenes, which take turns from level to level.
 constexpr int kForestSides = 3;
 
@@ -91,7 +92,9 @@ void UI_BattleBackground::TurnNight() {
     if (StateManager::IsArenaBattle()) return;
 
     SwitchOff(*bush);
-    floor->color = LevelManager::CurrentStage == StageType::Beach ? sandOffColor : grassNightColor;
+    const bool onSand = LevelManager::CurrentStage == StageType::Beach;
+    floor->color = onSand ? sandOffColor : grassNightColor;
+    if (onSand) floor->gradient = kMoonlitSand;
     ShadeSides();
 }
 
