@@ -1,8 +1,5 @@
 #include "fx/FXManager.h"
 
-#if __has_include("battle/board/Tile.cpp") && __has_include("battle/fight/Hero.cpp") // UNBUILT
-
-#include "app/screen/iPhoneXAutoOffset.h"
 #include "battle/Busy.h"
 #include "battle/board/GameManager.h"
 #include "battle/board/Tile.h"
@@ -32,12 +29,6 @@ void DressCoin(CollectionFXobj& coin, BattleType battleType) {
     case BattleType::Dark: return coin.Dress("CoinIconUIbig_dark", Color::White, kCoinWidth);
     case BattleType::Arena: return coin.Dress("skull_coin", ColorList::GetFontColor(TileType::Purple), kCoinWidth);
     }
-}
-
-/// In the screen's top left corner.
-Vec2 CoinCounterPos(BattleType battleType) {
-    const int drop = 20 + iPhoneXAutoOffset::Margin() - (battleType == BattleType::Standard ? 0 : 40);
-    return Screen::ToWorld({20 - ScreenX::Width() / 2, ScreenX::Height() / 2 - drop});
 }
 
 void CreditCoin(BattleType battleType) {
@@ -117,7 +108,7 @@ Sequence FXManager::FlyCoin(Ref<CollectionFXobj> coin, Vec2 position, BattleType
 
     BattleStatsProfile::Instance->ShowCoinHUD();
     FadeTo(coin->Shadow, 0, 0.1f);
-    MoveToWorld(coin, CoinCounterPos(battleType), 0.5f).Ease(Ease::InExpo);
+    MoveToWorld(coin, BattleStatsProfile::Instance->CoinCounterPos(battleType), 0.5f).Ease(Ease::InExpo);
     co_await Seconds(0.5f);
     co_await NextFrame();
 
@@ -154,8 +145,3 @@ Sequence FXManager::RaiseBubble(Ref<CollectionFXobj> bubble, std::string sprite,
     co_await Seconds(0.5f);
     bubble->SetActive(false);
 }
-#else
-void FXManager::ShowFlyingItemFX(Ref<Tile>, int) {}
-void FXManager::ShowLootFX(Vec2, int, Enums::BattleType) {}
-void FXManager::ShowBubble(Vec2, Enums::EnemyType, int) {}
-#endif

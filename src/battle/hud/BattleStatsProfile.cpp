@@ -122,6 +122,11 @@ void BattleStatsProfile::ClaimGold() {
     if (_darkgold > 0) UserProfile::SetDarkGold(UserProfile::DarkGold() + std::exchange(_darkgold, 0));
 }
 
+Vec2 BattleStatsProfile::CoinCounterPos(Enums::BattleType coin) const {
+    const CoinCounter& target = coin == Enums::BattleType::Standard ? goldCounter : secondCounter;
+    return target.coin->WorldPosition() + Screen::ToWorld({0, CoinHudPositionY - CoinsHudNode->position.y});
+}
+
 void BattleStatsProfile::ShowCoinHUD() {
     if (!showcoins.IsRunning()) showcoins = Run(SlideCoinsInAndOut());
     coinT = 0;

@@ -41,6 +41,8 @@ public:
 
     /// Slides the counters in, until a second after the last call.
     void ShowCoinHUD();
+    /// Where that kind of coin flies to, in the world: its counter, once that has slid in.
+    Vec2 CoinCounterPos(Enums::BattleType coin) const;
     void PauseGame();
 
 private:
