@@ -1,0 +1,88 @@
+// The battle at its busiest: five heroes against five enemies, played greedily.
+
+#include "BattlePlayer.h"
+#include "app/SceneIndex.h"
+#include "app/StateManager.h"
+#include "battle/fight/LevelManager.h"
+#include "desktop/Launch.h"
+#include "engine/render/DrawList.h"
+#include "profile/UserProfile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr int kFrames = 120 * Time::kFramesPerSecond;
+
+double MillisecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Starts the game, with a level chosen whose enemies neither fall nor win; closes it at the end of its life.
+struct Sparring {
+    Sparring() {
+        Random::Seed(1);
+        Launch::LoadFirstScene();
+        while (!Launch::IsPlayable()) Application::Step();
+        UserProfile::SetDeck({0, 1, 2, 3, 4});
+        UserProfile::SetIsDiagonals(true);
+        StateManager::SetArenaBattleStatus(false);
+        LevelManager::CurrentStage = Enums::StageType::Beach;
+        LevelManager::CurrentLevelIndex = 1;
+
+        using enum Enums::EnemyType;
+        LevelData& level = *LevelDB::GetCurrentSubLevel();
+        level.Waves = {{Crab, Shell, Fish, Turtle, Octopus}};
+        level.HealthBoost = 10'000;
+        level.AttackBoost = 0.001f;
+    }
+    ~Sparring() { Application::Shutdown(); }
+};
+
+void LoadBattle() {
+    Scenes::Load(SceneIndex::kBattle);
+    Application::Step();
+    Application::Step();
+}
+
+/// Aims: under 1 ms on average and 4 ms at the 99th percentile, in at most 40 draw calls.
+void BattleFrame(benchmark::State& state) {
+    const Sparring sparring;
+    LoadBattle();
+    while (!drive::BattlePlayer::IsBoardAtRest()) Application::Step();
+
+    drive::BattlePlayer player;
+    DrawList list;
+    std::vector<double> times;
+    std::vector<size_t> drawCalls;
+    for (auto _ : state) {
+        player.Step();
+        times.push_back(MillisecondsOf([&] {
+            Application::Step();
+            list.Clear();
+            Application::Draw(list);
+        }));
+        state.SetIterationTime(times.back() / 1000);
+        drawCalls.push_back(list.Batches().size());
+    }
+    std::ranges::sort(times);
+    std::ranges::sort(drawCalls);
+    state.counters["p99Ms"] = times[times.size() * 99 / 100];
+    state.counters["medianDrawCalls"] = drawCalls[drawCalls.size() / 2];
+    state.counters["mostDrawCalls"] = drawCalls.back();
+}
+BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kFrames);
+
+/// From the request to the first board dealt. Aim: under 100 ms.
+void BattleLoad(benchmark::State& state) {
+    const Sparring sparring;
+    state.counters["firstMs"] = MillisecondsOf(LoadBattle);
+    for (auto _ : state) LoadBattle();
+}
+BENCHMARK(BattleLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
