@@ -124,6 +124,7 @@ Sequence GameManager::ShuffleBoard() {
     for (const Ref<Tile>& tile : Grid::AllTiles()) tile->SlideToCell(ShuffleFlightSeconds(*tile)).Ease(Ease::OutExpo);
     CinematicManager::Instance->ShowShuffleBoard(false);
     co_await Seconds(0.5f);
+    CheckForSuggestion(true);
     SetGameplayState(Enums::GameplayState::Ready);
 }
 
