@@ -155,7 +155,7 @@ void UI_StoreWidgets::UpdateStatus(bool status) {
 
     for (const Ref<Sprite>& sprite : DayNightObjs) {
         ShowTwin(*sprite, status);
-        if (!isLocked) SetTint(sprite, dark ? kMoonlit : Color::White);
+        if (!isLocked) SetTint(sprite, dark && status ? kMoonlit : Color::White);
     }
     skyBG->color = status ? skyDayColor : skyNightColor;
     twilight->SetActive(dark && status);

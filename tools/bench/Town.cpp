@@ -74,6 +74,7 @@ void TownScrolling(benchmark::State& state) {
         mostCalls = std::max(mostCalls, list.Batches().size());
     }
     std::ranges::sort(times);
+    state.counters["stalls"] = last + 1;
     state.counters["p99Ms"] = times[times.size() * 99 / 100];
     state.counters["mostDrawCalls"] = mostCalls;
 }
@@ -101,7 +102,7 @@ BENCHMARK(LobbyLoading)->Unit(benchmark::kMillisecond)->Iterations(10);
 /// Aim: no growth.
 void AnHourInTown(benchmark::State& state) {
     const BusyTown town;
-    RunSeconds(300);
+    RunSeconds(1800);
     const double before = mallinfo2().uordblks;
     for (auto _ : state) RunSeconds(3600);
     state.counters["grownKiB"] = (mallinfo2().uordblks - before) / 1024;

@@ -10,6 +10,8 @@ constexpr float kCellSize = 16;
 /// Enough to turn the art's darkest ink white.
 constexpr float kMaxBrightness = 12;
 constexpr float kFaintest = 1.0f / 255;
+/// Less than this, in units, is only rounding.
+constexpr float kSliver = 0.05f;
 
 /// False also for an area that is not a number.
 bool HasArea(const Rect& area) {
@@ -73,14 +75,19 @@ void DrawList::AddQuad(Texture* texture, Blend blend, const Quad& quad) {
         brightness = std::max(std::max(brightness, vertex.color.r), std::max(vertex.color.g, vertex.color.b));
         alpha = std::max(alpha, vertex.color.a);
     }
-    const Rect area = VisiblePart(BoundsOf(quad));
+    const Rect bounds = BoundsOf(quad);
+    const Rect area = VisiblePart(bounds);
     if (alpha < kFaintest || !HasArea(area)) return;
 
-    Append(BatchFor(texture, blend, area), quad, 0);
+    // A quad that the clip takes nothing from can share a draw call with quads under other clips.
+    const Rect onScreen = bounds.Intersection(Rect::Around({}, screenSize));
+    const bool isCut = Distance(onScreen.Size(), area.Size()) > kSliver;
+    const std::optional<Rect> scissor = isCut ? clip : std::nullopt;
+    Append(BatchFor(texture, blend, scissor, area), quad, 0);
 
     // Vertex colours stop at 1, so whatever lies above is added on top, one whole at a time.
     if (brightness < 1 + kFaintest) return;
-    Batch& glow = BatchFor(texture, Blend::Additive, area);
+    Batch& glow = BatchFor(texture, Blend::Additive, scissor, area);
     for (float floor = 1; floor < std::min(brightness, kMaxBrightness); ++floor) Append(glow, quad, floor);
 }
 
@@ -88,7 +95,7 @@ Rect DrawList::VisiblePart(const Rect& bounds) const {
     return bounds.Intersection(visible);
 }
 
-DrawList::Batch& DrawList::BatchFor(Texture* texture, Blend blend, const Rect& area) {
+DrawList::Batch& DrawList::BatchFor(Texture* texture, Blend blend, const std::optional<Rect>& scissor, const Rect& area) {
     const auto cell = [](float position, float extent) {
         return static_cast<int>((position + extent / 2) / kCellSize);
     };
@@ -102,22 +109,22 @@ DrawList::Batch& DrawList::BatchFor(Texture* texture, Blend blend, const Rect& a
         const std::uint16_t* cells = &topBatch[row * columns + left];
         for (int i = 0; i < width; ++i) earliest = std::max(earliest, cells[i]);
     }
-    const std::size_t index = FindOrOpenBatch(earliest, texture, blend);
+    const std::size_t index = FindOrOpenBatch(earliest, texture, blend, scissor);
     for (int row = bottom; row <= top; ++row)
         std::fill_n(&topBatch[row * columns + left], width, static_cast<std::uint16_t>(index));
     return batches[index];
 }
 
-std::size_t DrawList::FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend) {
+std::size_t DrawList::FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend, const std::optional<Rect>& scissor) {
     for (std::size_t index = earliest; index < batchCount; ++index) {
         const Batch& batch = batches[index];
-        if (batch.texture == texture && batch.blend == blend && batch.clip == clip) return index;
+        if (batch.texture == texture && batch.blend == blend && batch.clip == scissor) return index;
     }
     if (batchCount == batches.size()) batches.emplace_back();
     Batch& batch = batches[batchCount];
     batch.texture = texture;
     batch.blend = blend;
-    batch.clip = clip;
+    batch.clip = scissor;
     batch.vertices.clear();
     return batchCount++;
 }

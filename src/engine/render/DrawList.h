@@ -63,8 +63,8 @@ public:
 
 private:
     Rect VisiblePart(const Rect& bounds) const;
-    Batch& BatchFor(Texture* texture, Blend blend, const Rect& area);
-    std::size_t FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend);
+    Batch& BatchFor(Texture* texture, Blend blend, const std::optional<Rect>& scissor, const Rect& area);
+    std::size_t FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend, const std::optional<Rect>& scissor);
 
     Vec2 screenSize;
     float pixelsPerUnit = 1;
