@@ -38,13 +38,17 @@ int PageWidthFor(const std::vector<stbrp_rect>& rects) {
     return std::clamp(int(std::sqrt(area * kAllowanceForGaps)), widest, kLargestPage);
 }
 
-/// Moves as many of `waiting` as fit onto a new page.
-Page FillPage(std::vector<stbrp_rect>& waiting, const std::vector<Twins>& pictures) {
-    const int width = PageWidthFor(waiting);
+/// Says whether all of them fitted.
+bool Place(std::vector<stbrp_rect>& rects, int width) {
     std::vector<stbrp_node> skyline(width);
     stbrp_context packer;
     stbrp_init_target(&packer, width, kLargestPage, skyline.data(), width);
-    stbrp_pack_rects(&packer, waiting.data(), int(waiting.size()));
+    return stbrp_pack_rects(&packer, rects.data(), int(rects.size()));
+}
+
+/// Moves as many of `waiting` as fit onto a new page.
+Page FillPage(std::vector<stbrp_rect>& waiting, const std::vector<Twins>& pictures) {
+    if (!Place(waiting, PageWidthFor(waiting))) Place(waiting, kLargestPage);
 
     Page page;
     for (const stbrp_rect& rect : waiting) {
