@@ -227,15 +227,20 @@ Sequence UI_StoreWidgets::AnimateParallax() {
         Tweens::Kill(layer.node, Channel::Transform);
         layer.node->position.y = layer.restY - layer.drop;
     }
-    // The meadows fill the gaps that open under the far layers.
-    for (const Ref<Sprite>& meadow : meadows) meadow->SetActive(true);
+    FillGaps(true);
     if (slow) co_await Seconds(0.3f);
 
     Tween last;
     for (const Layer& layer : parallax)
         last = MoveY(layer.node, layer.restY, layer.seconds * (slow ? 1.05f : 0.35f)).Ease(Ease::OutQuart);
     co_await last;
-    for (const Ref<Sprite>& meadow : meadows) meadow->SetActive(false);
+    FillGaps(false);
+}
+
+/// What shows between the layers while they are apart.
+void UI_StoreWidgets::FillGaps(bool on) {
+    skyBG->SetActive(on);
+    for (const Ref<Sprite>& meadow : meadows) meadow->SetActive(on);
 }
 
 void UI_StoreWidgets::UnlockStoreVisuals() {

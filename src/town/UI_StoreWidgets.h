@@ -72,6 +72,7 @@ private:
     void OnDarkMode(bool on);
     void OnLobbyEntrance(bool on);
     Sequence AnimateParallax();
+    void FillGaps(bool on);
     void SetupClouds();
     Sequence Drift(Ref<Node> cloud, int order);
 

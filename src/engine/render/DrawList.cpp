@@ -85,10 +85,17 @@ void DrawList::AddQuad(Texture* texture, Blend blend, const Quad& quad) {
     const std::optional<Rect> scissor = isCut ? clip : std::nullopt;
     Append(BatchFor(texture, blend, scissor, area), quad, 0);
 
-    // Vertex colours stop at 1, so whatever lies above is added on top, one whole at a time.
-    if (brightness < 1 + kFaintest) return;
-    Batch& glow = BatchFor(texture, Blend::Additive, scissor, area);
-    for (float floor = 1; floor < std::min(brightness, kMaxBrightness); ++floor) Append(glow, quad, floor);
+    if (brightness >= 1 + kFaintest) glows.push_back({texture, quad, scissor, area, brightness});
+    if (!inMosaic) AddGlows();
+}
+
+/// Vertex colours stop at 1, so whatever lies above is added on top, one whole at a time.
+void DrawList::AddGlows() {
+    for (const Glow& glow : glows) {
+        Batch& batch = BatchFor(glow.texture, Blend::Additive, glow.scissor, glow.area);
+        for (float floor = 1; floor < std::min(glow.brightness, kMaxBrightness); ++floor) Append(batch, glow.quad, floor);
+    }
+    glows.clear();
 }
 
 Rect DrawList::VisiblePart(const Rect& bounds) const {

@@ -59,9 +59,28 @@ public:
     /// Paints a quad over all earlier ones. No texture means plain white. Colour channels above 1 brighten.
     void AddQuad(Texture* texture, Blend blend, const Quad& quad);
 
+    /// The quads that `paint` adds lie side by side, like a sprite's slices. If they are brightened, that takes one
+    /// more draw call for all of them instead of two for each.
+    void AddMosaic(const auto& paint) {
+        inMosaic = true;
+        paint();
+        inMosaic = false;
+        AddGlows();
+    }
+
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
 
 private:
+    /// A brightened quad whose light is still to be added.
+    struct Glow {
+        Texture* texture;
+        Quad quad;
+        std::optional<Rect> scissor;
+        Rect area;
+        float brightness;
+    };
+
+    void AddGlows();
     Rect VisiblePart(const Rect& bounds) const;
     Batch& BatchFor(Texture* texture, Blend blend, const std::optional<Rect>& scissor, const Rect& area);
     std::size_t FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend, const std::optional<Rect>& scissor);
@@ -78,6 +97,8 @@ private:
     /// For each cell of a coarse grid over the screen, the last batch that paints there.
     std::vector<std::uint16_t> topBatch;
     int columns = 0;
+    std::vector<Glow> glows;
+    bool inMosaic = false;
 };
 
 } // namespace engine

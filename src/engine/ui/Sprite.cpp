@@ -181,8 +181,8 @@ void Sprite::Draw(DrawList& list, const Affine& toScreen, Color tint) const {
     if (gradient) painter.top = tint * gradient->top, painter.bottom = tint * gradient->bottom;
 
     switch (EffectiveMode()) {
-    case Mode::Sliced: return painter.Sliced();
-    case Mode::Tiled: return painter.Tiled();
+    case Mode::Sliced: return list.AddMosaic([&] { painter.Sliced(); });
+    case Mode::Tiled: return list.AddMosaic([&] { painter.Tiled(); });
     case Mode::Filled: return painter.Filled(Clamp01(fill), fillDirection);
     default: return painter.Simple(kWhole);
     }
