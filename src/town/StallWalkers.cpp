@@ -29,6 +29,8 @@ constexpr Animal kAnimals[] = {
 
 constexpr int kFramesPerSecond = 5;
 constexpr int kPeckSeconds = 5;
+/// Enemies are drawn for the battle, and would dwarf the street.
+constexpr float kEnemyScale = 0.68f;
 
 } // namespace
 
@@ -88,11 +90,13 @@ bool StallWalkers::Dress(const Walker& walker) const {
         const auto grade = static_cast<Enums::EnemyType>(ToInt(data->Type) + Random::Range(0, 3));
         walker->Restart(EnemyDB::GetEnemyData(grade)->Prefix + "_idle_", kFramesPerSecond, true);
         walker->sprite->color = ColorList::OffNightColorLocked;
+        walker->sprite->SetScale(kEnemyScale);
         return false;
     }
     const Animal& animal = *std::ranges::find_if(kAnimals, [&](const Animal& each) { return draw < each.below; });
     walker->Restart(animal.prefix, kFramesPerSecond, true);
     walker->sprite->color = ColorList::OffNightColor;
+    walker->sprite->SetScale(1);
     return animal.pecks;
 }
 

@@ -9,6 +9,7 @@ public:
 
 private:
     void OnClick() override { AttemptScroll(); }
+    bool OnDragStart(Vec2) override { return true; }
     void OnDragOver(Ref<Node>) override { AttemptScroll(); }
     void AttemptScroll() const;
 };

@@ -93,7 +93,8 @@ void DrawList::AddQuad(Texture* texture, Blend blend, const Quad& quad) {
 void DrawList::AddGlows() {
     for (const Glow& glow : glows) {
         Batch& batch = BatchFor(glow.texture, Blend::Additive, glow.scissor, glow.area);
-        for (float floor = 1; floor < std::min(glow.brightness, kMaxBrightness); ++floor) Append(batch, glow.quad, floor);
+        for (float floor = 1; floor < std::min(glow.brightness, kMaxBrightness); ++floor)
+            Append(batch, glow.quad, floor);
     }
     glows.clear();
 }
@@ -102,7 +103,8 @@ Rect DrawList::VisiblePart(const Rect& bounds) const {
     return bounds.Intersection(visible);
 }
 
-DrawList::Batch& DrawList::BatchFor(Texture* texture, Blend blend, const std::optional<Rect>& scissor, const Rect& area) {
+DrawList::Batch& DrawList::BatchFor(Texture* texture, Blend blend, const std::optional<Rect>& scissor,
+                                    const Rect& area) {
     const auto cell = [](float position, float extent) {
         return static_cast<int>((position + extent / 2) / kCellSize);
     };
@@ -122,7 +124,8 @@ DrawList::Batch& DrawList::BatchFor(Texture* texture, Blend blend, const std::op
     return batches[index];
 }
 
-std::size_t DrawList::FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend, const std::optional<Rect>& scissor) {
+std::size_t DrawList::FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend,
+                                      const std::optional<Rect>& scissor) {
     for (std::size_t index = earliest; index < batchCount; ++index) {
         const Batch& batch = batches[index];
         if (batch.texture == texture && batch.blend == blend && batch.clip == scissor) return index;

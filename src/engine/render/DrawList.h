@@ -83,7 +83,8 @@ private:
     void AddGlows();
     Rect VisiblePart(const Rect& bounds) const;
     Batch& BatchFor(Texture* texture, Blend blend, const std::optional<Rect>& scissor, const Rect& area);
-    std::size_t FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend, const std::optional<Rect>& scissor);
+    std::size_t FindOrOpenBatch(std::size_t earliest, Texture* texture, Blend blend,
+                                const std::optional<Rect>& scissor);
 
     Vec2 screenSize;
     float pixelsPerUnit = 1;
