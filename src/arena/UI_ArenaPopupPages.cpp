@@ -168,7 +168,7 @@ Sequence UI_ArenaPopup::LoadBattle() {
     PlayVariedSfx(SoundClips::StarUpdate, 1, 1);
     co_await FadeTo(ActualBlackout, 1, 0.2f).Ease(Ease::InQuart);
     Tweens::CompleteAll();
-    Scenes::Load(SceneIndex::ArenaBattle);
+    Scenes::Load(SceneIndex::kArenaBattle);
 }
 
 void UI_ArenaPopup::Quit() {

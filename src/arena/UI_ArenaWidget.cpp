@@ -26,7 +26,7 @@ constexpr std::string_view kFirstArenaKey = "firstArena";
 constexpr std::string_view kFinaleLayout = "UI/Popups/ArenaFinalePopup";
 
 bool IsPlayerOccupied() {
-    return UI_ConfirmationPopup::IsOn || Tutorial::Instance;
+    return UI_ConfirmationPopup::Instance->IsOn() || Tutorial::Instance;
 }
 
 } // namespace
@@ -133,7 +133,7 @@ Sequence UI_ArenaWidget::Countdown() {
 
 void UI_ArenaWidget::OnIconClicked() {
     if (StateManager::ScreenState != ScreenState::MainLobby || IsPlayerOccupied()) return;
-    OsvarinSDKManager::GetInstance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Arena));
+    OsvarinSDKManager::Instance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Arena));
     PlaySfx(Enums::SoundClips::TickHigh);
     Tweens::Complete(icon);
     PunchScale(icon, 1, 0.5f);

@@ -7,6 +7,7 @@ public:
     enum class PointConifgEnum {
         Gorvenne_Liquidate,
         Gorvenne_Skip,
+        Gorvenne_Arena,
         Gorvenne_Recovery,
         Gorvenne_Prepare,
         Gorvenne_UpgradeStore,

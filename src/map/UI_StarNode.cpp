@@ -133,7 +133,7 @@ void UI_StarNode::OnDarkMode(bool dark) {
 }
 
 void UI_StarNode::OnClick() {
-    if (UI_ConfirmationPopup::IsOn || !MyNodeData) return;
+    if (UI_ConfirmationPopup::Instance->IsOn() || !MyNodeData) return;
     if (MyNodeData->IsLocked()) {
         Tweens::Complete(LockSprite);
         PunchScale(LockSprite, 1, 0.3f, 2, 0.2f);

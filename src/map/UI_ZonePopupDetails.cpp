@@ -260,7 +260,7 @@ void UI_ZonePopup::RefreshLoot() {
     const int price = Tuning::GetRefreshLootCost();
     if (UserProfile::Gems() < price) return UI_ConfirmationPopup::Instance->LaunchOutOfGems();
 
-    OsvarinSDKManager::GetInstance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Skip));
+    OsvarinSDKManager::Instance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Skip));
     UserProfile::SetGems(UserProfile::Gems() - price);
     UserProfile::AddToLootRefreshCounter();
     LevelInfo->Run(LevelInfo->RefreshLoot());

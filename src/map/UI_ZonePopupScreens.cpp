@@ -53,7 +53,7 @@ void UI_ZonePopup::LeaveLevelDetails() {
         if (SavedStageFromItemPopup != FocusedStage) ResetIslandsAndAll();
         return StateManager::GoTo(ScreenState::Levels);
     case ScreenState::ItemDetails:
-        if (UI_ItemPopup::BubbleScreenWasLoaded && UI_ItemPopup::leveldrop != Enums::LevelDrop::None) {
+        if (UI_ItemPopup::BubbleScreenWasLoaded && UI_ItemPopup::LevelDrop != Enums::LevelDrop::None) {
             StateManager::GoTo(ScreenState::MainLobby);
             if (UI_TeamPopup::Instance) UI_TeamPopup::Instance->ForceTeamBlackout(true);
             ForceSceneOutro();
@@ -63,7 +63,7 @@ void UI_ZonePopup::LeaveLevelDetails() {
     case ScreenState::Team:
     case ScreenState::Stall:
     case ScreenState::Heroes:
-    case ScreenState::Arena: return StateManager::GoTo(ScreenState::ItemDetails, UI_ItemPopup::leveldrop);
+    case ScreenState::Arena: return StateManager::GoTo(ScreenState::ItemDetails, UI_ItemPopup::LevelDrop);
     default: return;
     }
 }
@@ -289,5 +289,5 @@ Sequence UI_ZonePopup::LoadLevel() {
     Tweens::Complete(mainBlackout);
     co_await FadeTo(mainBlackout, 1, 0.2f).Ease(Ease::InQuart);
     Tweens::CompleteAll();
-    Scenes::Load(SceneIndex::Battle);
+    Scenes::Load(SceneIndex::kBattle);
 }

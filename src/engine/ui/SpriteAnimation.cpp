@@ -21,8 +21,9 @@ void SpriteAnimation::SetPrefix(std::string value) {
     if (index >= FrameCount()) index = 0;
 }
 
-void SpriteAnimation::Restart() {
-    index = elapsed = 0;
+void SpriteAnimation::RestartAt(int frame) {
+    index = frames.empty() ? 0 : frame % FrameCount();
+    elapsed = 0;
     playing = true;
     Show();
 }

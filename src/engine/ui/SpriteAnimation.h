@@ -14,7 +14,9 @@ public:
     int FrameCount() const { return static_cast<int>(frames.size()); }
 
     /// Shows the first frame and plays.
-    void Restart();
+    void Restart() { RestartAt(0); }
+    /// The same from a later frame, so that neighbours move out of step.
+    void RestartAt(int frame);
     void Restart(std::string newPrefix, int newFramesPerSecond, bool looping);
     void Play() { playing = true; }
     void Pause() { playing = false; }

@@ -7,4 +7,5 @@ public:
     static inline Ref<UI_ItemPopup> Instance;
     static inline Enums::LevelDrop LevelDrop = Enums::LevelDrop::None;
     void OnCloseClicked() {} // UNBUILT
+    static inline bool BubbleScreenWasLoaded = false;
 };

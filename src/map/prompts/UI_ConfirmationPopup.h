@@ -2,6 +2,7 @@
 
 #include "app/popups/PopupHelper.h"
 #include "data/records/StoreData.h"
+#include "data/records/ArenaOfferData.h"
 
 class UI_ConfirmationPopup : public PopupHelper {
 public:
@@ -16,4 +17,9 @@ public:
     void LaunchSpeedUpStore(std::function<void()>, StorePtr) {}   // UNBUILT
     void LaunchNotEnoughBubbles(StorePtr, std::string) {}         // UNBUILT
     void LaunchOutOfSpices(std::function<void()>, StorePtr) {}    // UNBUILT
+    void LaunchOutOfGems() {} // UNBUILT
+    void LaunchGemReward(std::function<void()>) {} // UNBUILT
+    void LaunchArenaCooldown() {} // UNBUILT
+    void LaunchArenaKeyPopup() {} // UNBUILT
+    void LaunchBuyArenaItem(ArenaOfferPtr) {} // UNBUILT
 };
