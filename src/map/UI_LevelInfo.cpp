@@ -125,6 +125,7 @@ void UI_LevelInfo::HideFairy() {
 void UI_LevelInfo::FinishQuickLoot() {
     ToggleRaidUI(false);
     ToggleIngredientBubbles(true);
+    ShowRefreshTimer();
     if (UI_StarNode::SelectedNode) UI_StarNode::SelectedNode->UpdateNodeStatus(false);
 }
 

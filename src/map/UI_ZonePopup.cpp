@@ -110,7 +110,7 @@ void UI_ZonePopup::Subscribe() {
 
 void UI_ZonePopup::ShowCampaign() {
     const bool dark = StateManager::DarkMode;
-    backdrop->SetSprite(dark ? "map_sea_dark" : "map_sea");
+    backdrop->SetSprite(dark ? "map_sky_dark" : "map_sky");
     for (const Ref<Sprite>& plank : barPlanks) plank->SetSprite(dark ? "bar_dark" : "bar");
     starCountIcon->SetSprite(dark ? "star_node_dark" : "star_node");
     starCountLabels->SetText(std::to_string(UserProfile::StarCount()));
