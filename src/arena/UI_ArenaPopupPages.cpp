@@ -5,6 +5,7 @@
 #include "arena/UI_ArenaBoostWidget.h"
 #include "arena/UI_ArenaPopup.h"
 #include "battle/fight/LevelManager.h"
+#include "data/Core.h"
 #include "data/Sounds.h"
 #include "data/tables/ArenaDB.h"
 #include "heroes/team/UI_TeamPopup.h"

@@ -11,4 +11,5 @@ public:
     void ReflashNextButton() {}              // UNBUILT
     Vec2 GetGemsPos() const { return {}; }   // UNBUILT
     Vec2 GetEnergyPos() const { return {}; } // UNBUILT
+    void DestroyMyself() {} // UNBUILT
 };
