@@ -23,7 +23,8 @@ void UI_ArenaBoostWidget::HideBonuses() {
     classHalf.fader->SetAlpha(0);
 }
 
-void UI_ArenaBoostWidget::Half::Show(std::string picture, const std::string& nameKey, Color color, int multiplier) const {
+void UI_ArenaBoostWidget::Half::Show(std::string picture, const std::string& nameKey, Color color,
+                                     int multiplier) const {
     icon->ShowAtNativeSize(std::move(picture));
     label->SetText(LanguageManager::Get(nameKey));
     label->color = color;

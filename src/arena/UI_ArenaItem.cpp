@@ -28,7 +28,9 @@ void UI_ArenaItem::Init(LevelPtr floor, int index, bool isboss) {
     floor->ArenaIndex = index;
     // Only a mark: the battle picks the boss by the arena's number.
     floor->BossType = isboss ? Enums::EnemyType::ArenaBear : Enums::EnemyType::None;
-    floor->ArenaState = index == reached ? FloorState::Current : index < reached ? FloorState::Completed : FloorState::Locked;
+    floor->ArenaState = index == reached  ? FloorState::Current
+                        : index < reached ? FloorState::Completed
+                                          : FloorState::Locked;
 
     FloorLabel->SetText(fmt::format("{} {}", LanguageManager::Get("arena_stage"), index + 1));
     ItemSprite->ShowAtNativeSize(GetDropName(*floor));

@@ -22,7 +22,8 @@ void UI_ArenaShopItem::Init(ArenaOfferPtr data) {
     IconShadow->ShowAtNativeSize(IconSprite->SpriteName());
 
     const bool isEnergy = data->Type == ItemType::Energy;
-    TitleLabels->SetText(Localization::ToUpper(LanguageManager::Get(isEnergy ? "gift_pop_stamina" : ToString(data->Type))));
+    TitleLabels->SetText(
+        Localization::ToUpper(LanguageManager::Get(isEnergy ? "gift_pop_stamina" : ToString(data->Type))));
     QuantityLabels->SetText(fmt::format("{}{}", isEnergy ? "" : "x", data->Amount));
     PriceLabels->SetText(Core::GroupThousands(data->Price));
     UpdateFontColor();

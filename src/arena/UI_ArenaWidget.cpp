@@ -133,7 +133,8 @@ Sequence UI_ArenaWidget::Countdown() {
 
 void UI_ArenaWidget::OnIconClicked() {
     if (StateManager::ScreenState != ScreenState::MainLobby || IsPlayerOccupied()) return;
-    OsvarinSDKManager::Instance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Arena));
+    OsvarinSDKManager::Instance()->CustomEventDot(
+        Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Arena));
     PlaySfx(Enums::SoundClips::TickHigh);
     Tweens::Complete(icon);
     PunchScale(icon, 1, 0.5f);

@@ -44,7 +44,8 @@ void UI_LevelInfo::OnLevelDetails(bool on) {
 }
 
 void UI_LevelInfo::OnDarkMode(bool isDark) {
-    for (const Ref<Sprite>& frame : {background, raidBg}) frame->SetSprite(isDark ? "StoneBGframeDark" : "StoneBGframe");
+    for (const Ref<Sprite>& frame : {background, raidBg})
+        frame->SetSprite(isDark ? "StoneBGframeDark" : "StoneBGframe");
 }
 
 void UI_LevelInfo::UpdateLevelInfoVisuals() {

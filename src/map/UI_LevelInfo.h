@@ -47,7 +47,8 @@ private:
     Ref<Node> timerFader = Child("timerFader");
     Ref<Label> timerLabel = Child<Label>("timerLabel");
     Ref<Node> fairyMover = Child("fairyMover");
-    std::vector<Ref<SpriteAnimation>> fairyAnims{Child<SpriteAnimation>("fairy"), Child<SpriteAnimation>("fairyShadow")};
+    std::vector<Ref<SpriteAnimation>> fairyAnims{Child<SpriteAnimation>("fairy"),
+                                                 Child<SpriteAnimation>("fairyShadow")};
     Ref<Sprite> background = Child<Sprite>("background");
     Ref<Sprite> raidBg = Child<Sprite>("raidBg");
     // These two lie on the map's bottom bar.

@@ -149,7 +149,11 @@ void UI_ZonePopup::UpdateCenteredIsland(Ref<Node> centred) {
     const int offset = RoundToInt((Screen::Width() - 640) / 3.7f) + (StateManager::DarkMode ? 66 : 80);
     for (int i = 0; i < std::ssize(islands); ++i) {
         Tweens::Kill(islands[i]->moverX);
-        MoveX(islands[i]->moverX, i == index ? 0 : i < index ? offset : -offset, 0.5f)
+        MoveX(islands[i]->moverX,
+              i == index  ? 0
+              : i < index ? offset
+                          : -offset,
+              0.5f)
             .Ease(i == index ? Ease::OutExpo : Ease::OutQuint);
     }
     FocusedStage = StageType{index};
@@ -173,7 +177,8 @@ Sequence UI_ZonePopup::UpdateIslandDrag() {
         const float lag = (Input::Position().x - startX) * kDragParallax;
         for (size_t i = 0; i < islands.size(); ++i) {
             float& x = islands[i]->moverX->position.x;
-            if (TruncateToInt(x) != 0) x = leans[i] > 0 ? std::max(0.0f, leans[i] - lag) : std::min(0.0f, leans[i] - lag);
+            if (TruncateToInt(x) != 0)
+                x = leans[i] > 0 ? std::max(0.0f, leans[i] - lag) : std::min(0.0f, leans[i] - lag);
         }
         co_await NextFrame();
     }

@@ -109,7 +109,8 @@ void UI_ZonePopup::UpdateLevelInfo(const LevelNodeData& nodedata) {
 void UI_ZonePopup::CheckForEnergyLabelColor() {
     if (!InLevelDetails() || !SelectedLevelData) return;
     const bool affordable = UserProfile::Energy() >= SelectedLevelData->EnergyCost;
-    for (const Ref<Label>& label : energyCostLabels) label->color = affordable ? ColorList::EnergyFontColor : Color::Red;
+    for (const Ref<Label>& label : energyCostLabels)
+        label->color = affordable ? ColorList::EnergyFontColor : Color::Red;
     playButton->SetActive(affordable);
     playHideButton->SetActive(!affordable);
 }
@@ -260,7 +261,8 @@ void UI_ZonePopup::RefreshLoot() {
     const int price = Tuning::GetRefreshLootCost();
     if (UserProfile::Gems() < price) return UI_ConfirmationPopup::Instance->LaunchOutOfGems();
 
-    OsvarinSDKManager::Instance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Skip));
+    OsvarinSDKManager::Instance()->CustomEventDot(
+        Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Skip));
     UserProfile::SetGems(UserProfile::Gems() - price);
     UserProfile::AddToLootRefreshCounter();
     LevelInfo->Run(LevelInfo->RefreshLoot());

@@ -11,5 +11,5 @@ public:
     void ReflashNextButton() {}              // UNBUILT
     Vec2 GetGemsPos() const { return {}; }   // UNBUILT
     Vec2 GetEnergyPos() const { return {}; } // UNBUILT
-    void DestroyMyself() {} // UNBUILT
+    void DestroyMyself() {}                  // UNBUILT
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/popups/PopupHelper.h"
-#include "data/records/StoreData.h"
 #include "data/records/ArenaOfferData.h"
+#include "data/records/StoreData.h"
 
 class UI_ConfirmationPopup : public PopupHelper {
 public:
@@ -17,9 +17,9 @@ public:
     void LaunchSpeedUpStore(std::function<void()>, StorePtr) {}   // UNBUILT
     void LaunchNotEnoughBubbles(StorePtr, std::string) {}         // UNBUILT
     void LaunchOutOfSpices(std::function<void()>, StorePtr) {}    // UNBUILT
-    void LaunchOutOfGems() {} // UNBUILT
-    void LaunchGemReward(std::function<void()>) {} // UNBUILT
-    void LaunchArenaCooldown() {} // UNBUILT
-    void LaunchArenaKeyPopup() {} // UNBUILT
-    void LaunchBuyArenaItem(ArenaOfferPtr) {} // UNBUILT
+    void LaunchOutOfGems() {}                                     // UNBUILT
+    void LaunchGemReward(std::function<void()>) {}                // UNBUILT
+    void LaunchArenaCooldown() {}                                 // UNBUILT
+    void LaunchArenaKeyPopup() {}                                 // UNBUILT
+    void LaunchBuyArenaItem(ArenaOfferPtr) {}                     // UNBUILT
 };
