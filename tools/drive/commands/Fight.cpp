@@ -27,6 +27,7 @@ void EnterLevel(const Arguments& a) {
     const bool arena = stage == Enums::StageType::Arena;
     if (a.size() > 2) StateManager::DarkMode = a[2] == "dark";
     if (arena) UserProfile::SetArenaLevelProgress(index);
+    if (arena && UserProfile::ArenaDeck().empty()) UserProfile::SetArenaDeck(UserProfile::Deck());
     const LevelPtr level = arena ? ArenaDB::GetCurrentArenaLevel() : LevelDB::GetSubLevel(stage, index);
     if (!level) throw Failure("there is no such level");
 
