@@ -16,8 +16,8 @@ void FXManager::Wake() {
     if (inLobby) {
         FeedbackFXPool = CreatePool<UI_CollectFeedback>("Fx/FeedbackItemFXobj", FxNest, 4);
     } else {
-        MultiplierFXPool = CreatePool<MultiplierFXobj>("Fx/MultiplierFXobj", FxNest, 6);
-        DamageFXPool = CreatePool<DamageFXobj>("Fx/DamageFXobj", FxNest, 8);
+        MultiplierFXPool = CreatePool<MultiplierFXobj>("Fx/MultiplierFXobj", Child("numberNest"), 6);
+        DamageFXPool = CreatePool<DamageFXobj>("Fx/DamageFXobj", Child("numberNest"), 8);
         TextFXPool = CreatePool<TextFXobj>("Fx/TextFXobj", FxNest, kPraiseWords);
     }
     CollectionPool = CreatePool<CollectionFXobj>("Fx/CollectionFXobj", FxNest, 60);

@@ -5,12 +5,14 @@
 #include "app/StateManager.h"
 #include "battle/fight/LevelManager.h"
 #include "desktop/Launch.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/PageCache.h"
+#include "engine/text/GlyphCache.h"
 #include "profile/UserProfile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <set>
 
 namespace {
 
@@ -63,6 +65,7 @@ void BattleFrame(benchmark::State& state) {
         player.Step();
         times.push_back(MillisecondsOf([&] {
             Application::Step();
+            GlyphCache::Shared().Trim();
             list.Clear();
             Application::Draw(list);
         }));
@@ -77,10 +80,23 @@ void BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kFrames);
 
-/// From the request to the first board dealt. Aim: under 100 ms.
+/// The time it takes to read the atlas pages of the frame that the game would draw now.
+double MillisecondsToReadPages() {
+    DrawList list;
+    Application::Draw(list);
+    std::set<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches())
+        if (batch.texture) pages.insert(batch.texture);
+    return MillisecondsOf([&] {
+        for (const Texture* page : pages) ImageOf(*page);
+    });
+}
+
+/// From the request to the first board dealt. Aim: under 100 ms, with the pages that the first frame reads.
 void BattleLoad(benchmark::State& state) {
     const Sparring sparring;
     state.counters["firstMs"] = MillisecondsOf(LoadBattle);
+    state.counters["pagesMs"] = MillisecondsToReadPages();
     for (auto _ : state) LoadBattle();
 }
 BENCHMARK(BattleLoad)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 1024;
+/// Large enough for all of a battle's numbers: letters that alternate between pages cost a draw call each.
+constexpr int kPageSize = 2048;
 constexpr int kShelfStep = 8;
 /// Clear pixels round each glyph, so that filtering neither cuts its edge nor picks up a neighbour.
 constexpr int kMargin = 1;

@@ -24,7 +24,7 @@ struct Glyph {
 /// The glyphs drawn lately, white, on a bounded number of pages.
 class GlyphCache {
 public:
-    static constexpr std::size_t kMaxPages = 4;
+    static constexpr std::size_t kMaxPages = 1;
 
     static GlyphCache& Shared();
     /// The size to rasterise at for text that is `pixels` high on the display. There are only a few such sizes, so
