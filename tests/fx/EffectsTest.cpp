@@ -1,0 +1,185 @@
+#include "app/StateManager.h"
+#include "battle/fight/LevelManager.h"
+#include "data/Events.h"
+#include "engine/render/Atlases.h"
+#include "engine/services/Localization.h"
+#include "fx/FXManager.h"
+#include "fx/UI_BattleBackground.h"
+#include "fx/pooled/CollectionFXobj.h"
+#include "fx/pooled/TextFXobj.h"
+#include "support/TestSupport.h"
+
+#include <set>
+
+using namespace Enums;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class Effects : public testing::Test {
+protected:
+    void SetUp() override {
+        Preferences::OpenInMemory();
+        Resources::SetRoot(SourceDir() / "content");
+        Atlases::Load(BakedDir());
+        Localization::SetLanguage("English");
+        StateManager::DarkMode = false;
+        StateManager::SetArenaBattleStatus(false);
+        Scenes::Current().AddChild("hub")->AddComponent<Events>();
+    }
+
+    void TearDown() override { Application::Shutdown(); }
+
+    static Ref<Node> Add(std::string_view layout) { return Layout::Instantiate(layout, Scenes::Current()); }
+    static FXManager& BattleService() { return *Add("Prefabs/Fx/FXManager")->Require<FXManager>(); }
+    static FXManager& LobbyService() {
+        Layout::Define("LobbyEffects", R"(<use template="Fx/FXManager" inLobby="true"/>)");
+        return *Add("LobbyEffects")->Require<FXManager>();
+    }
+
+    static void Play(float seconds) {
+        for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> Shown() {
+        std::vector<Ref<T>> all = Scenes::Current().GetAll<T>();
+        std::erase_if(all, [](const Ref<T>& one) { return !one->IsActiveInTree(); });
+        return all;
+    }
+
+    static Ref<UI_BattleBackground> Backdrop(StageType stage, int level) {
+        LevelManager::CurrentStage = stage;
+        LevelManager::CurrentLevelIndex = level;
+        const Ref<Node> backdrop = Add("Prefabs/Fx/BattleBackground");
+        Play(0);
+        return backdrop->Require<UI_BattleBackground>();
+    }
+
+    static std::string Pictures(const Ref<UI_BattleBackground>& backdrop) {
+        std::string names;
+        for (const char* layer : {"sky", "hills", "bush", "floor", "leftBg", "rightBg"})
+            names += backdrop->GetNode().Child<Sprite>(layer)->SpriteName() + ' ';
+        return std::string(Trim(names));
+    }
+};
+
+TEST_F(Effects, EveryBurstHasFramesAndFreesItsObject) {
+    FXManager& effects = BattleService();
+    for (const AnimatedFXtype type : EnumValues<AnimatedFXtype>()) {
+        if (type == AnimatedFXtype::None) continue;
+        effects.ShowAnimatedFX(type, {});
+        ASSERT_EQ(Shown<SpriteAnimation>().size(), 1) << ToString(type);
+        EXPECT_GT(Shown<SpriteAnimation>()[0]->FrameCount(), 1) << ToString(type);
+        Play(2);
+    }
+}
+
+TEST_F(Effects, TheLobbyHasNoBattleEffects) {
+    LobbyService().ShowDamageNumberFX(5, {}, TileType::Red);
+    EXPECT_THAT(LoggedLines(), Contains("THIS POOL IS BROKEN: DamageFXobj"));
+    EXPECT_TRUE(Shown<Label>().empty());
+}
+
+TEST_F(Effects, AWordIsCentredKeptOnTheScreenAndThenFreed) {
+    FXManager& effects = BattleService();
+    for (const auto& [word, length] : {std::pair("胜 利", 3), std::pair("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 30)}) {
+        effects.ShowText(word, {}, TextTypes::White);
+        Play(0.8f);
+        std::set<float> places;
+        for (const Ref<TextFXobj>& letter : Shown<TextFXobj>()) places.insert(letter->GetNode().ScreenPosition().x);
+        ASSERT_EQ(places.size(), length);
+        EXPECT_NEAR(*places.begin(), -*places.rbegin(), 1);
+        EXPECT_LT(*places.rbegin(), 300);
+        Play(2);
+        EXPECT_TRUE(Shown<TextFXobj>().empty());
+    }
+}
+
+TEST_F(Effects, PraiseGrowsWithTheCombo) {
+    const auto wordsFor = [](int combo) {
+        std::set<std::string> words;
+        for (int i = 0; i < 100; ++i) words.insert(FXManager::FeedbackGreeting(combo));
+        return words;
+    };
+    EXPECT_THAT(wordsFor(4), ElementsAre("GOOD!", "NEAT!", "NICE!", "SWEET!"));
+    EXPECT_THAT(wordsFor(9), ElementsAre("INVINCIBLE!", "LEGENDARY!", "MYTHICAL!"));
+    EXPECT_THAT(wordsFor(30), ElementsAre("LEGENDARY!"));
+}
+
+TEST_F(Effects, OverlappingHitsLeaveTheSpriteWhereItStood) {
+    FXManager& effects = BattleService();
+    const Ref<Node> sprite = Scenes::Current().AddChild("enemy");
+    for (int hit = 0; hit < 5; ++hit) {
+        effects.Run(FXManager::AnimateDamageHit(sprite, 4));
+        Play(0.2f);
+    }
+    Play(1);
+    EXPECT_NEAR(sprite->position.x, 0, 0.01f);
+}
+
+TEST_F(Effects, RewardsFlyAsASwarmAndFigurinesAreCounted) {
+    FXManager& effects = LobbyService();
+    effects.ShowFlyingItemFX({}, {0, 1}, 7000, ItemType::Gold);
+    EXPECT_EQ(Shown<CollectionFXobj>().size(), 24);
+    EXPECT_EQ(Shown<Label>().at(0)->Text(), "+7,000");
+    Play(2.1f);
+
+    FXManager::FigData = nullptr;
+    effects.ShowFlyingItemFX({}, {0, 1}, 3, ItemType::Figurine);
+    EXPECT_THAT(LoggedLines(), Contains("FIGURINE IS NULL"));
+
+    FXManager::FigData = std::make_shared<HeroData>();
+    FXManager::FigData->Prefix = "Warrior";
+    effects.ShowFlyingItemFX({}, {0, 1}, 70, ItemType::Figurine);
+    EXPECT_EQ(FXManager::FlyingFigCounter, 70);
+    EXPECT_TRUE(Shown<Label>().empty());
+    Play(1.8f);
+    EXPECT_EQ(FXManager::FlyingFigCounter, 0);
+    EXPECT_TRUE(Shown<CollectionFXobj>().empty());
+}
+
+TEST_F(Effects, TheFairyWavesAndHoversEachTimeSheIsShown) {
+    LobbyService();
+    const Ref<Node> fairy = Add("Prefabs/Fx/Fairy");
+    const Ref<SpriteAnimation> frames = fairy->Child<SpriteAnimation>("sprite");
+    for (int showing = 0; showing < 2; ++showing) {
+        EXPECT_EQ(frames->sprite->Alpha(), 0);
+        Play(1.5f);
+        EXPECT_EQ(frames->Prefix(), "Fairy_attack_");
+        Play(2.5f);
+        EXPECT_EQ(frames->Prefix(), "Fairy_idle_");
+        fairy->SetActive(false);
+        fairy->SetActive(true);
+    }
+}
+
+TEST_F(Effects, TheBackdropFollowsRegionLevelAndMode) {
+    const auto forest = Backdrop(StageType::Forest, 4);
+    EXPECT_EQ(Pictures(forest), "res_sky res_forest_hills res_forest_bush res_forest_grass battle_bg_00_2 battle_bg_00_1");
+    forest->TurnNight();
+    EXPECT_EQ(Pictures(forest),
+              "res_sky_off res_forest_hills_off res_forest_bush_off res_forest_grass battle_bg_00_2 battle_bg_00_1");
+
+    StateManager::DarkMode = true;
+    const auto dark = Backdrop(StageType::Snow, 0);
+    dark->TurnNight();
+    EXPECT_EQ(Pictures(dark),
+              "res_sky_dark res_forest_hills_dark res_forest_bush_dark res_snow_grass_dark battle_bg_03_0 battle_bg_03_1");
+
+    StateManager::SetArenaBattleStatus(true);
+    EXPECT_EQ(Pictures(Backdrop(StageType::Arena, 0)),
+              "res_sky_off res_forest_hills_off  arena_floor arena_pillar arena_pillar");
+}
+
+// A picture that is missing is a fault, which fails the test.
+TEST_F(Effects, EveryRegionIsDrawnByDayByNightAndInTheDark) {
+    for (const bool dark : {false, true}) {
+        StateManager::DarkMode = dark;
+        for (int stage = 0; stage <= ToInt(StageType::Desert); ++stage) Backdrop(StageType{stage}, 0)->TurnNight();
+    }
+    EXPECT_TRUE(TakeFaults().empty());
+}
+
+} // namespace
