@@ -16,9 +16,10 @@ void FXManager::Wake() {
     if (inLobby) {
         FeedbackFXPool = CreatePool<UI_CollectFeedback>("Fx/FeedbackItemFXobj", FxNest, 4);
     } else {
-        MultiplierFXPool = CreatePool<MultiplierFXobj>("Fx/MultiplierFXobj", Child("numberNest"), 6);
-        DamageFXPool = CreatePool<DamageFXobj>("Fx/DamageFXobj", Child("numberNest"), 8);
-        TextFXPool = CreatePool<TextFXobj>("Fx/TextFXobj", FxNest, kPraiseWords);
+        const Ref<Node> wordsNest = Child("wordsNest");
+        MultiplierFXPool = CreatePool<MultiplierFXobj>("Fx/MultiplierFXobj", wordsNest, 6);
+        DamageFXPool = CreatePool<DamageFXobj>("Fx/DamageFXobj", wordsNest, 8);
+        TextFXPool = CreatePool<TextFXobj>("Fx/TextFXobj", wordsNest, kPraiseWords);
     }
     CollectionPool = CreatePool<CollectionFXobj>("Fx/CollectionFXobj", FxNest, 60);
     AnimatedFXPool = CreatePool<AnimatedFXobj>("Fx/AnimatedFXobj", FxNest, 50);

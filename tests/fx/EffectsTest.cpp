@@ -157,7 +157,8 @@ TEST_F(Effects, TheFairyWavesAndHoversEachTimeSheIsShown) {
 
 TEST_F(Effects, TheBackdropFollowsRegionLevelAndMode) {
     const auto forest = Backdrop(StageType::Forest, 4);
-    EXPECT_EQ(Pictures(forest), "res_sky res_forest_hills res_forest_bush res_forest_grass battle_bg_00_2 battle_bg_00_1");
+    EXPECT_EQ(Pictures(forest),
+              "res_sky res_forest_hills res_forest_bush res_forest_grass battle_bg_00_2 battle_bg_00_1");
     forest->TurnNight();
     EXPECT_EQ(Pictures(forest),
               "res_sky_off res_forest_hills_off res_forest_bush_off res_forest_grass battle_bg_00_2 battle_bg_00_1");
@@ -165,8 +166,9 @@ TEST_F(Effects, TheBackdropFollowsRegionLevelAndMode) {
     StateManager::DarkMode = true;
     const auto dark = Backdrop(StageType::Snow, 0);
     dark->TurnNight();
-    EXPECT_EQ(Pictures(dark),
-              "res_sky_dark res_forest_hills_dark res_forest_bush_dark res_snow_grass_dark battle_bg_03_0 battle_bg_03_1");
+    EXPECT_EQ(
+        Pictures(dark),
+        "res_sky_dark res_forest_hills_dark res_forest_bush_dark res_snow_grass_dark battle_bg_03_0 battle_bg_03_1");
 
     StateManager::SetArenaBattleStatus(true);
     EXPECT_EQ(Pictures(Backdrop(StageType::Arena, 0)),
