@@ -44,6 +44,8 @@ void UI_LevelInfo::OnLevelDetails(bool on) {
 }
 
 void UI_LevelInfo::OnDarkMode(bool isDark) {
+    Child("chestGoods")->SetActive(!isDark);
+    Child("chestGoodsDark")->SetActive(isDark);
     for (const Ref<Sprite>& frame : {background, raidBg})
         frame->SetSprite(isDark ? "StoneBGframeDark" : "StoneBGframe");
 }
