@@ -53,6 +53,7 @@ void UI_ArenaItem::ShowState() {
         Checkmark->SetActive(true);
         ItemSprite->SetAlpha(0.3f);
         FloorLabel->color = kCompletedLabelColor;
+        FloorLabel->outline = 0;
         CostFader->SetAlpha(0);
         break;
     case FloorState::Current:

@@ -64,8 +64,10 @@ Sequence UI_ArenaPopup::AnimateEntrance(bool animateIsland) {
         TopNode->position.y = TopEdge() / 2 + 80;
         MoveY(TopNode, TopEdge() / 2, 1).Ease(Ease::OutElastic);
     }
-    if (animateIsland) Tweens::Kill(ArenaIsland, Channel::Color);
-    if (animateIsland) ArenaIsland->SetAlpha(0);
+    if (animateIsland) {
+        Tweens::Kill(ArenaIsland, Channel::Color);
+        ArenaIsland->SetAlpha(0);
+    }
     co_await Seconds(0.1f);
 
     MoveY(ArenaIsland, arenaPosY, 0.4f).Ease(Ease::OutBack);

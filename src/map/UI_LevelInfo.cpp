@@ -44,6 +44,7 @@ void UI_LevelInfo::OnLevelDetails(bool on) {
 }
 
 void UI_LevelInfo::OnDarkMode(bool isDark) {
+    scenery->SetAtlas(isDark ? "bannerAtlasDark" : "bannerAtlas");
     Child("chestGoods")->SetActive(!isDark);
     Child("chestGoodsDark")->SetActive(isDark);
     for (const Ref<Sprite>& frame : {background, raidBg})
@@ -54,6 +55,7 @@ void UI_LevelInfo::UpdateLevelInfoVisuals() {
     const UserProfile::LevelProgress progress = *UserProfile::GetCurrentLevelProgress();
     IsQuickLoot = progress.IsQuickLoot();
     QuickLootItemsPos = quickLootPositioner->WorldPosition();
+    scenery->SetSprite(fmt::format("banner_{:02}", ToInt(LevelManager::CurrentStage)));
     ShowEnemies(progress.DropAvailable);
     ShowStars(progress.Stars);
     dropIcon->ShowAtNativeSize(UI_StarNode::DropSpriteName(*LevelDB::GetCurrentSubLevel()));

@@ -36,6 +36,7 @@ private:
     Sequence AnimateFairy();
 
     Ref<EnemyRow> enemies = Child<EnemyRow>("enemies");
+    Ref<Sprite> scenery = Child<Sprite>("scenery");
     std::vector<Ref<Sprite>> stars = Children<Sprite>("star");
     Ref<Sprite> dropIcon = Child<Sprite>("dropIcon");
     Ref<Node> lootGlow = Child("lootGlow");

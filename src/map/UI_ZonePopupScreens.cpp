@@ -97,9 +97,13 @@ void UI_ZonePopup::OnZonePopup(bool on) {
 }
 
 void UI_ZonePopup::OnLevels(bool on) {
-    if (on) SavedStageFromItemPopup = FocusedStage;
-    if (on) Run(ShowChapters(true));
+    if (on) {
+        SavedStageFromItemPopup = FocusedStage;
+        Run(ShowChapters(true));
+    }
+    // There is one chapter fewer than there are stages; the remaining dots stay in the middle.
     trayNodes.back()->SetActive(!on);
+    trayNodes.back()->Parent()->position.x = on ? (trayNodes[1]->position.x - trayNodes[0]->position.x) / 2 : 0;
 }
 
 void UI_ZonePopup::OnShopOrChests(bool on) {
