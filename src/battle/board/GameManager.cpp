@@ -36,6 +36,15 @@ TileList OrdinaryTiles(const auto& wanted) {
 
 } // namespace
 
+void GameManager::Wake() {
+    Instance = this;
+    grid = Scenes::Find<Grid>("Board/Grid");
+    SuggestionWidget = grid->GetNode().Child("SuggestionWidget");
+    SuggestionRotator = SuggestionWidget->Child("SuggestionRotator");
+    SuggestionArrow = SuggestionWidget->Child<Sprite>("SuggestionArrow");
+    SuggestionGlow = SuggestionWidget->Child<Sprite>("SuggestionGlow");
+}
+
 void GameManager::Start() {
     Setup();
     grid->Init();

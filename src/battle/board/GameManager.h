@@ -72,7 +72,7 @@ public:
     const Ref<Node> TopNest = Child("TopNest");
 
 private:
-    void Wake() override { Instance = this; }
+    void Wake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
@@ -115,11 +115,12 @@ private:
 
     static inline Enums::GameplayState _gameplaystate = Enums::GameplayState::OnHold;
 
-    Ref<Grid> grid = Child<Grid>("Grid");
-    Ref<Node> SuggestionWidget = Child("SuggestionWidget");
-    Ref<Node> SuggestionRotator = Child("SuggestionRotator");
-    Ref<Sprite> SuggestionArrow = Child<Sprite>("SuggestionArrow");
-    Ref<Sprite> SuggestionGlow = Child<Sprite>("SuggestionGlow");
+    // Elsewhere in the scene.
+    Ref<Grid> grid;
+    Ref<Node> SuggestionWidget;
+    Ref<Node> SuggestionRotator;
+    Ref<Sprite> SuggestionArrow;
+    Ref<Sprite> SuggestionGlow;
 
     SequenceHandle mba;
     SequenceHandle _suggestion;

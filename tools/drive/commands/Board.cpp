@@ -46,6 +46,9 @@ void ExpectPlayable() {
         if (cell.Tile->Matched) fail("is still matched");
         if (Distance(cell.Tile->GetNode().position, cell.localPosition) > 1) fail("has its tile elsewhere");
         if (cell.Tile->GetNode().Child("TileSprite")->Alpha() < 1) fail("has a tile that does not show");
+        const Ref<Sprite> icon = cell.Tile->GetNode().Child<Sprite>("Icon");
+        if (icon->IsActive() && cell.Tile->Multiplier() == 1 && icon->SpriteName() != cell.Tile->IconName(false))
+            fail("shows the wrong symbol");
     }
     if (!BoardRules::IsPlayable(Grid::Snapshot(), UserProfile::IsDiagonals()))
         throw Failure("a run stands or no move is left; " + Situation());
