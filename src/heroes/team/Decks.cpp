@@ -20,6 +20,13 @@ HeroList Decks::HeroesOf(const std::vector<int>& deck) {
     return heroes;
 }
 
+HeroList Decks::TeamOf(const std::vector<int>& deck) {
+    HeroList team = HeroesOf(deck);
+    std::erase(team, nullptr);
+    for (const HeroPtr& hero : team) hero->CheckForBoosts(*team.front());
+    return team;
+}
+
 HeroPtr Decks::LeaderOf(const std::vector<int>& deck) {
     return deck.empty() || deck.front() == WhispData::Index ? nullptr : HeroDB::GetData(deck.front());
 }

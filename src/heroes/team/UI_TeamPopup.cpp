@@ -197,9 +197,9 @@ void UI_TeamPopup::UpdateDeckStats(bool animateBoosts) {
     const DeckCards& side = Current();
     if (side.deck.empty()) return Core::Log("Deck is empty!");
 
-    const TeamTotals totals = TeamTotals::Of(side.deck, isArena());
-    BattleStatsProfile::TeamHealth = totals.health;
-    BattleStatsProfile::TeamRecovery = totals.recovery;
+    const TeamTotals totals = TeamTotals::Of(Decks::TeamOf(side.deck), isArena());
+    BattleStatsProfile::TeamHealth = totals.Health;
+    BattleStatsProfile::TeamRecovery = totals.Recovery;
     ShowTotals(totals, Decks::LeaderOf(side.deck));
     for (const Card& card : side.cards)
         if (animateBoosts && card->IsInDeck()) card->AnimateBoostIcon();

@@ -313,16 +313,16 @@ void UI_TeamPopup::ToggleTeamStats() {
 
 void UI_TeamPopup::ShowTotals(const TeamTotals& totals, const HeroPtr& leader) {
     const TeamTotals former = std::exchange(shownTotals, totals);
-    ShowStat(hpLabels, totals.health, former.health);
-    ShowStat(attackLabels, totals.attack, former.attack);
-    ShowStat(recoveryLabels, totals.recovery, former.recovery);
+    ShowStat(hpLabels, totals.Health, former.Health);
+    ShowStat(attackLabels, totals.Attack, former.Attack);
+    ShowStat(recoveryLabels, totals.Recovery, former.Recovery);
     leaderSkillLabels->SetText(leader ? leader->MyLeaderSkill.StringFormatted() : "--");
     Fade(leaderSkillLabels, 0, 1, 0.25f);
 
-    if (totals.power == former.power) return;
-    teamPowerLabels->SetText(Core::GroupThousands(totals.power));
+    if (totals.Power == former.Power) return;
+    teamPowerLabels->SetText(Core::GroupThousands(totals.Power));
     Tweens::Complete(powerStatFader, Channel::Transform);
     PunchScale(powerStatFader, 0.35f, 0.4f);
     Flash(teamPowerLabels, 2, 1);
-    AnalyticsManager::TeamPower = totals.power;
+    AnalyticsManager::TeamPower = totals.Power;
 }
