@@ -7,6 +7,8 @@ public:
     enum class PointConifgEnum {
         Gorvenne_Liquidate,
         Gorvenne_Skip,
+        Gorvenne_ReplaceHero,
+        Gorvenne_TeamLeaderChange,
         Gorvenne_Arena,
         Gorvenne_Recovery,
         Gorvenne_Prepare,

@@ -12,4 +12,6 @@ public:
     static bool IsTutorialized(Enums::TutorialMoment) { return true; } // UNBUILT
     void LoadTutorial() {}                                             // UNBUILT
     static void CompleteTutorialMoment(Enums::TutorialMoment) {}       // UNBUILT
+    static inline Enums::TutorialMoment LastTutorialMoment = Enums::TutorialMoment::None;
+    static inline Enums::TutorialFlow LastTutorialFlow = Enums::TutorialFlow::Finished;
 };

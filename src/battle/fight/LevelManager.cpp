@@ -17,6 +17,7 @@
 #include "data/tables/AmuletDB.h"
 #include "data/tables/ArenaDB.h"
 #include "data/tables/EnemyDB.h"
+#include "heroes/team/Decks.h"
 #include "heroes/team/TeamTotals.h"
 #include "profile/UserProfile.h"
 
@@ -135,7 +136,7 @@ void LevelManager::ForgetLastBattle() {
 }
 
 void LevelManager::SetupHeroes() {
-    const HeroList team = LevelRules::TeamOf(BattleDeck());
+    const HeroList team = Decks::TeamOf(BattleDeck());
     const int size = static_cast<int>(team.size());
     DeckSizeModifier = LevelRules::DeckSizeModifier(size);
     // The team screen keeps these too, but not every way into a battle leads past it.

@@ -189,7 +189,7 @@ void UI_AmuletPopup::UpgradeClicked() {
         Run(_UpgradeAmulet());
         return;
     }
-    UI_ConfirmationPopup::LaunchConvertCoins(
+    UI_ConfirmationPopup::Instance->LaunchConvertCoins(
         [] {
             if (Instance) Instance->UpgradeClicked();
         },
@@ -201,7 +201,7 @@ void UI_AmuletPopup::RefuseUpgrade() {
     PlaySfx(SoundClips::Error);
     for (const auto& [material, widget] : materialWidgets)
         if (UserProfile::GetRecipeItem(material) < needs.Get(material)) widget->ShowDeny();
-    UI_ConfirmationPopup::LaunchOutOfMaterials(needs);
+    UI_ConfirmationPopup::Instance->LaunchOutOfMaterials(needs);
 }
 
 Sequence UI_AmuletPopup::_UpgradeAmulet() {

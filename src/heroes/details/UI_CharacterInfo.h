@@ -7,4 +7,5 @@ public:
     static inline Ref<UI_CharacterInfo> Instance;
     void LevelUpClicked() {} // UNBUILT
     void CloseWindow() {}    // UNBUILT
+    static inline int SelectedHero = 0;
 };

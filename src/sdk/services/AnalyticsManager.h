@@ -6,4 +6,5 @@ public:
     static void ReportRevivePurchased(int /*timesPurchased*/, int /*gemCost*/) {} // UNBUILT
     static void ReportQuickLootAnalytics() {}                                     // UNBUILT
     static void ReportLootRefresh(int /*gemCost*/) {}                             // UNBUILT
+    static inline int TeamPower = 0;
 };

@@ -83,7 +83,7 @@ using BattleTeam = ProfileFixture;
 
 TEST_F(BattleTeam, PlaceholdersTakeTheFreeColoursInOrder) {
     std::vector<Enums::TileType> colours;
-    for (const HeroPtr& hero : LevelRules::TeamOf({63, 99, 67, 99, 99})) colours.push_back(hero->TileType);
+    for (const HeroPtr& hero : Decks::TeamOf({63, 99, 67, 99, 99})) colours.push_back(hero->TileType);
     EXPECT_THAT(colours, testing::ElementsAre(Red, Yellow, Blue, Purple, Green));
 }
 

@@ -1,7 +1,6 @@
 #include "battle/fight/rules/LevelRules.h"
 
 #include "data/Tuning.h"
-#include "data/records/WhispData.h"
 #include "data/tables/HeroDB.h"
 
 using Enums::TileType;
@@ -19,19 +18,6 @@ int SizeRow(int teamSize) {
 }
 
 } // namespace
-
-HeroList TeamOf(const std::vector<int>& deck) {
-    std::vector<TileType> freeColours(WhispData::WhispsTypes.begin(), WhispData::WhispsTypes.end());
-    HeroList team;
-    for (const int index : deck) {
-        const HeroPtr hero =
-            index == WhispData::Index ? WhispData::GetWhispData(freeColours.at(0)) : HeroDB::GetData(index);
-        team.push_back(hero);
-        if (!team.front()->IsWhisp()) hero->CheckForBoosts(*team.front());
-        std::erase(freeColours, hero->TileType);
-    }
-    return team;
-}
 
 float DeckSizeModifier(int teamSize) {
     return teamSize < kFullTeam ? Tuning::DeckSizeMultiplier[SizeRow(teamSize)] : 1;

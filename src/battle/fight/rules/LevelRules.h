@@ -6,9 +6,6 @@
 /// What follows for a battle from its deck and its level.
 namespace LevelRules {
 
-/// The deck's heroes with their leader's boosts. Each placeholder takes the first colour that no earlier slot has.
-HeroList TeamOf(const std::vector<int>& deck);
-
 float DeckSizeModifier(int teamSize);
 
 /// The odds of each colour for new tiles, in the order in which a draw walks them. `team` has a colour for each hero.
