@@ -192,7 +192,7 @@ void UI_HeroCard::DrawUnlocked(const Shades& shades) {
 
 void UI_HeroCard::DrawFigurines(const Shades& shades) {
     const int owned = UserProfile::GetFigurines(data->Index);
-    const int required = Tuning::GetHeroUnlockFigurineRequirement(data->Tier, data->Index);
+    const int required = Tuning::GetHeroUnlockFigurineRequirement(data->TierValue(), data->Index);
     LockedCountLabels->SetText(OutOf(owned, required));
     lockedBar->SetActive(owned >= 1);
     lockedBar->SetWidth(Clamp01(static_cast<float>(owned) / required) * barWidth);

@@ -103,7 +103,7 @@ Color UI_CharacterWidget::BorderColor() const {
 }
 
 void UI_CharacterWidget::DrawLockProgress() {
-    const int required = Tuning::GetHeroUnlockFigurineRequirement(Data->Tier, Data->Index);
+    const int required = Tuning::GetHeroUnlockFigurineRequirement(Data->TierValue(), Data->Index);
     const int owned = UserProfile::GetFigurines(Data->Index);
     const std::string colour = owned < required ? "CBC9F0FF" : ColorList::GetFontString(Data->TileType, false);
     LockProgressLabel->SetText(fmt::format("[{}]{}[-][A09BBDFF]/{}", colour, owned, required));
