@@ -20,7 +20,8 @@ void ScrollBar::LateUpdate() {
 
     const bool sideways = view->axis == ScrollView::Axis::Horizontal;
     const float window = sideways ? view->GetNode().Width() : view->GetNode().Height();
-    const Vec2 slack = (sideways ? Vec2(GetNode().Width(), 0) : Vec2(0, GetNode().Height())) * (range / (window + range));
+    const Vec2 slack =
+        (sideways ? Vec2(GetNode().Width(), 0) : Vec2(0, GetNode().Height())) * (range / (window + range));
     thumb->SetSize(GetNode().Size() - slack);
     thumb->position = slack * (0.5f - Clamp01((view->Offset() - lowest) / range));
 }

@@ -22,6 +22,6 @@ public:
     void LaunchArenaCooldown() {}                                 // UNBUILT
     void LaunchArenaKeyPopup() {}                                 // UNBUILT
     void LaunchBuyArenaItem(ArenaOfferPtr) {}                     // UNBUILT
-    void LaunchOutOfMaterials(const DropCounts&) {} // UNBUILT
-    void LaunchConvertCoins(std::function<void()>, int, bool) {} // UNBUILT
+    void LaunchOutOfMaterials(const DropCounts&) {}               // UNBUILT
+    void LaunchConvertCoins(std::function<void()>, int, bool) {}  // UNBUILT
 };

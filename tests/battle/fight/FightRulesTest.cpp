@@ -2,6 +2,7 @@
 #include "battle/fight/rules/EnemyRules.h"
 #include "battle/fight/rules/LevelRules.h"
 #include "data/tables/EnemyDB.h"
+#include "heroes/team/Decks.h"
 #include "profile/ProfileFixture.h"
 
 using namespace AttackPlan;
