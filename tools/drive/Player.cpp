@@ -3,6 +3,7 @@
 #include "Command.h"
 #include "Options.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Browser.h"
 
 namespace drive {
 namespace {
@@ -25,6 +26,10 @@ void Journal::Listen() {
 
 void StartGame(const std::filesystem::path& layout) {
     Launch::Open(options.launch);
+    Browser::SetLauncher([](const std::string& url) {
+        Log::Info("browser: " + url);
+        return true;
+    });
     running = true;
     layout.empty() ? Launch::LoadFirstScene() : Launch::LoadLayoutFile(layout);
     RunFrames(1);

@@ -6,4 +6,5 @@ class UI_EvolutionPopup : public PopupHelper {
 public:
     static inline Ref<UI_EvolutionPopup> Instance;
     void OnBackClicked() {} // UNBUILT
+    static inline bool BoughtOut = false;
 };

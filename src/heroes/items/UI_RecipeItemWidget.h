@@ -11,4 +11,9 @@ public:
         Child<Label>("IconCountLabel")
             ->SetText(fmt::format("[{}]{}[-][D2D3E8]/{}", count < total ? "FF0000" : "A4F090", count, total));
     }
+    // UNBUILT: without its colours and refusal. The confirmation popup uses the layout Prompts/MissingSpice.
+    void InitConfirmationSpice(Enums::LevelDrop item, int count) {
+        Child<Sprite>("IconSprite")->ShowAtNativeSize(ToString(item));
+        Child<Label>("IconCountLabel")->SetText(fmt::format("{}x", count));
+    }
 };

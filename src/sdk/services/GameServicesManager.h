@@ -6,4 +6,6 @@ class GameServicesManager : public PopupHelper {
 public:
     static inline Ref<GameServicesManager> Instance;
     static inline bool AndroidLoading = false;
+    void OpenAchievements() {} // UNBUILT
+    void OpenLeaderboards() {} // UNBUILT
 };

@@ -10,4 +10,16 @@ public:
     enum class ChestsPages { GoldenChest, GemChest, GemSuperChest, None };
     static inline ChestsPages ChestsPage = ChestsPages::None;
     void OnBackButton() {} // UNBUILT
+    static inline Enums::ChestTypes BundleChestPurchased = Enums::ChestTypes::None;
+    static constexpr std::array CoinPackageNames{"shop_gold_pouch", "shop_gold_bucket", "shop_gold_wagon"};
+    static constexpr std::array dark_CoinPackageNames{"dark_shop_gold_pouch", "dark_shop_gold_bucket",
+                                                      "dark_shop_gold_wagon"};
+    /// The next opening of the chests screen keeps this page through its set-up.
+    static void RequestChestsPage(ChestsPages page) { ChestsPage = page; } // UNBUILT
+    /// A figurine bundle has been paid for: the card of the current mode grants it and closes the shop.
+    void UpdateBundleWidget() {} // UNBUILT
+    /// Only redraws that mode's card: a bundle bought for money is credited and recorded by `PaidGoods`.
+    void ShowBundleSold(bool /*isDark*/) {} // UNBUILT
+    void UpdateChestColors() {}             // UNBUILT
+    Sequence BuyChest() { co_return; }      // UNBUILT
 };

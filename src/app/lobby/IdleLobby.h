@@ -1,0 +1,4 @@
+#pragma once
+
+/// The main lobby shows with no popup, prompt, tutorial or logo over it: the moment to hand over what is owed.
+bool IsLobbyIdle();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/Enums.h"
+
+/// What one real-money product of the shop gave: a gem pack, a starter pack or a chest bundle.
+struct PaidGoods {
+    /// Credits the product, adds its price to the total paid, records a bundle as bought and its chest as owed.
+    /// `index` is below 0 for the starter pack; `isDark` is the bundle's own mode.
+    static PaidGoods Deliver(int index, bool bundle, bool isDark);
+
+    /// `None` for a gem pack.
+    Enums::BundleTypes bundleType = Enums::BundleTypes::None;
+    int index = 0;
+    bool isDark = false;
+    int gems = 0;
+    /// Dark gold in a dark bundle.
+    int gold = 0;
+    int energy = 0;
+    Enums::ChestTypes chest = Enums::ChestTypes::None;
+};

@@ -1,0 +1,143 @@
+// The arena's kinds: missing keys, the wait between runs, and its shop.
+
+#include "app/StateManager.h"
+#include "arena/UI_ArenaPopup.h"
+#include "data/Tuning.h"
+#include "data/tables/ArenaDB.h"
+#include "data/tables/HeroDB.h"
+#include "engine/services/Localization.h"
+#include "map/prompts/PromptKit.h"
+
+using namespace prompts;
+using Enums::ItemType;
+
+namespace {
+
+constexpr Color kItemGlow = ColorList::IngredientFontColor.WithAlpha(0.18f);
+
+void ShowHeroOffer(PromptView& view, const ArenaOfferData& offer) {
+    const HeroData& hero = *HeroDB::GetData(offer.ItemIndex);
+    const bool token = offer.Type == ItemType::Token;
+    const std::string name = Phrase(hero.DisplayName(), Text(token ? "Token" : "Figurine"));
+    view.Title(Localization::ToUpper(name), InkOf(hero.TileType))
+        .Picture(HeroPiece(hero, token), GlowOf(hero.TileType, 0.35f))
+        .Message(Text(token ? "to_levelup" : "to_unlock"))
+        .Progress(GoalOf(hero, token), offer.Amount);
+}
+
+void ShowEnergyOffer(PromptView& view, const ArenaOfferData& offer) {
+    const bool tiny = offer.TierArrayIndex == 0;
+    view.Title(Text(tiny ? "stam_pop_tinypot" : "stam_pop_largepot"),
+               {kEnergy.color, ColorList::GetIdleColor(TileType::Yellow)})
+        .Picture(tiny ? "energy_item_2" : "energy_item_0", kItemGlow)
+        .Message(Text("level_reward"))
+        .Amount(kEnergy.Amount(offer.Amount));
+}
+
+void ShowItem(PromptView& view, const std::string& name, PromptView::Ink ink, const std::string& sprite, int owned) {
+    view.Title(name, ink)
+        .Picture(sprite, kItemGlow)
+        .Message(Text("finder_pop_youhave"))
+        .Amount({sprite, Core::GroupThousands(owned), ink.face});
+}
+
+void ShowOffer(PromptView& view, const ArenaOfferData& offer) {
+    const auto evo = static_cast<Enums::Evos>(offer.ItemIndex);
+    const auto drop = static_cast<Enums::LevelDrop>(offer.ItemIndex);
+    constexpr size_t kSpicePrefix = std::string_view("ingredient_00_").size();
+    switch (offer.Type) {
+    case ItemType::Energy: return ShowEnergyOffer(view, offer);
+    case ItemType::Evo:
+        ShowItem(view, Enums::GetEvoName(evo), InkOf(static_cast<TileType>(offer.ItemIndex % 5)), ToString(evo),
+                 UserProfile::GetEvo(evo));
+        break;
+    case ItemType::Spice:
+        ShowItem(view, Localization::ToUpper(Text(ToString(drop).substr(kSpicePrefix))),
+                 {ColorList::IngredientFontColor, ColorList::GetIdleColor(TileType::Yellow)}, ToString(drop),
+                 UserProfile::GetRecipeItem(drop));
+        break;
+    case ItemType::Material:
+        ShowItem(view, Localization::ToUpper(Text(Enums::GetMaterialName(drop))), InkOf(TileType::Purple),
+                 ToString(drop), UserProfile::GetRecipeItem(drop));
+        break;
+    default: ShowHeroOffer(view, offer);
+    }
+    if (offer.Amount > 1) view.Quantity(fmt::format("x{}", offer.Amount));
+}
+
+int SecondsToWait(bool cooldown) {
+    return cooldown ? UserProfile::ArenaCoolDownRemainingSecs() : UserProfile::ArenaTotalKeysTimerSecs();
+}
+
+} // namespace
+
+void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
+    const int missing = ArenaDB::GetCurrentArenaLevel()->EnergyCost - UserProfile::ArenaKeys();
+    const int price = missing * Tuning::ArenaPriceKey;
+    Open(ScreenType::ArenaKeys, BackKey::Closes)
+        .Title(Text(missing > 1 ? "arena_not_enough_plural" : "arena_not_enough"), {ColorList::ArenaKeyFontColor})
+        .Picture("skull_key", GlowOf(TileType::Purple, 0.1f))
+        .Message(Text("next_arena_key"))
+        .Confirm(kGems.Price(price))
+        .Cancel();
+    if (missing > 1) view->Quantity(fmt::format("x{}", missing), ColorList::ArenaKeyFontColor);
+    ShowArenaClock(false);
+    actions.confirm = [=, this] {
+        if (!PayGems(price)) return;
+        Track(Point::Gorvenne_ArenaCompletion);
+        UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missing);
+        // The popup stands, deaf, until the battle's scene takes over.
+        clicked = true;
+        UI_ArenaPopup::clicked = false;
+        if (UI_ArenaPopup::Instance) UI_ArenaPopup::Instance->EnterPressed();
+    };
+}
+
+void UI_ConfirmationPopup::LaunchArenaCooldown() {
+    UI_HUD::Instance->TurnOff();
+    Open(ScreenType::ArenaCooldown, BackKey::Ignored)
+        .Title(Text("arena_cooldown"), InkOf(TileType::Purple))
+        .Picture("clock_big_arena", GlowOf(TileType::Purple, 0.1f))
+        .Message(Text("arena_next"))
+        .ConfirmWithText(Localization::ToUpper(Text("confirm_gotoshop")))
+        .Cancel();
+    ShowArenaClock(true);
+    actions.confirm = [this] {
+        StateManager::GoTo(Enums::ScreenState::Arena);
+        CallItQuits();
+    };
+}
+
+void UI_ConfirmationPopup::ShowArenaClock(bool cooldown) {
+    PlaySfx(SoundClips::Error);
+    PauseRain(true);
+    arenaClock = Run(StartArenaClock(cooldown));
+    actions.close = [] {
+        if (StateManager::ScreenState == Enums::ScreenState::MainLobby) UI_HUD::Instance->ShowAllTops();
+        UI_ArenaPopup::clicked = false;
+    };
+}
+
+Sequence UI_ConfirmationPopup::StartArenaClock(bool cooldown) {
+    // Red warns that the keys would come only after this run has ended.
+    const bool inTime = cooldown || UserProfile::ArenaRemainingSecs() >= SecondsToWait(cooldown);
+    const Color color = inTime ? ColorList::GetFontColor(TileType::Purple) : Color::Red;
+    do {
+        view->Amount({"icon_clock", Core::TimerFromSeconds(std::max(0, SecondsToWait(cooldown))), color});
+        co_await Seconds(1);
+    } while (SecondsToWait(cooldown) >= 0);
+}
+
+void UI_ConfirmationPopup::LaunchBuyArenaItem(ArenaOfferPtr data) {
+    ShowOffer(Open(ScreenType::ArenaPurchase, BackKey::Ignored), *data);
+    view->Confirm(kArenaCoins.Price(data->Price)).Cancel();
+    PlaySfx(SoundClips::Click);
+    actions.confirm = [this, data] {
+        if (kArenaCoins.Owned() < data->Price) return PlaySfx(SoundClips::Error);
+        if (UI_ArenaPopup::Instance) UI_ArenaPopup::Instance->PurchaseItem();
+        CallItQuits();
+    };
+    actions.cancel = [] {
+        if (UI_ArenaPopup::Instance) UI_ArenaPopup::Instance->PurchaseCanceled();
+    };
+}

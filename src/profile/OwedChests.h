@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/Enums.h"
+
+#include <optional>
+
+/// The chests of paid bundles that have not been opened yet, oldest first. They are kept in the preferences, so that
+/// closing the game loses none. A bundle chest that is being opened is always the first.
+class OwedChests {
+public:
+    struct Chest {
+        bool isDark = false;
+        /// `ShopGem` or `ShopSuperGem`.
+        Enums::ChestTypes kind = Enums::ChestTypes::ShopGem;
+    };
+
+    static void Add(Chest chest);
+    static std::optional<Chest> First();
+    /// For whoever grants its contents, in that same frame.
+    static void RemoveFirst();
+};

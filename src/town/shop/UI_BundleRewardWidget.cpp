@@ -1,0 +1,17 @@
+#include "town/shop/UI_BundleRewardWidget.h"
+
+#include "data/ColorList.h"
+#include "data/Core.h"
+
+REGISTER_COMPONENT(UI_BundleRewardWidget);
+
+void UI_BundleRewardWidget::ShowRewards(const BundleData& bundle) {
+    goldSprite->SetSprite(bundle.IsDark ? "CoinIconUI3_1.5x_dark" : "CoinIconUI3_1.5x");
+    goldLabels->SetText(Core::ConvertIntToAbbreviatedString(bundle.GoldReward, false));
+    goldLabels->color = bundle.IsDark ? ColorList::DarkGoldFontColor : ColorList::GoldFontColor;
+    figSprite->SetSprite("fig_" + bundle.HeroData->Prefix);
+    figLabels->SetText(fmt::format("{}x", bundle.FigReward));
+    figLabels->color = ColorList::GetFontColor(bundle.HeroData->TileType);
+    energyLabels->SetText(std::to_string(bundle.EnergyReward));
+    SetActive(true);
+}
