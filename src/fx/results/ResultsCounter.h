@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/popups/PopupHelper.h"
+
+/// The flash of a counter at which a reward arrives.
+void PulseCounter(NodeArg icon, NodeArg label, NodeArg background);
+
+/// An amount at the top of a battle's results, where the lobby would have its top bar.
+class ResultsCounter : public PopupHelper {
+public:
+    /// Reads the profile again.
+    void ChangeValue() { labels->SetText(Caption()); }
+    void Highlight();
+    Vec2 IconPos() const { return icon->WorldPosition(); }
+
+private:
+    virtual std::string Caption() const = 0;
+    void OnEnable() override;
+    void UpdateBackground();
+
+    Ref<Sprite> bg = Child<Sprite>("bg");
+    Ref<Node> icon = Child("icon");
+    Ref<Label> labels = Child<Label>("amount");
+};

@@ -1,0 +1,217 @@
+#include "fx/results/UI_RewardItem.h"
+
+#include "app/StateManager.h"
+#include "arena/UI_ArenaPopup.h"
+#include "data/ColorList.h"
+#include "data/Core.h"
+#include "data/LanguageManager.h"
+#include "data/Tuning.h"
+#include "data/tables/AmuletDB.h"
+#include "data/tables/HeroDB.h"
+#include "data/tables/LevelDB.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/SpriteAnimation.h"
+#include "fx/results/UI_ResultsPopup.h"
+#include "map/UI_LevelInfo.h"
+#include "profile/UserProfile.h"
+
+using Enums::HeroTier;
+using Enums::ItemType;
+using Enums::LevelDrop;
+using Enums::TileType;
+
+REGISTER_COMPONENT(UI_RewardItem);
+
+/// The colours of an amount: at the top of its digits, at their foot, and round them.
+struct UI_RewardItem::TextStyle {
+    void ApplyTo(Label& label) const {
+        label.gradient = true;
+        label.gradientTop = top;
+        label.gradientBottom = foot;
+        label.outlineColor = outline;
+    }
+
+    Color top;
+    Color foot = top;
+    Color outline = Label::kInk;
+};
+
+namespace {
+
+/// Spices are named "ingredient_00_Basil".
+constexpr size_t kSpicePrefixLength = 14;
+constexpr int kLongestGoldAmount = 19999;
+
+std::string Owned(int count) {
+    return fmt::format("{} {}", LanguageManager::Get("Owned"), count);
+}
+
+bool ShowsDarkCurrencies() {
+    return StateManager::IsDarkBattle() && !UI_ArenaPopup::Instance;
+}
+
+} // namespace
+
+void UI_RewardItem::Init(Data data) {
+    static constexpr TextStyle kGems{Color::Rgb(0xffe9ff), Color::Rgb(0xff9be6)};
+    static constexpr TextStyle kExperience{Color::Rgb(0xe2faff), Color::Rgb(0x6fd4ff)};
+    static constexpr TextStyle kEnergy{Color::Rgb(0xffe4d2), ColorList::EnergyFontColor};
+    static constexpr TextStyle kArenaCoins{ColorList::ArenaKeyFontColor};
+
+    ItemData = data;
+    quickloot = UI_LevelInfo::IsQuickLoot;
+    Animating = false;
+    fader->SetAlpha(0);
+    background->color = TierColors.at(0).WithAlpha(bgAlpha);
+    TitleNameLabel->SetText(ToUpper(LanguageManager::Get(ToString(data.Type))));
+
+    switch (data.Type) {
+    case ItemType::Token: ShowToken(); break;
+    case ItemType::Figurine: ShowFigurine(); break;
+    case ItemType::Gold:
+    case ItemType::DarkGold: ShowGold(); break;
+    case ItemType::Spice:
+    case ItemType::Material: ShowIngredient(); break;
+    case ItemType::Key:
+    case ItemType::DarkKey: ShowKey(); break;
+    case ItemType::Gems: ShowCurrency("icon_gems", std::to_string(data.Amount), kGems); break;
+    case ItemType::XP:
+        ShowCurrency("icon_xp", std::to_string(data.Amount), kExperience);
+        ShowMultiplier(LevelDrop::xp_2x, UI_ResultsPopup::_xpMultiplier, kExperience);
+        break;
+    case ItemType::Energy:
+        ShowCurrency("icon_energy", Core::GroupThousands(data.Amount), kEnergy);
+        ShowSubTitle(LanguageManager::Get("gift_pop_stamina"));
+        break;
+    case ItemType::ArenaCoins:
+        ShowCurrency("skull_coin", Core::GroupThousands(data.Amount), kArenaCoins);
+        ShowSubTitle(LanguageManager::Get("arena_coins"));
+        break;
+    default: break;
+    }
+    if (showTopCount) amountLabels->SetText(fmt::format("x{}", data.Amount));
+}
+
+void UI_RewardItem::ShowToken() {
+    ShowHero("token_");
+    const int owned = UserProfile::GetTokens(hd->Index);
+    if (hd->IsUnlocked())
+        ShowProgress(owned, hd->TokenCost());
+    else
+        CountLabel->SetText(Owned(owned));
+}
+
+void UI_RewardItem::ShowFigurine() {
+    ShowHero("fig_");
+    CheckForRepeatedFigurines();
+    TextStyle{(ColorList::GetFontColor(hd->TileType) + Color::White) / 2}.ApplyTo(*amountLabels);
+    if (IsConverted()) return;
+    ShowProgress(UserProfile::GetFigurines(hd->Index),
+                 Tuning::GetHeroUnlockFigurineRequirement(hd->TierValue(), hd->Index));
+}
+
+void UI_RewardItem::ShowHero(std::string_view iconPrefix) {
+    hd = HeroDB::GetData(ToInt(ItemData.Drop));
+    if (!hd) throw std::invalid_argument("a prize names no hero: " + ToString(ItemData.Drop));
+
+    prizeIcon->ShowAtNativeSize(std::string(iconPrefix) + hd->Prefix);
+    ShowSubTitle(ToUpper(hd->DisplayName()));
+    TextStyle{ColorList::GetFontColor(hd->TileType)}.ApplyTo(*SubTitleNameLabels);
+    CheckForTierLabels(hd->Tier);
+    showTopCount = ItemData.Amount > 1;
+}
+
+void UI_RewardItem::ShowGold() {
+    static constexpr TextStyle kGold{Color::Rgb(0xfff3b0), Color::Rgb(0xffc233)};
+    static constexpr TextStyle kDarkGold{ColorList::DarkGoldFontColor};
+
+    const bool dark = ItemData.Type == ItemType::DarkGold || ShowsDarkCurrencies();
+    const int amount = ItemData.Amount;
+    const TextStyle& style = dark ? kDarkGold : kGold;
+    ShowCurrency(dark ? "CoinIconUI3_1.5x_dark" : "CoinIconUI3_1.5x",
+                 amount > kLongestGoldAmount ? fmt::format("{}K", amount / 1000) : Core::GroupThousands(amount), style);
+    ShowMultiplier(LevelDrop::gold_2x, UI_ResultsPopup::_goldMultiplier, style);
+}
+
+void UI_RewardItem::ShowIngredient() {
+    static constexpr TextStyle kSpice{Color::Rgb(0xffe9c9)};
+    static constexpr TextStyle kGemstone{Color::Bytes(225, 205, 251)};
+
+    const LevelDrop drop = ItemData.Drop;
+    const bool isSpice = ItemData.Type == ItemType::Spice;
+    prizeIcon->ShowAtNativeSize(ToString(drop));
+    ShowSubTitle(ToUpper(
+        LanguageManager::Get(isSpice ? ToString(drop).substr(kSpicePrefixLength) : Enums::GetMaterialName(drop))));
+    CountLabel->SetText(Owned(UserProfile::GetRecipeItem(drop)));
+    TextStyle{ColorList::GetHybridColor(TileType::Purple)}.ApplyTo(*CountLabel);
+    showTopCount = ItemData.Amount > 1;
+
+    if (isSpice) {
+        kSpice.ApplyTo(*amountLabels);
+    } else if (AmuletDB::IsMaterialGold(drop)) {
+        TextStyle{ColorList::GetFontColor(TileType::Yellow)}.ApplyTo(*amountLabels);
+    } else {
+        kGemstone.ApplyTo(*amountLabels);
+        TextStyle{ColorList::GetFontColor(TileType::Purple)}.ApplyTo(*SubTitleNameLabels);
+    }
+}
+
+void UI_RewardItem::ShowKey() {
+    const bool dark = ItemData.Type == ItemType::DarkKey || StateManager::IsDarkBattle();
+    prizeIcon->ShowAtNativeSize(dark ? "key_00_bold_dark" : "key_00_bold");
+    ShowSubTitle(LanguageManager::Get("chest_key"));
+    CountLabel->SetText(dark ? fmt::format("{}/{}", UserProfile::DarkKeys(), Tuning::GoldChestCostInDarkKeys)
+                             : fmt::format("{}/{}", UserProfile::Keys(), Tuning::GoldChestCostInKeys));
+    if (dark) TextStyle{ColorList::DarkGoldFontColor}.ApplyTo(*SubTitleNameLabels);
+}
+
+void UI_RewardItem::ShowCurrency(std::string icon, std::string amount, const TextStyle& style) {
+    prizeIcon->ShowAtNativeSize(std::move(icon));
+    amountLabelsBottom->SetText(std::move(amount));
+    style.ApplyTo(*amountLabelsBottom);
+    showBottomCount = true;
+}
+
+bool UI_RewardItem::IsPrizeDoubled(LevelDrop drop) {
+    const LevelPtr level = LevelDB::GetCurrentSubLevel();
+    return level && level->Drop == drop;
+}
+
+void UI_RewardItem::ShowMultiplier(LevelDrop drop, int multiplier, const TextStyle& style) {
+    if (multiplier <= 1 || StateManager::IsArenaBattle() || !IsPrizeDoubled(drop)) return;
+    amountLabels->SetText(fmt::format("{}x", multiplier));
+    amountLabels->SetAlpha(1);
+    style.ApplyTo(*amountLabels);
+}
+
+void UI_RewardItem::ShowSubTitle(const std::string& text) {
+    SubTitleNameLabels->SetText(text);
+    showSubTitle = true;
+}
+
+void UI_RewardItem::ShowProgress(int owned, int needed) {
+    count = owned;
+    countTotal = needed;
+    CountLabel->SetText(fmt::format("{}/{}", count, countTotal));
+    ProgressBar->SetSprite("progress_bar_" + ToLower(ToString(hd->TileType)));
+    ProgressBarBG->color = ColorList::GetIdleColor(hd->TileType);
+}
+
+void UI_RewardItem::CheckForTierLabels(HeroTier tier) {
+    if (tier < HeroTier::Rare || tier > HeroTier::Legendary) return;
+    background->color = TierColors.at(ToInt(tier) - 1).WithAlpha(bgAlpha);
+    tierNodes.at(ToInt(tier) - ToInt(HeroTier::Rare))->SetActive(true);
+    backgroundGlow->SetActive(true);
+    Tint(backgroundGlow, ColorList::Bleach, TierGlowColors.at(tier == HeroTier::Rare ? 0 : 1), 1);
+}
+
+void UI_RewardItem::CheckForRepeatedFigurines() {
+    if (hd->IsUnlocked())
+        convertedData = {ItemType::Token, ItemData.Amount * Tuning::RepeatedFigurineTokenConversion, ItemData.Drop};
+}
+
+void UI_RewardItem::FinishShowing() {
+    if (!backgroundGlow->IsActive()) return;
+    FadeTo(backgroundGlow, 0, 0.4f);
+    TintTo(background, (background->color + TierColors.at(0)) / 2, 0.5f);
+}
