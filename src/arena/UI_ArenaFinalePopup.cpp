@@ -68,7 +68,7 @@ void UI_ArenaFinalePopup::CreatePrizes() {
 
     BuildLadder(floors, reached, arena);
     StageLabels->SetText(
-        fmt::format("{} {}{}/{}", ToUpper(LanguageManager::Get("arena_stage")), reached, stageDarkColor, floors));
+        fmt::format("{} {}{}/{}", Localization::ToUpper(LanguageManager::Get("arena_stage")), reached, stageDarkColor, floors));
     if (UI_ArenaWidget::Instance) UI_ArenaWidget::Instance->CheckForArenaStatus();
 }
 

@@ -79,7 +79,7 @@ void UI_ResultsPopup::OnDisable() {
     // Whoever waits for the reveal would wait for ever, unless a newer popup has taken it over.
     if (!revealFinished && (!Instance || Instance == this)) {
         Opening = false;
-        UI_ZonePopup::LootClicked = false;
+        if (UI_ZonePopup::Instance) UI_ZonePopup::Instance->LootClicked = false;
     }
     if (mode == Mode::QuickLoot) FinishCollection();
 }

@@ -80,8 +80,9 @@ void UI_ResultsPopup::CreateChest() {
     } else if (IsBundleChest()) {
         // The debt is settled in the frame, and so in the commit, that grants the contents.
         chestType = UI_ShopPopup::BundleChestPurchased;
-        const std::optional<OwedChests::Chest> owed = OwedChests::Take(chestType);
+        const std::optional<OwedChests::Chest> owed = OwedChests::First();
         darkChest = owed ? owed->isDark : StateManager::DarkMode;
+        if (owed) OwedChests::RemoveFirst();
     } else {
         if (UI_ShopPopup::ChestsPage == UI_ShopPopup::ChestsPages::None)
             UI_ShopPopup::ChestsPage = UI_ShopPopup::ChestsPages::GoldenChest;

@@ -63,7 +63,7 @@ void UI_RewardItem::Init(Data data) {
     Animating = false;
     fader->SetAlpha(0);
     background->color = TierColors.at(0).WithAlpha(bgAlpha);
-    TitleNameLabel->SetText(ToUpper(LanguageManager::Get(ToString(data.Type))));
+    TitleNameLabel->SetText(Localization::ToUpper(LanguageManager::Get(ToString(data.Type))));
 
     switch (data.Type) {
     case ItemType::Token: ShowToken(); break;
@@ -115,7 +115,7 @@ void UI_RewardItem::ShowHero(std::string_view iconPrefix) {
     if (!hd) throw std::invalid_argument("a prize names no hero: " + ToString(ItemData.Drop));
 
     prizeIcon->ShowAtNativeSize(std::string(iconPrefix) + hd->Prefix);
-    ShowSubTitle(ToUpper(hd->DisplayName()));
+    ShowSubTitle(Localization::ToUpper(hd->DisplayName()));
     TextStyle{ColorList::GetFontColor(hd->TileType)}.ApplyTo(*SubTitleNameLabels);
     CheckForTierLabels(hd->Tier);
     showTopCount = ItemData.Amount > 1;
@@ -140,7 +140,7 @@ void UI_RewardItem::ShowIngredient() {
     const LevelDrop drop = ItemData.Drop;
     const bool isSpice = ItemData.Type == ItemType::Spice;
     prizeIcon->ShowAtNativeSize(ToString(drop));
-    ShowSubTitle(ToUpper(
+    ShowSubTitle(Localization::ToUpper(
         LanguageManager::Get(isSpice ? ToString(drop).substr(kSpicePrefixLength) : Enums::GetMaterialName(drop))));
     CountLabel->SetText(Owned(UserProfile::GetRecipeItem(drop)));
     TextStyle{ColorList::GetHybridColor(TileType::Purple)}.ApplyTo(*CountLabel);

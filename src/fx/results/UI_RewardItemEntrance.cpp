@@ -147,7 +147,7 @@ Sequence UI_RewardItem::ConvertToTokens() {
 }
 
 void UI_RewardItem::TurnIntoToken(float seconds) {
-    TitleNameLabel->SetText(ToUpper(LanguageManager::Get("Token")));
+    TitleNameLabel->SetText(Localization::ToUpper(LanguageManager::Get("Token")));
     amountLabels->SetAlpha(1);
     amountLabels->gradientTop = Color::White;
     amountLabels->gradientBottom = ColorList::GoldFontColor;
