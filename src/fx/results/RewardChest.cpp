@@ -51,7 +51,7 @@ Sequence RewardChest::MakeRoom() {
     Tweens::Complete(Chest);
     PunchScale(Chest, 1, 0.3f, 1, 1);
     Flash(Chest, ColorList::Bleach, 0.2f);
-    for (const NodeArg part : {NodeArg(Chest), NodeArg(ChestShadow)})
+    for (const NodeArg& part : {NodeArg(Chest), NodeArg(ChestShadow)})
         MoveY(part, kOpeningHeight, 0.4f).Ease(Ease::InOutCubic);
     FadeTo(ChestShadow, 1, 0.5f);
     PlaySfx(SoundClips::Slide);
