@@ -26,7 +26,8 @@ PrizeData DrawItem(const LevelData& floor, bool dark) {
     if (floor.ArenaDrop != ItemType::Spice) return {floor.ArenaDrop, floor.DropAmount};
 
     const DropList pool = dark ? AmuletDB::GetMaterialDrawList(0) : UserProfile::IngPossibleDrops;
-    return {dark ? ItemType::Material : ItemType::Spice, floor.DropAmount, PickOr(pool, Enums::GetRandomAssSpice, dark)};
+    return {dark ? ItemType::Material : ItemType::Spice, floor.DropAmount,
+            PickOr(pool, Enums::GetRandomAssSpice, dark)};
 }
 
 /// Each of another hero.

@@ -67,8 +67,8 @@ void UI_ArenaFinalePopup::CreatePrizes() {
     UserProfile::SaveArenaResults(reached == floors, prizeAmount);
 
     BuildLadder(floors, reached, arena);
-    StageLabels->SetText(
-        fmt::format("{} {}{}/{}", Localization::ToUpper(LanguageManager::Get("arena_stage")), reached, stageDarkColor, floors));
+    StageLabels->SetText(fmt::format("{} {}{}/{}", Localization::ToUpper(LanguageManager::Get("arena_stage")), reached,
+                                     stageDarkColor, floors));
     if (UI_ArenaWidget::Instance) UI_ArenaWidget::Instance->CheckForArenaStatus();
 }
 

@@ -28,8 +28,8 @@ REGISTER_COMPONENT(UI_ArenaResultsPopup);
 
 void UI_ArenaResultsPopup::Setup() {
     SkipAnims = false;
-    SubtitleLabels->SetText(
-        fmt::format("{} {}", Localization::ToUpper(LanguageManager::Get("arena_stage")), UserProfile::ArenaLevelProgress() + 1));
+    SubtitleLabels->SetText(fmt::format("{} {}", Localization::ToUpper(LanguageManager::Get("arena_stage")),
+                                        UserProfile::ArenaLevelProgress() + 1));
 
     const bool success = LevelManager::ArenaSuccess || StateManager::ScreenState == Enums::ScreenState::MainLobby;
     if (success) CreatePrizes();

@@ -14,4 +14,5 @@ public:
     static void CompleteTutorialMoment(Enums::TutorialMoment) {}       // UNBUILT
     static inline Enums::TutorialMoment LastTutorialMoment = Enums::TutorialMoment::None;
     static inline Enums::TutorialFlow LastTutorialFlow = Enums::TutorialFlow::Finished;
+    static void SetTutorialFlow(Enums::TutorialFlow) {} // UNBUILT
 };

@@ -194,7 +194,8 @@ Prizes LevelPrizes(const LevelChest& chest) {
         prizes.emplace_back(ItemType::Gems, Tuning::GemsLevelReward);
         prizes.emplace_back(ItemType::Key, 1);
     }
-    if (const auto type = TypeOfDrop(chest.drop)) prizes.emplace_back(*type, Tuning::ChestRewards.at(grade), chest.drop);
+    if (const auto type = TypeOfDrop(chest.drop))
+        prizes.emplace_back(*type, Tuning::ChestRewards.at(grade), chest.drop);
     return prizes;
 }
 

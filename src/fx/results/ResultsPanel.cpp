@@ -83,7 +83,8 @@ void ResultsPanel::CreateCapturedEnemies() {
     const bool dark = StateManager::IsDarkBattle();
     UserProfile::AddEnemyBubbles(captured, dark);
 
-    const std::vector<Ref<Node>> bubbles = Core::Duplicate(EnemyCapturedSprite, static_cast<int>(captured.size()), true);
+    const std::vector<Ref<Node>> bubbles =
+        Core::Duplicate(EnemyCapturedSprite, static_cast<int>(captured.size()), true);
     auto bubble = bubbles.begin();
     for (const auto& [type, count] : captured) {
         const int shown = count * (dark ? Tuning::DarkModeEnergyMultiplier : 1);

@@ -28,7 +28,9 @@ namespace {
 
 ChestTypes ChestOnPage(UI_ShopPopup::ChestsPages page) {
     using enum UI_ShopPopup::ChestsPages;
-    return page == GemSuperChest ? ChestTypes::ShopSuperGem : page == GemChest ? ChestTypes::ShopGem : ChestTypes::ShopGold;
+    return page == GemSuperChest ? ChestTypes::ShopSuperGem
+           : page == GemChest    ? ChestTypes::ShopGem
+                                 : ChestTypes::ShopGold;
 }
 
 /// The purchase that has just raised the golden chest's level still opens a chest of the level before.

@@ -12,4 +12,5 @@ public:
     static void ReportGoldPurchased(int /*package*/, int /*gemCost*/) {}     // UNBUILT
     static void ReportDarkGoldPurchased(int /*package*/, int /*gemCost*/) {} // UNBUILT
     static void GoldConversion(int /*goldAmount*/, int /*gemCost*/) {}       // UNBUILT
+    static void ReportLevelDefeat() {}                                       // UNBUILT
 };

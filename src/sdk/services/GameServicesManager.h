@@ -6,6 +6,7 @@ class GameServicesManager : public PopupHelper {
 public:
     static inline Ref<GameServicesManager> Instance;
     static inline bool AndroidLoading = false;
-    void OpenAchievements() {} // UNBUILT
-    void OpenLeaderboards() {} // UNBUILT
+    void OpenAchievements() {}                             // UNBUILT
+    void OpenLeaderboards() {}                             // UNBUILT
+    void BeatBossAchievement(Enums::EnemyType /*boss*/) {} // UNBUILT
 };

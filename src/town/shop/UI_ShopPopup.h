@@ -22,4 +22,5 @@ public:
     void ShowBundleSold(bool /*isDark*/) {} // UNBUILT
     void UpdateChestColors() {}             // UNBUILT
     Sequence BuyChest() { co_return; }      // UNBUILT
+    static inline bool IsWaitingForReturn = true;
 };
