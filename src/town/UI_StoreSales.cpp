@@ -189,6 +189,10 @@ Sequence UI_Store::UpdateTimers() {
     }
     co_await While([] { return IsUpgrading; });
     FinishSale();
+
+    // The prompt cannot be closed while it is still opening.
+    const Ref<UI_ConfirmationPopup> prompt = UI_ConfirmationPopup::Instance;
+    for (; prompt && prompt->IsOnSpeedUp(); co_await NextFrame()) prompt->CallItQuits();
 }
 
 void UI_Store::FinishSale() {
@@ -198,7 +202,4 @@ void UI_Store::FinishSale() {
         UI_StoreButton::AddToNotications(Data->LevelIndex());
     else if (StateManager::ScreenState == ScreenState::MainLobby)
         storeWidget->AnimateTimerUpMoment();
-
-    const Ref<UI_ConfirmationPopup> prompt = UI_ConfirmationPopup::Instance;
-    if (prompt && prompt->IsOn() && prompt->IsOnSpeedUp()) prompt->CallItQuits();
 }

@@ -7,6 +7,7 @@
 #include "map/prompts/PromptKit.h"
 #include "profile/BoolPrefs.h"
 #include "sdk/services/AnalyticsManager.h"
+#include "town/TownRules.h"
 
 using namespace prompts;
 using Enums::ScreenState;
@@ -77,10 +78,8 @@ void UI_ConfirmationPopup::LaunchSellTokens(Callback callback, HeroPtr hd) {
 }
 
 void UI_ConfirmationPopup::LaunchSpeedUpStore(Callback callback, StorePtr data) {
-    const int duration = data->GetDuration();
-    const int remaining = SaturateToInt(duration - Clock::SecondsSince(data->StartingTime()));
-    const int coinsToCome = TruncateToInt(static_cast<float>(remaining) / duration * data->GetPayout());
-    const int price = std::max(1, Tuning::GetSpeedUpCost(coinsToCome));
+    const int remaining = TownRules::RemainingTime(*data);
+    const int price = TownRules::SpeedUpCost(*data);
     const bool inMinutes = remaining > 60;
 
     Open(ScreenType::SpeedUpStall, BackKey::Ignored)
