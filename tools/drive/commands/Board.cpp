@@ -21,6 +21,7 @@ using Enums::StageType;
 /// A battle that neither side has ended by then never will be: the enemies are too weak and too tough.
 constexpr int kMostTurns = 500;
 constexpr int kArrangedMultiplier = 3;
+constexpr float kToughHealthBoost = 30;
 constexpr int kArenaFloors = 10;
 
 std::string BoardText() {
@@ -154,6 +155,8 @@ void PlaySeededBattles(const Arguments& a) {
     for (int seed = first; seed <= last; ++seed) {
         try {
             EnterSeededBattle(seed);
+            // Some battles must last long enough for the enemies to use their skills again and again.
+            if (seed % 5 == 0) LevelDB::GetCurrentSubLevel()->HealthBoost = kToughHealthBoost;
             wins += PlayTurns(kMostTurns);
             turns += BattleStatsProfile::Turns;
         } catch (const Failure&) {
