@@ -120,6 +120,11 @@ void ExpectLabel(const Arguments& a) {
     ExpectEqual(label->Path(), label->PlainText(), a[1]);
 }
 
+void ExpectImage(const Arguments& a) {
+    const Ref<Sprite> sprite = ShownNode(a[0])->Require<Sprite>();
+    ExpectEqual(sprite->Path(), sprite->SpriteName(), a[1]);
+}
+
 const CommandSet commands{
     {"shot FILE", Runs::InGame, [](const Arguments& a) { SaveShot(a[0]); }, "save the screen as a PNG file"},
     {"until shown NODE", Runs::InGame, AwaitShown, "run until the node shows"},
@@ -134,6 +139,7 @@ const CommandSet commands{
     {"expect gone NODE", Runs::InGame, ExpectGone, "no such node shows"},
     {"expect label NODE TEXT", Runs::InGame, ExpectLabel,
      "the label, or the first in the node, reads so without markup"},
+    {"expect image NODE NAME", Runs::InGame, ExpectImage, "the sprite shows the picture of this name"},
     {"expect labels fit", Runs::InGame, ExpectLabelsFit,
      "no label leaves its box or the screen, shrinks too far or lacks a glyph"},
 };
