@@ -40,6 +40,10 @@ public:
     int PositionInBattle = 0;
     /// Alive in the present wave.
     bool Active = false;
+    /// Of a plain blow.
+    int damage = 0;
+    /// Its next attack is its skill.
+    bool skillTime = false;
     const Ref<Sprite> EnemySprite = Child<Sprite>("EnemySprite");
     const Ref<Node> HitArea = Child("HitArea");
 
@@ -120,12 +124,9 @@ private:
     Vec2 OriginalLocalPos;
     int _health = 0;
     int _hCap = 0;
-    int damage = 0;
     int _attackTurn = 0;
     /// It came in during a move, whose end does not count against it.
     bool firstsy = false;
-    /// Its next attack is its skill.
-    bool skillTime = false;
     bool deathRow = false;
     bool stuned = false;
     bool dropAlternativeCoins = false;

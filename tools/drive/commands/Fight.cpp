@@ -69,9 +69,12 @@ void BoostEnemies(const Arguments& a) {
     level.AttackBoost = ToNumber(a[1]);
 }
 
-void MakeEnemiesDue(const Arguments&) {
+void MakeEnemiesDue(const Arguments& a) {
     RequireBattle();
-    for (const Ref<Enemy>& enemy : LevelManager::GetActiveEnemies()) enemy->SetAttackTurn(1);
+    for (const Ref<Enemy>& enemy : LevelManager::GetActiveEnemies()) {
+        enemy->SetAttackTurn(1);
+        enemy->skillTime = a[0] == "skill";
+    }
 }
 
 void ChargeHero(const Arguments& a) {
@@ -94,13 +97,15 @@ std::string Which(const List& list, Test holds) {
 OrderedMap<std::string, std::string> Facts() {
     RequireBattle();
     const auto& enemies = LevelManager::Enemies;
-    const bool teamIsWhole = BattleStatsProfile::CurrentHealth() == BattleStatsProfile::TeamHealth;
+    const float lost = BattleStatsProfile::TeamHealth - BattleStatsProfile::CurrentHealth();
     return {
         {"wave", std::to_string(LevelManager::currentWaveIndex + 1)},
         {"turns", std::to_string(BattleStatsProfile::Turns)},
         {"team", LevelManager::IsGameOver() ? "down"
-                 : teamIsWhole              ? "whole"
+                 : lost == 0              ? "whole"
                                             : "hurt"},
+        // What the team lacks, in plain blows of the first enemy.
+        {"blows", fmt::format("{:.2f}", lost / std::max(1, enemies.front()->damage))},
         {"charged", Which(LevelManager::Heroes, &Hero::IsSkillReady)},
         {"paralysed", std::to_string(std::ranges::count(LevelManager::Heroes, true, &Hero::IsParalyzed))},
         {"alive", Which(enemies, &Enemy::Active)},
@@ -130,7 +135,7 @@ const CommandSet commands{
     {"level STAGE N [light|dark]", Runs::InGame, EnterLevel, "enter a level, or an Arena floor, counted from 1"},
     {"waves ENEMIES", Runs::InGame, ReplaceWaves, "straight after `level`: other waves, as \"Blob Bee, Boss_Crab\""},
     {"boost HEALTH ATTACK", Runs::InGame, BoostEnemies, "straight after `level`: other factors for its enemies"},
-    {"enemies due", Runs::InGame, MakeEnemiesDue, "every enemy strikes after the next move"},
+    {"enemies due blow|skill", Runs::InGame, MakeEnemiesDue, "every enemy strikes after the next move"},
     {"charge SLOT", Runs::InGame, ChargeHero, "fill the skill bar of a hero, counted from 1"},
     {"team health POINTS", Runs::InGame,
      [](const Arguments& a) { BattleStatsProfile::SetCurrentHealth(ToInteger(a[0])); }, "set what the team has left"},
