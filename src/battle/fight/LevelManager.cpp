@@ -172,7 +172,7 @@ void LevelManager::CreateEnemyPool() {
 void LevelManager::SetupSubLevel() {
     const bool arena = StateManager::IsArenaBattle();
     const bool dark = StateManager::IsDarkBattle();
-    leveldata = arena ? ArenaDB::GetCurrentArenaLevel() : LevelDB::GetCurrentSubLevel();
+    const LevelPtr leveldata = arena ? ArenaDB::GetCurrentArenaLevel() : LevelDB::GetCurrentSubLevel();
     if (!leveldata) throw std::runtime_error("the chosen level does not exist");
 
     LevelNewData = *leveldata;
@@ -207,7 +207,7 @@ void LevelManager::NextWave() {
         Enemy& enemy = **free;
         const Vec2 place = Lerp(EnemyPosLeft->position, EnemyPosRight->position, (i + 1.0f) / (count + 1));
         enemy.PositionInBattle = i;
-        enemy.InitEnemy(CurrentWave[i], place, *leveldata);
+        enemy.InitEnemy(CurrentWave[i], place, LevelNewData);
         enemy.EnemySprite->depth = kFirstEnemyDepth + i;
     }
 

@@ -131,6 +131,5 @@ private:
     Ref<Node> EnemyPosLeft = Child("EnemyPosLeft");
     Ref<Node> EnemyPosRight = Child("EnemyPosRight");
     Ref<Label> wavesLabels = Child<Label>("WaveHudLabels");
-    LevelPtr leveldata;
     OrderedMap<Enums::HeroClass, float> AmuletBoosts;
 };

@@ -64,9 +64,8 @@ void ReplaceWaves(const Arguments& a) {
 
 void BoostEnemies(const Arguments& a) {
     RequireOpening();
-    LevelData& level = *LevelDB::GetCurrentSubLevel();
-    level.HealthBoost = ToNumber(a[0]);
-    level.AttackBoost = ToNumber(a[1]);
+    LevelManager::LevelNewData.HealthBoost = ToNumber(a[0]);
+    LevelManager::LevelNewData.AttackBoost = ToNumber(a[1]);
 }
 
 void MakeEnemiesDue(const Arguments& a) {
