@@ -22,6 +22,12 @@ namespace {
 
 constexpr int kIdleFps = 8;
 constexpr float kOffStage = 700;
+/// In a wave of so few, enemies are drawn larger.
+constexpr size_t kRoomyWave = 3;
+constexpr float kRoomyScale = 1.2f;
+constexpr float kBarWidth = 88;
+constexpr float kBossBarWidth = 220;
+constexpr float kBarInset = 5;
 constexpr float kShadowAlpha = 0.2f;
 constexpr float kShadowHeight = 7;
 
@@ -93,7 +99,7 @@ void Enemy::ResetLook() {
     StunNode->SetActive(false);
     DarkFire->SetActive(StateManager::IsDarkBattle() && !IsBoss());
     DamageCounterLabel->SetAlpha(0);
-    HealthBarSprite->SetSprite("enemy_bar_" + ToString(Data->TileType));
+    FitHealthBar();
     SelectionHighlight->color = targetMark->color = ColorList::GetFontColor(Data->TileType);
     MarkAsTarget(false);
 }
@@ -104,13 +110,21 @@ void Enemy::ChooseAtlas() {
 }
 
 void Enemy::FitToSprite() {
-    const Vec2 size = EnemySprite->Size() * EnemyShaker->GetNode().scale;
+    const bool hasRoom = !IsBoss() && LevelManager::CurrentWave.size() <= kRoomyWave;
+    figure->SetScale(hasRoom ? kRoomyScale : 1);
+    const Vec2 size = EnemySprite->Size() * EnemyShaker->GetNode().scale * figure->scale;
     HitArea->position = {0, size.y / 2};
     overhead->position = {0, size.y};
     tapArea->SetSize({size.x - 12, size.y - tapArea->position.y});
-    healthGroup->scale.x = IsBoss() ? kBossBarStretch : 1;
-    AttackTurnNode->position.x = healthGroup->position.x - 10 - 44 * healthGroup->scale.x;
+    DamageCounterLabel->fontSize = hasRoom || IsBoss() ? 46 : 36;
     FitShadow();
+}
+
+void Enemy::FitHealthBar() {
+    healthTrack->SetWidth(IsBoss() ? kBossBarWidth : kBarWidth);
+    HealthBarSprite->SetSprite("enemy_bar_" + ToString(Data->TileType));
+    HealthBarSprite->position.x = kBarInset - healthTrack->Width() / 2;
+    AttackTurnNode->position.x = -healthTrack->Width() / 2;
 }
 
 void Enemy::FitShadow() {
@@ -148,7 +162,8 @@ Color Enemy::EnemyColor() const {
 
 void Enemy::SetHealth(int value) {
     _health = std::clamp(value, 0, _hCap);
-    HealthBarSprite->fill = _hCap > 0 ? static_cast<float>(_health) / _hCap : 0;
+    HealthBarSprite->SetActive(_health > 0);
+    if (_health > 0) HealthBarSprite->SetWidth((healthTrack->Width() - 2 * kBarInset) * _health / _hCap);
 }
 
 /// A wave's enemies fall due one turn apart; after the first wave, and in every third level, a turn sooner.

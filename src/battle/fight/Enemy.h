@@ -48,8 +48,6 @@ public:
     const Ref<Node> HitArea = Child("HitArea");
 
 private:
-    static constexpr float kBossBarStretch = 2.2f;
-
     static Enums::BattleType PresentBattle();
 
     void OnEnable() override;
@@ -60,6 +58,7 @@ private:
     void StartCountdown();
     void FitToSprite();
     void FitShadow();
+    void FitHealthBar();
     void ShowLilyPad();
     std::string Stem() const { return darkPrefix + Data->Prefix; }
     Color EnemyColor() const;
@@ -96,6 +95,7 @@ private:
     void HurtHeroes() const;
     static void ShowUserDamageFX();
 
+    Ref<Node> figure = Child("figure");
     Ref<Node> OffsetNode = Child("OffsetNode");
     Ref<PropertyTween> EnemyShaker = Child<PropertyTween>("EnemyShaker");
     Ref<Node> tapArea = Child("tapArea");
@@ -105,6 +105,7 @@ private:
     Ref<Node> overhead = Child("overhead");
     Ref<Node> EnemyHUD = Child("EnemyHUD");
     Ref<Node> healthGroup = Child("healthGroup");
+    Ref<Node> healthTrack = Child("healthTrack");
     Ref<Sprite> HealthBarSprite = Child<Sprite>("HealthBarSprite");
     Ref<Node> AttackTurnNode = Child("AttackTurnNode");
     Ref<Label> AttackTurnLabel = Child<Label>("AttackTurnLabel");

@@ -34,7 +34,8 @@ constexpr int kGradesPerFamily = 3;
 constexpr int kArenaBosses = 5;
 
 std::vector<int> BattleDeck() {
-    if (StateManager::IsArenaBattle()) return UserProfile::ArenaDeck();
+    if (StateManager::IsArenaBattle())
+        return UserProfile::ArenaDeck().empty() ? UserProfile::Deck() : UserProfile::ArenaDeck();
     return StateManager::DarkMode ? UserProfile::DarkDeck() : UserProfile::Deck();
 }
 
