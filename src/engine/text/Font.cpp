@@ -47,6 +47,11 @@ bool IsDeepInside(const GlyphImage& image, int x, int y) {
     return (pixel[0] & pixel[-1] & pixel[1] & pixel[-image.width] & pixel[image.width]) == 255;
 }
 
+/// Roman numerals are written with a bar, which must stand as tall as the letters beside it.
+char32_t AsDrawn(char32_t character) {
+    return character == U'|' ? U'I' : character;
+}
+
 } // namespace
 
 GlyphImage GlyphImage::Outlined(float radius) const {
@@ -83,6 +88,7 @@ Font& Font::Current() {
 }
 
 const Font::Metrics& Font::Measure(char32_t character) {
+    character = AsDrawn(character);
     if (const auto known = metrics.find(character); known != metrics.end()) return known->second;
     TTF_Font* measuring = FaceAt(kMeasuringSize);
     int advance = 0;
@@ -92,6 +98,7 @@ const Font::Metrics& Font::Measure(char32_t character) {
 }
 
 GlyphImage Font::Rasterise(char32_t character, int pixelSize) {
+    character = AsDrawn(character);
     TTF_Font* sized = FaceAt(pixelSize);
     const SdlPtr<SDL_Surface> line(TTF_RenderGlyph32_Blended(sized, character, {255, 255, 255, 255}));
     if (!line) return {};
