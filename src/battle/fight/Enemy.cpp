@@ -28,6 +28,7 @@ constexpr float kRoomyScale = 1.2f;
 constexpr float kBarWidth = 88;
 constexpr float kBossBarWidth = 220;
 constexpr float kBarInset = 5;
+constexpr float kHighestNumber = 120;
 constexpr float kShadowAlpha = 0.2f;
 constexpr float kShadowHeight = 7;
 
@@ -116,6 +117,8 @@ void Enemy::FitToSprite() {
     HitArea->position = {0, size.y / 2};
     overhead->position = {0, size.y};
     tapArea->SetSize({size.x - 12, size.y - tapArea->position.y});
+    // Over a boss it would run into the skills' titles.
+    DamageCounterLabel->Parent()->position.y = std::min(size.y, kHighestNumber);
     DamageCounterLabel->fontSize = hasRoom || IsBoss() ? 46 : 36;
     FitShadow();
 }
