@@ -76,9 +76,13 @@ void MakeEnemiesDue(const Arguments& a) {
     }
 }
 
-void ChargeHero(const Arguments& a) {
+Hero& HeroIn(const std::string& slot) {
     RequireBattle();
-    Hero& hero = *LevelManager::Heroes.at(ToInteger(a[0]) - 1);
+    return *LevelManager::Heroes.at(ToInteger(slot) - 1);
+}
+
+void ChargeHero(const Arguments& a) {
+    Hero& hero = HeroIn(a[0]);
     for (int tile = 0; tile < Tuning::SkillRequirement; ++tile) hero.AbsorbTile();
     hero.HighlightHero(false);
     hero.GrayOut(false);
@@ -101,7 +105,7 @@ OrderedMap<std::string, std::string> Facts() {
         {"wave", std::to_string(LevelManager::currentWaveIndex + 1)},
         {"turns", std::to_string(BattleStatsProfile::Turns)},
         {"team", LevelManager::IsGameOver() ? "down"
-                 : lost == 0              ? "whole"
+                 : lost == 0                ? "whole"
                                             : "hurt"},
         // What the team lacks, in plain blows of the first enemy.
         {"blows", fmt::format("{:.2f}", lost / std::max(1, enemies.front()->damage))},
@@ -136,6 +140,7 @@ const CommandSet commands{
     {"boost HEALTH ATTACK", Runs::InGame, BoostEnemies, "straight after `level`: other factors for its enemies"},
     {"enemies due blow|skill", Runs::InGame, MakeEnemiesDue, "every enemy strikes after the next move"},
     {"charge SLOT", Runs::InGame, ChargeHero, "fill the skill bar of a hero, counted from 1"},
+    {"paralyse SLOT", Runs::InGame, [](const Arguments& a) { HeroIn(a[0]).Paralyze(); }, "as a spider would"},
     {"team health POINTS", Runs::InGame,
      [](const Arguments& a) { BattleStatsProfile::SetCurrentHealth(ToInteger(a[0])); }, "set what the team has left"},
     {"print fight", Runs::InGame, PrintFacts, "facts about the heroes and the enemies"},
