@@ -15,7 +15,6 @@
 #include "data/tables/ArenaDB.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/ParticleEmitter.h"
-#include "engine/ui/SpriteAnimation.h"
 #include "fx/results/RewardChest.h"
 #include "fx/results/RewardRow.h"
 #include "fx/results/UI_RewardItem.h"
@@ -166,6 +165,7 @@ Sequence UI_ArenaResultsPopup::RevealGift() {
     FadeTo(giftShadow, 0.4f, 0.5f);
     co_await Seconds(0.25f);
     giftDust->SetActive(true);
+    FadeTo(giftDust, 0, 0.4f).Ease(Ease::InQuart);
     PlaySfx(SoundClips::TileFall);
     co_await Seconds(0.45f);
 

@@ -6,7 +6,6 @@ class RewardChest;
 class RewardRow;
 namespace engine {
 class ParticleEmitter;
-class SpriteAnimation;
 } // namespace engine
 
 /// The end of an arena battle. A win grants the floor's prize, out of a gift box or a skull chest, and advances the
@@ -63,7 +62,7 @@ private:
     Ref<Node> GiftFader = Child("GiftFader");
     Ref<Node> gift = Child("gift");
     Ref<Node> giftShadow = Child("giftShadow");
-    Ref<SpriteAnimation> giftDust = Child<SpriteAnimation>("giftDust");
+    Ref<Node> giftDust = Child("giftDust");
     Ref<Node> giftGlow = Child("giftGlow");
     Ref<ParticleEmitter> giftParticles = Child<ParticleEmitter>("giftParticles");
     Ref<Node> bottomRow = Child("bottomRow");

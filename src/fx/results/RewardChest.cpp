@@ -42,9 +42,13 @@ void RewardChest::Drop(float height) {
 }
 
 void RewardChest::Land() {
-    ChestDust->SetActive(true);
-    ChestDust->Restart();
+    RaiseDust("ground_fx_", 20, 0.7f);
     PlaySfx(SoundClips::ChestOpen);
+}
+
+void RewardChest::RaiseDust(std::string frames, int framesPerSecond, float alpha) {
+    ChestDust->Restart(std::move(frames), framesPerSecond, false);
+    Fade(ChestDust, alpha, 0, static_cast<float>(ChestDust->FrameCount()) / framesPerSecond).Ease(Ease::InQuart);
 }
 
 Sequence RewardChest::MakeRoom() {
@@ -67,7 +71,6 @@ void RewardChest::Open() {
 
     ChestDust->sprite->position = ChestShadow->position;
     ChestDust->sprite->scale = ChestDust->sprite->scale * 2;
-    ChestDust->sprite->SetAlpha(0.3f);
 
     ScaleTo(rays, 2.4f, 0.6f).Ease(Ease::OutQuart);
     ScaleTo(shockwave, 7, 0.6f).Ease(Ease::OutQuart);
@@ -77,7 +80,7 @@ void RewardChest::Open() {
 }
 
 void RewardChest::CoughUp(float speed) {
-    ChestDust->Restart("poof_fx_", 30, false);
+    RaiseDust("poof_fx_", 30, 0.3f);
     sparks->Emit(14);
     PlayVariedSfx(SoundClips::ChestItem, 0.9f, 1.2f);
 
@@ -93,7 +96,6 @@ void RewardChest::CoughUp(float speed) {
 
 void RewardChest::FadeAway() {
     sparks->Stop();
-    ChestDust->SetActive(false);
     FadeTo(Chest, 0, 0.3f);
     FadeTo(ChestShadow, 0, 0.3f);
 }

@@ -36,6 +36,7 @@ public:
 
 private:
     void Drop(float height);
+    void RaiseDust(std::string frames, int framesPerSecond, float alpha);
 
     Ref<Sprite> Chest = Child<Sprite>("Chest");
     Ref<Sprite> ChestLid = Child<Sprite>("ChestLid");
