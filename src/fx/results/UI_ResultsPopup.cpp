@@ -242,10 +242,10 @@ void UI_ResultsPopup::FinishChestReveal() {
 void UI_ResultsPopup::FinishShopChest() {
     UI_ShopPopup::IsWaitingForReturn = false;
     MoveTo(ItemsMover, {0, 90}, 0.5f).Ease(Ease::OutExpo);
-    // The daily gift has a frame and a button of its own.
-    if (IsDailyChest() && !IsBundleChest()) return;
     FadeTo(RewardGlow, 1, 0.5f);
-    SlideButtonsIn(0.4f);
+    // The shop has a title of its own, and the daily gift a button.
+    rewardRibbon->SetActive(!UI_ShopPopup::Instance);
+    if (IsBundleChest() || !IsDailyChest()) SlideButtonsIn(0.4f);
 }
 
 void UI_ResultsPopup::FinishQuickLoot() {

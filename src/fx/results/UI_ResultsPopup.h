@@ -110,6 +110,7 @@ private:
     Ref<Node> ChestFader = Child("ChestFader");
     Ref<Node> Blackout = Child("Blackout");
     Ref<Node> RewardGlow = Child("RewardGlow");
+    Ref<Node> rewardRibbon = Child("rewardRibbon");
     Ref<Node> RevealFX = Child("RevealFX");
     Ref<Node> ChestFireNode = Child("ChestFireNode");
     Ref<Node> TipLabel = Child("TipLabel");
