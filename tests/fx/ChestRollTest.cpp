@@ -47,8 +47,9 @@ TEST_F(ChestRollTest, LevelChestsHoldWhatTheirGradeAndTheirDropSay) {
                                       .drop = LevelDrop::gold_2x,
                                       .goldMultiplier = ChestRoll::DropMultiplier(ChestTypes::Silver)}),
               (Prizes{{ItemType::XP, 10}, {ItemType::Gold, 120}}));
-    EXPECT_EQ(ChestRoll::LevelPrizes({.dark = true, .drop = LevelDrop::gemstone_00_opal}),
-              (Prizes{{ItemType::XP, 30}, {ItemType::DarkGold, 10}, {ItemType::Material, 1, LevelDrop::gemstone_00_opal}}));
+    EXPECT_EQ(
+        ChestRoll::LevelPrizes({.dark = true, .drop = LevelDrop::gemstone_00_opal}),
+        (Prizes{{ItemType::XP, 30}, {ItemType::DarkGold, 10}, {ItemType::Material, 1, LevelDrop::gemstone_00_opal}}));
 }
 
 TEST_F(ChestRollTest, GradesAndTiersComeAtTheirOdds) {
