@@ -22,7 +22,7 @@ const Currency kArenaCoins{UserProfile::ArenaCoins, UserProfile::SetArenaCoins, 
 // clang-format on
 
 PromptView::Sum Currency::Price(int amount) const {
-    return {icon, Core::GroupThousands(amount), Owned() < amount ? Color::Red : color};
+    return {icon, Core::GroupThousands(amount), Owned() < amount ? ColorList::Bad : color};
 }
 
 PromptView::Sum Currency::Amount(int amount) const {

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(PromptView);
 
 namespace {
 
-constexpr float kHeadRoom = 52;
+constexpr float kHeadRoom = 50;
 constexpr float kFootRoom = 40;
 constexpr Color kTextByDay = Color::Rgb(0x5a3a2e);
 constexpr Color kTextByNight = Color::Rgb(0xece4ff);
@@ -52,8 +52,8 @@ void Bounce(NodeArg node, float amount, float seconds, int vibrato) {
 
 void PromptView::Clear() {
     for (const Ref<Node>& row : rows->Children()) row->SetActive(false);
-    for (const NodeArg& part :
-         std::initializer_list<NodeArg>{fairySprite, topSprite, bundleNode, pictureQuantity, items, gotoButton,
+    Tweens::Complete(tooltip);
+    for (const NodeArg& part : std::initializer_list<NodeArg>{fairySprite, topSprite, bundleNode, pictureQuantity, items, gotoButton,
                                         cancelButton, continueButton, quitEnergyButton})
         part->SetActive(false);
     items->DestroyChildren();
@@ -65,8 +65,6 @@ void PromptView::Clear() {
 
     const bool dark = StateManager::DarkMode;
     frame->SetSprite(dark ? "dialog_dark" : "dialog");
-    for (const Ref<Node>& well : rows->FindAll("well"))
-        well->Require<Sprite>()->SetSprite(dark ? "inset_dark" : "inset");
     subTitleLabel->color = tooltip->color = dark ? kTextByNight : kTextByDay;
 }
 
@@ -103,8 +101,8 @@ PromptView& PromptView::Title(std::string text) {
 
 PromptView& PromptView::Title(std::string text, Ink ink) {
     titleLabels->SetText(std::move(text));
-    titleLabels->color = ink.face;
-    // The outline keeps its hue, but must stay dark enough to set the face off.
+    // Both keep their hue, but are pushed apart so that they stand out on the ribbon.
+    titleLabels->color = Lerp(ink.face, Color::White, 0.3f);
     titleLabels->outlineColor = Lerp(ink.outline, Label::kInk, 0.7f);
     return *this;
 }

@@ -121,7 +121,7 @@ void UI_ConfirmationPopup::ShowArenaClock(bool cooldown) {
 Sequence UI_ConfirmationPopup::StartArenaClock(bool cooldown) {
     // Red warns that the keys would come only after this run has ended.
     const bool inTime = cooldown || UserProfile::ArenaRemainingSecs() >= SecondsToWait(cooldown);
-    const Color color = inTime ? ColorList::GetFontColor(TileType::Purple) : Color::Red;
+    const Color color = inTime ? ColorList::GetFontColor(TileType::Purple) : ColorList::Bad;
     do {
         view->Amount({"icon_clock", Core::TimerFromSeconds(std::max(0, SecondsToWait(cooldown))), color});
         co_await Seconds(1);
@@ -137,7 +137,5 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(ArenaOfferPtr data) {
         if (UI_ArenaPopup::Instance) UI_ArenaPopup::Instance->PurchaseItem();
         CallItQuits();
     };
-    actions.cancel = [] {
-        if (UI_ArenaPopup::Instance) UI_ArenaPopup::Instance->PurchaseCanceled();
-    };
+    actions.cancel = UI_ArenaPopup::PurchaseCanceled;
 }

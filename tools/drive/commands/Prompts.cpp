@@ -65,7 +65,7 @@ const OrderedMap<std::string, void (*)(Popup&)> kSamples{
     {"ConvertGemToCoins", [](Popup& p) { p.LaunchConvertCoins({}, UserProfile::Gold() + 1500, false); }},
     {"ConvertGemToDarkCoins", [](Popup& p) { p.LaunchConvertCoins({}, UserProfile::DarkGold() + 150, true); }},
     {"SpeedUpStall", SpeedUp},
-    {"OutOfBubbles", [](Popup& p) { p.LaunchNotEnoughBubbles(SomeStall(), "Blob_bubble"); }},
+    {"OutOfBubbles", [](Popup& p) { p.LaunchNotEnoughBubbles(SomeStall(), "enemyBlob_bubble"); }},
     {"OutOfEnergy", [](Popup& p) { p.LaunchOutOfEnergy(); }},
     {"GemPrize", [](Popup& p) { p.LaunchGemReward({}); }},
     {"OutOfTokens", [](Popup& p) { p.LaunchOutOfTokens(0, true); }},

@@ -1,0 +1,302 @@
+// The confirmation popup in the real lobby, worked through the real pointer.
+
+#include "app/SceneIndex.h"
+#include "app/lobby/IdleLobby.h"
+#include "arena/UI_ArenaPopup.h"
+#include "data/Events.h"
+#include "data/tables/ArenaDB.h"
+#include "data/tables/HeroDB.h"
+#include "data/tables/LevelDB.h"
+#include "desktop/Launch.h"
+#include "map/prompts/UI_ConfirmationPopup.h"
+#include "profile/OwedChests.h"
+#include "profile/ProfileFixture.h"
+
+using Enums::ItemType;
+using Popup = UI_ConfirmationPopup;
+using Kind = Popup::ScreenType;
+
+namespace {
+
+void Play(float seconds) {
+    for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
+}
+
+Popup& Prompt() {
+    return *Popup::Instance;
+}
+
+void Tap(std::string_view button) {
+    const Vec2 point = Prompt().GetNode().Child(button)->ScreenPosition();
+    Input::FeedPress(point);
+    Input::FeedRelease(point);
+    while (!Input::IsDrained()) Application::Step();
+}
+
+std::string Shown(std::string_view label) {
+    return Prompt().GetNode().Child<Label>(label)->PlainText();
+}
+
+class Prompts : public ProfileFixture {
+protected:
+    void SetUp() override {
+        Launch::Open({});
+        ProfileFixture::SetUp();
+        StoredKeys profile = StartingProfile("mid-game");
+        profile["restaurantStatus"] = StartingProfile("fresh-no-tutorial").At("restaurantStatus");
+        profile["evos"] = profile["recipeItems"] = "[ ]";
+        RestartWith(profile);
+        Preferences::SetInt("rateus", 1);
+        Scenes::Load(SceneIndex::kLobby);
+        Play(6);
+        ASSERT_TRUE(IsLobbyIdle());
+        UserProfile::SetEnergy(500);
+    }
+
+    void TearDown() override { Launch::Close(); }
+};
+
+// ---- Every kind that spends ----
+
+struct Purse {
+    int (*Get)();
+    void (*Set)(int);
+    /// What shows after confirming with too little.
+    Kind whenShort;
+};
+
+const Purse kGems{UserProfile::Gems, UserProfile::SetGems, Kind::OutOfGems};
+const Purse kGold{UserProfile::Gold, UserProfile::SetGold, Kind::ConvertGemToCoins};
+const Purse kArenaCoins{UserProfile::ArenaCoins, UserProfile::SetArenaCoins, Kind::ArenaPurchase};
+
+struct Sale {
+    std::string name;
+    void (*launch)();
+    /// Counts what is bought.
+    int (*goods)();
+    int gain;
+    /// 0 where the tables decide; the price on the button is what counts.
+    int price = 0;
+    Purse purse = kGems;
+    std::string confirm = "gotoButton";
+    std::string cancel = "cancelButton";
+};
+
+void PrintTo(const Sale& sale, std::ostream* out) {
+    *out << sale.name;
+}
+
+int retries = 0;
+
+void Retry() {
+    ++retries;
+}
+
+/// Two of them, through the stepper.
+template <ItemType type, int index = 0>
+void OfferOnMarket() {
+    const auto offer = std::make_shared<MarketItemData>(type, index, 0, 0, false);
+    Prompt().LaunchMarketOffer(offer, [offer](int amount, int price) {
+        UserProfile::SetGold(UserProfile::Gold() - price);
+        UserProfile::PurchaseItem(*offer, amount, price);
+    });
+    Play(0.5f);
+    for (const char* button : {"maxButtonMinus", "maxButtonPlus", "maxButtonPlus", "maxButtonMinus"}) Tap(button);
+}
+
+void OfferEvos() {
+    const HeroPtr hero = HeroDB::GetData(0);
+    hero->EvoRequirements = {{Enums::Evos::Evo_Blue_01, 2}, {Enums::Evos::Evo_Blue_02, 1}};
+    UserProfile::AddEvos({{Enums::Evos::Evo_Blue_01, 1}, {Enums::Evos::Evo_Blue_02, 1}}, true);
+    Prompt().LaunchOutOfEvos(Retry, hero);
+}
+
+StorePtr Stall() {
+    return UserProfile::GetStoreData(Enums::EnemyType::Blob);
+}
+
+/// Only if the caller was also told.
+int RecipesCovered() {
+    int covered = retries;
+    for (const auto& [spice, needed] : Stall()->RecipeItemsRequirements())
+        covered *= UserProfile::GetRecipeItem(spice) == needed;
+    return covered;
+}
+
+void OfferArenaKeys() {
+    UserProfile::SetArenaKeys(ArenaDB::GetCurrentArenaLevel()->EnergyCost - 1);
+    Prompt().LaunchArenaKeyPopup();
+}
+
+void OfferInArena() {
+    StateManager::GoTo(Enums::ScreenState::Arena);
+    Play(3);
+    const ArenaOfferPtr offer = UI_ArenaPopup::SelectedItem = UserProfile::GetArenaShopItems().front();
+    *offer = {.Price = 300, .Amount = 4, .Type = ItemType::Token, .ItemIndex = 0};
+    Prompt().LaunchBuyArenaItem(offer);
+}
+
+int Tokens() {
+    return UserProfile::GetTokens(0);
+}
+
+const Sale kSales[] = {
+    {"Gold", [] { Prompt().LaunchBuyCoins(1); }, UserProfile::Gold, 50000, 600},
+    {"DarkGold", [] { Prompt().LaunchBuyDarkCoins(0); }, UserProfile::DarkGold, 500, 120},
+    {"Conversion", [] { Prompt().LaunchConvertCoins(Retry, UserProfile::Gold() + 150, false); },
+     [] { return UserProfile::Gold() + retries; }, 150 + 1},
+    {"DarkConversion", [] { Prompt().LaunchConvertCoins(Retry, UserProfile::DarkGold() + 150, true); },
+     [] { return UserProfile::DarkGold() + retries; }, 150 + 1},
+    {"Energy", [] { Prompt().LaunchOutOfEnergy(Retry); }, [] { return UserProfile::Energy() + retries; }, 80, 100, kGems,
+     "premiumEnergyButton/buy", "quitEnergyButton"},
+    {"Evos", OfferEvos, [] { return UserProfile::GetEvo(Enums::Evos::Evo_Blue_01) + retries; }, 1 + 1, 43},
+    {"Spices", [] { Prompt().LaunchOutOfSpices(Retry, Stall()); }, RecipesCovered, 1},
+    {"ArenaKeys", OfferArenaKeys, UserProfile::ArenaKeys, 1, 50},
+    {"ArenaShop", OfferInArena, Tokens, 4, 300, kArenaCoins},
+    {"MarketTokens", OfferOnMarket<ItemType::Token>, Tokens, 2, 0, kGold},
+    {"MarketFigurines", OfferOnMarket<ItemType::Figurine, 9>, [] { return UserProfile::GetFigurines(9); }, 2, 0, kGold},
+    {"MarketKeys", OfferOnMarket<ItemType::Key>, UserProfile::Keys, 2, 0, kGold},
+    {"MarketEnergy", OfferOnMarket<ItemType::Energy>, UserProfile::Energy, 50, 0, kGold},
+};
+
+class Spending : public Prompts, public testing::WithParamInterface<Sale> {
+protected:
+    /// Opens the prompt with that much more than its price in the purse.
+    void Offer(int spare) {
+        retries = 0;
+        sale.launch();
+        Play(0.6f);
+        price = ParseInt(ReplaceAll(Shown(sale.confirm + "/number"), ",", "")).value_or(0);
+        ASSERT_GT(price, 0);
+        if (sale.price) EXPECT_EQ(price, sale.price);
+        sale.purse.Set(money = price + spare);
+        goods = sale.goods();
+    }
+
+    void ExpectBought(int times) {
+        Play(1);
+        EXPECT_EQ(money - sale.purse.Get(), times * price);
+        EXPECT_EQ(sale.goods() - goods, times * sale.gain);
+    }
+
+    const Sale& sale = GetParam();
+    int price = 0, money = 0, goods = 0;
+};
+
+TEST_P(Spending, ExactlyEnoughBuys) {
+    Offer(0);
+    Tap(sale.confirm);
+    ExpectBought(1);
+    // The keys' prompt stands until the battle loads.
+    EXPECT_EQ(Prompt().IsOn(), sale.name == "ArenaKeys");
+}
+
+TEST_P(Spending, TooLittleBuysNothing) {
+    Offer(-1);
+    Tap(sale.confirm);
+    ExpectBought(0);
+    EXPECT_EQ(Prompt().ConfirmationState, sale.purse.whenShort);
+}
+
+TEST_P(Spending, CancelBuysNothing) {
+    Offer(100000);
+    Tap(sale.cancel);
+    ExpectBought(0);
+    EXPECT_FALSE(Prompt().IsOn());
+}
+
+TEST_P(Spending, DoubleTapBuysOnce) {
+    Offer(100000);
+    Tap(sale.confirm);
+    Tap(sale.confirm);
+    ExpectBought(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, Spending, testing::ValuesIn(kSales), testing::PrintToStringParamName());
+
+// ---- The frame ----
+
+TEST_F(Prompts, AKindOpenedJustAfterACloseKeepsItsButtons) {
+    Prompt().LaunchOutOfGems();
+    Play(0.5f);
+    Prompt().CallItQuits();
+    Play(0.2f);
+    Prompt().LaunchBuyCoins(0);
+    Play(0.6f);
+    const int gold = UserProfile::Gold();
+    Tap("gotoButton");
+    EXPECT_GT(UserProfile::Gold(), gold);
+}
+
+TEST_F(Prompts, AConversionCompletesTheMarketPurchase) {
+    const int keys = UserProfile::Keys(), gems = UserProfile::Gems();
+    UserProfile::SetGold(10);
+    OfferOnMarket<ItemType::Key>();
+    Tap("gotoButton");
+    Play(0.6f);
+    const int price = *ParseInt(Shown("gotoButton/number"));
+    Tap("gotoButton");
+    Play(0.5f);
+    EXPECT_EQ(UserProfile::Keys(), keys + 2);
+    EXPECT_EQ(UserProfile::Gold(), 0);
+    EXPECT_EQ(UserProfile::Gems(), gems - price);
+    EXPECT_FALSE(Prompt().IsOn());
+}
+
+TEST_F(Prompts, LeavingOutOfGemsFreesTheArena) {
+    UserProfile::SetGems(0);
+    OfferArenaKeys();
+    UI_ArenaPopup::clicked = true;
+    Play(0.6f);
+    Tap("gotoButton");
+    Play(0.6f);
+    Prompt().OnAndroidBack();
+    EXPECT_FALSE(UI_ArenaPopup::clicked);
+}
+
+TEST_F(Prompts, WithNoLevelChosenTheAdvertOffersItsMinimum) {
+    LevelDB::CurrentLevelIndex = 9999;
+    Prompt().LaunchOutOfEnergy();
+    LevelDB::CurrentLevelIndex = 0;
+    EXPECT_EQ(Shown("freeEnergyButton/gain/number"), "+7");
+}
+
+// ---- Real money ----
+
+void Pay(int index, bool bundle, const std::string& product) {
+    Events::Instance->UI_FINISH_PURCHASE(index, true, bundle, "com.tarnvel.gorvenne." + product);
+}
+
+TEST_F(Prompts, OnlyTheFirstGemPackIsDoubledAndResultsShowInTurn) {
+    UserProfile::SetGems(0);
+    Pay(-1, true, "starterbundle");
+    Pay(2, false, "gems02");
+    Pay(2, false, "gems02");
+    EXPECT_EQ(UserProfile::Gems(), 800 + 2000 + 1000);
+    EXPECT_EQ(UserProfile::Energy(), 500 + 100);
+    EXPECT_EQ(UserProfile::TotalPay(), 18 + 30 + 30);
+    EXPECT_FALSE(UserProfile::isStarterPackAvailable(false));
+
+    for (const char* amount : {"2,000", "1,000"}) {
+        Play(0.6f);
+        Tap("continueButton");
+        Play(0.1f);
+        EXPECT_THAT(Shown("subTitleLabel"), testing::HasSubstr(amount));
+    }
+}
+
+TEST_F(Prompts, ADarkChestBundlePaysInItsOwnModeAndOwesItsChest) {
+    const int gold = UserProfile::Gold(), gems = UserProfile::Gems();
+    Pay(2, true, "bundle02_dark");
+    EXPECT_EQ(UserProfile::Gems(), gems + 6500);
+    EXPECT_EQ(UserProfile::DarkGold(), 10000);
+    EXPECT_EQ(UserProfile::Gold(), gold);
+    EXPECT_EQ(UserProfile::Energy(), 500);
+    EXPECT_EQ(UserProfile::BundleChestIndexDark(), 1);
+    EXPECT_EQ(UserProfile::BundleChestIndex(), 0);
+    ASSERT_TRUE(OwedChests::First());
+    EXPECT_TRUE(OwedChests::First()->isDark);
+    EXPECT_EQ(OwedChests::First()->kind, Enums::ChestTypes::ShopSuperGem);
+}
+
+} // namespace
