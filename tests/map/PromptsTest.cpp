@@ -26,8 +26,8 @@ Popup& Prompt() {
     return *Popup::Instance;
 }
 
-void Tap(std::string_view button) {
-    const Vec2 point = Prompt().GetNode().Child(button)->ScreenPosition();
+void Tap(std::string_view button, const Node& within = Prompt().GetNode()) {
+    const Vec2 point = within.Child(button)->ScreenPosition();
     Input::FeedPress(point);
     Input::FeedRelease(point);
     while (!Input::IsDrained()) Application::Step();
@@ -43,7 +43,7 @@ protected:
         Launch::Open({});
         ProfileFixture::SetUp();
         StoredKeys profile = StartingProfile("mid-game");
-        profile["restaurantStatus"] = StartingProfile("fresh-no-tutorial").At("restaurantStatus");
+        profile["restaurantStatus"] = R"([ "Blob,1,2026-01-05 08:00:00,6" ])";
         profile["evos"] = profile["recipeItems"] = "[ ]";
         RestartWith(profile);
         Preferences::SetInt("rateus", 1);
@@ -151,6 +151,7 @@ const Sale kSales[] = {
      "premiumEnergyButton/buy", "quitEnergyButton"},
     {"Evos", OfferEvos, [] { return UserProfile::GetEvo(Enums::Evos::Evo_Blue_01) + retries; }, 1 + 1, 43},
     {"Spices", [] { Prompt().LaunchOutOfSpices(Retry, Stall()); }, RecipesCovered, 1},
+    {"SpeedUp", [] { Tap("OpenNode", Scenes::Root()); }, [] { return Stall()->IsOpen() ? 0 : 1; }, 1},
     {"ArenaKeys", OfferArenaKeys, UserProfile::ArenaKeys, 1, 50},
     {"ArenaShop", OfferInArena, Tokens, 4, 300, kArenaCoins},
     {"MarketTokens", OfferOnMarket<ItemType::Token>, Tokens, 2, 0, kGold},
@@ -286,10 +287,10 @@ TEST_F(Prompts, OnlyTheFirstGemPackIsDoubledAndResultsShowInTurn) {
 }
 
 TEST_F(Prompts, ADarkChestBundlePaysInItsOwnModeAndOwesItsChest) {
-    const int gold = UserProfile::Gold(), gems = UserProfile::Gems();
+    const int gold = UserProfile::Gold(), darkGold = UserProfile::DarkGold(), gems = UserProfile::Gems();
     Pay(2, true, "bundle02_dark");
     EXPECT_EQ(UserProfile::Gems(), gems + 6500);
-    EXPECT_EQ(UserProfile::DarkGold(), 10000);
+    EXPECT_EQ(UserProfile::DarkGold(), darkGold + 10000);
     EXPECT_EQ(UserProfile::Gold(), gold);
     EXPECT_EQ(UserProfile::Energy(), 500);
     EXPECT_EQ(UserProfile::BundleChestIndexDark(), 1);

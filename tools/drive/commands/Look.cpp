@@ -45,10 +45,11 @@ std::string FlawOf(const Label& label) {
     return LeavesScreen(label) ? "leaves the screen" : "";
 }
 
-void ExpectLabelsFit(const Arguments&) {
+void ExpectLabelsFit(const Arguments& a) {
+    const Node& within = a.empty() ? Scenes::Root() : *ShownNode(a[0]);
     std::string flaws;
     for (const Ref<Label>& label : ShownLabels())
-        if (const std::string flaw = FlawOf(*label); !flaw.empty())
+        if (const std::string flaw = FlawOf(*label); !flaw.empty() && label->IsWithin(within))
             flaws += fmt::format("\n  {} {}: {}", label->Path(), flaw, OneLine(*label));
     if (!flaws.empty()) throw Failure("not all do:" + flaws);
 }
@@ -140,7 +141,7 @@ const CommandSet commands{
     {"expect label NODE TEXT", Runs::InGame, ExpectLabel,
      "the label, or the first in the node, reads so without markup"},
     {"expect image NODE NAME", Runs::InGame, ExpectImage, "the sprite shows the picture of this name"},
-    {"expect labels fit", Runs::InGame, ExpectLabelsFit,
+    {"expect labels fit [NODE]", Runs::InGame, ExpectLabelsFit,
      "no label leaves its box or the screen, shrinks too far or lacks a glyph"},
 };
 

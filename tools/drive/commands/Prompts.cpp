@@ -51,6 +51,11 @@ void SpeedUp(Popup& popup) {
     popup.LaunchSpeedUpStore({}, SomeStall());
 }
 
+void ArenaKeys(Popup& popup) {
+    UserProfile::SetArenaKeys(0);
+    popup.LaunchArenaKeyPopup();
+}
+
 const OrderedMap<std::string, void (*)(Popup&)> kSamples{
     {"OutOfGems", [](Popup& p) { p.LaunchOutOfGems(); }},
     {"GemsPurchased", [](Popup& p) { p.OnPurchaseFinished(2, true, false, ""); }},
@@ -72,7 +77,7 @@ const OrderedMap<std::string, void (*)(Popup&)> kSamples{
     {"OutOfFigurines", [](Popup& p) { p.LaunchOutOfTokens(9, false); }},
     {"AndroidQuit", [](Popup& p) { p.LaunchAndroidQuitsies(); }},
     {"RateUs", [](Popup& p) { p.LaunchRateUs(); }},
-    {"ArenaKeys", [](Popup& p) { p.LaunchArenaKeyPopup(); }},
+    {"ArenaKeys", ArenaKeys},
     {"ArenaCooldown", [](Popup& p) { p.LaunchArenaCooldown(); }},
     {"ArenaToken", ArenaOffer<ItemType::Token>},
     {"ArenaFigurine", ArenaOffer<ItemType::Figurine, 9>},
