@@ -43,7 +43,7 @@ protected:
         Launch::Open({});
         ProfileFixture::SetUp();
         StoredKeys profile = StartingProfile("mid-game");
-        profile["restaurantStatus"] = R"([ "Blob,1,2026-01-05 08:00:00,6" ])";
+        profile["restaurantStatus"] = ReplaceAll(StartingProfile("fresh-no-tutorial").At("restaurantStatus"), "Blob,1,0001-01-01 00", "Blob,1,2026-01-05 08");
         profile["evos"] = profile["recipeItems"] = "[ ]";
         RestartWith(profile);
         Preferences::SetInt("rateus", 1);
