@@ -42,9 +42,9 @@ protected:
     void SetUp() override {
         Launch::Open({});
         ProfileFixture::SetUp();
-        StoredKeys profile = StartingProfile("mid-game");
-        profile["restaurantStatus"] = ReplaceAll(StartingProfile("fresh-no-tutorial").At("restaurantStatus"), "Blob,1,0001-01-01 00", "Blob,1,2026-01-05 08");
-        profile["evos"] = profile["recipeItems"] = "[ ]";
+        StoredKeys profile = StartingProfile("fresh-no-tutorial");
+        profile["restaurantStatus"] = R"([ "Blob,1,2026-01-05 08:00:00,6" ])";
+        profile["gems"] = "900";
         RestartWith(profile);
         Preferences::SetInt("rateus", 1);
         Scenes::Load(SceneIndex::kLobby);
