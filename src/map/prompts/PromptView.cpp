@@ -53,7 +53,8 @@ void Bounce(NodeArg node, float amount, float seconds, int vibrato) {
 void PromptView::Clear() {
     for (const Ref<Node>& row : rows->Children()) row->SetActive(false);
     Tweens::Complete(tooltip);
-    for (const NodeArg& part : std::initializer_list<NodeArg>{fairySprite, topSprite, bundleNode, pictureQuantity, items, gotoButton,
+    for (const NodeArg& part :
+         std::initializer_list<NodeArg>{fairySprite, topSprite, bundleNode, pictureQuantity, items, gotoButton,
                                         cancelButton, continueButton, quitEnergyButton})
         part->SetActive(false);
     items->DestroyChildren();
