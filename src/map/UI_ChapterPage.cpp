@@ -59,7 +59,6 @@ void UI_ChapterPage::InitChapter(int posIndex) {
 void UI_ChapterPage::AddNodes(int total) {
     while (std::ssize(allNodes) < total) {
         Node& node = allNodes.emplace_back(Core::Duplicate(starNodeTemplate))->GetNode();
-        node.name = "level";
         node.position.y -= kNodeGap * std::ssize(allNodes);
     }
 }
@@ -95,6 +94,7 @@ void UI_ChapterPage::ShowLevels() {
 
     int nextRow = 0;
     for (int i = 0; i < count; ++i) {
+        allNodes[i]->GetNode().name = fmt::format("level{}", chapter.levels[i]->LevelIndex + 1);
         allNodes[i]->UpdateNode(chapter.levels[i], false);
         if (chapter.levels[i]->StarProgress == LevelNodeData::kNextToPlay) nextRow = i + 1;
     }
