@@ -118,7 +118,7 @@ void UI_ArenaPopup::SwitchDarkDeck(bool on) {
 
 void UI_ArenaPopup::ShowHeading() {
     const int arena = UserProfile::ArenaProgress();
-    DungeonTitleLabels->SetText(UpperText("arena_name") + " " + Core::ToRoman(arena + 1));
+    DungeonTitleLabels->SetText(UpperText("arena_name") + " " + ReplaceAll(Core::ToRoman(arena + 1), "|", "I"));
     DungeonFloorLabels->SetText(fmt::format("{} {}[BCAACAFF]/{}", UpperText("arena_stage"), Floor().ArenaIndex + 1,
                                             ArenaDB::GetCurrentArena().size()));
     Child<Label>("floorTitle")->SetText(DungeonFloorLabels->Text());

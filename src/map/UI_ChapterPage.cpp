@@ -111,10 +111,9 @@ void UI_ChapterPage::ShowHeading() {
     const bool unlocked = chapter.unlocked;
     const int stage = ToInt(chapter.stage);
     TitleLabels->color = GetTitleColor(chapter.stage, 0, unlocked);
-    TitleLabels->outlineColor = GetTitleColor(chapter.stage, 1, unlocked);
-    // A locked title's face and outline are both dark, and would run together.
+    // A locked title's face is dark, and would run together with an outline.
     TitleLabels->outline = unlocked ? std::nullopt : std::optional(0.0f);
-    TitleLabels->shadowColor.a = unlocked ? 0.3f : 0.1f;
+    TitleLabels->shadowColor = GetTitleColor(chapter.stage, 1, unlocked).WithAlpha(unlocked ? 0.3f : 0.1f);
     titlePlate->color = unlocked ? UI_ZonePopup::Instance->TitleColors().at(3 * stage + 2) : kLockedPlateColor;
 
     const Enums::EnemyType firstEnemy{15 * stage + 3 * chapter.index};

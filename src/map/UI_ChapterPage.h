@@ -14,7 +14,7 @@ public:
     /// Where a page rests that is not in the middle.
     static constexpr float HeightShift = -20;
 
-    /// Entry 0 is the title's face, entry 1 its outline.
+    /// Entry 0 is the title's face, entry 1 its shade.
     static Color GetTitleColor(Enums::StageType stage, int arrayIndex, bool unlocked);
 
     void InitChapter(int posIndex);
