@@ -165,6 +165,6 @@ Sequence UI_ArenaWidget::ShowFinale() {
         Core::LogWarning("no such popup", kFinaleLayout);
         co_return;
     }
-    Layout::Instantiate(kFinaleLayout, PopupNest ? PopupNest : Scenes::Find("popupNest"));
+    Layout::Instantiate(kFinaleLayout, PopupNest ? PopupNest : Scenes::Find("popupNest"))->name = "ArenaFinalePopup";
     PlayVariedSfx(Enums::SoundClips::SlideSoft);
 }

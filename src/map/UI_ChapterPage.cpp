@@ -107,6 +107,11 @@ void UI_ChapterPage::ShowLevels() {
         levelList->SetOffset(levelList->Clamped(levelList->Offset() + (nextRow - kLowestNextRow) * kNodeGap));
 }
 
+void UI_ChapterPage::RefreshLevels() {
+    chapter = Chapter::Of(chapter.stage, chapter.index);
+    for (size_t i = 0; i < chapter.levels.size(); ++i) allNodes.at(i)->UpdateNode(chapter.levels[i], false);
+}
+
 void UI_ChapterPage::ShowHeading() {
     const bool unlocked = chapter.unlocked;
     const int stage = ToInt(chapter.stage);

@@ -19,6 +19,8 @@ public:
 
     void InitChapter(int posIndex);
     void ShowChapter(Enums::StageType stage, int index);
+    /// Redraws the levels where they lie, as their drops may have been taken or renewed.
+    void RefreshLevels();
     /// Rises and shows its levels in the middle of the carousel, and sinks again beside it.
     void SetCentred(bool centred);
     void HighlightPage();

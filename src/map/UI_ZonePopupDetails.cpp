@@ -12,7 +12,7 @@
 #include "fx/results/UI_ResultsPopup.h"
 #include "heroes/collection/UI_HeroesPopup.h"
 #include "heroes/team/UI_TeamPopup.h"
-#include "map/UI_StarNode.h"
+#include "map/UI_ChapterPage.h"
 #include "map/UI_ZonePopup.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/BoolPrefs.h"
@@ -158,6 +158,8 @@ Sequence UI_ZonePopup::HideLevelInfo() {
     // Gives up as soon as the player has gone on to the islands, which have their own use for the same bars.
     const auto hasLeft = [] { return StateManager::ScreenState != ScreenState::Levels; };
     co_await NextFrame();
+    for (const Ref<UI_ChapterPage>& page : allChapters)
+        if (page->IsActiveInTree()) page->RefreshLevels();
     Slide(tray, kTrayChapterPosY, 0.2f, Ease::OutQuint);
     chapterScroller->scrollable = true;
     FadeTo(levelSelectLabel, 1, 0.1f);
