@@ -59,6 +59,8 @@ void Strike(NodeArg target, float flashSeconds, float punch, float punchSeconds)
 
 void UI_AmuletPopup::Start() {
     Events::Instance->UI_On_Amulets.Subscribe(this, &UI_AmuletPopup::On_Amulets);
+    Events::Instance->UI_On_Shop.Subscribe(this, &UI_AmuletPopup::OnShop);
+    Events::Instance->UI_On_Chests.Subscribe(this, &UI_AmuletPopup::OnShop);
     SelectedAmuletData = AmuletDB::GetData(SelectedAmulet);
     RegisterButton(backButton, &UI_AmuletPopup::BackClicked);
     RegisterButton(upgradeButton, &UI_AmuletPopup::UpgradeClicked);
@@ -242,10 +244,12 @@ void UI_AmuletPopup::CelebrateUpgrade() {
 }
 
 void UI_AmuletPopup::On_Amulets(bool on, Enums::HeroClass) {
-    const ScreenState state = StateManager::ScreenState;
-    // Even in the middle of an animation, or this screen would be left covering the shop.
-    if (state == ScreenState::Shop || state == ScreenState::Chests) return CallItQuits();
     if (on && !clicked) Run(AnimateIntro(0, 0.4f));
+}
+
+/// Also from under the item finder or in the middle of an animation, or this screen would be left covering the shop.
+void UI_AmuletPopup::OnShop(bool on) {
+    if (on) CallItQuits();
 }
 
 void UI_AmuletPopup::BackClicked() {

@@ -128,6 +128,8 @@ void UI_HeroesPopup::PlayIntro(float delay, float intensity) {
 Sequence UI_HeroesPopup::AnimateIntro(float delay, float intensity) {
     Tweens::Complete(fader);
     fader->SetAlpha(0);
+    Tweens::Kill(bgFader);
+    bgFader->SetAlpha(1);
     co_await Seconds(delay);
 
     MoveTo(buttonAnchor, BackButtonAnchor::Shown(), 0.6f).Ease(Ease::InOutQuart);
@@ -148,6 +150,8 @@ void UI_HeroesPopup::ShowHeroInfoTransition() {
     Tweens::Complete(fader, Channel::Transform);
     for (const Ref<Node>& part : {fader, buttonAnchor, amuletsAnchor}) Tweens::Kill(part);
     FadeTo(fader, 0, 0.15f).Ease(Ease::OutQuart);
+    // The way on may lead to the map, which lies under this screen.
+    FadeTo(bgFader, 0, 0.3f).Ease(Ease::InQuart);
     MoveTo(buttonAnchor, BackButtonAnchor::Hidden(), 0.2f);
     MoveY(amuletsAnchor, BackButtonAnchor::Hidden().y, 0.2f).Ease(Ease::InOutExpo);
 }

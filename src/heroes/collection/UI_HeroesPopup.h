@@ -43,6 +43,7 @@ private:
     Ref<Node> fader = Child("fader");
     Ref<Node> border = Child("border");
     Ref<Node> innerBg = Child("innerBg");
+    Ref<Node> bgFader = Child("bgFader");
     Ref<Node> BG = Child("BG");
     Ref<Node> BG_Dark = Child("BG_Dark");
     Ref<Node> HeroesNode = Child("HeroesNode");
