@@ -25,8 +25,11 @@ using Enums::ScreenState;
 
 namespace {
 
-/// A hero was unlocked who did not fit into the deck. It is one flag for both campaigns.
-constexpr std::string_view kNewTeamKey = "newteam";
+/// The flag of the present campaign that says a hero was unlocked who did not fit into the deck.
+std::string_view NewTeamKey() {
+    return StateManager::DarkMode ? "newteam_dark" : "newteam";
+}
+
 /// With fewer, every hero is in the deck and there is nothing to choose.
 constexpr int kHeroesForTeamChoice = 6;
 
@@ -47,7 +50,7 @@ void UI_ZonePopup::OnLevelDetails(bool on, LevelNodePtr nodedata) {
     if (on) {
         mainScroller->scrollable = false;
         PlayVariedSfx(Enums::SoundClips::SlideSoft);
-        teamButtonHighlight->SetActive(BoolPrefs::GetBool(kNewTeamKey));
+        teamButtonHighlight->SetActive(BoolPrefs::GetBool(NewTeamKey()));
         teamButton->SetAlpha(HeroDB::GetHeroesUnlockedCount(StateManager::DarkMode) >= kHeroesForTeamChoice ? 1 : 0);
 
         const ScreenState previous = StateManager::PreviousState;
@@ -82,7 +85,7 @@ void UI_ZonePopup::OnLevelDetailsLeft() {
     case ScreenState::Shop: FadeTo(fader, 0, 0.15f).Ease(Ease::InQuint); break;
     case ScreenState::Team:
         teamButtonHighlight->SetActive(false);
-        if (BoolPrefs::GetBool(kNewTeamKey)) BoolPrefs::SetBool(kNewTeamKey, false);
+        if (BoolPrefs::GetBool(NewTeamKey())) BoolPrefs::SetBool(NewTeamKey(), false);
         break;
     default: break;
     }
