@@ -1,14 +1,25 @@
 #pragma once
 
-#include "data/Enums.h"
+#include "app/popups/PopupHelper.h"
 
+/// The icon of an evolution item. A tap explains the item.
 class UI_EvoWidget : public Component {
 public:
-    // UNBUILT: only the icon, with no tap. Its layout is Items/EvoIcon, which StallPopup.xml uses.
-    void UpdateEvoWidget(Enums::Evos item) { Child<Sprite>("IconSprite")->ShowAtNativeSize(ToString(item)); }
-    // UNBUILT: without its colours and refusal. The confirmation popup uses the layout Prompts/MissingEvo.
-    void InitConfirmationEvo(Enums::Evos item, int count, Enums::TileType) {
-        UpdateEvoWidget(item);
-        Child<Label>("IconCountLabel")->SetText(fmt::format("{}x", count));
-    }
+    void UpdateEvoWidget(Enums::Evos evo);
+    void UpdateEvoWidget(Enums::Evos evo, int count, int total);
+    /// As a missing item in a prompt, where it takes no taps.
+    void InitConfirmationEvo(Enums::Evos evo, int count, Enums::TileType tileType);
+    void ShowDeny();
+    /// Brings it in as the `index`th of a row of possible drops.
+    void ShowEvoDrop(bool available, int index, bool show);
+    void ShowLabel(const std::string& text, bool blink);
+
+private:
+    void Wake() override;
+    void Clicked();
+
+    Ref<Sprite> IconSprite = Child<Sprite>("IconSprite");
+    Ref<Label> IconCountLabel = Child<Label>("IconCountLabel");
+    Enums::Evos item = Enums::Evos::None;
+    bool noClicky = false;
 };

@@ -2,18 +2,18 @@
 
 #include "app/popups/ItemHelper.h"
 
+/// A spice or a gemstone, with how many the player has of how many are needed. A tap opens the item finder.
 class UI_RecipeItemWidget : public ItemHelper {
 public:
-    // UNBUILT: only the icon and the count, with no tap. Its layout is Items/RecipeItem, which StallPopup.xml uses.
-    void UpdateRecipeItem(Enums::LevelDrop item, int count, int total) {
-        _sprite = Child<Sprite>("IconSprite");
-        _sprite->ShowAtNativeSize(ToString(item));
-        Child<Label>("IconCountLabel")
-            ->SetText(fmt::format("[{}]{}[-][D2D3E8]/{}", count < total ? "FF0000" : "A4F090", count, total));
-    }
-    // UNBUILT: without its colours and refusal. The confirmation popup uses the layout Prompts/MissingSpice.
-    void InitConfirmationSpice(Enums::LevelDrop item, int count) {
-        Child<Sprite>("IconSprite")->ShowAtNativeSize(ToString(item));
-        Child<Label>("IconCountLabel")->SetText(fmt::format("{}x", count));
-    }
+    void UpdateRecipeItem(Enums::LevelDrop item, int count, int total);
+    /// As a missing item in a prompt, where it takes no taps.
+    void InitConfirmationSpice(Enums::LevelDrop item, int count);
+
+private:
+    void ShowItem(Enums::LevelDrop item);
+
+    Ref<Sprite> IconSprite = Child<Sprite>("IconSprite");
+    Ref<Node> Checkmark = Child("Checkmark");
+    Ref<Label> IconCountLabel = Child<Label>("IconCountLabel");
+    bool allowClick = Setting("allowClick", true);
 };
