@@ -25,6 +25,7 @@ void HeroCelebration::SetTheStage(HeroPtr shown) {
     background->color = ColorList::GetIdleColor(hero->TileType);
     sprinkleFX->sprite->color = background->color;
     FXManager::CurrentColor = ColorList::GetFontColor(hero->TileType).WithAlpha(0.7f);
+    for (const Ref<Node>& light : Child("halo")->Children()) light->color = FXManager::CurrentColor;
 }
 
 void HeroCelebration::ShowStars(int lit) const {

@@ -23,7 +23,7 @@ void Bounce(const Ref<Node>& node) {
 void UI_HeroUnlockPopup::Start() {
     SetTheStage(Data);
     ShowStars(hero->StarStart);
-    Child<Label>("levelNameLabels")->SetText(fmt::format("{} {}", LanguageManager::Get("xp_pop_level"), hero->Level));
+    Child<Label>("levelNameLabels")->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_level"), hero->Level));
     figurine->ShowAtNativeSize("fig_" + hero->Prefix);
 
     const Color font = ColorList::GetFontColor(hero->TileType);
@@ -90,8 +90,7 @@ void UI_HeroUnlockPopup::PlayCollect() {
 }
 
 void UI_HeroUnlockPopup::UpdateFigurineLabels(int count) {
-    figurinesLabels->SetText(fmt::format("{}{}[-]{}/{}", ColorList::GetFontString(hero->TileType, true), count,
-                                         ColorList::GetIdleString(hero->TileType, true), hero->FigCost()));
+    figurinesLabels->SetText(fmt::format("{}{}[9F93B1FF]/{}", ColorList::GetFontString(hero->TileType, true), count, hero->FigCost()));
 }
 
 Sequence UI_HeroUnlockPopup::BreakPadlock() {

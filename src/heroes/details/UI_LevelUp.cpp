@@ -35,7 +35,7 @@ void UI_LevelUp::OnEnable() {
     WriteNumbers(&Row::after);
     if (!Evolve)
         Child<Label>("LevelDisplayLabels")
-            ->SetText(fmt::format("{} {}", LanguageManager::Get("xp_pop_level"), hero->Level));
+            ->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_level"), hero->Level));
 
     PaintRows();
     Run(AnimateLevelUp());
