@@ -71,6 +71,8 @@ public:
     const Ref<Node> StoreNest = Child("StoreNest");
     const Ref<Node> TopNest = Child("TopNest");
 
+    Sequence ShuffleBoard();
+
 private:
     void Wake() override;
     void Start() override;
@@ -110,7 +112,6 @@ private:
     void CleanFirstBoard();
     void RedealOffenders(int heartCap);
     void EnsurePlayable();
-    Sequence ShuffleBoard();
     Sequence ShuffleBoardTiles();
 
     static inline Enums::GameplayState _gameplaystate = Enums::GameplayState::OnHold;

@@ -101,9 +101,7 @@ void UI_CharacterInfo::CloseWindow() {
     case ItemDetails: return StateManager::GoTo(LevelDetails);
     case Team:
     case Heroes: return StateManager::GoTo(UI_MainScreen::StateOrigin);
-    case Arena:
-        StateManager::GoTo(MainLobby);
-        return UI_TeamPopup::Instance->ForceTeamBlackout(true);
+    case Arena: StateManager::GoTo(MainLobby); return UI_TeamPopup::Instance->ForceTeamBlackout(true);
     default: return StateManager::GoTo(MainLobby);
     }
 }
@@ -223,7 +221,9 @@ Sequence UI_CharacterInfo::WaitForReturn() {
 void UI_CharacterInfo::OnHeroUpgrade(HeroPtr hero) {
     using enum HeroDeals::Upgrade;
     if (!hero) return;
-    const HeroDeals::Upgrade upgrade = std::exchange(unlocking, false) ? Unlock : UI_LevelUp::Evolve ? Evolution : Levels;
+    const HeroDeals::Upgrade upgrade = std::exchange(unlocking, false) ? Unlock
+                                       : UI_LevelUp::Evolve            ? Evolution
+                                                                       : Levels;
     Run(OnHeroUpgradeCoroutine(HeroDeals::Experience(*hero, upgrade, MultiCounter)));
 
     SetupArrows();
@@ -277,7 +277,8 @@ Sequence UI_CharacterInfo::_Tut_PrimmGiveaway() {
         Tweens::Complete(TokenWidget);
         PunchScale(TokenWidget, 0.5f, 0.5f);
         TokenWidget->AnimatePrimUnlock(owned + i + 1, needed);
-        if (i % 2 == 0) HeroLooks::ShowEffect(Enums::AnimatedFXtype::SparklesColored, TokenWidget->tokenSprite, {50, 0});
+        if (i % 2 == 0)
+            HeroLooks::ShowEffect(Enums::AnimatedFXtype::SparklesColored, TokenWidget->tokenSprite, {50, 0});
     }
     TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::UnlockPrimm);
     if (needed > owned) UserProfile::AddFigurines(kPrimm, needed - owned, true);

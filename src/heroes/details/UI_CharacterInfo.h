@@ -1,8 +1,7 @@
 #pragma once
 
-#include "heroes/details/UI_TokenWidget.h"
 #include "heroes/details/HeroLooks.h"
-
+#include "heroes/details/UI_TokenWidget.h"
 
 /// Hero details: one hero's numbers and skills, and every way of spending on it. It checks the price and hands over to
 /// the level-up, unlock or evolution popup.
@@ -26,7 +25,6 @@ public:
     /// Counts hero 3's missing figurines up, one by one, and gives them.
     Sequence _Tut_PrimmGiveaway();
     const Ref<UI_TokenWidget> TokenWidget = Child<UI_TokenWidget>("TokenWidget");
-
 
 private:
     void Wake() override;

@@ -73,8 +73,8 @@ void UI_CharacterInfo::ShowFrame() {
 
     BG->SetSprite(dark ? "StoneBGframeDark" : "StoneBGframe");
     for (const Ref<Sprite>& well : Children<Sprite>("well")) well->SetSprite(dark ? "inset_dark" : "inset");
-    Child("stage")->color = dark ? ColorList::GetIdleColor(Data->TileType) * Color{0.45f, 0.45f, 0.6f, 1}
-                                 : (font + Color::White) / 2;
+    Child("stage")->color =
+        dark ? ColorList::GetIdleColor(Data->TileType) * Color{0.45f, 0.45f, 0.6f, 1} : (font + Color::White) / 2;
 }
 
 void UI_CharacterInfo::ShowNumbers() {

@@ -61,7 +61,8 @@ void UI_EvolutionPopup::ShowAvailability() {
     Child("NotAvailableNode")->SetAlpha(Data->IsLevelMaxed() ? 0 : 1);
     Child<Label>("levelrequiredLabels")
         ->SetText(fmt::format("[C3BEE1FF]{} [-][FF0000]{}", LanguageManager::Get("heroes_levelreq"), Data->LevelMax()));
-    Child<Label>("currentLevelLabel")->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_levelcur"), Data->Level));
+    Child<Label>("currentLevelLabel")
+        ->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_levelcur"), Data->Level));
 }
 
 void UI_EvolutionPopup::SetupEvoUI() {

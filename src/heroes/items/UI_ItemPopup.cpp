@@ -100,8 +100,8 @@ void UI_ItemPopup::SetupLevels() {
     list->DestroyChildren();
     int levels = 0;
     float y = 0;
-    for (const auto& [stage, nodes] :
-         isIngredient ? LevelDB::GetNodesByBubbleIngredient(SelectedStall().Type) : LevelDB::GetNodesByDrop(LevelDrop)) {
+    for (const auto& [stage, nodes] : isIngredient ? LevelDB::GetNodesByBubbleIngredient(SelectedStall().Type)
+                                                   : LevelDB::GetNodesByDrop(LevelDrop)) {
         if (nodes.empty()) continue;
         AddStageTitle(stage, y - titleGapY / 2);
         y -= titleGapY;

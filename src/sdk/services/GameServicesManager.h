@@ -9,5 +9,5 @@ public:
     void OpenAchievements() {}                             // UNBUILT
     void OpenLeaderboards() {}                             // UNBUILT
     void BeatBossAchievement(Enums::EnemyType /*boss*/) {} // UNBUILT
-    void CheckForTeamAchievements() {} // UNBUILT
+    void CheckForTeamAchievements() {}                     // UNBUILT
 };
