@@ -9,6 +9,7 @@ public:
         return &facade;
     }                                                                                               // UNBUILT
     void showRewardVideo(std::function<void()> /*success*/, std::function<void()> fail) { fail(); } // UNBUILT
+    void CallPay(int, std::function<bool()> /*credit*/, std::function<void()> fail) { fail(); }     // UNBUILT
     void CustomEventDot(const std::string&) {}                                                      // UNBUILT
     void DotGameStart(const std::string& /*mode*/, int /*value*/) {}                                // UNBUILT
     void DotGameFinish(const std::string& /*mode*/, int /*value*/) {}                               // UNBUILT

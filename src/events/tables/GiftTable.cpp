@@ -1,0 +1,65 @@
+#include "events/tables/GiftTable.h"
+
+#include "events/tables/GiftJson.h"
+
+using namespace GiftJson;
+
+namespace {
+
+Json ArrayAt(const Json& object, const std::string& key) {
+    return object.contains(key) && object[key].is_array() ? object[key] : Json::array();
+}
+
+GiftItem ReadItem(const Json& item) {
+    if (!item.is_object()) return {};
+    return {IntAt(item, "id"), IntAt(item, "num"), IntAt(item, "isDark"), IntAt(item, "bindID")};
+}
+
+GiftItems ReadItems(const Json& owner, const std::string& key) {
+    GiftItems items;
+    for (const Json& item : ArrayAt(owner, key)) items.push_back(ReadItem(item));
+    return items;
+}
+
+GiftEntry ReadEntry(const Json& row) {
+    GiftEntry entry{.id = IntAt(row, "id"),
+                    .money = IntAt(row, "money"),
+                    .ordmoney = IntAt(row, "ordmoney"),
+                    .duration = IntAt(row, "duration"),
+                    .stageName = TextAt(row, "StageName")};
+    for (const Json& reward : ArrayAt(row, "reward")) {
+        if (reward.contains("level"))
+            entry.levels.push_back(
+                {IntAt(reward, "id"), IntAt(reward, "level"), ReadItems(reward, "free"), ReadItems(reward, "pay")});
+        else
+            entry.reward.push_back(ReadItem(reward));
+    }
+    return entry;
+}
+
+} // namespace
+
+int GiftItem::Property(Enums::GorvenneDBItemPro property) const {
+    return std::array{id, num, isDark, bindID}.at(ToInt(property));
+}
+
+void GiftTable::Load(std::string_view path) {
+    entries.clear();
+    for (const Json& row : LoadArray(path)) {
+        GiftEntry entry = ReadEntry(row);
+        if (Entry(entry.id).id == entry.id)
+            Log::Error(fmt::format("{}: the id {} is missing or repeated; the entry is skipped", path, entry.id));
+        else
+            entries.push_back(std::move(entry));
+    }
+}
+
+const GiftEntry& GiftTable::Entry(int id) const {
+    static const GiftEntry blank;
+    const auto found = std::ranges::find(entries, id, &GiftEntry::id);
+    return found == entries.end() ? blank : *found;
+}
+
+GiftItem GiftTable::Item(int id, int index) const {
+    return index >= 0 && index < ItemCount(id) ? Entry(id).reward[index] : GiftItem{};
+}
