@@ -5,11 +5,11 @@
 #include "data/tables/HeroDB.h"
 
 using Enums::ItemType;
-using enum GiftLook::Icon;
+using Icon = GiftLook::Icon;
 
 namespace {
 
-GiftLook Look(GiftLook::Icon icon, std::string sprite, const std::string& nameKey) {
+GiftLook Look(Icon icon, std::string sprite, const std::string& nameKey) {
     return {icon, std::move(sprite), LanguageManager::Get(nameKey)};
 }
 
@@ -21,7 +21,7 @@ std::string HeroPrefix(int index) {
 
 GiftLook KeyLook(int grade, bool dark) {
     constexpr std::array kNames{"Key", "GemKey", "SuperGemKey"};
-    return Look(grade == 0 ? Plain : Random, fmt::format("key_0{}_bold{}", grade, dark ? "_dark" : ""),
+    return Look(grade == 0 ? Icon::Plain : Icon::Random, fmt::format("key_0{}_bold{}", grade, dark ? "_dark" : ""),
                 fmt::format("{}{}", dark ? "Dark" : "", kNames.at(grade)));
 }
 
@@ -32,32 +32,32 @@ std::optional<GiftLook> GiftLook::Of(const GiftItem& item) {
     const bool random = item.bindID < 0;
     switch (item.Kind()) {
     case ItemType::Token:
-        return random ? Look(Random, "token_random", "randomToken")
-                      : Look(Plain, "token_" + HeroPrefix(item.bindID), "Tokens");
+        return random ? Look(Icon::Random, "token_random", "randomToken")
+                      : Look(Icon::Plain, "token_" + HeroPrefix(item.bindID), "Tokens");
     case ItemType::Figurine:
-        return random ? Look(Random, "fig_random", "randomFig")
-                      : Look(Plain, "fig_" + HeroPrefix(item.bindID), "chest_figurines");
+        return random ? Look(Icon::Random, "fig_random", "randomFig")
+                      : Look(Icon::Plain, "fig_" + HeroPrefix(item.bindID), "chest_figurines");
     case ItemType::Gold:
     case ItemType::DarkGold:
-        return dark ? Look(Plain, "CoinIconUI3_1.5x_dark", "chest_gold_dark")
-                    : Look(Plain, "CoinIconUI3_1.5x", "chest_gold");
-    case ItemType::Gems: return Look(Plain, "icon_gems", "Gems");
+        return dark ? Look(Icon::Plain, "CoinIconUI3_1.5x_dark", "chest_gold_dark")
+                    : Look(Icon::Plain, "CoinIconUI3_1.5x", "chest_gold");
+    case ItemType::Gems: return Look(Icon::Plain, "icon_gems", "Materials");
     case ItemType::Bubble:
-        return Look(Plain, EnemyDB::GetEnemyData(static_cast<Enums::EnemyType>(item.bindID))->Prefix + "_bubble",
+        return Look(Icon::Plain, EnemyDB::GetEnemyData(static_cast<Enums::EnemyType>(item.bindID))->Prefix + "_bubble",
                     "Bubble");
     case ItemType::Spice:
-    case ItemType::Material: return Look(Random, "ingredient_random", "Spices");
+    case ItemType::Material: return Look(Icon::Random, "ingredient_random", "Spices");
     case ItemType::Key:
     case ItemType::DarkKey: return KeyLook(0, dark);
     case ItemType::GemKey:
     case ItemType::DarkGemKey: return KeyLook(1, dark);
     case ItemType::SuperGemKey:
     case ItemType::DarkSuperGemKey: return KeyLook(2, dark);
-    case ItemType::Energy: return Look(Plain, "icon_energy", "gift_pop_stamina");
-    case ItemType::ArenaCoins: return Look(Plain, "skull_coin", "arena_coins");
+    case ItemType::Energy: return Look(Icon::Plain, "icon_energy", "gift_pop_stamina");
+    case ItemType::ArenaCoins: return Look(Icon::Plain, "skull_coin", "arena_coins");
     case ItemType::Evo: {
         const auto evo = static_cast<Enums::Evos>(item.bindID);
-        return GiftLook{Other, ToString(evo), Enums::GetEvoName(evo)};
+        return GiftLook{Icon::Other, ToString(evo), Enums::GetEvoName(evo)};
     }
     default: return std::nullopt;
     }
