@@ -13,8 +13,8 @@ struct AnimationList {
                                     {0.5625f, 1}, {0.6875f, 0}, {0.8125f, 1}, {0.9375f, 0}, {1, 0.5f}};
     /// A wobble about one half.
     static inline const Curve TilePunch{{0, 0.3f}, {0.2f, 0.8f}, {0.5f, 0.4f}, {0.75f, 0.55f}, {1, 0.5f}};
-    /// Three flashes, from 0 and back to it.
-    static inline const Curve Blink{{0, 0}, {0.1f, 1}, {0.3f, 0}, {0.45f, 1}, {0.65f, 0}, {0.8f, 1}, {1, 0}};
+    /// One flash: up at once, and slowly back to 0.
+    static inline const Curve Blink{{0, 0}, {0.2f, 1}, {0.6f, 0.7f}, {1, 0}};
     /// One arch.
     static inline const Curve Bridge{{0, 0}, {0.2f, 0.64f}, {0.5f, 1}, {0.8f, 0.64f}, {1, 0}};
     /// A hit that dies away.

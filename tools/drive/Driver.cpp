@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::size_t kDeepestInclude = 16;
 
+bool WasLogged(const std::string& text) {
+    return std::ranges::any_of(Driver::Instance().LoggedLines(),
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 const CommandSet commands{
     {"start [LAYOUT]", Runs::InDriver, [](const Arguments& a) { Driver::Instance().Start(a.empty() ? "" : a[0]); },
      "launch the game and run until a lobby or battle shows; or show just this layout file"},
@@ -21,11 +26,14 @@ const CommandSet commands{
      "run another script, found from this one's folder"},
     {"expect log TEXT", Runs::InDriver,
      [](const Arguments& a) {
-         for (const std::string& line : Driver::Instance().LoggedLines())
-             if (line.find(a[0]) != std::string::npos) return;
-         throw Failure("nothing like that was logged");
+         if (!WasLogged(a[0])) throw Failure("nothing like that was logged");
      },
      "some line of the log so far contains the text"},
+    {"expect unlogged TEXT", Runs::InDriver,
+     [](const Arguments& a) {
+         if (WasLogged(a[0])) throw Failure("that was logged");
+     },
+     "no line of the log so far contains the text"},
     {"print log", Runs::InDriver,
      [](const Arguments&) {
          for (const std::string& line : Driver::Instance().LoggedLines()) Print(line);

@@ -149,7 +149,9 @@ void GameManager::OnWaveStart() {
 void GameManager::OnApplicationPause(bool paused) {
     const bool covered =
         UI_PausePopup::Instance || UI_ResultsPopup::Instance || UI_ArenaResultsPopup::Instance || UI_RevivePopup::IsOn;
-    if (paused || covered || GameplayState() == State::Tutorial) return;
+    // The results of a won battle are on their way, and would bury the popup.
+    const bool won = LevelManager::IsLevelBeat() && LevelManager::GetActiveEnemies().empty();
+    if (paused || covered || won || GameplayState() == State::Tutorial) return;
     BattleStatsProfile::ForcePause = true;
     BattleStatsProfile::Instance->PauseGame();
 }

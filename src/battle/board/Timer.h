@@ -11,6 +11,7 @@ public:
 
     bool IsTimerTicking() const { return ticking; }
     void SetTimerValue(float value) { TimerFill = value; }
+    void ForceTimerFill(float amount) { SetTimerValue(amount); }
 
     /// Holds the fuse for as long as the tutorial waits, and then leaves most of it to burn.
     void Tutorial_PauseTimer() { Run(HoldForTutorial()); }

@@ -36,6 +36,7 @@ Sequence Enemy::PerformAttack() {
     const Busy busy(EnemyAnimationCounter);
     co_await Until([] { return Hero::HeroAttackCounter == 0; });
 
+    AttackTurnLabel->SetAlpha(0);
     AttackTurnNode->SetActive(false);
     AttackAlarmNode->SetActive(true);
     Hero::LastType = Data->TileType;

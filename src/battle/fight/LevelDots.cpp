@@ -10,10 +10,11 @@ namespace {
 constexpr int kLevelsWithWaveDots = 4;
 constexpr int kWavesPerLevel = 3;
 
-enum class Dot { Start, Finish, Fail };
+NAMED_ENUM(Dot, Start, Finish, Fail)
 
 void Send(Dot dot, const std::string& mode, int value) {
     if (StateManager::IsArenaBattle()) return;
+    Log::Info(fmt::format("level dot: {} {} {}", ToString(dot), mode, value));
     switch (dot) {
     case Dot::Start: OsvarinSDKManager::Instance()->DotGameStart(mode, value); break;
     case Dot::Finish: OsvarinSDKManager::Instance()->DotGameFinish(mode, value); break;

@@ -7,6 +7,7 @@
 #include "battle/fight/Enemy.h"
 #include "battle/fight/Hero.h"
 #include "battle/hud/BattleStatsProfile.h"
+#include "data/Events.h"
 #include "data/Tuning.h"
 #include "data/tables/ArenaDB.h"
 #include "profile/UserProfile.h"
@@ -97,6 +98,14 @@ std::string Which(const List& list, Test holds) {
     return places.empty() ? "none" : places;
 }
 
+bool HasScored(const Hero& hero) {
+    return BattleStatsProfile::TileScore.Contains(hero.Colour());
+}
+
+bool HitsAll(const Hero& hero) {
+    return std::ranges::count(BattleStatsProfile::AttackAllList, hero.Colour()) > 0;
+}
+
 OrderedMap<std::string, std::string> Facts() {
     RequireBattle();
     const auto& enemies = LevelManager::Enemies;
@@ -110,6 +119,9 @@ OrderedMap<std::string, std::string> Facts() {
         // What the team lacks, in plain blows of the first enemy.
         {"blows", fmt::format("{:.2f}", lost / std::max(1, enemies.front()->damage))},
         {"charged", Which(LevelManager::Heroes, &Hero::IsSkillReady)},
+        {"castable", Which(LevelManager::Heroes, &Hero::CanUseSkill)},
+        {"scored", Which(LevelManager::Heroes, HasScored)},
+        {"sweeping", Which(LevelManager::Heroes, HitsAll)},
         {"paralysed", std::to_string(std::ranges::count(LevelManager::Heroes, true, &Hero::IsParalyzed))},
         {"alive", Which(enemies, &Enemy::Active)},
         {"bosses", Which(enemies, [](const Enemy& enemy) { return enemy.Active && enemy.IsBoss(); })},
@@ -134,6 +146,11 @@ void AwaitFact(const Arguments& a) {
     RunUntil([&] { return Fact(a[0]) == a[1]; }, [&] { return a[0] + " is " + Fact(a[0]); });
 }
 
+void AnnouncePayment(const Arguments& a) {
+    RequireBattle();
+    Events::Instance->UI_FINISH_PURCHASE(ToInteger(a[1]), true, a[0] == "bundle", "");
+}
+
 const CommandSet commands{
     {"level STAGE N [light|dark]", Runs::InGame, EnterLevel, "enter a level, or an Arena floor, counted from 1"},
     {"waves ENEMIES", Runs::InGame, ReplaceWaves, "straight after `level`: other waves, as \"Blob Bee, Boss_Crab\""},
@@ -143,6 +160,7 @@ const CommandSet commands{
     {"paralyse SLOT", Runs::InGame, [](const Arguments& a) { HeroIn(a[0]).Paralyze(); }, "as a spider would"},
     {"team health POINTS", Runs::InGame,
      [](const Arguments& a) { BattleStatsProfile::SetCurrentHealth(ToInteger(a[0])); }, "set what the team has left"},
+    {"paid gems|bundle INDEX", Runs::InGame, AnnouncePayment, "a paid order arrives in the battle"},
     {"print fight", Runs::InGame, PrintFacts, "facts about the heroes and the enemies"},
     {"expect fight FACT VALUE", Runs::InGame, [](const Arguments& a) { ExpectEqual(a[0], Fact(a[0]), a[1]); },
      "one of those facts reads so"},

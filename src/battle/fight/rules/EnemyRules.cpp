@@ -33,14 +33,6 @@ const SkillTitle kSkillTitles[] = {
     {"skill_bossturtle", {Boss_Turtle, Boss_Raptor}},
     {"skill_bosspenguin", {Boss_Penguin}},
 };
-
-const EnemyDB::TypeList kSlimeSpitters{
-    Blob, Spider, Shell, Octopus, Rat, Ox, Ermine, Frog, Ptero, ArenaDuck, Boss_Blob, Boss_Spider, Boss_Shell,
-    Boss_Octopus, Boss_Rat, Boss_Ox, Boss_Ermine, Boss_Frog, Boss_Ptero, ArenaBoss_Fish};
-
-const EnemyDB::TypeList kBallThrowers{
-    Snake, Crab, Monkey, Owl, Croc, Stego, ArenaCat, Boss_Snake, Boss_Crab, Boss_Monkey, Boss_Owl, Boss_Croc,
-    Boss_Stego, ArenaBoss_Dog};
 // clang-format on
 
 int Grown(int base, int levelIndex, float perLevel) {
@@ -73,8 +65,8 @@ std::string_view SkillKey(EnemyType type) {
 }
 
 Enums::AnimatedFXtype TileAttackTypeByEnemyType(EnemyType type) {
-    if (EnemyDB::IsIn(kSlimeSpitters, type)) return Enums::AnimatedFXtype::BlobSlime;
-    if (EnemyDB::IsIn(kBallThrowers, type)) return Enums::AnimatedFXtype::SpikedBall;
+    if (EnemyDB::IsIn(EnemyDB::ChainerList, type)) return Enums::AnimatedFXtype::SpikedBall;
+    if (EnemyDB::IsIn(EnemyDB::BoardAttackerList, type)) return Enums::AnimatedFXtype::BlobSlime;
     return Enums::AnimatedFXtype::None;
 }
 
