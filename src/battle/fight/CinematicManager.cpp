@@ -243,6 +243,7 @@ void CinematicManager::OnPurchaseFinished(int index, bool success, bool bundle, 
     }
     UserProfile::SetGems(UserProfile::Gems() + Tuning::ShopGemPackages().at(index));
     UserProfile::SetTotalPay(UserProfile::TotalPay() + Tuning::ShopGemPackagesPrice().at(index));
+    Purchaser::MarkCredited();
     PlaySfx(SoundClips::GemCollect);
     if (UI_ShopPopup::Instance) UI_ShopPopup::Instance->OnBackButton();
 }
