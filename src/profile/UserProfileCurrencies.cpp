@@ -12,6 +12,7 @@ namespace {
 constexpr int kMaxXPLevel = 99;
 
 void SetShown(int& balance, int value, const Signal<int>& changed) {
+    if (value < 0) Log::Warning(fmt::format("a balance of {} was overdrawn by {}", balance, -std::int64_t{value}));
     balance = std::max(0, value);
     changed.Raise(balance);
     UserProfile::Save();

@@ -24,6 +24,7 @@ public:
     void Start(const std::filesystem::path& layout);
     void Quit();
     void Kill();
+    void RunCommand(const std::vector<std::string>& words);
 
     /// What all launches so far have logged.
     const std::vector<std::string>& LoggedLines() const { return log; }
@@ -36,7 +37,6 @@ private:
     };
 
     void RunLines(std::istream& lines, const std::filesystem::path& file);
-    void RunCommand(const std::vector<std::string>& words);
     void RunOnStoredData(const Call& call);
     void Absorb(const GameProcess::Reply& reply);
     GameProcess& RunningGame();
