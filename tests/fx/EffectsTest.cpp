@@ -97,6 +97,14 @@ TEST_F(Effects, AWordIsCentredKeptOnTheScreenAndThenFreed) {
     }
 }
 
+TEST_F(Effects, AMultiplierWordShowsAndIsFreed) {
+    BattleService().ShowMultiplierFeedback(3, {}, TileType::Red);
+    ASSERT_EQ(Shown<Label>().size(), 1);
+    EXPECT_EQ(Shown<Label>()[0]->Text(), "TRIPLE");
+    Play(2);
+    EXPECT_TRUE(Shown<Label>().empty());
+}
+
 TEST_F(Effects, PraiseGrowsWithTheCombo) {
     const auto wordsFor = [](int combo) {
         std::set<std::string> words;
