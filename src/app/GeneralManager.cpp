@@ -11,6 +11,11 @@
 #include "data/tables/HeroDB.h"
 #include "data/tables/LevelDB.h"
 #include "data/tables/StoreDB.h"
+#include "events/Gorvenne_PayConfig.h"
+#include "events/Purchaser.h"
+#include "events/packs/Gorvenne_DailyTimePayDB.h"
+#include "events/packs/Gorvenne_NewUserRewardDB.h"
+#include "events/packs/Gorvenne_OnLineCalu.h"
 #include "profile/UserProfile.h"
 #include "sdk/core/OsvarinSDKManager.h"
 
@@ -26,7 +31,8 @@ void GeneralManager::Wake() {
     GetNode().AddComponent<AndroidBackButton>();
     // UNBUILT (sdk): add AnalyticsManager and PushNotifications here.
     LoadTablesAndProfile();
-    // UNBUILT (events): add Purchaser and Gorvenne_OnLineCalu here.
+    Purchaser = GetNode().AddComponent<::Purchaser>();
+    GetNode().AddComponent<Gorvenne_OnLineCalu>();
     LanguageManager::Setup();
     UserProfile::DisparityCheck();
     // UNBUILT (events): PayOutReward as the re-delivery callback, and DistributePayOutReward.
@@ -40,7 +46,9 @@ void GeneralManager::LoadTablesAndProfile() {
     StoreDB::Init();
     HeroDB::Init();
     UserProfile::Init();
-    // UNBUILT (events): the pay table and the six gift tables here.
+    Gorvenne_PayConfig::Init();
+    Gorvenne_NewUserRewardDB::Init();
+    Gorvenne_DailyTimePayDB::Init();
     AmuletDB::Init();
 }
 

@@ -1,9 +1,49 @@
 #pragma once
 
 #include "app/popups/PopupHelper.h"
+#include "events/reward/GiftPrizes.h"
 
-/// Loading it grants, at once, the claim that `GeneralManager::NowStoreGiftType` and its companions describe.
+class RewardChest;
+class RewardRow;
+
+/// A gift box that opens and lets out one card for each pile. Loading the popup grants, there and then, the claim that
+/// `GeneralManager::NowStoreGiftType` and its companions describe, so the claim and its goods are stored together.
 class UI_RewardPopup : public PopupHelper {
 public:
     static inline Ref<UI_RewardPopup> Instance;
+    /// The player has tapped to hurry the cards.
+    static inline bool SkipAnims = false;
+
+    /// Grants every item of the claim.
+    static GiftPrizes DealGiftType();
+    /// Opens the popup for prizes that have been granted already.
+    static void Show(GiftPrizes granted);
+
+private:
+    void Wake() override;
+    void Start() override { Setup(); }
+    void Setup();
+    void CreateCards();
+    Sequence AnimateEntrance();
+    Sequence CheckForSpeedUpTap();
+    void FinishChestReveal();
+    void ButtonClicked();
+
+    /// Set only while `Show` loads the popup.
+    static inline std::optional<GiftPrizes> alreadyGranted;
+
+    Ref<Node> Blackout = Child("Blackout");
+    Ref<Node> RevealFX = Child("RevealFX");
+    Ref<Node> ChestFireNode = Child("ChestFireNode");
+    Ref<Node> RewardGlow = Child("RewardGlow");
+    Ref<Label> title = Child<Label>("titleRibbon/title");
+    Ref<RewardChest> chest = Child<RewardChest>("ChestNode");
+    Ref<RewardRow> ItemsMover = Child<RewardRow>("ItemsMover");
+    Ref<Node> buttonNode = Child("buttonNode");
+    Ref<Node> MainButton = Child("MainButton");
+
+    Enums::GorvenneDBGiftType giftType = Enums::GorvenneDBGiftType::FirstPay;
+    GiftPrizes prizes;
+    float buttonPos = 0;
+    bool clicked = true;
 };

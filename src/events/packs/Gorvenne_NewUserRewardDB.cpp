@@ -6,7 +6,7 @@ void Gorvenne_NewUserRewardDB::Init() {
 }
 
 void Gorvenne_NewUserRewardDB::saveNewUserReWard() {
-    if (rest.IsOpen()) rest.SetFlag(1);
+    rest.IsOpen(); // Writes the flag on a first start.
     states.Merge();
 }
 

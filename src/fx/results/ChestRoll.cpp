@@ -1,5 +1,6 @@
 #include "fx/results/ChestRoll.h"
 
+#include "app/StateManager.h"
 #include "data/Core.h"
 #include "data/Tuning.h"
 #include "data/tables/AmuletDB.h"
@@ -120,7 +121,8 @@ HeroPtr DrawAssisted(const ShopChest& chest, const DropCounts& tokens) {
     std::stable_sort(candidates.begin(), candidates.end(), [](const HeroPtr& a, const HeroPtr& b) {
         return HeroData::GetChestAssistantValue(*a) < HeroData::GetChestAssistantValue(*b);
     });
-    const int nearest = 3 + (chest.type == ChestTypes::ShopGem ? 2 : 0) + (candidates.size() < 10 ? 1 : 0);
+    const int nearest =
+        3 + (chest.type == ChestTypes::ShopGem && !chest.gift ? 2 : 0) + (candidates.size() < 10 ? 1 : 0);
     return nearest < std::ssize(candidates) ? candidates[Random::Range(0, nearest)] : nullptr;
 }
 
@@ -133,7 +135,8 @@ bool OwesTutorialHero(const ShopChest& chest) {
 DropCounts DrawFigurines(const ShopChest& chest, int total, const DropCounts& tokens) {
     DropCounts drawn;
     const auto add = [&](const HeroPtr& hero, int count) {
-        drawn[static_cast<LevelDrop>(hero->Index)] += count;
+        if (chest.gift) count = std::min(count, total);
+        if (count > 0) drawn[static_cast<LevelDrop>(hero->Index)] += count;
         total -= count;
     };
     if (OwesTutorialHero(chest)) {
@@ -147,7 +150,7 @@ DropCounts DrawFigurines(const ShopChest& chest, int total, const DropCounts& to
     for (int slot = 0; slot <= page; ++slot) tiers.push_back(DrawTier(page));
 
     HeroList slots;
-    if (page > 0 && Tuning::IsChestAssistanceEnabled(chest.dark))
+    if (page > 0 && Tuning::IsChestAssistanceEnabled(chest.gift ? StateManager::DarkMode : chest.dark))
         if (const HeroPtr assisted = DrawAssisted(chest, tokens)) add(slots.emplace_back(assisted), 2);
     while (slots.size() < tiers.size()) add(slots.emplace_back(DrawOfTier(tiers[slots.size()], chest.dark)), 1);
     while (total > 0) add(DrawByOdds(slots, Tuning::FigurineTieBreakers.at(page)), 1);
@@ -160,6 +163,29 @@ void AppendRanked(Prizes& prizes, ItemType type, const DropCounts& counts, auto 
     for (const auto& [drop, count] : counts) prizes.emplace_back(type, count, drop);
     std::stable_sort(prizes.begin() + first, prizes.end(),
                      [&](const PrizeData& a, const PrizeData& b) { return rank(a) < rank(b); });
+}
+
+int ByAmount(const PrizeData& prize) {
+    return prize.Amount;
+}
+
+auto ByValue(const PrizeData& prize) {
+    return AmuletDB::GetMaterialValue(prize.Drop, prize.Amount);
+}
+
+auto ByTier(const PrizeData& prize) {
+    return std::pair(HeroDB::GetTokenRarity(prize.Drop), prize.Amount);
+}
+
+void AppendIngredients(Prizes& prizes, const DropCounts& ingredients, bool dark) {
+    if (dark)
+        AppendRanked(prizes, ItemType::Material, ingredients, ByValue);
+    else
+        AppendRanked(prizes, ItemType::Spice, ingredients, ByAmount);
+}
+
+ShopChest GiftChest(bool dark) {
+    return {.type = ChestTypes::ShopGem, .dark = dark, .gift = true};
 }
 
 std::optional<ItemType> TypeOfDrop(LevelDrop drop) {
@@ -205,21 +231,30 @@ Prizes DrawShopPrizes(const ShopChest& chest) {
     const DropCounts tokens = DrawTokens(chest, quantities.tokens);
     const DropCounts figurines = DrawFigurines(chest, quantities.figurines, tokens);
 
-    const auto byAmount = [](const PrizeData& prize) { return prize.Amount; };
-    const auto byValue = [](const PrizeData& prize) { return AmuletDB::GetMaterialValue(prize.Drop, prize.Amount); };
-    const auto byTier = [](const PrizeData& prize) {
-        return std::pair(HeroDB::GetTokenRarity(prize.Drop), prize.Amount);
-    };
-
     Prizes prizes;
     if (chest.withGold && quantities.gold > 0)
         prizes.emplace_back(chest.dark ? ItemType::DarkGold : ItemType::Gold, quantities.gold);
-    if (chest.dark)
-        AppendRanked(prizes, ItemType::Material, ingredients, byValue);
-    else
-        AppendRanked(prizes, ItemType::Spice, ingredients, byAmount);
-    AppendRanked(prizes, ItemType::Token, tokens, byAmount);
-    AppendRanked(prizes, ItemType::Figurine, figurines, byTier);
+    AppendIngredients(prizes, ingredients, chest.dark);
+    AppendRanked(prizes, ItemType::Token, tokens, ByAmount);
+    AppendRanked(prizes, ItemType::Figurine, figurines, ByTier);
+    return prizes;
+}
+
+Prizes DrawGiftTokens(int total, bool dark) {
+    Prizes prizes;
+    AppendRanked(prizes, ItemType::Token, DrawTokens(GiftChest(dark), total), ByAmount);
+    return prizes;
+}
+
+Prizes DrawGiftIngredients(int total, bool dark) {
+    Prizes prizes;
+    AppendIngredients(prizes, DrawIngredients(GiftChest(dark), total), dark);
+    return prizes;
+}
+
+Prizes DrawGiftFigurines(int total, bool dark) {
+    Prizes prizes;
+    AppendRanked(prizes, ItemType::Figurine, DrawFigurines(GiftChest(dark), total, {}), ByTier);
     return prizes;
 }
 

@@ -31,6 +31,8 @@ struct ShopChest {
     bool withGold = true;
     /// The tutorial counts on a magic chest to unlock the fifth hero.
     bool tutorial = false;
+    /// Not a chest but a gift's random figurines: never more than asked for, and assisted among fewer heroes.
+    bool gift = false;
 };
 
 Enums::ChestTypes DrawLevelChestType();
@@ -41,6 +43,10 @@ Prizes LevelPrizes(const LevelChest& chest);
 
 /// In card order: gold, spices or gemstones, tokens, figurines, and within each the best last.
 Prizes DrawShopPrizes(const ShopChest& chest);
+/// A gift's random goods, drawn as for the magic chest. The piles add up to `total`, and the best comes last.
+Prizes DrawGiftTokens(int total, bool dark);
+Prizes DrawGiftIngredients(int total, bool dark);
+Prizes DrawGiftFigurines(int total, bool dark);
 /// With that row of `Tuning::ChestTierRarityOdds`.
 Enums::HeroTier DrawTier(int oddsRow);
 HeroList HeroesOf(bool dark);

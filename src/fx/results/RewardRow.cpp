@@ -14,9 +14,13 @@ constexpr int kCardsInWindow = 4;
 
 } // namespace
 
-void RewardRow::Fill(const Prizes& prizes) {
-    items = Core::Duplicate(tokenWidget, static_cast<int>(prizes.size()), true);
+void RewardRow::MakeCards(int count) {
+    items = Core::Duplicate(tokenWidget, count, count > 0);
     Core::AlignArray(items, -UI_RewardItem::OffsetCard);
+}
+
+void RewardRow::Fill(const Prizes& prizes) {
+    MakeCards(static_cast<int>(prizes.size()));
     for (size_t i = 0; i < items.size(); ++i) items[i]->Init(prizes.at(i));
 }
 
@@ -35,7 +39,7 @@ Sequence RewardRow::EmptyChest(Ref<RewardChest> chest, std::function<float()> sp
 Sequence RewardRow::Settle(Rest rest, int windowWidth) {
     const bool overflows = items.size() > kCardsInWindow;
     const float gap = UI_RewardItem::OffsetCard;
-    const float centred = overflows ? 2.5f * gap : (items.size() - 1) * gap / 2;
+    const float centred = overflows ? 2.5f * gap : (items.size() - 1.0f) * gap * ItemsFader->scale.x / 2;
     const float x = rest == Rest::Centred ? centred : ItemsFader->position.x - 1.5f * gap;
 
     ItemScroller->GetNode().SetWidth(windowWidth);

@@ -17,6 +17,8 @@ public:
 
     /// One hidden card for each prize, of which there is at least one.
     void Fill(const Prizes& prizes);
+    /// That many blank cards, for a caller that fills them itself.
+    void MakeCards(int count);
     /// Opens the chest and brings the cards out one by one. `speed` is asked anew for each.
     Sequence EmptyChest(Ref<RewardChest> chest, std::function<float()> speed);
     Sequence Settle(Rest rest, int windowWidth);

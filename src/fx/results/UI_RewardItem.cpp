@@ -22,19 +22,12 @@ using Enums::TileType;
 
 REGISTER_COMPONENT(UI_RewardItem);
 
-/// The colours of an amount: at the top of its digits, at their foot, and round them.
-struct UI_RewardItem::TextStyle {
-    void ApplyTo(Label& label) const {
-        label.gradient = true;
-        label.gradientTop = top;
-        label.gradientBottom = foot;
-        label.outlineColor = outline;
-    }
-
-    Color top;
-    Color foot = top;
-    Color outline = Label::kInk;
-};
+void UI_RewardItem::TextStyle::ApplyTo(Label& label) const {
+    label.gradient = true;
+    label.gradientTop = top;
+    label.gradientBottom = foot;
+    label.outlineColor = outline;
+}
 
 namespace {
 
@@ -53,27 +46,34 @@ bool ShowsDarkCurrencies() {
 } // namespace
 
 void UI_RewardItem::Init(Data data) {
-    static constexpr TextStyle kGems{Color::Rgb(0xffe9ff), Color::Rgb(0xff9be6)};
-    static constexpr TextStyle kExperience{Color::Rgb(0xe2faff), Color::Rgb(0x6fd4ff)};
-    static constexpr TextStyle kEnergy{Color::Rgb(0xffe4d2), ColorList::EnergyFontColor};
-    static constexpr TextStyle kArenaCoins{ColorList::ArenaKeyFontColor};
-
     ItemData = data;
     quickloot = UI_LevelInfo::IsQuickLoot;
     Animating = false;
     fader->SetAlpha(0);
     background->color = TierColors.at(0).WithAlpha(bgAlpha);
     TitleNameLabel->SetText(Localization::ToUpper(LanguageManager::Get(ToString(data.Type))));
+    ShowPrize();
+    if (showTopCount) amountLabels->SetText(fmt::format("x{}", data.Amount));
+}
 
+void UI_RewardItem::ShowPrize() {
+    static constexpr TextStyle kGems{Color::Rgb(0xffe9ff), Color::Rgb(0xff9be6)};
+    static constexpr TextStyle kExperience{Color::Rgb(0xe2faff), Color::Rgb(0x6fd4ff)};
+    static constexpr TextStyle kEnergy{Color::Rgb(0xffe4d2), ColorList::EnergyFontColor};
+    static constexpr TextStyle kArenaCoins{ColorList::ArenaKeyFontColor};
+
+    const Data& data = ItemData;
     switch (data.Type) {
     case ItemType::Token: ShowToken(); break;
     case ItemType::Figurine: ShowFigurine(); break;
     case ItemType::Gold:
-    case ItemType::DarkGold: ShowGold(); break;
+    case ItemType::DarkGold:
+        ShowGold(data.Type == ItemType::DarkGold || ShowsDarkCurrencies(), UI_ResultsPopup::_goldMultiplier);
+        break;
     case ItemType::Spice:
     case ItemType::Material: ShowIngredient(); break;
     case ItemType::Key:
-    case ItemType::DarkKey: ShowKey(); break;
+    case ItemType::DarkKey: ShowGoldChestKey(data.Type == ItemType::DarkKey || StateManager::IsDarkBattle()); break;
     case ItemType::Gems: ShowCurrency("icon_gems", std::to_string(data.Amount), kGems); break;
     case ItemType::XP:
         ShowCurrency("icon_xp", std::to_string(data.Amount), kExperience);
@@ -89,7 +89,6 @@ void UI_RewardItem::Init(Data data) {
         break;
     default: break;
     }
-    if (showTopCount) amountLabels->SetText(fmt::format("x{}", data.Amount));
 }
 
 void UI_RewardItem::ShowToken() {
@@ -121,16 +120,15 @@ void UI_RewardItem::ShowHero(std::string_view iconPrefix) {
     showTopCount = ItemData.Amount > 1;
 }
 
-void UI_RewardItem::ShowGold() {
+void UI_RewardItem::ShowGold(bool dark, int multiplier) {
     static constexpr TextStyle kGold{Color::Rgb(0xfff3b0), Color::Rgb(0xffc233)};
     static constexpr TextStyle kDarkGold{ColorList::DarkGoldFontColor};
 
-    const bool dark = ItemData.Type == ItemType::DarkGold || ShowsDarkCurrencies();
     const int amount = ItemData.Amount;
     const TextStyle& style = dark ? kDarkGold : kGold;
     ShowCurrency(dark ? "CoinIconUI3_1.5x_dark" : "CoinIconUI3_1.5x",
                  amount > kLongestGoldAmount ? fmt::format("{}K", amount / 1000) : Core::GroupThousands(amount), style);
-    ShowMultiplier(LevelDrop::gold_2x, UI_ResultsPopup::_goldMultiplier, style);
+    ShowMultiplier(LevelDrop::gold_2x, multiplier, style);
 }
 
 void UI_RewardItem::ShowIngredient() {
@@ -156,12 +154,15 @@ void UI_RewardItem::ShowIngredient() {
     }
 }
 
-void UI_RewardItem::ShowKey() {
-    const bool dark = ItemData.Type == ItemType::DarkKey || StateManager::IsDarkBattle();
-    prizeIcon->ShowAtNativeSize(dark ? "key_00_bold_dark" : "key_00_bold");
+void UI_RewardItem::ShowGoldChestKey(bool dark) {
+    ShowKey(0, dark, dark ? UserProfile::DarkKeys() : UserProfile::Keys(),
+            dark ? Tuning::GoldChestCostInDarkKeys : Tuning::GoldChestCostInKeys);
+}
+
+void UI_RewardItem::ShowKey(int grade, bool dark, int owned, int cost) {
+    prizeIcon->ShowAtNativeSize(fmt::format("key_0{}_bold{}", grade, dark ? "_dark" : ""));
     ShowSubTitle(LanguageManager::Get("chest_key"));
-    CountLabel->SetText(dark ? fmt::format("{}/{}", UserProfile::DarkKeys(), Tuning::GoldChestCostInDarkKeys)
-                             : fmt::format("{}/{}", UserProfile::Keys(), Tuning::GoldChestCostInKeys));
+    CountLabel->SetText(fmt::format("{}/{}", owned, cost));
     if (dark) TextStyle{ColorList::DarkGoldFontColor}.ApplyTo(*SubTitleNameLabels);
 }
 

@@ -26,17 +26,32 @@ public:
 
     Data ItemData;
 
-private:
-    struct TextStyle;
+protected:
+    /// The colours of an amount: at the top of its digits, at their foot, and round them.
+    struct TextStyle {
+        void ApplyTo(Label& label) const;
 
+        Color top;
+        Color foot = top;
+        Color outline = Label::kInk;
+    };
+
+    /// Draws `ItemData` by its kind.
+    virtual void ShowPrize();
+    /// The factor on every duration.
+    virtual float spd() const;
+    void ShowGold(bool dark, int multiplier);
+    void ShowGoldChestKey(bool dark);
+    /// `grade` is 0 for the golden chest's key, 1 for the magic chest's and 2 for the super chest's.
+    void ShowKey(int grade, bool dark, int owned, int cost);
+    void ShowCurrency(std::string icon, std::string amount, const TextStyle& style);
+
+private:
     static bool IsPrizeDoubled(Enums::LevelDrop drop);
     void ShowToken();
     void ShowFigurine();
     void ShowHero(std::string_view iconPrefix);
-    void ShowGold();
     void ShowIngredient();
-    void ShowKey();
-    void ShowCurrency(std::string icon, std::string amount, const TextStyle& style);
     void ShowMultiplier(Enums::LevelDrop drop, int multiplier, const TextStyle& style);
     void ShowSubTitle(const std::string& text);
     void ShowProgress(int owned, int needed);
@@ -44,8 +59,6 @@ private:
     void CheckForRepeatedFigurines();
     bool IsConverted() const { return convertedData.Type == Enums::ItemType::Token; }
 
-    /// The factor on every duration.
-    float spd() const;
     Sequence FlyOut(Vec2 origin);
     Sequence RevealDetails();
     void GrowBar(float seconds, float flashSeconds);

@@ -63,6 +63,7 @@ void UI_ConfirmationPopup::OnPurchaseFinished(int index, bool success, bool bund
         return CallItQuits();
     }
     const bool isDark = bundle && Purchaser::IsDarkProduct(productId);
+    Purchaser::MarkCredited();
     purchases.push_back(PaidGoods::Deliver(index, bundle, isDark));
     if (bundle && UI_ShopPopup::Instance) UI_ShopPopup::Instance->ShowBundleSold(isDark);
     ShowNextPurchase();

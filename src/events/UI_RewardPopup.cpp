@@ -1,0 +1,150 @@
+#include "events/UI_RewardPopup.h"
+
+#include "app/GeneralManager.h"
+#include "app/StateManager.h"
+#include "app/lobby/UI_HUD.h"
+#include "app/lobby/UI_MainScreen.h"
+#include "app/screen/iPhoneXAutoOffset.h"
+#include "data/LanguageManager.h"
+#include "data/ScreenUtil.h"
+#include "data/Sounds.h"
+#include "events/Gorvenne_StoreGridWidget.h"
+#include "events/Shim.h" //GIFTS
+#include "events/packs/Gorvenne_DailyTimePayDB.h"
+#include "events/packs/Gorvenne_NewUserRewardDB.h"
+#include "events/reward/UI_RewardStoreItem.h"
+#include "fx/results/RewardChest.h"
+#include "fx/results/RewardRow.h"
+#include "map/UI_ZonePopup.h"
+
+using Enums::GorvenneDBGiftType;
+using Enums::SoundClips;
+
+REGISTER_COMPONENT(UI_RewardPopup);
+
+namespace {
+
+constexpr float kChestSpeed = 0.7f;
+constexpr size_t kCardsInWindow = 3;
+constexpr int kRowWindowWidth = 540;
+
+const GiftTable& TableOf(GorvenneDBGiftType type) {
+    switch (type) {
+    case GorvenneDBGiftType::FirstPay: return Gorvenne_FirstPayDB::Table();
+    case GorvenneDBGiftType::TotalPay: return Gorvenne_TotalPayDB::Table();
+    case GorvenneDBGiftType::OnLine: return Gorvenne_OnLineDB::Table();
+    case GorvenneDBGiftType::NewUser: return Gorvenne_NewUserRewardDB::Table();
+    case GorvenneDBGiftType::PassPay: return Gorvenne_PassPayDB::Table();
+    case GorvenneDBGiftType::DailyTimePay: break;
+    }
+    return Gorvenne_DailyTimePayDB::Table();
+}
+
+void GetRewardData(GiftPrizes& prizes, const GiftItems& items) {
+    for (const GiftItem& item : items) prizes.Grant(item);
+}
+
+void GrantPassLevels(GiftPrizes& prizes, const std::vector<int>& levelIds, GiftItems GiftLevel::*track) {
+    const GiftEntry& stage = TableOf(GorvenneDBGiftType::PassPay).Entry(GeneralManager::NowwPassPayStageIndex);
+    for (const int id : levelIds)
+        for (const GiftLevel& level : stage.levels)
+            if (level.id == id) GetRewardData(prizes, level.*track);
+}
+
+} // namespace
+
+GiftPrizes UI_RewardPopup::DealGiftType() {
+    GiftPrizes granted;
+    if (GeneralManager::NowStoreGiftType == GorvenneDBGiftType::PassPay) {
+        GrantPassLevels(granted, GeneralManager::NowStorePassPayFreeGiftIndex, &GiftLevel::free);
+        GrantPassLevels(granted, GeneralManager::NowStorePassPayPayGiftIndex, &GiftLevel::pay);
+    } else {
+        for (const int id : GeneralManager::NowStoreGiftIndex)
+            GetRewardData(granted, TableOf(GeneralManager::NowStoreGiftType).Entry(id).reward);
+    }
+    return granted;
+}
+
+void UI_RewardPopup::Show(GiftPrizes granted) {
+    alreadyGranted = std::move(granted);
+    Guarded("reward popup", [] { LoadPopup(Enums::Popups::RewardPopup); });
+    alreadyGranted.reset();
+}
+
+void UI_RewardPopup::Wake() {
+    Instance = this;
+    giftType = GeneralManager::NowStoreGiftType;
+    prizes = alreadyGranted ? *alreadyGranted : DealGiftType();
+}
+
+void UI_RewardPopup::Setup() {
+    SkipAnims = false;
+    buttonPos = -(ScreenX::Height() / 2) + iPhoneXAutoOffset::Margin();
+    buttonNode->position.y = buttonPos - 260;
+    ChestFireNode->SetActive(StateManager::DarkMode);
+    if (StateManager::DarkMode) Blackout->color = {0.15f, 0.15f, 0.2f, 0};
+    title->SetText(LanguageManager::Get(ToString(giftType) + "Gift"));
+    RegisterButton(MainButton, &UI_RewardPopup::ButtonClicked);
+    chest->Dress("storeGift", "storeGift");
+    CreateCards();
+    Run(AnimateEntrance());
+    InitPopup(Pivot::Center, false);
+}
+
+void UI_RewardPopup::CreateCards() {
+    const std::vector<GiftPrize>& piles = prizes.Piles();
+    ItemsMover->MakeCards(static_cast<int>(piles.size()));
+    for (size_t i = 0; i < piles.size(); ++i)
+        ItemsMover->items[i]->GetNode().Require<UI_RewardStoreItem>()->Init(piles[i]);
+}
+
+Sequence UI_RewardPopup::AnimateEntrance() {
+    co_await NextFrame();
+    FadeTo(Blackout, 1, 0.3f);
+    co_await Seconds(0.2f);
+    chest->DropOntoFloor();
+    co_await Seconds(0.25f);
+    chest->Land();
+    co_await Seconds(0.4f);
+
+    Run(CheckForSpeedUpTap());
+    FadeTo(RevealFX, 1, 0.6f);
+    co_await Seconds(0.15f);
+    co_await ItemsMover->EmptyChest(chest, [] { return kChestSpeed; });
+
+    clicked = false;
+    const bool fillsWindow = ItemsMover->items.size() >= kCardsInWindow;
+    co_await ItemsMover->Settle(fillsWindow ? RewardRow::Rest::ShowingTheBest : RewardRow::Rest::Centred,
+                                kRowWindowWidth);
+    FinishChestReveal();
+}
+
+Sequence UI_RewardPopup::CheckForSpeedUpTap() {
+    co_await Until(PressUtil::GetPressDown);
+    SkipAnims = true;
+}
+
+void UI_RewardPopup::FinishChestReveal() {
+    chest->FadeAway();
+    FadeTo(RevealFX, 0, 0.3f);
+    ItemsMover->FinishShowing();
+    MoveY(ItemsMover, 90, 0.5f).Ease(Ease::OutExpo);
+    buttonNode->SetActive(true);
+    MoveY(buttonNode, buttonPos, 0.4f).Ease(Ease::OutQuint);
+    UI_HUD::Instance->ShowAllTops();
+    FadeTo(RewardGlow, 1, 0.4f);
+}
+
+void UI_RewardPopup::ButtonClicked() {
+    if (std::exchange(clicked, true)) return;
+    PlaySfx(SoundClips::GemCollect);
+    if (std::exchange(GeneralManager::IsAviliableShowLobby, false)) {
+        UI_HUD::Instance->SwitchRightAnchor(true);
+        if (StateManager::ScreenState != Enums::ScreenState::MainLobby)
+            StateManager::GoTo(Enums::ScreenState::MainLobby);
+    }
+    QuitPopup(true);
+    if (UI_ZonePopup::Instance) UI_ZonePopup::Instance->FinishQuickLootOtherStore();
+    Gorvenne_StoreGridWidget::UpdateCheckButton();
+    if (UI_MainScreen::Instance) UI_MainScreen::Instance->UpdateAllNotifications();
+}

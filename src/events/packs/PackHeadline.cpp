@@ -1,0 +1,34 @@
+#include "events/packs/PackHeadline.h"
+
+#include "data/ColorList.h"
+#include "data/LanguageManager.h"
+#include "data/tables/HeroDB.h"
+#include "engine/services/Localization.h"
+
+REGISTER_COMPONENT(PackHeadline);
+
+void PackHeadline::Show(const GiftItem& item) {
+    const std::optional<GiftLook> look = GiftLook::Of(item);
+    if (!look) return;
+    bigIconSprite->ShowAtNativeSize(look->sprite);
+    bigIconSprite->SetScale(look->icon == GiftLook::Icon::Random ? 0.9f : 1.2f);
+    if (item.Kind() == Enums::ItemType::Figurine && item.bindID >= 0) return ShowHero(item);
+    otherInfoLabels->SetText(look->name);
+    otherNumLabels->SetText(fmt::format("x{}", item.num));
+}
+
+void PackHeadline::ShowHero(const GiftItem& figurine) {
+    const HeroPtr hero = HeroDB::GetData(figurine.bindID);
+    figDetails->SetActive(true);
+    figNameLabels->SetText(Localization::ToUpper(hero->DisplayName()));
+    bigRewardNumLabels->SetText(fmt::format("x{}", figurine.num));
+    figInfoLabels->SetText(LanguageManager::Get("superLabel") + LanguageManager::Get(ToString(hero->Class)) +
+                           LanguageManager::Get("suwarriorLabel"));
+    for (const Ref<Label>& label : {figNameLabels, bigRewardNumLabels, figInfoLabels}) {
+        label->gradientBottom = (ColorList::GetFontColor(hero->TileType) + Color::White) / 2;
+        label->outlineColor = ColorList::GetIdleColor(hero->TileType);
+    }
+    bigRewardStarBg->SetWidth(hero->StarMax * starWidth);
+    bigRewardStar->SetWidth(hero->StarStart * starWidth);
+    bigRewardStar->position.x = -(hero->StarMax * starWidth / 2);
+}

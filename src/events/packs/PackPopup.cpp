@@ -1,0 +1,88 @@
+#include "events/packs/PackPopup.h"
+
+#include "app/GeneralManager.h"
+#include "app/StateManager.h"
+#include "data/Core.h"
+#include "data/Events.h"
+#include "data/ScreenUtil.h"
+#include "data/Sounds.h"
+#include "events/Purchaser.h"
+#include "events/packs/PackHeadline.h"
+#include "events/packs/PaidGifts.h"
+#include "events/packs/UI_NewUserGiftItem.h"
+
+PackPopup::PackPopup(Enums::BundleTypes kind, Enums::ScreenState screen) : kind(kind), screen(screen) {}
+
+void PackPopup::Open(const GiftEntry& pack, Signal<bool>& screenSignal, Signal<bool, std::string>& purchaseSignal) {
+    screenSignal.Subscribe(this, [this](bool on) {
+        if (!on) CallItQuits();
+    });
+    purchaseSignal.Subscribe(this, &PackPopup::OnPurchaseFinished);
+    RegisterButton(buyButton, &PackPopup::buyGift);
+    RegisterButton(closeButton, &PackPopup::BackClicked);
+    FitToScreen();
+
+    nowGiftID = pack.id;
+    giftItem->SetActive(pack.reward.size() > 1);
+    buyButton->SetActive(!pack.reward.empty());
+    if (!pack.reward.empty()) InitData(pack);
+    LaunchPopup();
+}
+
+void PackPopup::Update() {
+    if (Input::KeyWentDown(Input::Key::Back)) BackClicked();
+}
+
+void PackPopup::FitToScreen() {
+    const float fit = std::min({1.0f, static_cast<float>(ScreenX::Width()) / GeneralManager::DesigerWidth,
+                                static_cast<float>(ScreenX::Height()) / GeneralManager::DesigerHeight});
+    contentFader->SetScale(contentFader->scale.x * fit);
+}
+
+void PackPopup::InitData(const GiftEntry& pack) {
+    soldOutMoneyLabels->SetText(fmt::format("¥{}", PaidGifts::Price(kind, nowGiftID - 1)));
+    moneyLabels->SetText(std::to_string(pack.ordmoney));
+    headline->Show(pack.reward.front());
+
+    const int count = static_cast<int>(pack.reward.size()) - 1;
+    const float step = count == 2 ? 2 * offsetItemX : 40 + offsetItemX;
+    const auto cells = Core::Duplicate(giftItem, count, true);
+    for (int i = 0; i < count; ++i) {
+        cells[i]->GetNode().position = {step * (i - (count - 1) / 2.0f), -6};
+        cells[i]->Init(pack.reward[i + 1]);
+    }
+}
+
+void PackPopup::LaunchPopup() {
+    Fade(blackout, 0.1f, 0.9f, 0.3f);
+    Fade(contentFader, 0, 1, 0.3f);
+    PunchScale(contentFader, 0.3f, 0.3f, 5, 1);
+}
+
+void PackPopup::buyGift() {
+    if (closing) return;
+    clicked = true;
+    After(0.2f, [this] { clicked = false; });
+    RequestPurchase(nowGiftID - 1);
+}
+
+void PackPopup::OnPurchaseFinished(bool success, std::string productId) {
+    if (!success) return PlaySfx(Enums::SoundClips::Error);
+    if (closing || Purchaser::KindOf(productId) != kind || IndexOf(productId) != nowGiftID - 1) return;
+
+    closing = true;
+    Purchaser::MarkCredited();
+    PaidGifts::Deliver(kind, nowGiftID - 1);
+    After(0.1f, [this] { QuitPopup(true); });
+    Events::Instance->UI_MARKET_PURCHASED();
+}
+
+void PackPopup::BackClicked() {
+    if (StateManager::ScreenState != screen || clicked || closing) return;
+    StateManager::GoTo(Enums::ScreenState::MainLobby);
+    CallItQuits();
+}
+
+void PackPopup::CallItQuits() {
+    if (!std::exchange(closing, true)) QuitPopup(true);
+}
