@@ -47,7 +47,15 @@ void BattlePlayer::Step() {
 
 void BattlePlayer::Decide() {
     if (FireSkill()) return;
-    if (const std::optional<BoardRules::Move> move = BestMove()) Swipe(*move);
+    if (IsBoardAtRest())
+        swapsThisTurn = 0;
+    else if (swapsThisTurn >= pace.swapsPerTurn || ++framesLooking <= pace.framesToFindSwap)
+        return;
+    framesLooking = 0;
+    if (const std::optional<BoardRules::Move> move = BestMove()) {
+        ++swapsThisTurn;
+        Swipe(*move);
+    }
 }
 
 bool BattlePlayer::FireSkill() {

@@ -10,6 +10,12 @@ namespace drive {
 /// that matches the most tiles, again and again while the fuse burns.
 class BattlePlayer {
 public:
+    /// By default it is quicker than any person.
+    struct Pace {
+        int framesToFindSwap = 0;
+        int swapsPerTurn = std::numeric_limits<int>::max();
+    };
+
     /// Call it before each frame.
     void Step();
     bool IsTouching() const { return !gesture.empty(); }
@@ -21,6 +27,7 @@ public:
 
     /// When off, it makes only the swaps that it is asked for.
     bool playsByItself = true;
+    Pace pace;
 
 private:
     void Decide();
@@ -28,6 +35,8 @@ private:
 
     /// The pointer's events, one for each frame.
     std::deque<std::function<void()>> gesture;
+    int swapsThisTurn = 0;
+    int framesLooking = 0;
 };
 
 } // namespace drive

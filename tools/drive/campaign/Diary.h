@@ -1,0 +1,20 @@
+#pragma once
+
+#include "campaign/Plans.h"
+
+/// What the patient player has been through since the game was started.
+namespace drive::Diary {
+
+/// Call it when the results show. `lowestHealth` is the least share of its health that the team had. Prints a line.
+void NoteBattle(float lowestHealth);
+void NoteLoot();
+
+int Battles();
+bool WasLastBattleWon();
+/// Counted from 1.
+int Day();
+
+/// A Markdown table for each campaign, with a row for each chapter, and one for the arenas.
+void PrintTables();
+
+} // namespace drive::Diary

@@ -1,0 +1,45 @@
+#include "campaign/Hands.h"
+
+#include "Player.h"
+#include "Sight.h"
+#include "engine/ui/ScrollView.h"
+
+namespace drive {
+namespace {
+
+constexpr float kUnitsPerNotch = 110;
+constexpr float kNearEnough = 60;
+constexpr float kHalfPageDrag = 200;
+
+} // namespace
+
+bool TryTap(const Ref<Node>& button) {
+    const std::optional<Vec2> point = button ? ButtonPoint(*button) : std::nullopt;
+    if (point) Tap(*point);
+    return point.has_value();
+}
+
+bool TryTap(const std::string& query) {
+    return std::ranges::any_of(ShownNodes(query), [](const Ref<Node>& node) { return TryTap(node); });
+}
+
+bool IsWithinReach(const std::string& query) {
+    return std::ranges::any_of(ShownNodes(query), [](const Ref<Node>& node) { return ButtonPoint(*node).has_value(); });
+}
+
+bool ScrollTo(const Node& item) {
+    const Ref<ScrollView> list = item.GetAbove<ScrollView>();
+    const float way = list->Clamped(list->OffsetCentring(item)) - list->Offset();
+    if (!list->scrollable || std::abs(way) < kNearEnough) return true;
+    if (list->IsMoving()) return false;
+    Input::FeedMove(CentreOf(list->GetNode()));
+    Input::FeedWheel(way / (list->axis == ScrollView::Axis::Horizontal ? kUnitsPerNotch : -kUnitsPerNotch));
+    return false;
+}
+
+void TurnPage(int direction) {
+    const Vec2 from{direction > 0 ? kHalfPageDrag : -kHalfPageDrag, 0};
+    Drag(from, from * -1);
+}
+
+} // namespace drive
