@@ -26,33 +26,33 @@ CHAPTERS = [[6, 6, 7, 7, 8], [6, 7, 8, 8, 9], [7, 8, 8, 9, 9], [7, 8, 9, 10, 10]
 # takes the share `blow` of the team's health.
 Point = namedtuple("Point", "at heroes level player_level amulet crowd turns blow")
 LIGHT_CURVE = [
-    Point(0, 3, 1, 1, 1, 1.7, 0.9, 0.035),
-    Point(5, 3, 1, 1, 1, 2.0, 1.3, 0.045),
-    Point(8, 4, 1, 2, 1, 2.2, 1.3, 0.045),
-    Point(18, 4, 3, 3, 1, 2.5, 1.7, 0.055),
-    Point(24, 5, 4, 4, 1, 2.7, 1.7, 0.055),
-    Point(34, 5, 7, 6, 1, 2.9, 1.9, 0.060),
-    Point(72, 5, 17, 11, 1, 3.2, 2.1, 0.065),
-    Point(113, 5, 28, 16, 1, 3.4, 2.2, 0.070),
-    Point(157, 5, 40, 21, 1, 3.5, 2.3, 0.070),
-    Point(204, 5, 54, 26, 1, 3.6, 2.4, 0.075),
-    Point(254, 5, 70, 32, 1, 3.7, 2.5, 0.080),
+    Point(0, 3, 1, 1, 1, 1.7, 0.206, 0.035),
+    Point(5, 3, 1, 1, 1, 2.0, 0.35, 0.045),
+    Point(8, 4, 1, 2, 1, 2.2, 0.6, 0.05),
+    Point(18, 4, 2, 3, 1, 2.5, 1.2, 0.08),
+    Point(24, 5, 2, 4, 1, 2.7, 1.4, 0.09),
+    Point(34, 5, 4, 5, 1, 2.9, 1.9, 0.12),
+    Point(72, 5, 14, 9, 1, 3.2, 2.4, 0.16),
+    Point(113, 5, 26, 14, 1, 3.4, 2.6, 0.17),
+    Point(157, 5, 39, 20, 1, 3.5, 2.7, 0.17),
+    Point(204, 5, 53, 26, 1, 3.6, 2.7, 0.17),
+    Point(254, 5, 68, 33, 1, 3.7, 2.7, 0.17),
 ]
 DARK_CURVE = [
-    Point(0, 2, 1, 24, 1, 2.4, 1.2, 0.050),
-    Point(12, 2, 3, 25, 1, 2.7, 1.7, 0.060),
-    Point(34, 3, 8, 28, 1, 3.0, 2.0, 0.065),
-    Point(72, 4, 17, 32, 1, 3.3, 2.2, 0.070),
-    Point(113, 5, 26, 36, 1.1, 3.5, 2.3, 0.075),
-    Point(157, 5, 36, 40, 1.16, 3.6, 2.4, 0.075),
-    Point(204, 5, 48, 44, 1.28, 3.7, 2.5, 0.080),
-    Point(254, 5, 60, 48, 1.36, 3.8, 2.6, 0.085),
+    Point(0, 2, 1, 24, 1, 2.4, 0.8, 0.06),
+    Point(12, 2, 2, 28, 1, 2.7, 1.5, 0.10),
+    Point(34, 3, 6, 34, 1, 3.0, 2.0, 0.14),
+    Point(72, 4, 14, 38, 1, 3.3, 2.4, 0.16),
+    Point(113, 5, 22, 42, 1.1, 3.5, 2.6, 0.17),
+    Point(157, 5, 32, 46, 1.16, 3.6, 2.7, 0.17),
+    Point(204, 5, 43, 50, 1.28, 3.7, 2.7, 0.17),
+    Point(254, 5, 55, 54, 1.36, 3.8, 2.7, 0.17),
 ]
 
-# What an average turn deals, in multiples of one hero's damage, for a full team: tiles, combos, colours and skills.
-TURN_DAMAGE = 16
-# Smaller teams leave colours unused, and the battle weakens them further.
-TEAM_SIZE_FACTOR = {3: 0.33, 4: 0.62, 5: 1.0}
+# What an average turn of four swaps takes off the enemies' listed health, in multiples of one hero's damage, for a full
+# team: tiles, combos, colours and skills, less what is wasted on the last blow. Measured with drive's patient player.
+# A smaller team does about as much: the battle weakens it, but its board has fewer colours.
+TURN_DAMAGE = 23
 WHISP_STAT = 50
 
 # The light campaign's opening, which the tutorial leans on.
@@ -121,9 +121,6 @@ def team_strength(campaign, point):
         whisps = 5 - point.heroes
         damage = (damage * point.heroes + 0.6 * WHISP_STAT * whisps) / 5
         health += WHISP_STAT * whisps
-    else:
-        whole = math.floor(point.heroes)
-        damage *= blend(TEAM_SIZE_FACTOR[whole], TEAM_SIZE_FACTOR[min(whole + 1, 5)], point.heroes - whole)
     damage *= 1 + balance_value("XpAttackBonus") * (point.player_level - 1) / 100
     damage *= blend(1, 1 + point.amulet, min(1, (point.amulet - 1) / 0.3))  # Amulets count again in battle.
     return TURN_DAMAGE * damage, health
@@ -140,8 +137,8 @@ def boosts(campaign, point, typical_enemy, attack_scale=1, health_scale=1):
 def star_limits(waves, health_factor, turn_damage):
     """Most turns for two stars and for three. `waves` holds enemy types."""
     healths = [sum(int(ENEMIES[enemy]["Health"]) for enemy in wave) * health_factor for wave in waves]
-    expected = sum(max(1, health / turn_damage + 0.5) for health in healths)
-    three_stars = math.ceil(expected * 1.2) + 2
+    expected = sum(max(1.3, health / turn_damage) for health in healths)
+    three_stars = math.ceil(expected * 1.1) + 2
     return math.ceil(three_stars * 1.6), three_stars
 
 

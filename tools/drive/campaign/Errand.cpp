@@ -99,6 +99,7 @@ bool AttendToLobby(const std::string& accept) {
     };
     if (taps(bool(UI_XpLevelUpPopup::Instance), "XpLevelUpPopup/collectButton") ||
         taps(bool(UI_ArenaFinalePopup::Instance), "ArenaFinalePopup/collectButton") ||
+        taps(bool(UI_ArenaFinalePopup::Instance), "ArenaFinalePopup/doneButton") ||
         taps(bool(UI_DailyPopup::Instance), "DailyPopup/openButton") ||
         taps(UI_LevelUp::IsOn, "LevelUpPopup/continueButton"))
         return true;

@@ -8,7 +8,7 @@ namespace drive {
 namespace {
 
 constexpr float kUnitsPerNotch = 110;
-constexpr float kNearEnough = 60;
+constexpr float kNearEnough = 10;
 constexpr float kHalfPageDrag = 200;
 
 } // namespace
