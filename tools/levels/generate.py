@@ -32,21 +32,21 @@ LIGHT_CURVE = [
     Point(18, 4, 2, 3, 1, 2.5, 1.2, 0.08),
     Point(24, 5, 2, 4, 1, 2.7, 1.4, 0.09),
     Point(34, 5, 4, 5, 1, 2.9, 1.9, 0.12),
-    Point(72, 5, 14, 9, 1, 3.2, 2.4, 0.16),
-    Point(113, 5, 26, 14, 1, 3.4, 2.6, 0.17),
-    Point(157, 5, 39, 20, 1, 3.5, 2.7, 0.17),
-    Point(204, 5, 53, 26, 1, 3.6, 2.7, 0.17),
-    Point(254, 5, 68, 33, 1, 3.7, 2.7, 0.17),
+    Point(72, 5, 14, 9, 1, 3.2, 2.6, 0.16),
+    Point(113, 5, 26, 14, 1, 3.4, 2.9, 0.17),
+    Point(157, 5, 39, 20, 1, 3.5, 3.0, 0.17),
+    Point(204, 5, 53, 26, 1, 3.6, 3.0, 0.17),
+    Point(254, 5, 68, 33, 1, 3.7, 3.0, 0.17),
 ]
 DARK_CURVE = [
     Point(0, 2, 1, 24, 1, 2.4, 0.8, 0.06),
     Point(12, 2, 2, 28, 1, 2.7, 1.5, 0.10),
     Point(34, 3, 6, 34, 1, 3.0, 2.0, 0.14),
-    Point(72, 4, 14, 38, 1, 3.3, 2.4, 0.16),
-    Point(113, 5, 22, 42, 1.1, 3.5, 2.6, 0.17),
-    Point(157, 5, 32, 46, 1.16, 3.6, 2.7, 0.17),
-    Point(204, 5, 43, 50, 1.28, 3.7, 2.7, 0.17),
-    Point(254, 5, 55, 54, 1.36, 3.8, 2.7, 0.17),
+    Point(72, 4, 14, 38, 1, 3.3, 2.6, 0.16),
+    Point(113, 5, 22, 42, 1.1, 3.5, 2.9, 0.17),
+    Point(157, 5, 32, 46, 1.16, 3.6, 3.0, 0.17),
+    Point(204, 5, 43, 50, 1.28, 3.7, 3.0, 0.17),
+    Point(254, 5, 55, 54, 1.36, 3.8, 3.0, 0.17),
 ]
 
 # What an average turn of four swaps takes off the enemies' listed health, in multiples of one hero's damage, for a full
@@ -54,6 +54,11 @@ DARK_CURVE = [
 # A smaller team does about as much: the battle weakens it, but its board has fewer colours.
 TURN_DAMAGE = 23
 WHISP_STAT = 50
+# What a boss takes off the team in an average turn, in ordinary blows. Whatever its damage and pace, its level is
+# boosted to that, so that no boss stands out as a wall.
+BOSS_PRESSURE = 1.15
+# Arena floors are this much harder than the level that they are like, since the season's bonuses multiply some heroes.
+ARENA_HANDICAP = 1.3
 
 # The light campaign's opening, which the tutorial leans on.
 OPENING_DROPS = ["ingredient_00_Basil", "gold_2x", "token_Warrior", "token_Ninja", "token_BlackBeard"]
@@ -132,6 +137,11 @@ def boosts(campaign, point, typical_enemy, attack_scale=1, health_scale=1):
     attack = point.blow * team_health / (int(typical_enemy["Damage"]) * attack_scale)
     health = point.turns * turn_damage / (point.crowd * int(typical_enemy["Health"]) * health_scale)
     return round(100 * attack), round(100 * health)
+
+
+def boss_excess(boss):
+    """How many times harder than BOSS_PRESSURE it presses with an ordinary level's boost."""
+    return int(boss["Damage"]) / int(boss["Pace"]) / (BOSS_PRESSURE * int(ENEMIES[1]["Damage"]))
 
 
 def star_limits(waves, health_factor, turn_damage):
@@ -232,7 +242,8 @@ def campaign_rows(campaign):
             fought[-1] = [FIRST_BOSS + 5 * stage + chapter]
 
         health_scale = 1 + index * campaign.health_growth
-        attack, health = boosts(campaign, point, ENEMIES[1], 1 + index * campaign.attack_growth, health_scale)
+        attack_scale = (1 + index * campaign.attack_growth) * (boss_excess(ENEMIES[fought[-1][0]]) if is_boss else 1)
+        attack, health = boosts(campaign, point, ENEMIES[1], attack_scale, health_scale)
         limits = star_limits(fought, health_scale * health / 100, team_strength(campaign, point)[0])
         drop = OPENING_DROPS[opening] if opening < len(OPENING_DROPS) else drops.deal(stage)
         chest = GOLD_CHEST if is_boss or opening == TOKEN_LESSON_LEVEL else 0
@@ -245,9 +256,10 @@ def arena_rows():
     rows = header("One row for each wave. A floor number that starts again opens the next arena.",
                   ["Cat", "Bird", "Bear", "Duck", "Unicorn"],
                   "Floor Keys Grid Drop DropAmount Boss AttackPercent HealthPercent".split())
+    scale = 1 / ARENA_HANDICAP
     for arena, (floor, (keys, prize, amount)) in itertools.product(range(ARENAS), enumerate(FLOORS)):
         rng = random.Random(2000 + 10 * arena + floor)
-        like_level = 45 + 39 * arena + 6 * floor  # A floor is as hard as this level of the light campaign.
+        like_level = 60 + 40 * arena + 4 * floor  # A floor is as hard as this level of the light campaign.
         point = point_at(LIGHT_CURVE, like_level)
         is_boss = floor == len(FLOORS) - 1
         species = (arena + floor) % 5
@@ -255,7 +267,7 @@ def arena_rows():
         if prize not in ("ArenaChest", "Key"):
             amount += amount * arena // 2
         rows += wave_rows(waves, [floor + 1, keys, grid_type(rng, like_level), prize, amount, "boss" if is_boss else "",
-                                  *boosts(LIGHT, point, ENEMIES[FIRST_ARENA_ENEMY + 1])])
+                                  *boosts(LIGHT, point, ENEMIES[FIRST_ARENA_ENEMY + 1], scale, scale)])
     return rows
 
 

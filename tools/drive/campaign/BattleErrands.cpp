@@ -102,13 +102,15 @@ void Loot(const Place& place) {
     const auto record = UserProfile::GetLevelProgress(place.stage, false)->at(place.index);
     bool paid = false;
     const auto isDone = [&] { return paid && StateManager::ScreenState != ScreenState::LevelDetails; };
-    Errand{"loot " + place.Name(), isDone, [&] {
+    Errand{"loot " + place.Name(), isDone,
+           [&] {
                paid |= !record->DropAvailable;
                if (paid)
                    TryTap(OnMap("collectButton"));
                else if (HeadFor(place))
                    TryTap(OnMap("raidButton"));
-           }}.Run();
+           }}
+        .Run();
     Diary::NoteLoot();
 }
 

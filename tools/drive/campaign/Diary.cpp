@@ -63,8 +63,9 @@ void Close(Book& book, std::string name) {
 
 void PrintTable(const Book& book) {
     Print(fmt::format("### {}\n", book.title));
-    Print("| | levels | won on day | attempts | most for one level | turns to win | replays | quick loots | player level "
-          "| hero level | team power |\n|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|");
+    Print(
+        "| | levels | won on day | attempts | most for one level | turns to win | replays | quick loots | player level "
+        "| hero level | team power |\n|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|");
     for (const Entry& entry : book.entries) {
         if (entry.name.empty()) continue;
         int attempts = 0, most = 0;

@@ -70,8 +70,8 @@ void Fight() {
         else
             player.Step();
         if (BattleStatsProfile::Turns > 0 && GameManager::GameHasStarted)
-            lowestHealth = std::min<float>(lowestHealth, 1.0f * BattleStatsProfile::CurrentHealth() /
-                                                             BattleStatsProfile::TeamHealth);
+            lowestHealth = std::min<float>(lowestHealth,
+                                           1.0f * BattleStatsProfile::CurrentHealth() / BattleStatsProfile::TeamHealth);
         RunFrames(1);
     }
     Diary::NoteBattle(lowestHealth);

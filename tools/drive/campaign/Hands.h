@@ -11,7 +11,8 @@ bool TryTap(const Ref<Node>& button);
 bool TryTap(const std::string& query);
 bool IsWithinReach(const std::string& query);
 
-/// Turns the wheel over the list that holds `item`. True once the list rests with the item as near its middle as it goes.
+/// Turns the wheel over the list that holds `item`. True once the list rests with the item as near its middle as it
+/// goes.
 bool ScrollTo(const Node& item);
 /// Drags a carousel on by one page: to the next for a positive `direction`.
 void TurnPage(int direction);

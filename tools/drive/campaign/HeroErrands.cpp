@@ -24,14 +24,16 @@ bool HeadForCollection(bool dark) {
 
 /// Opens a hero's details, and does `step` there until `isDone`.
 void Visit(const HeroData& hero, const std::string& verb, std::function<bool()> isDone, std::function<void()> step) {
-    Errand{verb + ' ' + hero.Name, std::move(isDone), [&] {
+    Errand{verb + ' ' + hero.Name, std::move(isDone),
+           [&] {
                if (StateManager::ScreenState == ScreenState::HeroDetails &&
                    UI_CharacterInfo::SelectedHero == hero.Index)
                    return step();
                if (!HeadForCollection(hero.IsDark)) return;
                const Ref<Node> card = UI_HeroesPopup::Instance->GetNode().Child("hero_" + hero.Prefix);
                if (ScrollTo(*card)) TryTap(card->Child("ButtonBG"));
-           }}.Run();
+           }}
+        .Run();
 }
 
 void Unlock(const HeroData& hero) {
