@@ -35,7 +35,8 @@ void GeneralManager::Wake() {
     GetNode().AddComponent<Gorvenne_OnLineCalu>();
     LanguageManager::Setup();
     UserProfile::DisparityCheck();
-    // UNBUILT (events): PayOutReward as the re-delivery callback, and DistributePayOutReward.
+    OsvarinSDKManager::Instance()->payOutAwarding = PayOutReward;
+    Run(DistributePayOutReward());
 }
 
 void GeneralManager::LoadTablesAndProfile() {

@@ -20,6 +20,10 @@ public:
     static inline bool WaitForAds = false;
     static inline bool AdSuccessful = false;
 
+    /// Delivers a paid order that no screen credited, and tells whether it did. It declines until the lobby is idle,
+    /// and for good if the order matches no product; the order is then kept.
+    static bool PayOutReward(int actionID);
+
     /// The size that the gift popups were drawn for.
     static constexpr int DesigerWidth = 720;
     static constexpr int DesigerHeight = 1280;
@@ -37,6 +41,7 @@ public:
 private:
     void Wake() override;
     static void LoadTablesAndProfile();
+    Sequence DistributePayOutReward();
     static void FinishAd(bool watched);
 };
 
