@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/ImportedClips.h"
 #include "engine/audio/Mixer.h"
 
 #include <fstream>
@@ -53,7 +54,7 @@ void Audio::Resume() {
 
 const AudioClip* Audio::Find(std::string_view name) {
     const auto found = clips.find(name);
-    return found == clips.end() ? nullptr : &found->second;
+    return found == clips.end() ? ImportedClips::Find(name) : &found->second;
 }
 
 double Audio::Now() {

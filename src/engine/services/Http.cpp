@@ -55,6 +55,7 @@ public:
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.cookies = HeldCookies();
+        NoteLastAnswer();
         if (result != CURLE_OK)
             response.error = errorDetail[0] ? errorDetail : curl_easy_strerror(result);
         else if (status >= kFirstErrorStatus)
@@ -99,6 +100,15 @@ private:
             if (host.empty() || HasControlCharacter(host + name + value)) continue;
             Set(CURLOPT_COOKIELIST, fmt::format("{}\tFALSE\t/\tFALSE\t0\t{}\t{}", host, name, value).c_str());
         }
+    }
+
+    void NoteLastAnswer() {
+        const char* url = nullptr;
+        curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &url);
+        if (url) response.host = Http::HostOf(url);
+        curl_header* header = nullptr;
+        for (size_t i = 0; curl_easy_header(Handle(), "Set-Cookie", i, CURLH_HEADER, -1, &header) == CURLHE_OK; ++i)
+            response.setCookieHeaders.emplace_back(header->value);
     }
 
     std::vector<HttpCookie> HeldCookies() const {

@@ -38,6 +38,9 @@ struct HttpResponse {
     std::string body;
     /// The request's cookies as the answers have left them.
     std::vector<HttpCookie> cookies;
+    /// Who gave the last answer, after any redirects, and the values of its "Set-Cookie" headers.
+    std::string host;
+    std::vector<std::string> setCookieHeaders;
 
     bool Failed() const { return !error.empty(); }
 };

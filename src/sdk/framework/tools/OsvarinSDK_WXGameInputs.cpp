@@ -1,0 +1,3 @@
+#include "sdk/framework/tools/OsvarinSDK_WXGameInputs.h"
+
+REGISTER_COMPONENT(OsvarinSDK_WXGameInputs);
