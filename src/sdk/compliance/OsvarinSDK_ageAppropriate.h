@@ -10,7 +10,7 @@ public:
 private:
     void Start() override;
 
-    Ref<Label> titleLabel = Child<Label>("ribbon/caption");
+    Ref<Label> titleLabel = Child<Label>("ribbon/title");
     Ref<Label> bodyLabel = Child<Label>("bodyLabel");
     Ref<Sprite> badge = Child<Sprite>("badge");
     Ref<Node> closeButton = Child("closeButton");
