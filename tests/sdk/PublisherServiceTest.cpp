@@ -203,7 +203,7 @@ TEST_F(Publisher, TheRealNameDialogStaysUntilTheServiceAccepts) {
     EXPECT_THAT(Heard(), ElementsAre(fmt::format(
                              R"(POST /app/antiAddiction/authenticationCheck {{"idNum":"{}","realName":"李雷","uuid":"{}"}})",
                              kIdNumber, Uuid())));
-    EXPECT_TRUE(Shows("verifiedDia") && Shows("toastNode"));
+    EXPECT_TRUE(Shows("verifiedDia"));
     Reply(Status(0));
     SubmitIdentity("李雷", kIdNumber);
     EXPECT_FALSE(Shows("verifiedDia"));

@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         Launch::Open({});
         Native::Attach(native);
+        Preferences::SetString("osvarin_sdk_openid_uuid", "0123456789abcdefghijABCDEFGHIJxy");
         OsvarinSDK_CommonInit::Init("Gorvenne", {}, true);
     }
     void TearDown() override { Launch::Close(); }

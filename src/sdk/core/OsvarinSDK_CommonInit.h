@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/popups/PopupHelper.h"
+#include "sdk/framework/audio/OsvarinSDK_musInfo.h"
 
 class OsvarinSDK_CommonInit {
 public:
-    static void Init(const std::string&, const std::vector<int>& /*sounds*/, bool) {} // UNBUILT
+    static void Init(const std::string& gameName, OsvarinSDK_SoundTable soundInfo, bool isAddBuriedPointInfoModule);
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// The identifiers and the layout of this build.
+struct OsvarinSDK_ConfigData {
+    static inline std::string getOnlineDataId = "qgame_5e1c07a94b3d62f8c0a7d219";
+    static inline std::string companyName = "Osvarin";
+    static inline std::string openid_uuid;
+    /// 0 or 3: from 16 years; 2: from 12; 100 or -1: no rating shown; any other: from 8.
+    static inline int osvarin_AgeAppropriate = -1;
+    static inline bool isVertical = true;
+    static inline int osvarin_iosGameVersion = 1;
+};
