@@ -151,8 +151,9 @@ TEST_F(Publisher, TrackingRecordsGoOutOnceTheyAreSwitchedOn) {
     EXPECT_THAT(Heard(), ElementsAre("POST /mini/events/customCheckpointRecord "
                                      R"({"event":"shop","gameVersion":"-1","time":"5000","type":"-1"})"));
     platform.adTrackPust("show", "video", "7");
-    EXPECT_THAT(Heard(), ElementsAre("POST /mini/events/adRecord "
-                                     R"({"action":"show","clickLocation":"","location":"","advertId":"7","type":"video"})"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("POST /mini/events/adRecord "
+                            R"({"action":"show","clickLocation":"","location":"","advertId":"7","type":"video"})"));
 }
 
 TEST_F(Publisher, GoodsComeFromTheServiceThenTheStoredCopy) {
@@ -200,9 +201,10 @@ TEST_F(Publisher, TheRealNameDialogStaysUntilTheServiceAccepts) {
 
     Reply(Status(2));
     SubmitIdentity("李雷", kIdNumber);
-    EXPECT_THAT(Heard(), ElementsAre(fmt::format(
-                             R"(POST /app/antiAddiction/authenticationCheck {{"idNum":"{}","realName":"李雷","uuid":"{}"}})",
-                             kIdNumber, Uuid())));
+    EXPECT_THAT(Heard(),
+                ElementsAre(fmt::format(
+                    R"(POST /app/antiAddiction/authenticationCheck {{"idNum":"{}","realName":"李雷","uuid":"{}"}})",
+                    kIdNumber, Uuid())));
     EXPECT_TRUE(Shows("verifiedDia"));
     Reply(Status(0));
     SubmitIdentity("李雷", kIdNumber);
@@ -230,12 +232,23 @@ TEST_F(Publisher, AnIdentityNeverTravelsInTheClear) {
 
 TEST(IdentityNumber, IsCheckedForLengthRegionDateAndCheckCharacter) {
     const std::pair<const char*, bool> cases[] = {
-        {"11010519491231002X", true},  {"11010519491231002x", true},  {"440524188001010014", true},
-        {"110105491231002", true},     {"110105000229002", true},     {"110105194912310021", false},
-        {"990105194912310023", false}, {"110105194913310021", false}, {"110105190002290025", false},
-        {"1X010519491231002X", false}, {"11010519491231002", false},  {"1101054912310021", false},
-        {"11010549123100X", false},    {"010105491231002", false},    {"110105490230002", false},
-        {"+10105491231002", false},    {"", false},
+        {"11010519491231002X", true},
+        {"11010519491231002x", true},
+        {"440524188001010014", true},
+        {"110105491231002", true},
+        {"110105000229002", true},
+        {"110105194912310021", false},
+        {"990105194912310023", false},
+        {"110105194913310021", false},
+        {"110105190002290025", false},
+        {"1X010519491231002X", false},
+        {"11010519491231002", false},
+        {"1101054912310021", false},
+        {"11010549123100X", false},
+        {"010105491231002", false},
+        {"110105490230002", false},
+        {"+10105491231002", false},
+        {"", false},
     };
     for (const auto& [number, valid] : cases) EXPECT_EQ(OsvarinSDK_verified::CheckIDCard(number), valid) << number;
 }
@@ -257,7 +270,8 @@ TEST_F(Publisher, ThePrivacyDialogFetchesItsDocumentsAndRemembersConsent) {
     EXPECT_EQ(Scenes::Find<Label>("ysContent")->PlainText(), "We keep [nothing].");
     Tap("closeYS");
     Tap("user");
-    EXPECT_THAT(Heard(), ElementsAre(folder + "agreement_1.jpg", folder + "agreement_2.jpg", folder + "agreement_3.jpg"));
+    EXPECT_THAT(Heard(),
+                ElementsAre(folder + "agreement_1.jpg", folder + "agreement_2.jpg", folder + "agreement_3.jpg"));
     const auto pages = Scenes::Find("userContent")->GetAll<Picture>();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1]->position.y, -pages[0]->Height());

@@ -24,12 +24,13 @@ std::string PathOf(const File& file) {
 
 bool IsOfFormat(const SF_INFO& info, ImportedClips::Format format) {
     using enum ImportedClips::Format;
+    if (format == Any) return true;
     switch (info.format & SF_FORMAT_TYPEMASK) {
     case SF_FORMAT_WAV:
-    case SF_FORMAT_WAVEX: return format == Any || format == Wave;
-    case SF_FORMAT_AIFF: return format == Any || format == Aiff;
-    case SF_FORMAT_OGG: return format == Any || format == Ogg;
-    case SF_FORMAT_MPEG: return format == Any || format == Mpeg;
+    case SF_FORMAT_WAVEX: return format == Wave;
+    case SF_FORMAT_AIFF: return format == Aiff;
+    case SF_FORMAT_OGG: return format == Ogg;
+    case SF_FORMAT_MPEG: return format == Mpeg;
     default: return false;
     }
 }

@@ -19,7 +19,7 @@ public:
     void DotGameFail(const std::string& /*mode*/, int /*value*/) {}   // UNBUILT
     void showSpotByFinish() {}                                        // UNBUILT
     void showSpotByPause() {}                                         // UNBUILT
-    void hideBanner() {} // UNBUILT
+    void hideBanner() {}                                              // UNBUILT
 
     // In sdk/compliance/OsvarinSDKManagerNotices.cpp. Without a parent, a notice goes on the SDK's canvas.
     Ref<Node> ShowIsbn(Ref<Node> parent = {});

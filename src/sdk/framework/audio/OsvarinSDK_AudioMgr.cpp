@@ -168,7 +168,8 @@ void OsvarinSDK_AudioMgr::StartClip(const std::string& name, const AudioClip& cl
 }
 
 void OsvarinSDK_AudioMgr::Update() {
-    std::erase_if(audioList, [](const Playback& playback) { return !playback.paused && !playback.source->IsPlaying(); });
+    std::erase_if(audioList,
+                  [](const Playback& playback) { return !playback.paused && !playback.source->IsPlaying(); });
 }
 
 std::vector<std::string> OsvarinSDK_AudioMgr::Playing() const {
@@ -277,4 +278,3 @@ void OsvarinSDK_AudioMgr::TurnAfter(float seconds) {
         PlayBgTakeTurns(BgTakeTurnsInd + 1);
     });
 }
-

@@ -9,8 +9,8 @@ std::string OsvarinSDK_CoinData::CoinText() {
 }
 
 void OsvarinSDK_CoinData::OnInit() {
-    const std::optional<float> stored =
-        ParseFloat(OsvarinSDK_StorageMgr::GetInstance()->GetString(OsvarinSDK_GlobalValue::Key_Gold, CoinInitVal, false));
+    const std::optional<float> stored = ParseFloat(
+        OsvarinSDK_StorageMgr::GetInstance()->GetString(OsvarinSDK_GlobalValue::Key_Gold, CoinInitVal, false));
     if (stored && std::isfinite(*stored)) SetCoin(*stored);
 }
 
