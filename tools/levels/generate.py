@@ -40,13 +40,13 @@ LIGHT_CURVE = [
 ]
 DARK_CURVE = [
     Point(0, 2, 1, 24, 1, 2.4, 0.8, 0.06),
-    Point(12, 2, 2, 28, 1, 2.7, 1.5, 0.10),
-    Point(34, 3, 6, 34, 1, 3.0, 2.0, 0.14),
-    Point(72, 4, 14, 38, 1, 3.3, 2.6, 0.16),
-    Point(113, 5, 22, 42, 1.1, 3.5, 2.9, 0.17),
-    Point(157, 5, 32, 46, 1.16, 3.6, 3.0, 0.17),
-    Point(204, 5, 43, 50, 1.28, 3.7, 3.0, 0.17),
-    Point(254, 5, 55, 54, 1.36, 3.8, 3.0, 0.17),
+    Point(12, 2, 3, 28, 1, 2.7, 1.5, 0.10),
+    Point(34, 3, 7, 34, 1.02, 3.0, 2.2, 0.13),
+    Point(72, 4, 13, 38, 1.07, 3.3, 2.7, 0.15),
+    Point(113, 5, 20, 43, 1.1, 3.5, 3.0, 0.16),
+    Point(157, 5, 29, 48, 1.12, 3.6, 3.0, 0.16),
+    Point(204, 5, 39, 53, 1.16, 3.7, 3.0, 0.16),
+    Point(254, 5, 50, 58, 1.24, 3.8, 3.0, 0.16),
 ]
 
 # What an average turn of four swaps takes off the enemies' listed health, in multiples of one hero's damage, for a full
@@ -54,6 +54,8 @@ DARK_CURVE = [
 # A smaller team does about as much: the battle weakens it, but its board has fewer colours.
 TURN_DAMAGE = 23
 WHISP_STAT = 50
+# The boost of a new amulet. A smaller one in a curve means that only some of the heroes have theirs.
+FIRST_AMULET = 0.1
 # What a boss takes off the team in an average turn, in ordinary blows. Whatever its damage and pace, its level is
 # boosted to that, so that no boss stands out as a wall.
 BOSS_PRESSURE = 1.15
@@ -127,7 +129,7 @@ def team_strength(campaign, point):
         damage = (damage * point.heroes + 0.6 * WHISP_STAT * whisps) / 5
         health += WHISP_STAT * whisps
     damage *= 1 + balance_value("XpAttackBonus") * (point.player_level - 1) / 100
-    damage *= blend(1, 1 + point.amulet, min(1, (point.amulet - 1) / 0.3))  # Amulets count again in battle.
+    damage *= blend(1, 1 + point.amulet, min(1, (point.amulet - 1) / FIRST_AMULET))  # They count again in battle.
     return TURN_DAMAGE * damage, health
 
 

@@ -107,7 +107,7 @@ void NoteBattle(float lowestHealth) {
 }
 
 void NoteLoot() {
-    ++(StateManager::DarkMode ? dark : light).entries.back().loots;
+    ++(dark.levelsWon.empty() ? light : dark).entries.back().loots;
 }
 
 int Battles() {

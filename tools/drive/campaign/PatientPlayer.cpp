@@ -14,6 +14,7 @@ namespace {
 constexpr int kSecondsBetweenVisits = 8 * 3600;
 constexpr int kDaysAtAWall = 14;
 constexpr float kNoticeableGrowth = 1.04f;
+constexpr float kWorthOfSpiceLoot = 150;
 constexpr int kReplaysPerVisit = 2;
 // After so many days a level is tried again with no better a team.
 constexpr int kDaysBeforeRetry = 1;
@@ -97,9 +98,14 @@ void PatientPlayer::EarnStars() {
     }
 }
 
+/// The dark team lives on what the stalls earn, and they on spices from the light campaign.
 void PatientPlayer::SpendEnergyOnLoot() {
-    GoToLobby(goal.dark);
-    while (const std::optional<Place> place = BestLoot()) Loot(*place);
+    if (goal.dark) {
+        GoToLobby(true);
+        while (const std::optional<Place> place = BestLoot(true, kWorthOfSpiceLoot)) Loot(*place);
+    }
+    GoToLobby(false);
+    while (const std::optional<Place> place = BestLoot(goal.dark, 0)) Loot(*place);
 }
 
 void PatientPlayer::StayAway() {

@@ -57,19 +57,22 @@ HeroList OwnedHeroes(bool dark) {
 /// What one of each drop is worth at the moment; those that nobody needs are left out.
 OrderedMap<LevelDrop, float> WantedDrops(bool dark) {
     OrderedMap<LevelDrop, float> worth;
-    const auto wantMissing = [&](const DropCounts& needs) {
+    const auto wantMissing = [&](const DropCounts& needs, float factor) {
         for (const auto& [item, need] : needs)
-            if (UserProfile::GetRecipeItem(item) < need) worth[item] = kIngredientWorth;
+            if (UserProfile::GetRecipeItem(item) < need)
+                worth[item] = std::max(worth.Get(item), factor * kIngredientWorth);
     };
     for (const HeroPtr& hero : Favourites(dark))
         if (!hero->IsMaxedOut() && UserProfile::GetTokens(hero->Index) < kLevelsInStock * hero->TokenCost())
             worth[LevelDrop{hero->Index}] = kTokenWorth * (2 - 1.0f * hero->Level / Tuning::HeroMaxLevel);
+    // The early stalls come first, and those that are nearest to the sixth star, with which they earn dark gold.
     for (const StorePtr& stall : UserProfile::GetAllStoreData())
         if (stall->IsUpgradeable() && UserProfile::XPLevel() >= Tuning::GetStoreXpLevelRequired(*stall))
-            wantMissing(stall->RecipeItemsRequirements());
+            wantMissing(stall->RecipeItemsRequirements(),
+                        (1 + stall->Stars() / 4.0f) / (1 + stall->LevelIndex() / 10.0f));
     for (const HeroPtr& hero : Team(dark))
         if (const AmuletPtr amulet = AmuletDB::GetData(hero->Class); amulet && !amulet->IsMaxedOut())
-            wantMissing(amulet->AmuletRequirements());
+            wantMissing(amulet->AmuletRequirements(), 1);
     return worth;
 }
 
@@ -119,18 +122,17 @@ std::vector<Place> LevelsShortOfStars() {
     return LevelsWon([](const auto& record) { return !record.IsQuickLoot(); });
 }
 
-std::optional<Place> BestLoot() {
-    const bool dark = StateManager::DarkMode;
-    const OrderedMap<LevelDrop, float> wanted = WantedDrops(dark);
-    const float goldWorth = !dark && IsShortOfGold(false) ? 1 : kSpareGoldShare;
+std::optional<Place> BestLoot(bool forDark, float leastWorth) {
+    const OrderedMap<LevelDrop, float> wanted = WantedDrops(forDark);
+    const float goldWorth = !forDark && IsShortOfGold(false) ? 1 : kSpareGoldShare;
     const float darkGoldWorth = kDarkGoldWorth * (IsShortOfGold(true) ? 1 : kSpareGoldShare);
 
     std::optional<Place> best;
-    float most = -1;
+    float most = leastWorth;
     for (const Place& place : LevelsWon([](const auto& won) { return won.IsQuickLoot() && won.DropAvailable; })) {
         const LevelData& level = place.Level();
         const float worth = (wanted.Get(level.Drop) + BubblesWorth(place, goldWorth, darkGoldWorth)) / level.EnergyCost;
-        if (level.EnergyCost > UserProfile::Energy() || worth <= most) continue;
+        if (level.EnergyCost > UserProfile::Energy() || worth < most) continue;
         most = worth;
         best = place;
     }

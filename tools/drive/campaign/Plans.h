@@ -28,8 +28,9 @@ std::optional<Place> NextLevel();
 bool HasStarsFor(const Place& place);
 /// The levels that were won with fewer than three stars, the earliest first.
 std::vector<Place> LevelsShortOfStars();
-/// The level whose quick loot is worth most for its energy, among those that the player can pay for.
-std::optional<Place> BestLoot();
+/// The level whose quick loot does most for the dark team, or for the light one, among those that the player can pay
+/// for. `leastWorth` is in gold for a point of energy.
+std::optional<Place> BestLoot(bool forDark, float leastWorth);
 
 /// The strongest hero of each colour, and then the strongest of the others.
 std::vector<int> BestTeam(bool dark);
