@@ -44,6 +44,8 @@ const CommandSet commands{
      "between launches: set one key of the stored profile"},
     {"pref KEY VALUE", Runs::BetweenLaunches, SetPreference,
      "between launches: set a preference; an integer is stored as one"},
+    {"gift KEY TEXT", Runs::BetweenLaunches, [](const Arguments& a) { UserProfile::setOtherLocalStorage(a[0], a[1]); },
+     "between launches: set a stored state of the gift events: FirstPayData 2"},
     {"print profile KEY", Runs::Anywhere, [](const Arguments& a) { Print(ProfileValue(a[0])); },
      "one value of the stored profile"},
     {"print pref KEY", Runs::Anywhere, [](const Arguments& a) { Print(PreferenceValue(a[0])); },
