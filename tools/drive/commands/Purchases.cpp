@@ -49,7 +49,7 @@ using Goods = std::map<std::string, int>;
 int CountBought(const Product& product) {
     const int id = product.index + 1;
     switch (product.kind) {
-    case BundleTypes::Starter: return !UserProfile::isStarterPackAvailable(product.isDark);
+    case BundleTypes::Starter: return product.isDark ? UserProfile::BundlePurchased_Dark : UserProfile::BundlePurchased;
     case BundleTypes::Chest:
         return product.isDark ? UserProfile::BundleChestIndexDark() : UserProfile::BundleChestIndex();
     case BundleTypes::NewUser: return Gorvenne_NewUserRewardDB::GetSimpleStateNewUserReward(id) == GiftState::kDone;
