@@ -18,6 +18,8 @@
 #include "events/packs/Gorvenne_OnLineCalu.h"
 #include "profile/UserProfile.h"
 #include "sdk/core/OsvarinSDKManager.h"
+#include "sdk/services/AnalyticsManager.h"
+#include "sdk/services/PushNotifications.h"
 
 REGISTER_COMPONENT(GeneralManager);
 REGISTER_COMPONENT(DoNotDestroyMe);
@@ -29,7 +31,8 @@ void GeneralManager::Wake() {
     Boot::DetectNotch();
 
     GetNode().AddComponent<AndroidBackButton>();
-    // UNBUILT (sdk): add AnalyticsManager and PushNotifications here.
+    Analytics = GetNode().AddComponent<AnalyticsManager>();
+    GetNode().AddComponent<PushNotifications>();
     LoadTablesAndProfile();
     Purchaser = GetNode().AddComponent<::Purchaser>();
     GetNode().AddComponent<Gorvenne_OnLineCalu>();

@@ -1,5 +1,6 @@
 #include "desktop/Launch.h"
 
+#include "desktop/NativeStandIn.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Atlases.h"
 #include "engine/services/Analytics.h"
@@ -51,6 +52,7 @@ void Launch::Open(const LaunchOptions& options) {
     Screen::SetSize(kScreenWidth, ScreenHeightFor(options.size));
     Resources::SetRoot(BuildDir().parent_path() / "content");
     options.dataDir.empty() ? Preferences::OpenInMemory() : OpenDataFolder(options.dataDir);
+    Native::Attach(std::make_shared<NativeStandIn>(options.dataDir));
     Atlases::Load(BuildDir() / "baked");
     Audio::Open(BuildDir() / "baked", options.sound);
 

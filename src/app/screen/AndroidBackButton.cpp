@@ -4,6 +4,7 @@
 #include "battle/board/GameManager.h"
 #include "battle/hud/BattleStatsProfile.h"
 #include "battle/hud/UI_PausePopup.h"
+#include "engine/services/Native.h"
 #include "fx/xp/UI_XpPopup.h"
 #include "heroes/collection/UI_HeroesPopup.h"
 #include "heroes/details/UI_CharacterInfo.h"
@@ -29,7 +30,7 @@ bool Ask(Result (Screen::*method)()) {
 } // namespace
 
 void AndroidBackButton::Update() {
-    if (!Input::KeyWentDown(Input::Key::Back)) return;
+    if (!Input::KeyWentDown(Input::Key::Back) || Native::IsInFront()) return;
     Log::Info("-----------------------返回键按下------------------");
     if (!cooldown && !Tutorial::Instance && !CloseDialog()) LeaveScreen();
 }

@@ -41,6 +41,10 @@ bool Native::IsAttached() {
     return attached != nullptr;
 }
 
+bool Native::IsInFront() {
+    return attached && attached->IsInFront();
+}
+
 NativeValue Native::Call(std::string_view className, std::string_view method,
                          const std::vector<NativeValue>& arguments) {
     if (!attached) throw NativeError(fmt::format("no native service for {}.{}", className, method));

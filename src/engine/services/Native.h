@@ -27,6 +27,8 @@ public:
     /// Throws `NativeError` for a class or method that it does not have. It answers later through `Native::Send`.
     virtual NativeValue Call(std::string_view className, std::string_view method,
                              const std::vector<NativeValue>& arguments) = 0;
+    /// A screen of the platform's own covers the game, and has the keys.
+    virtual bool IsInFront() const { return false; }
 };
 
 /// The bridge to the platform's own code: static calls by name go out, and messages to named receivers come back.
@@ -37,6 +39,7 @@ public:
     /// Null detaches. Messages that are still queued are dropped.
     static void Attach(std::shared_ptr<NativeService> service);
     static bool IsAttached();
+    static bool IsInFront();
 
     /// Throws `NativeError` when no service is attached or the call fails.
     static NativeValue Call(std::string_view className, std::string_view method,

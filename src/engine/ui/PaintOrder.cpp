@@ -79,6 +79,18 @@ Ref<Node> PaintOrder::HitTest(const Node& root, Vec2 point, const Node* ignored)
     return front ? front->node->Get<Node>() : nullptr;
 }
 
+std::vector<Ref<Node>> PaintOrder::HitTestAll(const Node& root, Vec2 point) {
+    std::vector<Placement> hits;
+    Walk(root, [&](const Placement& placement) {
+        if (Takes(placement, point)) hits.push_back(placement);
+        return true;
+    });
+    std::ranges::sort(hits, std::greater(), &Placement::order);
+    std::vector<Ref<Node>> nodes;
+    for (const Placement& hit : hits) nodes.push_back(hit.node->Get<Node>());
+    return nodes;
+}
+
 Rect PaintOrder::ColliderBox(const Node& node) {
     const Rect box = node.Box();
     const Collider& collider = node.collider;

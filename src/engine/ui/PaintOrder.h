@@ -23,6 +23,8 @@ public:
 
     /// The frontmost node whose collider takes the pointer there, leaving out the subtree of `ignored`.
     static Ref<Node> HitTest(const Node& root, Vec2 point, const Node* ignored = nullptr);
+    /// All of them, from the front.
+    static std::vector<Ref<Node>> HitTestAll(const Node& root, Vec2 point);
 
     /// A node's collider, in its own space.
     static Rect ColliderBox(const Node& node);

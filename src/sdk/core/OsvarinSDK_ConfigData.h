@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// The identifiers and the layout of this build.
@@ -11,4 +12,16 @@ struct OsvarinSDK_ConfigData {
     static inline int osvarin_AgeAppropriate = -1;
     static inline bool isVertical = true;
     static inline int osvarin_iosGameVersion = 1;
+
+    // For the editions on other platforms.
+    static inline std::string miniGameAppId;
+    static inline std::string miniGameBannerUnitId;
+    static inline std::string miniGameInterstitialUnitId;
+    static inline std::string miniGameVideoUnitId;
+    static inline std::string miniGameOfferId;
+    static inline std::string appStoreId;
+    static inline int miniGameVersion = 1;
+    static inline bool isFitHeight = true;
+    static inline std::string homeSceneName;
+    static inline std::function<void()> homeCallback;
 };

@@ -21,10 +21,19 @@ public:
     static inline const std::string AudioVolControl = "Key_AudioVol";
     static inline const std::string Key_Gold = "Key_Gold";
 
-    static inline Signal<bool> GameTestModeEvent;
     static bool GameTestMode() { return gameTestMode; }
-    static void SetGameTestMode(bool value) { GameTestModeEvent.Raise(gameTestMode = value); }
+    /// Tells the listeners, also when nothing changes.
+    static void SetGameTestMode(bool value);
+    /// An owner listens once, however often it asks, and no longer than it lives.
+    static void GameTestModeAddEvent(Object* owner, std::function<void(bool)> callback);
+    static void GameTestModeRemoveEvent(const Object* owner);
 
 private:
+    struct TestModeListener {
+        Ref<Object> owner;
+        std::function<void(bool)> callback;
+    };
+
+    static inline std::vector<TestModeListener> GameTestModeEvent;
     static inline bool gameTestMode = false;
 };

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "sdk/framework/OsvarinSDK_BaseManager.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 /// The SDK's typed front of the preferences. It keeps a registry of the keys that it has touched, for the developer
 /// panel, and announces every touch. A first read stores the default. `addPrefix` puts the game's name before the key.
 class OsvarinSDK_StorageMgr : public OsvarinSDK_BaseManager<OsvarinSDK_StorageMgr> {
@@ -21,6 +23,16 @@ public:
     float GetFloat(const std::string& key, float defaultVal, bool addPrefix);
     bool GetBool(const std::string& key, bool defaultVal, bool addPrefix);
     bool JudgeHasKey(const std::string& key, bool addPrefix) const;
+
+    // As JSON, whose full header the caller includes. A stored text that is no `T` throws.
+    template <class T, class Json = nlohmann::json>
+    void SetObject(const std::string& key, const T& val, bool addPrefix) {
+        SetString(key, Json(val).dump(), addPrefix);
+    }
+    template <class T, class Json = nlohmann::json>
+    T GetObject(const std::string& key, const T& defaultVal, bool addPrefix) {
+        return Json::parse(GetString(key, Json(defaultVal).dump(), addPrefix)).template get<T>();
+    }
 
     /// A key keeps its first type.
     void AddKey(const std::string& key, const std::string& typeName);

@@ -5,8 +5,7 @@ REGISTER_COMPONENT(OsvarinSDK_SchedulerMgr);
 int OsvarinSDK_SchedulerMgr::Schedule(TimerHandler methodName, float time, float repeatRate, int repeat,
                                       Ref<Node> obj) {
     if (!instance) Scenes::Persistent().AddChild("OsvarinSDK_SchedulerMgr")->AddComponent<OsvarinSDK_SchedulerMgr>();
-    instance->newAddTimers[instance->autoIncId] = {std::move(methodName), repeatRate, time, repeat, obj, bool(obj)};
-    return instance->autoIncId++;
+    return instance->timers.Add(std::move(methodName), time, repeatRate, repeat, std::move(obj));
 }
 
 int OsvarinSDK_SchedulerMgr::scheduleOnce(float time, TimerHandler methodName, Ref<Node> obj) {
@@ -14,20 +13,5 @@ int OsvarinSDK_SchedulerMgr::scheduleOnce(float time, TimerHandler methodName, R
 }
 
 void OsvarinSDK_SchedulerMgr::Unschedule(int timerId) {
-    if (instance && instance->timers.contains(timerId)) instance->timers[timerId].isRemoved = true;
-}
-
-void OsvarinSDK_SchedulerMgr::Update() {
-    timers.merge(newAddTimers);
-    for (auto& [id, timer] : timers) timer.Step();
-    std::erase_if(timers, [](const auto& entry) { return entry.second.isRemoved; });
-}
-
-void OsvarinSDK_SchedulerMgr::TimerNode::Step() {
-    if (hasObj && !(obj && obj->IsActive())) isRemoved = true;
-    time -= Time::Delta;
-    if (isRemoved || time > 0) return;
-    Guarded("timer", callback);
-    time += repeatRate;
-    if (repeat > 0 && --repeat == 0) isRemoved = true;
+    if (instance) instance->timers.Remove(timerId);
 }

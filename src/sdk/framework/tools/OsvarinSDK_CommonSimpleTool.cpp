@@ -1,7 +1,7 @@
 #include "sdk/framework/tools/OsvarinSDK_CommonSimpleTool.h"
 
-#include "sdk/framework/OsvarinSDK_Loading.h"
-#include "sdk/framework/OsvarinSDK_ShowToastMgr.h"
+#include "sdk/framework/panels/OsvarinSDK_Loading.h"
+#include "sdk/framework/panels/OsvarinSDK_ShowToastMgr.h"
 #include "sdk/framework/rewards/OsvarinSDK_CoinAniNode.h"
 
 void OsvarinSDK_CommonSimpleTool::ShowLoading() {

@@ -1,0 +1,83 @@
+#include "desktop/TestStore.h"
+
+#include "desktop/TestStoreSheet.h"
+#include "engine/services/Native.h"
+#include "sdk/core/OsvarinSDK_AndroidUtil.h"
+
+namespace {
+
+using Bridge = OsvarinSDK_AndroidUtil;
+
+/// The action number of each open order, by its id.
+Preferences::SideTable Orders() {
+    return Preferences::SideTable("orders");
+}
+
+int NewOrderId() {
+    const Preferences::SideTable counters("counters");
+    const int id = ParseInt(counters.Get("orders").value_or("")).value_or(0) + 1;
+    counters.Set("orders", std::to_string(id));
+    return id;
+}
+
+std::map<int, int> OpenOrdersOldestFirst() {
+    std::map<int, int> orders;
+    for (const auto& [id, action] : Orders().Entries())
+        if (ParseInt(id) && ParseInt(action)) orders[*ParseInt(id)] = *ParseInt(action);
+    return orders;
+}
+
+void Answer(const Bridge::videoCall& answer) {
+    Native::Send(Bridge::kReceiver, Bridge::kMessage,
+                 fmt::format(R"({{"code":{},"flag":{},"action_id":{},"order_id":{}}})", answer.code, answer.flag,
+                             answer.action_id, answer.order_id));
+}
+
+} // namespace
+
+void TestStore::Request(int actionCode) {
+    const auto scripted = std::exchange(actionCode == Bridge::ACTION_AD_WATCH ? nextVideo : nextPayment, std::nullopt);
+    if (scripted == Outcome::Error) throw NativeError("the store cannot be reached");
+    scripted ? Settle(actionCode, *scripted) : ShowSheet(actionCode);
+}
+
+void TestStore::ShowSheet(int actionCode) {
+    const char* layout =
+        actionCode == Bridge::ACTION_AD_WATCH ? "Prefabs/Desktop/VideoCard" : "Prefabs/Desktop/PaySheet";
+    Layout::Instantiate(layout, this)->Require<TestStoreSheet>()->closed.Subscribe(this, [=, this](bool accepted) {
+        Settle(actionCode, accepted ? Outcome::Accept : Outcome::Decline);
+    });
+}
+
+void TestStore::Settle(int actionCode, Outcome outcome) {
+    const bool accepted = outcome != Outcome::Decline;
+    if (actionCode == Bridge::ACTION_AD_WATCH)
+        return Answer({Bridge::ACTION_AD_WATCH, accepted ? Bridge::kSucceeded : Bridge::kFailed});
+
+    const std::optional<int> orderId = accepted ? PlaceOrder(actionCode) : std::nullopt;
+    if (!orderId) return Answer({Bridge::ACTION_PAY, Bridge::kFailed, actionCode});
+    if (outcome != Outcome::Silent) Answer({Bridge::ACTION_PAY, Bridge::kSucceeded, actionCode, *orderId});
+}
+
+std::optional<int> TestStore::PlaceOrder(int actionCode) {
+    const int id = NewOrderId();
+    Orders().Set(std::to_string(id), std::to_string(actionCode));
+    if (!Preferences::Commit()) {
+        Orders().Delete(std::to_string(id));
+        return std::nullopt;
+    }
+    ordersOfThisRun.insert(id);
+    return id;
+}
+
+Sequence TestStore::OfferEach() {
+    for (const auto& [id, actionCode] : OpenOrdersOldestFirst()) {
+        if (!ordersOfThisRun.insert(id).second) continue;
+        Answer({Bridge::ACTION_PAY, Bridge::kRedelivered, actionCode, id});
+        co_await NextFrame();
+    }
+}
+
+void TestStore::Acknowledge(int orderId) {
+    Orders().Delete(std::to_string(orderId));
+}
