@@ -206,6 +206,7 @@ TEST_F(Publisher, TheRealNameDialogStaysUntilTheServiceAccepts) {
                     R"(POST /app/antiAddiction/authenticationCheck {{"idNum":"{}","realName":"李雷","uuid":"{}"}})",
                     kIdNumber, Uuid())));
     EXPECT_TRUE(Shows("verifiedDia"));
+    EXPECT_EQ(Scenes::Find<Label>("toastNode/txt")->PlainText(), "信息错误，认证失败");
     Reply(Status(0));
     SubmitIdentity("李雷", kIdNumber);
     EXPECT_FALSE(Shows("verifiedDia"));
