@@ -53,7 +53,8 @@ TEST_F(SdkFramework, ATimerRepeatsAsOftenAsAskedAndEndsWithItsOwner) {
     const float start = Time::Now();
     const Ref<Node> owner = Scenes::Persistent().AddChild("owner");
     OsvarinSDKTimer::Forever([&] { seconds.push_back(RoundToInt(Time::Now() - start)); }, 1, 2, 3);
-    OsvarinSDKTimer::Once(2, [&] { seconds.push_back(-1); }, owner);
+    OsvarinSDKTimer::Once(
+        2, [&] { seconds.push_back(-1); }, owner);
     owner->SetActive(false);
     Play(0.1f);
     owner->SetActive(true);
@@ -104,7 +105,8 @@ TEST_F(SdkFramework, APanelShowsOnceAndItsCloseLeavesAFreshCopyRegistered) {
         </node>)");
     int closes = 0;
     for (int i = 0; i < 2; ++i)
-        panels.ShowPanel<Panel>("Note", [&](Ref<Panel> panel) { panel->closeEvent = [&] { ++closes; }; }, {}, true);
+        panels.ShowPanel<Panel>(
+            "Note", [&](Ref<Panel> panel) { panel->closeEvent = [&] { ++closes; }; }, {}, true);
     Play(0.05f);
     const Ref<Panel> first = panels.GetPanel<Panel>("Note");
     ASSERT_TRUE(first);
