@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/Launch.h"
+#include "engine/core/Clock.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,8 @@ namespace drive {
 struct Options {
     LaunchOptions launch;
     std::uint64_t seed = 1;
+    /// Where the wall clock stood when the script began.
+    engine::DateTime startTime;
     /// Where `shot` puts a file with a relative path.
     std::filesystem::path shotsDir = ".";
     /// Faults in the game are reported and fail the run at its end, but do not stop the script.

@@ -30,6 +30,7 @@ int main(int argc, char** argv) try {
 
     const std::optional<DateTime> start = DateTime::Parse(now);
     if (!start) throw std::runtime_error("--now takes an instant such as 2026-01-05T08:00:00Z");
+    options.startTime = *start;
     Clock::SetVirtual(*start);
 
     const bool scratch = options.launch.dataDir.empty();

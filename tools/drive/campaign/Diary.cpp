@@ -1,6 +1,7 @@
 #include "campaign/Diary.h"
 
 #include "Command.h"
+#include "Options.h"
 #include "app/StateManager.h"
 #include "battle/fight/LevelManager.h"
 #include "battle/hud/BattleStatsProfile.h"
@@ -37,7 +38,6 @@ struct Book {
 };
 
 Book light{"Light campaign"}, dark{"Dark campaign"}, arenas{"Arenas"};
-std::optional<DateTime> firstDay;
 int battles = 0;
 bool lastWon = false;
 
@@ -62,6 +62,7 @@ void Close(Book& book, std::string name) {
 }
 
 void PrintTable(const Book& book) {
+    if (book.entries.size() == 1) return;
     Print(fmt::format("### {}\n", book.title));
     Print(
         "| | levels | won on day | attempts | most for one level | turns to win | replays | quick loots | player level "
@@ -119,8 +120,7 @@ bool WasLastBattleWon() {
 }
 
 int Day() {
-    if (!firstDay) firstDay = Clock::UtcNow();
-    return 1 + Clock::SecondsSince(*firstDay) / kSecondsPerDay;
+    return 1 + Clock::SecondsSince(options.startTime) / kSecondsPerDay;
 }
 
 void PrintTables() {

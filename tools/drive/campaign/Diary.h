@@ -11,7 +11,7 @@ void NoteLoot();
 
 int Battles();
 bool WasLastBattleWon();
-/// Counted from 1.
+/// The script starts on day 1.
 int Day();
 
 /// A Markdown table for each campaign, with a row for each chapter, and one for the arenas.
