@@ -49,8 +49,8 @@ void OpenFirstStalls(size_t count) {
 }
 
 void FinishTutorial() {
-    TutorialManager::TutorialFlow = Enums::TutorialFlow::Finished;
-    TutorialManager::TutorialMoment = Enums::TutorialMoment::None;
+    TutorialManager::SetTutorialFlow(Enums::TutorialFlow::Finished);
+    TutorialManager::SetTutorialMoment(Enums::TutorialMoment::None);
 }
 
 void SaveAndReload() {

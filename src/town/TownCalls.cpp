@@ -14,7 +14,6 @@ void SendDot(Dot dot) {
 
 bool StartMomentOnce(Enums::TutorialMoment moment) {
     if (TutorialManager::IsTutorialized(moment)) return false;
-    TutorialManager::TutorialMoment = moment;
-    TutorialManager::Instance->LoadTutorial();
+    TutorialManager::Play(moment);
     return true;
 }

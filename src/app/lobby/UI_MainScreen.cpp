@@ -51,11 +51,6 @@ bool HasWonFirstLevel() {
     return records && !records->empty() && records->front()->Stars >= 1;
 }
 
-void PlayMoment(Enums::TutorialMoment moment) {
-    TutorialManager::TutorialMoment = moment;
-    TutorialManager::Instance->LoadTutorial();
-}
-
 } // namespace
 
 // Arriving
@@ -115,10 +110,10 @@ void UI_MainScreen::RegisterButtons(const Bar& bar) {
 void UI_MainScreen::CheckForDarkModeTutorials() {
     using enum Enums::TutorialMoment;
     if (UserProfile::IsDarkModeReadyToUnlock())
-        PlayMoment(DarkModeIntro);
+        TutorialManager::Play(DarkModeIntro);
     else if (UserProfile::IsDarkModeTutorialized() && !TutorialManager::IsTutorialized(DarkModeHeroes) &&
              StateManager::DarkMode && HasWonFirstLevel())
-        PlayMoment(DarkModeHeroes);
+        TutorialManager::Play(DarkModeHeroes);
 }
 
 Sequence UI_MainScreen::TurnFirstsyOff() {

@@ -51,7 +51,7 @@ public:
     void ShowTutorial_02_OpenStall(bool on) { tutorialStallHand->SetActive(on); }
     void ShowTutorial_03_CollectGold(bool on) { tutorialStallHand->SetActive(on); }
     void ShowTutorial_05_OpenHeros(bool on) { ShowHand(light.teamButton, on); }
-    void ShowTutorial_06_OpenChest(bool on) { ShowHand(light.shopButton, on); }
+    void ShowTutorial_06_OpenChest(bool on) { ShowHand(light.chestsButton, on); }
     void ShowTutorial_07_OpenHeros(bool on) { ShowHand(light.teamButton, on); }
 
     // The gem sale, which this edition keeps switched off.

@@ -29,8 +29,7 @@ void TeachSkillOnce() {
     if (!TutorialManager::IsTutorialAvailable || TutorialManager::TutorialFlow != Enums::TutorialFlow::Finished ||
         TutorialManager::IsTutorialized(kMoment))
         return;
-    TutorialManager::TutorialMoment = kMoment;
-    TutorialManager::Instance->LoadTutorial();
+    TutorialManager::Play(kMoment);
     TutorialManager::CompleteTutorialMoment(kMoment);
 }
 

@@ -39,7 +39,7 @@ void QueueQuickLootLesson() {
         TutorialManager::IsTutorialized(kMoment) || HeroDB::GetData(0)->IsReadyToLevelUp())
         return;
     UserProfile::ResetLootTimer(true);
-    TutorialManager::TutorialMoment = kMoment;
+    TutorialManager::SetTutorialMoment(kMoment);
 }
 
 } // namespace

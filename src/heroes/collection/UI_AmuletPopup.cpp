@@ -160,8 +160,7 @@ void UI_AmuletPopup::CreateHeroes() {
 
 void UI_AmuletPopup::CheckForAmuletTutorial() {
     if (TutorialManager::IsTutorialized(Enums::TutorialMoment::Amulets)) return;
-    TutorialManager::TutorialMoment = Enums::TutorialMoment::Amulets;
-    TutorialManager::Instance->LoadTutorial();
+    TutorialManager::Play(Enums::TutorialMoment::Amulets);
 }
 
 Sequence UI_AmuletPopup::AnimateIntro(float delay, float intensity) {
