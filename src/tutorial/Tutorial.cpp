@@ -17,7 +17,8 @@ int Tutorial::ForestLevelsWon() {
 void Tutorial::Wake() {
     if (!Instance) {
         Instance = this;
-        for (const Ref<Node>& target : {Clicker, ClickerSec, tileCollider, tileCollider2}) target->collider.enabled = false;
+        for (const Ref<Node>& target : {Clicker, ClickerSec, tileCollider, tileCollider2})
+            target->collider.enabled = false;
         return;
     }
     SetEnabled(false);

@@ -2,7 +2,6 @@
 
 #include "app/popups/PopupHelper.h"
 
-
 /// The overlay that plays one tutorial script: the fairy and her lines, the spotlight, and tap targets over a blocker.
 /// A guided tap lands on a target, and the script then works the real screen for the player. Places are in interface
 /// units, and are taken from the screens' own nodes so that they hold on any screen.

@@ -207,7 +207,8 @@ Sequence Tutorial::FollowTicker() {
 
 Sequence Tutorial::_Tut_09_HeroSkill() {
     co_await WaitForPopups();
-    const auto ready = std::ranges::find_if(LevelManager::Heroes, [](const auto& hero) { return hero->IsSkillReady(); });
+    const auto ready =
+        std::ranges::find_if(LevelManager::Heroes, [](const auto& hero) { return hero->IsSkillReady(); });
     if (ready == LevelManager::Heroes.end()) co_return;
     const Ref<Hero> hero = *ready;
     GameManager::SetGameplayState(GameplayState::Tutorial);

@@ -73,7 +73,8 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
     co_await ArriveAtStall();
 
     if (stall->IsLocked()) {
-        std::vector<std::string> lines{"tutorial_07_line1", "tutorial_07_line2", "tutorial_07_line3", "tutorial_07_line4"};
+        std::vector<std::string> lines{"tutorial_07_line1", "tutorial_07_line2", "tutorial_07_line3",
+                                       "tutorial_07_line4"};
         co_await FreeStall(kStall, std::move(lines), 0.3f, 0);
         Shade(0.5f, 1);
         co_await Seconds(1);

@@ -31,9 +31,10 @@ Vec2 ChestButton() {
 void OpenForestLevel(int index) {
     LevelDB::CurrentStage = Enums::StageType::Forest;
     LevelDB::CurrentLevelIndex = index;
-    StateManager::GoTo(Enums::ScreenState::LevelDetails,
-                       std::make_shared<LevelNodeData>(LevelNodeData{
-                           .LevelIndex = index, .IsDropAvailable = true, .MyLevelData = LevelDB::GetCurrentSubLevel()}));
+    StateManager::GoTo(
+        Enums::ScreenState::LevelDetails,
+        std::make_shared<LevelNodeData>(
+            LevelNodeData{.LevelIndex = index, .IsDropAvailable = true, .MyLevelData = LevelDB::GetCurrentSubLevel()}));
 }
 
 } // namespace TutorialPlaces

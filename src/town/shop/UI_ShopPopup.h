@@ -23,7 +23,7 @@ public:
     void UpdateChestColors() {}             // UNBUILT
     Sequence BuyChest() { co_return; }      // UNBUILT
     static inline bool IsWaitingForReturn = true;
-    void OnChestClicked() {} // UNBUILT
-    void UpdateChestPriceColors(bool) {} // UNBUILT
+    void OnChestClicked() {}                    // UNBUILT
+    void UpdateChestPriceColors(bool) {}        // UNBUILT
     void ShowTutorial_06_OpenGoldChest(bool) {} // UNBUILT
 };
