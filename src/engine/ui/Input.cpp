@@ -205,6 +205,10 @@ void Input::Release() {
     if (dragged || Distance(state.position, state.pressPosition) > kClickSlop) return;
     if (!stillTakes(state.position) && !stillTakes(node->ToScreen().Apply(PaintOrder::ColliderBox(*node).Centre())))
         return;
+    Click(node);
+}
+
+void Input::Click(const Ref<Node>& node) {
     node->clicked.Raise();
     Notify(node, [](Component& component) { component.OnClick(); });
 }

@@ -42,6 +42,8 @@ public:
 
     /// What a press there would land on.
     static Ref<Node> NodeAt(Vec2 position);
+    /// Tells the node's listeners and components of a click, wherever the pointer is.
+    static void Click(const Ref<Node>& node);
 
     /// Turns what was fed into this frame's state and callbacks.
     static void Step();

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+#include <any>
+
 NAMED_ENUM(OsvarinSDK_PopType, None, Scale, Fade, Custom)
 
 /// The base of an SDK panel: a dimming "bg" and an animated "window", both optional, with taps blocked while the window
@@ -10,8 +12,9 @@ class OsvarinSDK_BasePanel : public Component {
 public:
     virtual void ShowMe();
     virtual void CloseMe();
-    /// For a panel to take its data before it shows. One that needs a value adds an overload.
+    /// For a panel to take its data before it shows.
     virtual void OnInit() {}
+    virtual void OnInit(const std::any& /*parm*/) {}
 
     std::function<void()> closeEvent;
     /// The name under which the manager knows it.

@@ -11,7 +11,7 @@ void OsvarinSDK_UIClickPermeate::OnPress(bool down) {
 void OsvarinSDK_UIClickPermeate::PassEvent(Vec2 point) const {
     const std::vector<Ref<Node>> hits = PaintOrder::HitTestAll(Scenes::Root(), point);
     for (int below = 1; below < std::ssize(hits); ++below) {
-        hits[below]->clicked.Raise();
+        Input::Click(hits[below]);
         if (!isPermeateAll && below == permeateNum) break;
     }
 }
