@@ -319,7 +319,7 @@ TEST_F(Publisher, TheBlockingClientKeepsCookiesForTheirHost) {
     const std::string elsewhere = server.Url("/cookies", "localhost");
     AnswerWith([=](const httplib::Request& request, httplib::Response& response) {
         response.body = request.get_header_value("Cookie");
-        if (request.path == "/mini/login") response.set_header("Set-Cookie", "a=1; b=2; Path=/");
+        if (request.path == "/mini/login") response.set_header("Set-Cookie", "a=1, b=2; c=3; Path=/");
         if (request.path == "/mini/away") response.set_redirect(elsewhere);
         if (request.path == "/mini/gone") response.status = 404;
     });
@@ -330,11 +330,22 @@ TEST_F(Publisher, TheBlockingClientKeepsCookiesForTheirHost) {
     EXPECT_EQ(tool.httpGet("/away"), "");
     EXPECT_EQ(tool.httpGet("/gone"), "");
     EXPECT_TRUE(Logged("HttpGet Error: "));
-    EXPECT_THAT(Split(ReplaceAll(tool.httpGet("/cookies"), " ", ""), ';'), testing::UnorderedElementsAre("a=1", "b=2"));
+    EXPECT_THAT(Split(ReplaceAll(tool.httpGet("/cookies"), " ", ""), ';'), testing::UnorderedElementsAre("a=1", "b=2", "c=3"));
 
     OsvarinSDK_HttpHelper helper;
     helper.SetEncoding("GBK");
     EXPECT_EQ(helper.UrlEncode("a\n中"), "%61%0a%d6%d0");
+}
+
+TEST_F(Publisher, ACookieSetForADomainGoesBackOnlyToItsSetter) {
+    AnswerWith([](const httplib::Request& request, httplib::Response& response) {
+        response.body = request.get_header_value("Cookie");
+        if (request.path == "/login") response.set_header("Set-Cookie", "key=YQ==; Domain=game.localhost");
+    });
+    OsvarinSDK_HttpHelper helper;
+    helper.HttpGet(server.Url("/login", "api.game.localhost"));
+    EXPECT_EQ(helper.HttpGet(server.Url("/", "api.game.localhost")), "key=YQ==");
+    EXPECT_EQ(helper.HttpGet(server.Url("/", "game.localhost")), "");
 }
 
 class PublisherInTrouble : public Publisher, public testing::WithParamInterface<Trouble> {};

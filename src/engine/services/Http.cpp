@@ -54,8 +54,8 @@ public:
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
-        response.cookies = HeldCookies();
         NoteLastAnswer();
+        response.cookies = HeldCookies();
         if (result != CURLE_OK)
             response.error = errorDetail[0] ? errorDetail : curl_easy_strerror(result);
         else if (status >= kFirstErrorStatus)
@@ -121,7 +121,8 @@ private:
             const std::vector<std::string> fields = Split(line->data, '\t');
             if (fields.size() < Count) continue;
             std::string host = ReplaceAll(fields[Host], "#HttpOnly_", "");
-            if (host.starts_with('.')) host.erase(0, 1);
+            // One that was set for a whole domain is kept for the host that answered, not for the domain's own.
+            if (host.starts_with('.')) host = response.host.ends_with(host) ? response.host : host.substr(1);
             cookies.push_back({host, fields[Name], fields[Value]});
         }
         return cookies;

@@ -64,8 +64,7 @@ void OsvarinSDK_HttpHelper::KeepCookies(const HttpResponse& reply) {
     _cookiecollection = reply.cookies;
     // The engine takes only the first pair of each header; the service packs several into one.
     for (const std::string& header : reply.setCookieHeaders) {
-        const size_t firstPairEnd = std::min(header.find(';'), header.size());
-        for (HttpCookie cookie : ConvertCookieString(header.substr(firstPairEnd))) {
+        for (HttpCookie cookie : ConvertCookieString(header)) {
             cookie.host = reply.host;
             std::erase_if(_cookiecollection,
                           [&](const HttpCookie& held) { return held.host == cookie.host && held.name == cookie.name; });
