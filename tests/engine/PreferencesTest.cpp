@@ -1,8 +1,8 @@
 #include "engine/Engine.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include <csignal>
-#include <sys/resource.h>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -16,24 +16,6 @@ protected:
     void Restart() { Preferences::Open(folder.Path()); }
 
     TemporaryFolder folder;
-};
-
-/// Lets no file grow while it exists, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handlerBefore);
-    }
-
-private:
-    void (*handlerBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossARestart) {

@@ -5,6 +5,7 @@
 #include "sdk/RunningSdk.h"
 #include "sdk/core/OsvarinSDKManager.h"
 #include "sdk/core/OsvarinSDK_AndroidUtil.h"
+#include "support/FullDisk.h"
 
 using testing::ElementsAre;
 using enum TestStore::Outcome;
@@ -77,6 +78,17 @@ TEST_F(Bridge, EveryPaymentThatIsNotMadeFailsOnce) {
     Pay(4, Accept);
     Play(1);
     EXPECT_THAT(Heard(), ElementsAre("failed 1", "failed 2", "failed 3", "failed 4"));
+    EXPECT_EQ(OpenOrders(), 0u);
+}
+
+TEST_F(Bridge, AnOrderThatCannotBeStoredIsNotPaid) {
+    {
+        const FullDisk full;
+        Pay(7, Accept);
+    }
+    Play(0.1f);
+    EXPECT_THAT(Heard(), ElementsAre("failed 7"));
+    Restart();
     EXPECT_EQ(OpenOrders(), 0u);
 }
 
@@ -201,6 +213,17 @@ TEST_F(Bridge, TheLocalOrderListGivesWhatWasBoughtAndNotYetGiven) {
     platform.setOrderBOBaseLocal("a", "give");
     EXPECT_THAT(platform.checkPayOrderBaseLocal(),
                 ElementsAre(testing::Field(&OsvarinSDKBase::saveLocalOrderInfo::orderId, "b")));
+}
+
+TEST_F(Bridge, ThePayTableIsKeptOnlyOnceItHasBeenRead) {
+    Resources::SetRoot(folder.Path());
+    EXPECT_FALSE(Sdk().getPayDataList());
+    folder.Write("OsvarinSDK/OsvarinSDK_PayData.json", "[{");
+    EXPECT_ANY_THROW(Sdk().getPayDataList());
+    folder.Write("OsvarinSDK/OsvarinSDK_PayData.json", R"([{"action_id": 3, "value": [{"key": "gems"}]}])");
+    EXPECT_TRUE(Sdk().getPayDataList().value().at(0).value.at(0).isNum);
+    folder.Write("OsvarinSDK/OsvarinSDK_PayData.json", "[]");
+    EXPECT_EQ(Sdk().getPayDataList().value().at(0).action_id, 3);
 }
 
 TEST(TrackingPoints, KeepTheNamesThatTheServiceKnows) {

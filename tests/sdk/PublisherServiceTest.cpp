@@ -330,7 +330,8 @@ TEST_F(Publisher, TheBlockingClientKeepsCookiesForTheirHost) {
     EXPECT_EQ(tool.httpGet("/away"), "");
     EXPECT_EQ(tool.httpGet("/gone"), "");
     EXPECT_TRUE(Logged("HttpGet Error: "));
-    EXPECT_THAT(Split(ReplaceAll(tool.httpGet("/cookies"), " ", ""), ';'), testing::UnorderedElementsAre("a=1", "b=2", "c=3"));
+    EXPECT_THAT(Split(ReplaceAll(tool.httpGet("/cookies"), " ", ""), ';'),
+                testing::UnorderedElementsAre("a=1", "b=2", "c=3"));
 
     OsvarinSDK_HttpHelper helper;
     helper.SetEncoding("GBK");

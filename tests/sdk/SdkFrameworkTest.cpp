@@ -12,6 +12,11 @@ using Tool = OsvarinSDK_CommonSimpleTool;
 
 namespace {
 
+struct ClickCounter : Component {
+    void OnClick() override { ++clicks; }
+    int clicks = 0;
+};
+
 class SdkFramework : public RunningSdk {
 protected:
     OsvarinSDK_StorageMgr& storage = *OsvarinSDK_StorageMgr::GetInstance();
@@ -71,6 +76,11 @@ TEST_F(SdkFramework, TheOverlayStaysItsLeastTimeAndNeverForGood) {
     EXPECT_FALSE(Shows("loading"));
 
     Tool::ShowLoading();
+    Play(1);
+    Tool::HideLoading();
+    EXPECT_FALSE(Shows("loading"));
+
+    Tool::ShowLoading();
     Play(4.9f);
     EXPECT_TRUE(Shows("loading"));
     Play(0.2f);
@@ -95,6 +105,82 @@ TEST_F(SdkFramework, ToastsStackNewestOnTopAndAreReused) {
     Tool::HideAllToast();
     Play(1.1f);
     EXPECT_FALSE(Shows("toastNode"));
+}
+
+TEST_F(SdkFramework, EachKindOfToastEndsWhereItShouldAndLeavesWhole) {
+    constexpr float kUnit = 640.0f / 720;
+    const std::pair<std::string, float> heights[] = {
+        {"Scale", 384}, {"Fade", 384}, {"MoveUp", 250}, {"FadeAndMoveUp", 250}};
+    for (const auto& [type, height] : heights) {
+        SCOPED_TRACE(type);
+        // Each game has its own template, and its own pool.
+        OsvarinSDK_GlobalValue::GameName = type;
+        Layout::Define(type + "/prefab/other/toastNode", fmt::format(R"(
+            <node name="toast" component="OsvarinSDK_ShowToastBase" showType="{0}" hideType="{0}" speed="2" range="2"
+                  initPos="0 50"><label name="txt"/></node>)",
+                                                                     type));
+        for (int use = 0; use < 2; ++use) {
+            Tool::ShowToast("hello");
+            Play(0.6f);
+            ASSERT_EQ(Scenes::Root().FindAll("toast").size(), 1u);
+            const Ref<Node> toast = Scenes::Find("toast");
+            EXPECT_NEAR(toast->position.y, height * kUnit, 0.01f);
+            EXPECT_NEAR(toast->Alpha() * toast->scale.x, 1, 0.001f);
+            Play(1.3f);
+            EXPECT_TRUE(toast->IsActive());
+            Play(0.2f);
+            EXPECT_FALSE(toast->IsActive());
+        }
+    }
+}
+
+TEST_F(SdkFramework, APanelFromABundleFadesInAndMayStayAfterItsClose) {
+    using Panel = OsvarinSDK_BasePanel;
+    const TemporaryFolder content;
+    Resources::SetRoot(content.Path());
+    content.Write("bundles/panels/Veil.xml", R"(
+        <node name="Veil" component="OsvarinSDK_BasePanel" popType="Fade" bgOpacity="51" needCleanAfterClose="false">
+          <node name="bg"/><node name="window"/>
+        </node>)");
+    panels.ShowPanel<Panel>("Veil", "panels");
+    const Ref<Node> window = Scenes::Find("Veil/window");
+    EXPECT_EQ(window->Alpha(), 0);
+    Play(0.3f);
+    EXPECT_EQ(window->Alpha(), 1);
+    EXPECT_FLOAT_EQ(Scenes::Find("Veil/bg")->Alpha(), 0.2f);
+    EXPECT_FALSE(Shows("_inputLayer"));
+
+    panels.HidePanel("Veil");
+    Play(0.3f);
+    EXPECT_FALSE(panels.GetPanel<Panel>("Veil"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Alpha(), 0);
+    EXPECT_TRUE(Shows("_inputLayer"));
+}
+
+TEST_F(SdkFramework, OnlyATallScreenEnlargesABackgroundAndFitsByWidth) {
+    Layout::Define("Fitted", R"(<node><node name="back" component="OsvarinSDK_BgFitScale"/>
+                                      <node name="front" component="OsvarinSDK_ScalerInit"/></node>)");
+    const std::tuple<int, float, float> cases[] = {{2340, 1.21875f, 1.5f}, {1600, 1, 1.25f}};
+    for (const auto& [height, back, front] : cases) {
+        Screen::SetSize(1080, height);
+        const Ref<Node> fitted = Layout::Instantiate("Fitted", Scenes::Persistent());
+        Play(0.1f);
+        EXPECT_FLOAT_EQ(fitted->Child("back")->scale.x, back);
+        EXPECT_FLOAT_EQ(fitted->Child("front")->scale.x, front);
+    }
+    Screen::SetSize(640, 1136);
+}
+
+TEST_F(SdkFramework, ATestModeListenerHearsEverySettingOnce) {
+    using Global = OsvarinSDK_GlobalValue;
+    std::vector<bool> heard;
+    for (int i = 0; i < 2; ++i) Global::GameTestModeAddEvent(&listener, [&](bool on) { heard.push_back(on); });
+    Global::SetGameTestMode(true);
+    Global::SetGameTestMode(true);
+    Global::GameTestModeRemoveEvent(&listener);
+    Global::SetGameTestMode(false);
+    EXPECT_THAT(heard, ElementsAre(true, true));
 }
 
 TEST_F(SdkFramework, APanelShowsOnceAndItsCloseLeavesAFreshCopyRegistered) {
@@ -133,8 +219,10 @@ TEST_F(SdkFramework, APressPassesToAsManyNodesBelowAsAllowed) {
     std::vector<std::string> clicked;
     for (const Ref<Node>& node : Layout::Instantiate("Stack", Scenes::Persistent())->Children())
         node->clicked.Subscribe(&listener, [&, node] { clicked.push_back(node->name); });
+    const Ref<ClickCounter> counter = Scenes::Find("middle")->AddComponent<ClickCounter>();
     Tap("top");
     EXPECT_THAT(clicked, ElementsAre("middle", "top"));
+    EXPECT_EQ(counter->clicks, 1);
 }
 
 } // namespace

@@ -87,7 +87,8 @@ std::vector<std::string> SplitLine(std::string_view line) {
 
 std::string DescribeCommands() {
     std::vector<std::string> lines;
-    for (const Command& command : Registered()) lines.push_back(fmt::format("  {:<36}{}", command.usage, command.help));
+    for (const Command& command : Registered())
+        lines.push_back(fmt::format("  {:<34}  {}", command.usage, command.help));
     std::sort(lines.begin(), lines.end());
     return fmt::format("{}", fmt::join(lines, "\n"));
 }

@@ -23,6 +23,13 @@ void GetAbsolute(const std::string& url, OsvarinSDK_WebRequest::TextCallback cal
     OsvarinSDK_WebRequest::GetInstance()->Get(url, std::move(callback), true);
 }
 
+void LogConfiguration(const loginRepon::GameConfig& config) {
+    Log::Info(
+        fmt::format("serverVersoin:{} isOpenVideo:{} trackNum:{} isbn:{} ad_track_log:{} isOpenPay_ios:{} isOpenPay:{}",
+                    config.serverVersoin, config.isOpenVideo, config.trackNum, config.isbn, config.ad_track_log,
+                    config.isOpenPay_ios, config.isOpenPay));
+}
+
 void ApplyLogin(const loginRepon& login, OsvarinSDKBase& sdk) {
     const loginRepon::GameConfig& config = login.gameConfig;
     OsvarinSDK_ConfigData::osvarin_AgeAppropriate = login.AgeAppropriate;
@@ -89,6 +96,7 @@ void OsvarinSDKManager::initOnlineData() {
         const std::optional<loginRepon> login = ServiceReplies::ReadLogin(text);
         if (!login) return;
         Log::Info("   请求在线参数：" + text);
+        LogConfiguration(login->gameConfig);
         ApplyLogin(*login, *self->sdk);
     });
 }

@@ -1,5 +1,6 @@
 #include "sdk/services/PushNotifications.h"
 
+#include "data/Core.h"
 #include "data/Tuning.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Notifications.h"
@@ -69,8 +70,12 @@ void PushNotifications::CancelAll() {
 }
 
 void PushNotifications::ScheduleNotifications() {
-    for (const auto& [type, stem] : NotificationIDS)
-        if (const Delay delay = DelayOf(type)) Notifications::Schedule(Reminder(stem, *delay));
+    for (const auto& [type, stem] : NotificationIDS) {
+        const Delay delay = DelayOf(type);
+        if (!delay) continue;
+        Notifications::Schedule(Reminder(stem, *delay));
+        Core::Log("NotificationManager: sent " + stem);
+    }
 }
 
 void PushNotifications::Start() {
@@ -80,6 +85,6 @@ void PushNotifications::Start() {
 void PushNotifications::OnApplicationPause(bool paused) {
     if (!GetsReminders() || (paused && notified)) return;
     CancelAll();
-    if (paused) ScheduleNotifications();
+    paused ? ScheduleNotifications() : Core::Log("androidNotification: notified");
     notified = paused;
 }
