@@ -25,7 +25,7 @@ Vec2 TokenPrize() {
 }
 
 Vec2 ChestButton() {
-    return {0, -160};
+    return {0, -184};
 }
 
 void OpenForestLevel(int index) {
