@@ -9,8 +9,10 @@
 #include "data/tables/LevelDB.h"
 #include "desktop/Launch.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
+#include "profile/BoolPrefs.h"
 #include "profile/OwedChests.h"
 #include "profile/ProfileFixture.h"
+#include "town/shop/UI_ShopPopup.h"
 
 using Enums::ItemType;
 using Popup = UI_ConfirmationPopup;
@@ -92,14 +94,31 @@ void Retry() {
     ++retries;
 }
 
+void TapInShop(ShopPages page, std::string_view button) {
+    BoolPrefs::SetBool("bundle_notify", false);
+    UserProfile::SetXPLevel(Tuning::MarketUnlockLevel);
+    UI_ShopPopup::ShopPage = page;
+    StateManager::GoTo(Enums::ScreenState::Shop);
+    Play(1);
+    Tap(button, UI_ShopPopup::Instance->GetNode());
+}
+
+void OfferFigurineBundle() {
+    *UserProfile::GetBundleData(false) = BundleData(HeroDB::GetData(9));
+    TapInShop(ShopPages::BuyBundles, "bundleWidget/button");
+}
+
+/// The figurines of hero 9 in lots of that bundle, which counts only once it is marked as sold.
+int FigurineBundles() {
+    const BundlePtr bundle = UserProfile::GetBundleData(false);
+    return bundle->SoldOut() ? UserProfile::GetFigurines(9) / bundle->FigReward : 0;
+}
+
 /// Two of them, through the stepper.
 template <ItemType type, int index = 0>
 void OfferOnMarket() {
-    const auto offer = std::make_shared<MarketItemData>(type, index, 0, 0, false);
-    Prompt().LaunchMarketOffer(offer, [offer](int amount, int price) {
-        UserProfile::SetGold(UserProfile::Gold() - price);
-        UserProfile::PurchaseItem(*offer, amount, price);
-    });
+    *UserProfile::GetMarketItemData(0) = MarketItemData(type, index, 0, 0, false);
+    TapInShop(ShopPages::Market, "marketCard/button");
     Play(0.5f);
     for (const char* button : {"maxButtonMinus", "maxButtonPlus", "maxButtonPlus", "maxButtonMinus"}) Tap(button);
 }
@@ -154,6 +173,7 @@ const Sale kSales[] = {
     {"SpeedUp", [] { Tap("OpenNode", Scenes::Root()); }, [] { return Stall()->IsOpen() ? 0 : 1; }, 1},
     {"ArenaKeys", OfferArenaKeys, UserProfile::ArenaKeys, 1, 50},
     {"ArenaShop", OfferInArena, Tokens, 4, 300, kArenaCoins},
+    {"FigurineBundle", OfferFigurineBundle, FigurineBundles, 1},
     {"MarketTokens", OfferOnMarket<ItemType::Token>, Tokens, 2, 0, kGold},
     {"MarketFigurines", OfferOnMarket<ItemType::Figurine, 9>, [] { return UserProfile::GetFigurines(9); }, 2, 0, kGold},
     {"MarketKeys", OfferOnMarket<ItemType::Key>, UserProfile::Keys, 2, 0, kGold},
