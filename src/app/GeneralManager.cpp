@@ -16,6 +16,10 @@
 #include "events/packs/Gorvenne_DailyTimePayDB.h"
 #include "events/packs/Gorvenne_NewUserRewardDB.h"
 #include "events/packs/Gorvenne_OnLineCalu.h"
+#include "events/firstpay/Gorvenne_FirstPayDB.h"
+#include "events/online/Gorvenne_OnLineDB.h"
+#include "events/pass/Gorvenne_PassPayDB.h"
+#include "events/totalpay/Gorvenne_TotalPayDB.h"
 #include "profile/UserProfile.h"
 #include "sdk/core/OsvarinSDKManager.h"
 #include "sdk/services/AnalyticsManager.h"
@@ -51,7 +55,11 @@ void GeneralManager::LoadTablesAndProfile() {
     HeroDB::Init();
     UserProfile::Init();
     Gorvenne_PayConfig::Init();
+    Gorvenne_FirstPayDB::Init();
+    Gorvenne_TotalPayDB::Init();
+    Gorvenne_PassPayDB::Init();
     Gorvenne_NewUserRewardDB::Init();
+    Gorvenne_OnLineDB::Init();
     Gorvenne_DailyTimePayDB::Init();
     AmuletDB::Init();
 }

@@ -5,7 +5,9 @@
 #include "data/Events.h"
 #include "data/Tuning.h"
 #include "events/Purchaser.h"
-#include "events/Shim.h" //GIFTS
+#include "events/firstpay/Gorvenne_FirstPayDB.h"
+#include "events/pass/Gorvenne_PassPayDB.h"
+#include "events/totalpay/Gorvenne_TotalPayDB.h"
 #include "events/UI_RewardPopup.h"
 #include "events/packs/Gorvenne_DailyTimePayDB.h"
 #include "events/packs/Gorvenne_NewUserRewardDB.h"

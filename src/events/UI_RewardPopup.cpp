@@ -9,7 +9,10 @@
 #include "data/ScreenUtil.h"
 #include "data/Sounds.h"
 #include "events/Gorvenne_StoreGridWidget.h"
-#include "events/Shim.h" //GIFTS
+#include "events/firstpay/Gorvenne_FirstPayDB.h"
+#include "events/online/Gorvenne_OnLineDB.h"
+#include "events/pass/Gorvenne_PassPayDB.h"
+#include "events/totalpay/Gorvenne_TotalPayDB.h"
 #include "events/packs/Gorvenne_DailyTimePayDB.h"
 #include "events/packs/Gorvenne_NewUserRewardDB.h"
 #include "events/reward/UI_RewardStoreItem.h"

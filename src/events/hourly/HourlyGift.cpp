@@ -29,6 +29,10 @@ std::string Sum(int amount, std::string_view currencyKey) {
     return fmt::format("{} {}", amount, Localization::ToUpper(LanguageManager::Get(currencyKey)));
 }
 
+std::string SpiceNameKey(LevelDrop spice) {
+    return ToString(spice).substr(std::string_view("ingredient_00_").size());
+}
+
 Reward GrantKey() {
     if (StateManager::DarkMode)
         UserProfile::SetDarkKeys(UserProfile::DarkKeys() + 1);
@@ -120,7 +124,7 @@ Reward Grant(ItemType type) {
     case ItemType::Key: return GrantKey();
     case ItemType::Energy: return GrantEnergy();
     case ItemType::Spice:
-        return GrantRecipeItem(type, UserProfile::IngPossibleDrops, Tuning::GiftSpiceAmount, Enums::GetSpiceName);
+        return GrantRecipeItem(type, UserProfile::IngPossibleDrops, Tuning::GiftSpiceAmount, SpiceNameKey);
     case ItemType::Material:
         return GrantRecipeItem(type, AmuletDB::GetMaterialDrawList(0), Tuning::GiftMaterialAmount,
                                Enums::GetMaterialName);

@@ -2,8 +2,15 @@
 
 #include "engine/Engine.h"
 
-/// Watches for the turn of the day, in every scene, and puts the new-user and daily packs on sale again.
+/// Watches the clock for the gift events: puts the packs on sale again when the day turns, and counts the time that
+/// the game is in front.
 class Gorvenne_OnLineCalu : public Component {
-    void Wake() override { Scenes::MakePersistent(this); }
+private:
+    void Start() override { Run(CountOnLineTime()); }
     void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    static Sequence CountOnLineTime();
+
+    bool inBackground = false;
 };

@@ -1,42 +1,24 @@
 #include "events/packs/PackPopup.h"
 
-#include "app/GeneralManager.h"
-#include "app/StateManager.h"
 #include "data/Core.h"
 #include "data/Events.h"
-#include "data/ScreenUtil.h"
 #include "data/Sounds.h"
 #include "events/Purchaser.h"
 #include "events/packs/PackHeadline.h"
 #include "events/packs/PaidGifts.h"
 #include "events/packs/UI_NewUserGiftItem.h"
 
-PackPopup::PackPopup(Enums::BundleTypes kind, Enums::ScreenState screen) : kind(kind), screen(screen) {}
+PackPopup::PackPopup(Enums::BundleTypes kind, Enums::ScreenState screen) : EventPopup(screen), kind(kind) {}
 
 void PackPopup::Open(const GiftEntry& pack, Signal<bool>& screenSignal, Signal<bool, std::string>& purchaseSignal) {
-    screenSignal.Subscribe(this, [this](bool on) {
-        if (!on) CallItQuits();
-    });
     purchaseSignal.Subscribe(this, &PackPopup::OnPurchaseFinished);
     RegisterButton(buyButton, &PackPopup::buyGift);
-    RegisterButton(closeButton, &PackPopup::BackClicked);
-    FitToScreen();
 
     nowGiftID = pack.id;
     giftItem->SetActive(pack.reward.size() > 1);
     buyButton->SetActive(!pack.reward.empty());
     if (!pack.reward.empty()) InitData(pack);
-    LaunchPopup();
-}
-
-void PackPopup::Update() {
-    if (Input::KeyWentDown(Input::Key::Back)) BackClicked();
-}
-
-void PackPopup::FitToScreen() {
-    const float fit = std::min({1.0f, static_cast<float>(ScreenX::Width()) / GeneralManager::DesigerWidth,
-                                static_cast<float>(ScreenX::Height()) / GeneralManager::DesigerHeight});
-    contentFader->SetScale(contentFader->scale.x * fit);
+    LaunchPopup(screenSignal, 0.9f);
 }
 
 void PackPopup::InitData(const GiftEntry& pack) {
@@ -49,14 +31,8 @@ void PackPopup::InitData(const GiftEntry& pack) {
     const auto cells = Core::Duplicate(giftItem, count, true);
     for (int i = 0; i < count; ++i) {
         cells[i]->GetNode().position = {step * (i - (count - 1) / 2.0f), -6};
-        cells[i]->Init(pack.reward[i + 1]);
+        cells[i]->Show(pack.reward[i + 1]);
     }
-}
-
-void PackPopup::LaunchPopup() {
-    Fade(blackout, 0.1f, 0.9f, 0.3f);
-    Fade(contentFader, 0, 1, 0.3f);
-    PunchScale(contentFader, 0.3f, 0.3f, 5, 1);
 }
 
 void PackPopup::buyGift() {
@@ -77,12 +53,3 @@ void PackPopup::OnPurchaseFinished(bool success, std::string productId) {
     Events::Instance->UI_MARKET_PURCHASED();
 }
 
-void PackPopup::BackClicked() {
-    if (StateManager::ScreenState != screen || clicked || closing) return;
-    StateManager::GoTo(Enums::ScreenState::MainLobby);
-    CallItQuits();
-}
-
-void PackPopup::CallItQuits() {
-    if (!std::exchange(closing, true)) QuitPopup(true);
-}

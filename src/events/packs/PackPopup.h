@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/popups/PopupHelper.h"
+#include "events/EventPopup.h"
 #include "events/tables/GiftTable.h"
 
 class PackHeadline;
 class UI_NewUserGiftItem;
 
 /// The offer of one real-money pack: its rewards, what it is worth, what it costs, and the way to buy it.
-class PackPopup : public PopupHelper {
+class PackPopup : public EventPopup {
 protected:
     PackPopup(Enums::BundleTypes kind, Enums::ScreenState screen);
 
@@ -21,28 +21,16 @@ private:
     virtual void RequestPurchase(int index) const = 0;
     virtual int IndexOf(std::string_view productId) const = 0;
 
-    void Update() override;
-    void FitToScreen();
     void InitData(const GiftEntry& pack);
-    void LaunchPopup();
     void buyGift();
     void OnPurchaseFinished(bool success, std::string productId);
-    void BackClicked();
-    void CallItQuits();
 
-    Ref<Node> blackout = Child("blackout");
-    Ref<Node> contentFader = Child("contentFader");
     Ref<PackHeadline> headline = Child<PackHeadline>("headline");
     Ref<UI_NewUserGiftItem> giftItem = Child<UI_NewUserGiftItem>("giftItem");
     Ref<Label> moneyLabels = Child<Label>("moneyLabels");
     Ref<Label> soldOutMoneyLabels = Child<Label>("soldOutMoneyLabels");
-    Ref<Node> closeButton = Child("closeButton");
     float offsetItemX = Setting("offsetItemX", 60.0f);
 
     const Enums::BundleTypes kind;
-    const Enums::ScreenState screen;
     int nowGiftID = 0;
-    /// A purchase has just been asked for.
-    bool clicked = false;
-    bool closing = false;
 };

@@ -5,7 +5,7 @@
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "events/Gorvenne_StoreGridWidget.h"
-#include "events/Shim.h" //PASS
+#include "events/pass/Gorvenne_PassPayDB.h"
 #include "events/UI_RewardPopup.h"
 #include "events/packs/Gorvenne_DailyTimePayDB.h"
 #include "events/packs/Gorvenne_NewUserRewardDB.h"

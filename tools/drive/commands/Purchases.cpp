@@ -10,7 +10,7 @@
 #include "battle/fight/CinematicManager.h"
 #include "data/Tuning.h"
 #include "events/Purchaser.h"
-#include "events/Shim.h" //PASS
+#include "events/pass/Gorvenne_PassPayDB.h"
 #include "events/packs/Gorvenne_DailyTimePayDB.h"
 #include "events/packs/Gorvenne_NewUserRewardDB.h"
 #include "events/packs/PaidGifts.h"
@@ -257,6 +257,8 @@ const CommandSet commands{
     {"order PRODUCT", Runs::InGame, Order, "then ask the store for it; no frame runs"},
     {"expect goods PRODUCT TIMES", Runs::InGame, ExpectGoods,
      "since then its goods and its price were credited so often, and no order is open"},
+    {"online gifts", Runs::InGame, [](const Arguments&) { StateManager::GoTo(ScreenState::OnLine); },
+     "open the online-time gift, whose button the lobby hides"},
     {"settle", Runs::InGame, Settle, "close results and screens until the lobby stays idle"},
     {"frames COUNT", Runs::InGame, [](const Arguments& a) { RunFrames(ToInteger(a[0])); }, "run so many frames"},
     {"forget", Runs::BetweenLaunches, [](const Arguments&) { Preferences::DeleteAll(); },

@@ -1,0 +1,11 @@
+#include "events/GiftCell.h"
+
+void GiftCell::Show(const GiftItem& item) {
+    const std::optional<GiftLook> look = GiftLook::Of(item);
+    iconSprite->SetActive(look.has_value());
+    if (!look) return;
+    iconSprite->ShowAtNativeSize(look->sprite);
+    iconSprite->SetScale(iconScales.at(ToInt(look->icon)));
+    rewardLabels->SetText(fmt::format("x{}", item.num));
+    if (rewardInfoLabels) rewardInfoLabels->SetText(KindText(item, *look));
+}

@@ -1,0 +1,3 @@
+#include "events/pass/UI_PassPayLevelItem.h"
+
+REGISTER_COMPONENT(UI_PassPayLevelItem);
