@@ -11,6 +11,8 @@ using Enums::ItemType;
 
 REGISTER_COMPONENT(UI_FirstPayGiftPopup);
 
+UI_FirstPayGiftPopup::UI_FirstPayGiftPopup() : EventPopup(Enums::ScreenState::FirstPay) {}
+
 void UI_FirstPayGiftPopup::Start() {
     RegisterButton(goGemsButton, &EventPopup::GoGems);
     RegisterButton(getButton, &UI_FirstPayGiftPopup::GetReward);

@@ -7,7 +7,7 @@ class PackHeadline;
 /// Shows the hero and the gold of the first-payment gift, with the way to the gem shop or, after a purchase, the claim.
 class UI_FirstPayGiftPopup : public EventPopup {
 public:
-    UI_FirstPayGiftPopup() : EventPopup(Enums::ScreenState::FirstPay) {}
+    UI_FirstPayGiftPopup();
 
 private:
     void Start() override;

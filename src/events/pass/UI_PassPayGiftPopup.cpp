@@ -28,6 +28,8 @@ std::vector<int> ClaimableEntries(int stage, Track track) {
 
 } // namespace
 
+UI_PassPayGiftPopup::UI_PassPayGiftPopup() : EventPopup(Enums::ScreenState::PassPay) {}
+
 void UI_PassPayGiftPopup::Start() {
     Events::Instance->UI_On_PurchaseNewUserGiftFinished.Subscribe(this, &UI_PassPayGiftPopup::OnPurchaseFinished);
     SetupStages();

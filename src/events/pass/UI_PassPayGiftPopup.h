@@ -13,7 +13,7 @@ class UI_PassPayGiftPopup : public EventPopup {
 public:
     static inline Ref<UI_PassPayGiftPopup> Instance;
 
-    UI_PassPayGiftPopup() : EventPopup(Enums::ScreenState::PassPay) {}
+    UI_PassPayGiftPopup();
 
     bool ableClicked() const { return !allClicked && !closing; }
     void GetSimpleReward(int stage, int levelID, Enums::GorvenneDBPassPayGiftType itemType);

@@ -9,6 +9,8 @@
 
 REGISTER_COMPONENT(UI_TotalPayGiftPopup);
 
+UI_TotalPayGiftPopup::UI_TotalPayGiftPopup() : EventPopup(Enums::ScreenState::TotalPay) {}
+
 void UI_TotalPayGiftPopup::Start() {
     for (const Ref<SpriteAnimation>& mushroom : mushRoomAni)
         mushroom->SetPrefix(EnemyDB::GetEnemyData(Enums::EnemyType::Mushroom)->Prefix + "_idle_");

@@ -11,7 +11,7 @@ class UI_TotalPayGiftPopup : public EventPopup {
 public:
     static inline Ref<UI_TotalPayGiftPopup> Instance;
 
-    UI_TotalPayGiftPopup() : EventPopup(Enums::ScreenState::TotalPay) {}
+    UI_TotalPayGiftPopup();
 
     /// Claims a tier.
     void OutPopup(int giftID);
