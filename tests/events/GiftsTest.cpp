@@ -187,8 +187,13 @@ TEST_F(Gifts, GoldIsLikelierTheMoreLevelUpsWaitForIt) {
 
 TEST_F(Gifts, EveryFreeGiftIsStoredAtOnce) {
     using enum ItemType;
-    for (const auto& [type, key] : {std::pair{Key, "keys"}, {Energy, "energy"}, {Spice, "recipeItems"},
-                                    {Material, "recipeItems"}, {Gems, "gems"}, {Gold, "gold"}, {Token, "tokens"}}) {
+    for (const auto& [type, key] : {std::pair{Key, "keys"},
+                                    {Energy, "energy"},
+                                    {Spice, "recipeItems"},
+                                    {Material, "recipeItems"},
+                                    {Gems, "gems"},
+                                    {Gold, "gold"},
+                                    {Token, "tokens"}}) {
         const std::string before = Stored(key);
         EXPECT_GT(HourlyGift::Grant(type).amount, 0) << key;
         EXPECT_NE(Stored(key), before) << key;

@@ -27,7 +27,8 @@ void UI_FirstPayGiftPopup::InitData() {
 
     for (const GiftItem& item : Gorvenne_FirstPayDB::Table().Entry(Gorvenne_FirstPayDB::kGiftID).reward) {
         if (item.Kind() == ItemType::Figurine && item.bindID >= 0) headline->Show(item);
-        if (item.Kind() == ItemType::Gold) goldLabels->SetText("+" + Core::ConvertIntToAbbreviatedString(item.num, false));
+        if (item.Kind() == ItemType::Gold)
+            goldLabels->SetText("+" + Core::ConvertIntToAbbreviatedString(item.num, false));
     }
 }
 

@@ -47,7 +47,8 @@ Reward GrantEnergy() {
     return {ItemType::Energy, amount, "icon_energy", Pieces(amount, LanguageManager::Get("gift_pop_stamina"))};
 }
 
-Reward GrantRecipeItem(ItemType type, const std::vector<LevelDrop>& pool, int amount, std::string (*nameOf)(LevelDrop)) {
+Reward GrantRecipeItem(ItemType type, const std::vector<LevelDrop>& pool, int amount,
+                       std::string (*nameOf)(LevelDrop)) {
     if (pool.empty()) return {.type = type};
     const LevelDrop drop = Random::Pick(pool);
     UserProfile::AddRecipeItem(ToInt(drop), amount, true);
@@ -66,7 +67,8 @@ Reward GrantGold() {
         UserProfile::SetDarkGold(UserProfile::DarkGold() + amount);
     else
         UserProfile::SetGold(UserProfile::Gold() + amount);
-    return {ItemType::Gold, amount, ModeSprite("gift_coins"), Sum(amount, StateManager::DarkMode ? "DarkGold" : "Gold")};
+    return {ItemType::Gold, amount, ModeSprite("gift_coins"),
+            Sum(amount, StateManager::DarkMode ? "DarkGold" : "Gold")};
 }
 
 Reward GrantTokens() {

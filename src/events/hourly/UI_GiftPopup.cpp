@@ -38,7 +38,7 @@ void UI_GiftPopup::ShowReward() {
     if (reward.type == ItemType::Gems) titleLabels->color = ColorList::GemFontColor;
     if (reward.type == ItemType::Gold) {
         titleLabels->color = ColorList::GoldFontColor;
-        titleLabels->outlineColor = ColorList::GetIdleColor(Enums::TileType::Yellow);
+        titleLabels->shadowColor = ColorList::GetIdleColor(Enums::TileType::Yellow);
     }
 }
 
@@ -48,7 +48,7 @@ void UI_GiftPopup::StyleForDarkMode() {
     blackout->color = {0.05f, 0.05f, 0.1f, 1};
     titleLabels->gradient = false;
     titleLabels->color = ColorList::DarkGoldFontColor;
-    titleLabels->outlineColor = Color::Grey;
+    titleLabels->shadowColor = Color::Grey;
     for (const Ref<Sprite>& bg : bgs) bg->SetSprite(bg->SpriteName() + "Dark");
 }
 

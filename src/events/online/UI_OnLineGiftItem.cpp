@@ -31,7 +31,8 @@ Lettering LetteringOf(const GiftItem& item) {
     }
     case Gold:
     case DarkGold:
-        return item.isDark ? kDarkLettering : Lettering{Color::Rgb(0xfff2a8), Color::Rgb(0xb9741c), Color::Rgb(0xffd66b)};
+        return item.isDark ? kDarkLettering
+                           : Lettering{Color::Rgb(0xfff2a8), Color::Rgb(0xb9741c), Color::Rgb(0xffd66b)};
     case Gems: return {Color::Rgb(0xffe6ff), Color::Rgb(0x9a3fa8), Color::Rgb(0xf7b6ff)};
     case Bubble: return {Color::Rgb(0xe6fbff), Color::Rgb(0x2f7fb8), Color::Rgb(0xa8e2ff)};
     case Energy: return {Color::Rgb(0xffe9d6), Color::Rgb(0xc4542e), Color::Rgb(0xffb98c)};

@@ -52,4 +52,3 @@ void PackPopup::OnPurchaseFinished(bool success, std::string productId) {
     After(0.1f, [this] { QuitPopup(true); });
     Events::Instance->UI_MARKET_PURCHASED();
 }
-

@@ -5,10 +5,10 @@
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "events/Gorvenne_StoreGridWidget.h"
-#include "events/pass/Gorvenne_PassPayDB.h"
 #include "events/UI_RewardPopup.h"
 #include "events/packs/Gorvenne_DailyTimePayDB.h"
 #include "events/packs/Gorvenne_NewUserRewardDB.h"
+#include "events/pass/Gorvenne_PassPayDB.h"
 #include "profile/UserProfile.h"
 
 using Enums::BundleTypes;

@@ -10,10 +10,10 @@
 #include "battle/fight/CinematicManager.h"
 #include "data/Tuning.h"
 #include "events/Purchaser.h"
-#include "events/pass/Gorvenne_PassPayDB.h"
 #include "events/packs/Gorvenne_DailyTimePayDB.h"
 #include "events/packs/Gorvenne_NewUserRewardDB.h"
 #include "events/packs/PaidGifts.h"
+#include "events/pass/Gorvenne_PassPayDB.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/UserProfile.h"
 
