@@ -18,6 +18,7 @@ namespace {
 
 /// With less than this left, the timer is red.
 constexpr int kHurrySeconds = 2 * 3600;
+constexpr int kPriceColumn = 3;
 
 void Pulse(NodeArg target, Color from, Color to) {
     Tint(target, from, to, 0.6f).Ease(Ease::Linear).Loops(Tween::kForever, Loop::Yoyo);
@@ -85,7 +86,7 @@ void UI_BundleWidget::ShowChest() {
     const int row = _data->BundleIndex;
     const bool magic = row < 2;
     ShowGold(row / 2);
-    ShowGemsForMoney(row + 1, _data->GemRewardPrice);
+    ShowGemsForMoney(row + 1, (_isdark ? Tuning::DarkChestBundles() : Tuning::ChestBundles()).at(row).at(kPriceColumn));
     extra.Show(fmt::format("{}_chest{}", magic ? "magic" : "super", _isdark ? "_dark" : ""),
                Localization::Get(fmt::format("{}chest_{}_title", _isdark ? "dark_" : "", magic ? "magic" : "mystic")),
                _isdark ? ColorList::DarkGoldFontColor : ColorList::GemFontColor);

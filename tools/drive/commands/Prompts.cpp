@@ -102,7 +102,13 @@ void OpenSample(const Arguments& a) {
     RunSeconds(1);
 }
 
+void LoadOverLobby(const Arguments& a) {
+    if (!UI_MainScreen::Instance) throw Failure("there is no lobby");
+    Layout::Instantiate("UI/Popups/" + a[0], UI_MainScreen::Instance->popupNest);
+}
+
 const CommandSet commands{
+    {"popup NAME", Runs::InGame, LoadOverLobby, "load a popup that play does not reach over the lobby"},
     {"language NAME", Runs::InGame, ChangeLanguage, "switch as the settings do, which loads the lobby again: German"},
     {"prompt KIND", Runs::InGame, OpenSample, "open a sample of the confirmation popup, to look at: BuyCoins"},
 };
