@@ -1,7 +1,9 @@
 #include "Player.h"
 #include "Sight.h"
 #include "app/StateManager.h"
+#include "app/darkmode/UI_DarkModeButton.h"
 #include "campaign/Diary.h"
+#include "data/Tuning.h"
 #include "campaign/Errand.h"
 #include "campaign/Errands.h"
 #include "campaign/Hands.h"
@@ -79,11 +81,23 @@ bool IsFielded(const std::vector<int>& team, bool dark) {
     return std::ranges::all_of(team, [&](int index) { return std::ranges::count(deck, index) > 0; });
 }
 
+/// Its introduction hides the switch back to the light campaign until a level has been played.
+void TryTheDarkCampaign() {
+    const Place first{.dark = true};
+    if (UserProfile::Energy() < first.Level().EnergyCost) {
+        Clock::Advance(first.Level().EnergyCost * Tuning::EnergyFillerSecs);
+        RunSeconds(2);
+    }
+    PlayLevel(first);
+}
+
 /// Does `step` until a battle has been fought, and answers whether that was won.
 bool Battle(const std::string& what, std::function<void()> step) {
     const int fought = Diary::Battles();
     Errand{"play " + what, [&] { return Diary::Battles() > fought; }, std::move(step)}.Run();
-    return Diary::WasLastBattleWon();
+    const bool won = Diary::WasLastBattleWon();
+    if (UI_DarkModeButton::Instance && !UI_DarkModeButton::Instance->IsActiveInTree()) TryTheDarkCampaign();
+    return won;
 }
 
 } // namespace
@@ -111,7 +125,6 @@ void Loot(const Place& place) {
                    TryTap(OnMap("raidButton"));
            }}
         .Run();
-    Diary::NoteLoot();
 }
 
 bool PlayArenaFloor() {

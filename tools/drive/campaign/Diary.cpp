@@ -107,8 +107,8 @@ void NoteBattle(float lowestHealth) {
                                     LevelDB::GetChapterIndex(place.stage, place.index) + 1));
 }
 
-void NoteLoot() {
-    ++(dark.levelsWon.empty() ? light : dark).entries.back().loots;
+void NoteLoot(bool forDark) {
+    ++(forDark ? dark : light).entries.back().loots;
 }
 
 int Battles() {

@@ -7,7 +7,8 @@ namespace drive::Diary {
 
 /// Call it when the results show. `lowestHealth` is the least share of its health that the team had. Prints a line.
 void NoteBattle(float lowestHealth);
-void NoteLoot();
+/// Booked to the campaign that it is meant to help, wherever it was taken.
+void NoteLoot(bool forDark);
 
 int Battles();
 bool WasLastBattleWon();

@@ -145,6 +145,7 @@ bool HeadForLobby(bool dark) {
     case ScreenState::Arena: TryTap("ArenaPopup/CloseButton"); return false;
     case ScreenState::Amulets: TryTap("AmuletPopup/backButton"); return false;
     case ScreenState::Team: TryTap("TeamPopup/closeButton"); return false;
+    case ScreenState::FirstPay: TryTap("FirstPayPopup/closeButton"); return false;
     default: PressKey(Input::Key::Back); return false;
     }
 }

@@ -100,12 +100,15 @@ void PatientPlayer::EarnStars() {
 
 /// The dark team lives on what the stalls earn, and they on spices from the light campaign.
 void PatientPlayer::SpendEnergyOnLoot() {
-    if (goal.dark) {
-        GoToLobby(true);
-        while (const std::optional<Place> place = BestLoot(true, kWorthOfSpiceLoot)) Loot(*place);
-    }
-    GoToLobby(false);
-    while (const std::optional<Place> place = BestLoot(goal.dark, 0)) Loot(*place);
+    const auto lootIn = [this](bool dark, float leastWorth) {
+        GoToLobby(dark);
+        while (const std::optional<Place> place = BestLoot(goal.dark, leastWorth)) {
+            Loot(*place);
+            Diary::NoteLoot(goal.dark);
+        }
+    };
+    if (goal.dark) lootIn(true, kWorthOfSpiceLoot);
+    lootIn(false, 0);
 }
 
 void PatientPlayer::StayAway() {
