@@ -1,7 +1,7 @@
 #include "town/StoreManager.h"
 
 #include "app/StateManager.h"
-#include "app/lobby/UI_DarkModeButton.h"
+#include "app/darkmode/UI_DarkModeButton.h"
 #include "data/Core.h"
 #include "data/Events.h"
 #include "data/Sounds.h"

@@ -1,6 +1,6 @@
 #include "town/UI_StallUnlockPopup.h"
 
-#include "app/lobby/UI_DarkModeButton.h"
+#include "app/darkmode/UI_DarkModeButton.h"
 #include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "profile/UserProfile.h"

@@ -1,5 +1,5 @@
 #include "app/StateManager.h"
-#include "app/lobby/UI_DarkModeButton.h"
+#include "app/darkmode/UI_DarkModeButton.h"
 #include "app/lobby/UI_MainScreen.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
