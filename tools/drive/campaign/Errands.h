@@ -11,6 +11,12 @@ namespace drive {
 /// Collects every sale that is over, upgrades every stall that can be, and opens those that have their bubbles.
 void TendStalls();
 
+// In the shop: ShopErrands.cpp.
+
+/// Spends all keys, and the gems that it has earned on magic chests.
+void OpenChests(bool dark);
+void GoToMarket(bool dark);
+
 // With the heroes: HeroErrands.cpp.
 
 /// Unlocks whoever can be, and buys the favourites all the levels and stars that can be paid for.

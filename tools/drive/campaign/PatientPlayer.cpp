@@ -63,7 +63,9 @@ void PatientPlayer::Visit() {
 void PatientPlayer::DoChores() {
     GoToLobby(goal.dark);
     TendStalls();
+    OpenChests(goal.dark);
     TrainHeroes(goal.dark);
+    GoToMarket(goal.dark);
     if (goal.dark) RaiseAmulets();
 }
 

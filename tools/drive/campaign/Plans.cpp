@@ -26,6 +26,9 @@ constexpr float kDarkGoldWorth = 4;
 /// What is left of the worth of gold while there is enough of it.
 constexpr float kSpareGoldShare = 0.1f;
 
+/// As a share of the purse, in the market.
+constexpr float kMostForOneUnit = 0.1f;
+
 // How far ahead the player stocks up.
 constexpr int kLevelsInStock = 4;
 constexpr int kSalesInStock = 2;
@@ -176,6 +179,19 @@ bool IsShortOfGold(bool dark) {
     return std::ranges::any_of(Favourites(dark), [&](const HeroPtr& hero) {
         return hero->IsReadyToLevelUp() && hero->CoinCost() > Purse(dark);
     });
+}
+
+MarketItemPtr MarketOffer(int slot, bool dark) {
+    return dark ? UserProfile::GetDarkMarketItemData(slot) : UserProfile::GetMarketItemData(slot);
+}
+
+bool IsBargain(const MarketItemData& offer) {
+    const bool dark = offer.IsDark;
+    if (offer.ItemsLeft == 0) return false;
+    const bool fillsTeam = offer.Type == Enums::ItemType::Figurine && std::ssize(OwnedHeroes(dark)) < Decks::kSlots;
+    if (fillsTeam) return !offer.HeroData->IsReadyToUnlock() && offer.Cost <= Purse(dark);
+    if (offer.Cost > kMostForOneUnit * Purse(dark) || IsShortOfGold(dark)) return false;
+    return offer.Type != Enums::ItemType::Token || WantedDrops(dark).Contains(LevelDrop{offer.Index});
 }
 
 HeroList Team(bool dark) {

@@ -4,6 +4,7 @@
 
 #include "data/records/HeroData.h"
 #include "data/records/LevelData.h"
+#include "data/records/MarketItemData.h"
 
 namespace drive {
 
@@ -40,6 +41,11 @@ HeroList Favourites(bool dark);
 OrderedMap<int, int> AffordableLevels(bool dark);
 /// A favourite has the tokens for a level, but the purse is too light.
 bool IsShortOfGold(bool dark);
+
+/// Null when the market has no such slot.
+MarketItemPtr MarketOffer(int slot, bool dark);
+/// The next unit is of use, and cheap for what the player owns.
+bool IsBargain(const MarketItemData& offer);
 
 HeroList Team(bool dark);
 int TeamPower(bool dark);
