@@ -101,7 +101,8 @@ bool AttendToLobby(const std::string& accept) {
         taps(bool(UI_ArenaFinalePopup::Instance), "ArenaFinalePopup/collectButton") ||
         taps(bool(UI_ArenaFinalePopup::Instance), "ArenaFinalePopup/doneButton") ||
         taps(bool(UI_DailyPopup::Instance), "DailyPopup/openButton") ||
-        taps(UI_ResultsPopup::Instance && StateManager::ScreenState == ScreenState::Chests, "ResultsPopup/MainButton") ||
+        taps(UI_ResultsPopup::Instance && StateManager::ScreenState == ScreenState::Chests,
+             "ResultsPopup/MainButton") ||
         taps(UI_LevelUp::IsOn, "LevelUpPopup/continueButton"))
         return true;
 

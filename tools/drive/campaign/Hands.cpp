@@ -2,7 +2,7 @@
 
 #include "Player.h"
 #include "Sight.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/CenterOnChild.h"
 
 namespace drive {
 namespace {
@@ -29,7 +29,9 @@ bool IsWithinReach(const std::string& query) {
 
 bool ScrollTo(const Node& item) {
     const Ref<ScrollView> list = item.GetAbove<ScrollView>();
-    const float way = list->Clamped(list->OffsetCentring(item)) - list->Offset();
+    const float middle = list->OffsetCentring(item);
+    // A carousel centres its first and last pages too.
+    const float way = (list->GetNode().Get<CenterOnChild>() ? middle : list->Clamped(middle)) - list->Offset();
     if (!list->scrollable || std::abs(way) < kNearEnough) return true;
     if (list->IsMoving()) return false;
     Input::FeedMove(CentreOf(list->GetNode()));
