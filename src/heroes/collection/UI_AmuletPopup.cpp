@@ -61,6 +61,7 @@ void UI_AmuletPopup::Start() {
     Events::Instance->UI_On_Amulets.Subscribe(this, &UI_AmuletPopup::On_Amulets);
     Events::Instance->UI_On_Shop.Subscribe(this, &UI_AmuletPopup::OnShop);
     Events::Instance->UI_On_Chests.Subscribe(this, &UI_AmuletPopup::OnShop);
+    Events::Instance->UI_On_DarkMode.Subscribe(this, &UI_AmuletPopup::OnDarkMode);
     SelectedAmuletData = AmuletDB::GetData(SelectedAmulet);
     RegisterButton(backButton, &UI_AmuletPopup::BackClicked);
     RegisterButton(upgradeButton, &UI_AmuletPopup::UpgradeClicked);
@@ -74,8 +75,7 @@ void UI_AmuletPopup::Start() {
     fullyUpgradedFader->SetAlpha(maxedOut ? 1 : 0);
     nextGradeFader->SetAlpha(NextStepIsTier() ? 1 : 0);
     if (NextStepIsTier()) SetupNextRune();
-    for (const Ref<Sprite>& bg : bgs) bg->SetSprite(StateManager::DarkMode ? "StoneBGframeDark" : "StoneBGframe");
-    if (!StateManager::DarkMode) UI_HUD::Instance->ShowSecondaryCoinsHUD(true);
+    OnDarkMode(StateManager::DarkMode);
 
     Run(AnimateIntro(0, 0.4f));
     Run(IntroduceMaterials(false));
@@ -84,6 +84,12 @@ void UI_AmuletPopup::Start() {
 
 void UI_AmuletPopup::OnDisable() {
     if (UI_HUD::Instance) UI_HUD::Instance->ShowSecondaryCoinsHUD(false);
+}
+
+/// The player can change sides in the item finder, with this screen open underneath.
+void UI_AmuletPopup::OnDarkMode(bool on) {
+    for (const Ref<Sprite>& bg : bgs) bg->SetSprite(on ? "StoneBGframeDark" : "StoneBGframe");
+    UI_HUD::Instance->ShowSecondaryCoinsHUD(!on);
 }
 
 void UI_AmuletPopup::ShowTitle() {

@@ -38,6 +38,7 @@ private:
     void CelebrateUpgrade();
     void RefuseUpgrade();
     void On_Amulets(bool on, Enums::HeroClass);
+    void OnDarkMode(bool on);
     void OnShop(bool on);
     void CallItQuits();
 

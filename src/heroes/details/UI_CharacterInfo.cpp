@@ -1,6 +1,7 @@
 #include "heroes/details/UI_CharacterInfo.h"
 
 #include "app/StateManager.h"
+#include "app/darkmode/UI_DarkModeButton.h"
 #include "app/lobby/UI_HUD.h"
 #include "app/lobby/UI_MainScreen.h"
 #include "arena/UI_ArenaPopup.h"
@@ -36,6 +37,8 @@ REGISTER_COMPONENT(UI_CharacterInfo);
 
 void UI_CharacterInfo::Wake() {
     Instance = this;
+    // The item finder can lead here without a hero: a choice left from the last lobby would have no prices.
+    MultiCounter = 1;
 }
 
 void UI_CharacterInfo::Start() {
@@ -98,7 +101,10 @@ void UI_CharacterInfo::CloseWindow() {
     switch (UI_MainScreen::StateOrigin) {
     case Zone:
     case Stall:
-    case ItemDetails: return StateManager::GoTo(LevelDetails);
+    case ItemDetails:
+        // The item finder may have changed sides since. The level that was chosen may be locked on the other.
+        if (UI_DarkModeButton::Instance) UI_DarkModeButton::Instance->ForceDarkModeChange(Data->IsDark);
+        return StateManager::GoTo(LevelDetails);
     case Team:
     case Heroes: return StateManager::GoTo(UI_MainScreen::StateOrigin);
     case Arena: StateManager::GoTo(MainLobby); return UI_TeamPopup::Instance->ForceTeamBlackout(true);
