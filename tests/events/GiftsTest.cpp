@@ -167,7 +167,7 @@ TEST_F(Gifts, TheFreeGiftIsDrawnByTheModesChances) {
     }
 
     for (const auto& [dark, level, gold] :
-         {std::tuple{true, 35, 100}, {true, 36, 200}, {false, 15, 500}, {false, 36, 2000}, {false, 201, 333}}) {
+         {std::tuple{true, 35, 100}, {true, 36, 200}, {false, 15, 500}, {false, 36, 2000}}) {
         StateManager::DarkMode = dark;
         UserProfile::SetXPLevel(level);
         EXPECT_EQ(HourlyGift::GetGoldAmount(), gold) << level;

@@ -116,13 +116,13 @@ void UI_PassPayGiftPopup::PayPassPay() {
 void UI_PassPayGiftPopup::OnPurchaseFinished(bool success, std::string productId) {
     if (!success) return PlaySfx(Enums::SoundClips::Error);
     if (Purchaser::KindOf(productId) != Enums::BundleTypes::PassPay) return;
+    // The pass of another page is left to the lobby to deliver.
+    if (Purchaser::GetPassPayProductIDByPayRewardString(productId) != nowPassPayIndex) return;
 
-    // The page may have been turned since the order was placed.
-    const int index = Purchaser::GetPassPayProductIDByPayRewardString(productId);
     Purchaser::MarkCredited();
-    PaidGifts::Deliver(Enums::BundleTypes::PassPay, index);
+    PaidGifts::Deliver(Enums::BundleTypes::PassPay, nowPassPayIndex);
     payFader->BackClicked();
-    pages.at(index)->ReflashRewardItem();
+    pages[nowPassPayIndex]->ReflashRewardItem();
     ReflashBottom();
     Events::Instance->UI_MARKET_PURCHASED();
 }
