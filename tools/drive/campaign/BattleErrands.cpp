@@ -67,13 +67,13 @@ void ChangeTeam(const std::vector<int>& team) {
     for (const int index : team) wanted.insert("card_" + HeroDB::GetData(index)->Prefix);
 
     Ref<Node> leaving;
-    for (const Ref<Node>& node : ShownNode("deckRow")->GetAll<Node>())
+    for (const Ref<Node>& node : ShownNode(StateManager::DarkMode ? "deckRow_Dark" : "deckRow")->GetAll<Node>())
         if (node->name.starts_with("card_") && IsShown(*node) && wanted.erase(node->name) == 0) leaving = node;
     if (wanted.empty()) return void(TryTap("TeamPopup/confirmButton"));
 
     for (const Ref<Node>& card : screen.GetAll<Node>())
         if (card->name == *wanted.begin() && card->IsActiveInTree() && leaving && ScrollTo(*card))
-            return Drag(CentreOf(*card), CentreOf(*leaving));
+            return PullOut(CentreOf(*card), CentreOf(*leaving));
 }
 
 bool IsFielded(const std::vector<int>& team, bool dark) {

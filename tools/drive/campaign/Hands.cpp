@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kUnitsPerNotch = 110;
 constexpr float kNearEnough = 10;
+constexpr int kFramesPerLeg = 5;
 constexpr float kHalfPageDrag = 200;
 
 } // namespace
@@ -37,6 +38,16 @@ bool ScrollTo(const Node& item) {
     Input::FeedMove(CentreOf(list->GetNode()));
     Input::FeedWheel(way / (list->axis == ScrollView::Axis::Horizontal ? kUnitsPerNotch : -kUnitsPerNotch));
     return false;
+}
+
+void PullOut(Vec2 from, Vec2 to) {
+    Input::FeedPress(from);
+    for (const Vec2 point : {Vec2(from.x, (from.y + to.y) / 2), Vec2(from.x, to.y), to}) {
+        RunFrames(kFramesPerLeg);
+        Input::FeedMove(point);
+    }
+    RunFrames(kFramesPerLeg);
+    Input::FeedRelease(to);
 }
 
 void TurnPage(int direction) {

@@ -14,6 +14,8 @@ bool IsWithinReach(const std::string& query);
 /// Turns the wheel over the list that holds `item`. True once the list rests with the item as near its middle as it
 /// goes.
 bool ScrollTo(const Node& item);
+/// Drags downwards first, since a row that scrolls takes a sideways drag for itself.
+void PullOut(Vec2 from, Vec2 to);
 /// Drags a carousel on by one page: to the next for a positive `direction`.
 void TurnPage(int direction);
 
