@@ -2,7 +2,12 @@
 #include "desktop/Launch.h"
 #include "engine/platform/Window.h"
 
+#include <malloc.h>
+
 int main(int argc, char** argv) try {
+    // Left to itself, the allocator learns to keep blocks the size of an atlas page, and never gives them back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
     LaunchOptions options{.dataDir = Launch::DefaultDataDir(), .sound = true};
     std::filesystem::path layout;
 

@@ -64,7 +64,11 @@ void UI_ZonePopup::LeaveLevelDetails() {
     case ScreenState::Stall:
     case ScreenState::Heroes:
     case ScreenState::Arena: return StateManager::GoTo(ScreenState::ItemDetails, UI_ItemPopup::LevelDrop);
-    default: return;
+    default:
+        // The way back has been forgotten, which must not leave the player stranded.
+        StateManager::GoTo(ScreenState::MainLobby);
+        ForceSceneOutro();
+        return ResetIslandsAndAll();
     }
 }
 

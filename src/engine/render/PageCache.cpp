@@ -5,11 +5,16 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 /// Long enough that an effect which plays once a turn is not read from disk each time.
 constexpr int kIdleFrames = 20 * 60;
+/// Above this, the page that has been out of sight longest goes early, but not before a second has passed.
+constexpr std::size_t kBudgetBytes = 100 << 20;
+constexpr int kIdleFramesOverBudget = 60;
 
 SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
     auto* pixels = const_cast<std::uint32_t*>(texture.Pixels().data());
@@ -34,7 +39,11 @@ const Canvas::Page* PageCache::Get(Texture& texture) {
     entry.lastUsed = frame;
     const std::optional<PixelRect> changes = texture.TakeChanges();
     if (isNew) {
-        Guarded("texture " + texture.Path().string(), [&] { entry.page = canvas.MakePage(ImageOf(texture)); });
+        Guarded("texture " + texture.Path().string(), [&] {
+            SdlPtr<SDL_Surface> image = ImageOf(texture);
+            entry.bytes = static_cast<std::size_t>(image->pitch) * image->h;
+            entry.page = canvas.MakePage(std::move(image));
+        });
     } else if (changes && entry.page && entry.page->onCard) {
         const SDL_Rect area{changes->x, changes->y, changes->width, changes->height};
         SDL_UpdateTexture(entry.page->onCard.get(), &area, &texture.Pixels()[area.y * texture.Width() + area.x],
@@ -46,6 +55,14 @@ const Canvas::Page* PageCache::Get(Texture& texture) {
 void PageCache::NextFrame() {
     ++frame;
     ReleaseIdle(kIdleFrames);
+
+    std::size_t bytes = 0;
+    std::int64_t longestIdle = 0;
+    for (const auto& [id, entry] : entries) {
+        bytes += entry.bytes;
+        longestIdle = std::max(longestIdle, frame - entry.lastUsed);
+    }
+    if (bytes > kBudgetBytes && longestIdle > kIdleFramesOverBudget) ReleaseIdle(longestIdle - 1);
 }
 
 void PageCache::ReleaseIdle(std::int64_t frames) {

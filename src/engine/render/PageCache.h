@@ -25,6 +25,7 @@ private:
     struct Entry {
         std::optional<Canvas::Page> page;
         std::int64_t lastUsed = 0;
+        std::size_t bytes = 0;
     };
 
     Canvas& canvas;

@@ -9,6 +9,7 @@
 #include "engine/services/Localization.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/UserProfile.h"
+#include "town/shop/UI_ShopPopup.h"
 
 using Enums::BundleTypes;
 
@@ -177,6 +178,8 @@ Sequence UI_BundleWidget::CountDown() {
 // Buying
 
 void UI_BundleWidget::OnBundleClicked() {
+    // The shop lingers for a moment as it closes.
+    if (!UI_ShopPopup::isShop()) return;
     Flash(background, 2, 0.5f);
     Tweens::Complete(button);
     PunchScale(button, 0.05f, 0.2f);

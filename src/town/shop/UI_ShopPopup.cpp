@@ -2,6 +2,7 @@
 
 #include "town/shop/UI_ShopPopup.h"
 
+#include "app/darkmode/UI_DarkModeButton.h"
 #include "app/lobby/UI_MainScreen.h"
 #include "app/screen/iPhoneXAutoOffset.h"
 #include "arena/UI_ArenaPopup.h"
@@ -81,8 +82,11 @@ void UI_ShopPopup::OnDisable() {
 void UI_ShopPopup::OnBackButton() {
     if (isBattleShop()) return QuitPopup(true);
     if (isShowingChest || !isOn()) return;
-    const bool fromLevel = StateManager::PreviousState == ScreenState::LevelDetails;
-    StateManager::GoTo(fromLevel ? ScreenState::LevelDetails : ScreenState::MainLobby);
+    if (StateManager::PreviousState != ScreenState::LevelDetails) return StateManager::GoTo(ScreenState::MainLobby);
+
+    // The level that was chosen may be locked in the other campaign.
+    if (UI_DarkModeButton::Instance) UI_DarkModeButton::Instance->ForceDarkModeChange(openedInDark);
+    StateManager::GoTo(ScreenState::LevelDetails);
 }
 
 // Pages

@@ -143,6 +143,7 @@ private:
     std::vector<Color> ChestLabelColors = Setting<std::vector<Color>>("chestLabelColors");
     std::vector<Color> darkNameColors = Setting<std::vector<Color>>("darkNameColors");
     Ink bundleInk;
+    bool openedInDark = StateManager::DarkMode;
 
     /// The page in the middle, once there is one.
     int selection = -1;

@@ -151,6 +151,7 @@ void UI_ShopPopup::BuyGems(int position) {
 }
 
 void UI_ShopPopup::BuyItem(ItemType type, int index, ShopPackCard& card) {
+    if (!isOn() && !isBattleShop()) return;
     PlaySfx(Enums::SoundClips::GemCollect);
     card.AnimateClick();
     purchased = true;

@@ -6,6 +6,7 @@
 #include "app/StateManager.h"
 #include "app/lobby/IdleLobby.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
+#include "tutorial/Tutorial.h"
 
 namespace drive {
 namespace {
@@ -66,7 +67,9 @@ void Monkey::FindTheLobby() {
             SaveShot("stuck.png");
             throw Failure("the lobby cannot be reached from " + ToString(StateManager::ScreenState));
         }
-        if (IsAskingToQuit() || chance.Value() < 0.3f) {
+        if (const Ref<Tutorial> lesson = Tutorial::Instance; lesson && lesson->tileCollider->collider.enabled) {
+            Drag(lesson->tileCollider->position, lesson->tileCollider2->position);
+        } else if (IsAskingToQuit() || chance.Value() < 0.3f) {
             Note("back");
             Input::FeedKey(Input::Key::Back);
         } else if (IsInBattle() && chance.Value() < 0.5f) {
