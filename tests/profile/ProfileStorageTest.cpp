@@ -133,6 +133,7 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"deck", "2,x,40,1", "2,1"},
         {"darkdeck", "x", "99,99,99,99,99"},
         {"chapterProgress", "4,x,2", "4,0,2"},
+        {"chapterProgress", "6,-1,2", "5,0,2"},
         {"tokens", R"(["1,5", "40,1", "1,9", "2", ["3,1"], "0,7"])", R"([ "1,5", "0,7" ])"},
         {"evos", R"(["None,1", "Evo_Red_01,2"])", R"([ "Evo_Red_01,2" ])"},
         {"heroProgress", R"(["1,1,3,", "41,1,1,"])", R"([ "1,1,3," ])"},

@@ -140,7 +140,8 @@ public:
     bool Read(ChapterList chapters) {
         chapters.byStage.clear();
         for (const std::string& entry : Split(text, ','))
-            chapters.byStage.push_back(OrDefault(Within(ParseInt(entry), 0, Tuning::ChaptersPerStage), 0));
+            chapters.byStage.push_back(
+                OrDefault(Capped(Within(ParseInt(entry), 0, kAny), Tuning::ChaptersPerStage), 0));
         return true;
     }
 
