@@ -1,5 +1,7 @@
 #include "tutorial/Tutorial.h"
 
+#include "app/SceneIndex.h"
+#include "app/StateManager.h"
 #include "profile/UserProfile.h"
 #include "town/StoreManager.h"
 #include "tutorial/TutorialManager.h"
@@ -29,12 +31,22 @@ void Tutorial::Start() {
     if (StoreManager::Instance && StoreManager::IsRaining) StoreManager::Instance->ToggleRain(false);
 
     const Moment moment = TutorialManager::TutorialMoment;
+    if (moment == Moment::None && GoToSceneOf(TutorialManager::TutorialFlow)) return;
     const Script script = moment != Moment::None ? ScriptOf(moment) : ScriptOf(TutorialManager::TutorialFlow);
     TutorialManager::SetTutorialMoment(Moment::None);
     if (script)
         Run(PlayToTheEnd(script));
     else
         Destroy();
+}
+
+/// True if the step belongs in the other scene, which is then on its way.
+bool Tutorial::GoToSceneOf(Flow flow) {
+    const bool inBattle = StateManager::ScreenState == Enums::ScreenState::Gameplay;
+    const bool needsLobby = flow == Flow::OpenStall_02 || flow == Flow::Collect_03 || flow == Flow::Upgrade_05;
+    if (inBattle ? !needsLobby : flow != Flow::Battle_01) return false;
+    Scenes::Load(inBattle ? SceneIndex::kLobby : SceneIndex::kBattle);
+    return true;
 }
 
 void Tutorial::OnDestroy() {

@@ -35,6 +35,7 @@ private:
     void OnDestroy() override;
     static Script ScriptOf(Enums::TutorialMoment moment);
     static Script ScriptOf(Enums::TutorialFlow flow);
+    static bool GoToSceneOf(Enums::TutorialFlow flow);
     Sequence PlayToTheEnd(Script script);
 
     // TutorialStage.cpp: the steps that scripts are made of.
@@ -58,7 +59,7 @@ private:
     void Shade(float alpha, float seconds);
     void Spot(Vec2 at, float width, float alpha, float seconds);
     void Unspot(float seconds);
-    void Pulse(Vec2 at, Color color, float seconds);
+    Tween Pulse(Vec2 at, Color color, float seconds);
     void SpotLobbyButton(std::string_view button, float alpha = 0.8f);
     Sequence GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt = {});
     static Vec2 PlaceOf(std::string_view node);
@@ -132,4 +133,6 @@ private:
     bool animatingFairy = false;
     /// The line stays until the script lets it go.
     bool holdFairyAccountable = false;
+    /// A press beside the target of a guided tap gets the bubble out of the way.
+    bool strayPressClosesBubble = false;
 };

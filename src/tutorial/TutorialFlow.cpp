@@ -53,6 +53,7 @@ Sequence Tutorial::_Tut_02_OpenStall() {
 }
 
 Sequence Tutorial::OpenFirstStall() {
+    strayPressClosesBubble = true;
     FlyIn(-130);
     co_await Seconds(0.5f);
     const Vec2 button = PlaceOf("tutorialStallHand");
@@ -89,7 +90,7 @@ Sequence Tutorial::LeadToNextLevel() {
     const Vec2 play = PlaceOf("buttonsFader/playButton");
     Spot(vignette->position, 2400, 0.7f, 0.2f);
     co_await MoveTo(vignette, play, 0.5f).Ease(Ease::InOutQuad);
-    Pulse(play, ColorList::GetFontColor(Enums::TileType::Green), 0.6f);
+    Pulse(play, ColorList::GetFontColor(Enums::TileType::Green), 0.3f).Loops(2, Loop::Restart);
     co_await GuidedTap(play, {240, 140});
     Unspot(0.3f);
     lobby.GoToZoneSelection();
@@ -156,6 +157,7 @@ Sequence Tutorial::_Tut_04_Tokens() {
 }
 
 Sequence Tutorial::_Tut_05_Upgrade() {
+    strayPressClosesBubble = true;
     UI_MainScreen& lobby = *UI_MainScreen::Instance;
     UI_HUD::Instance->NotificationsFader->SetAlpha(0);
     lobby.ShowTutorial_03_CollectGold(false);

@@ -66,6 +66,7 @@ Sequence Tutorial::PressLevelUp() {
 Sequence Tutorial::_Tut_07_UnlockPrimm() {
     constexpr Enums::EnemyType kStall = Enums::EnemyType::Mushroom;
     UI_MainScreen& lobby = *UI_MainScreen::Instance;
+    strayPressClosesBubble = true;
     co_await WaitForPopups();
     lobby.ToggleTeamNotification(true, false);
     const StorePtr stall = UserProfile::GetStoreData(kStall);

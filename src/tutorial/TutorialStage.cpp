@@ -1,5 +1,6 @@
 #include "tutorial/Tutorial.h"
 
+#include "app/Boot.h"
 #include "app/lobby/UI_DailyPopup.h"
 #include "arena/UI_ArenaFinalePopup.h"
 #include "data/ColorList.h"
@@ -15,6 +16,12 @@ namespace {
 /// The spotlight's width at a scale of 1.
 constexpr float kSpotWidth = 2000;
 constexpr float kFairyOffstage = -560;
+
+/// A taller screen gets a wider spotlight.
+float SpotScale() {
+    if (Boot::IsiPhoneX) return 1.2f;
+    return Screen::Height() > 1137 ? Screen::Height() / 1070.0f : 1;
+}
 
 } // namespace
 
@@ -137,7 +144,7 @@ void Tutorial::Shade(float alpha, float seconds) {
 void Tutorial::Spot(Vec2 at, float width, float alpha, float seconds) {
     Tweens::Kill(vignette);
     vignette->position = at;
-    vignette->SetScale(width / kSpotWidth);
+    vignette->SetScale(width / kSpotWidth * SpotScale());
     FadeTo(vignette, alpha, seconds);
     Shade(0, seconds);
 }
@@ -147,19 +154,19 @@ void Tutorial::Unspot(float seconds) {
     FadeTo(vignette, 0, seconds);
 }
 
-void Tutorial::Pulse(Vec2 at, Color color, float seconds) {
+Tween Tutorial::Pulse(Vec2 at, Color color, float seconds) {
     Tweens::Kill(highlight);
     highlight->position = at;
     highlight->SetScale(1);
     highlight->color = color;
-    Fade(highlight, 1, 0, seconds);
+    return Fade(highlight, 1, 0, seconds);
 }
 
 void Tutorial::SpotLobbyButton(std::string_view button, float alpha) {
     const Vec2 at = PlaceOf("buttonsFader/" + std::string(button));
     Spot(at, 2200, alpha, 0.2f);
     FadeTo(bottomGradient, 0, 0.2f);
-    Pulse(at, ColorList::GetFontColor(Enums::TileType::Purple), 2);
+    Pulse(at, ColorList::GetFontColor(Enums::TileType::Purple), 2).Ease(Ease::OutQuart);
 }
 
 Vec2 Tutorial::PlaceOf(std::string_view node) {
@@ -168,8 +175,7 @@ Vec2 Tutorial::PlaceOf(std::string_view node) {
 
 // Taps
 
-/// Once the line is typed, waits for a press on the target, then lets the line go. A press elsewhere only gets the
-/// bubble out of the way.
+/// Once the line is typed, waits for a press on the target, then lets the line go.
 Sequence Tutorial::GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt) {
     co_await While([this] { return animatingFairy; });
     Clicker->position = at;
@@ -181,7 +187,7 @@ Sequence Tutorial::GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt) {
     do {
         co_await NextFrame();
         co_await Until(Input::WentDown);
-        if (speechBubble->Alpha() == 1) CloseBubble();
+        if (strayPressClosesBubble && speechBubble->Alpha() == 1) CloseBubble();
     } while (Input::Selected() != Clicker && Input::Selected() != ClickerSec);
 
     Clicker->collider.enabled = ClickerSec->collider.enabled = false;

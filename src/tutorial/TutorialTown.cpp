@@ -60,6 +60,7 @@ void Tutorial::Strike(bool on) {
 }
 
 Sequence Tutorial::_Tut_06_TreasureChest() {
+    strayPressClosesBubble = true;
     UI_MainScreen& lobby = *UI_MainScreen::Instance;
     lobby.ShowTutorial_03_CollectGold(false);
     co_await WaitForPopups();
@@ -164,7 +165,9 @@ Sequence Tutorial::_Tut_10_StallUpgrade() {
     Spot(PlaceOf("StallPopup/UpgradeButton"), 2200, 0.8f, 0.2f);
     co_await GuidedTap(vignette->position, {550, 120});
     UI_StorePopup::Instance->OnUpgradeClicked();
-    co_await Leave();
+    FlyTo(-500, 0.5f);
+    FadeTo(fader, 0, 0.2f);
+    co_await Seconds(0.5f);
 }
 
 Sequence Tutorial::_Tut_11_Market() {
@@ -184,6 +187,7 @@ Sequence Tutorial::_Tut_11_Market() {
 }
 
 Sequence Tutorial::_Tut_12_Evo() {
+    strayPressClosesBubble = true;
     const Ref<UI_Store> stall = StoreManager::SelectedStore();
     co_await WaitForPopups();
     TutorialManager::CompleteTutorialMoment(Moment::EvoCollect);

@@ -121,6 +121,7 @@ bool AttendToLobby(const std::string& accept) {
 
 void Errand::Run() const {
     for (int glances = 0; glances < kMostGlances; ++glances) {
+        if (onGlance) onGlance();
         if (IsInBattleScene() && !AreResultsOn() && StateManager::ScreenState == ScreenState::Gameplay) {
             Fight();
             glances = 0;

@@ -17,6 +17,9 @@ struct Errand {
     /// The button that accepts the prompt which the errand brings up. Every other prompt is declined.
     std::string accept;
 
+    /// Called at each glance of any errand.
+    static inline std::function<void()> onGlance;
+
     /// Fails, and leaves a picture, if two minutes of the game's time get the player nowhere.
     void Run() const;
 };

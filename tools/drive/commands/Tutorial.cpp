@@ -1,6 +1,12 @@
 #include "tutorial/Tutorial.h"
 #include "Command.h"
+#include "Driver.h"
 #include "Player.h"
+#include "app/StateManager.h"
+#include "campaign/Errand.h"
+#include "campaign/Errands.h"
+#include "fx/results/UI_ResultsPopup.h"
+#include "profile/UserProfile.h"
 #include "tutorial/TutorialManager.h"
 
 namespace drive {
@@ -10,6 +16,23 @@ constexpr float kGlance = 0.4f;
 constexpr int kMostGlances = 600;
 /// A script that leaves the screen alone for this long has handed over to the player.
 constexpr int kGlancesUntilFree = 15;
+
+/// The flow ends after the third level; a player who has won so many without ending it is lost.
+constexpr int kMostLevelsInTheFlow = 4;
+constexpr std::string_view kFlowEnded = "The newcomer has finished the flow";
+
+/// Counts the different things that a new player gets to see, and interrupts the play at one of them.
+struct StepLimit {
+    struct Reached {};
+
+    /// Zero sets no limit.
+    static inline int left = 0;
+    static inline std::string last;
+
+    static void See(const std::string& step) {
+        if (left > 0 && !step.empty() && std::exchange(last, step) != step && --left == 0) throw Reached{};
+    }
+};
 
 /// Does what the overlay is waiting for. With nothing to aim at, a tap dismisses a line or opens a stall.
 void Follow(const Tutorial& overlay) {
@@ -33,6 +56,7 @@ void PlayTutorial(const Arguments& arguments) {
     for (int glances = 0, free = 0, shots = 0; Tutorial::Instance && free < kGlancesUntilFree; ++glances) {
         if (glances == kMostGlances) throw Failure("the tutorial does not end");
         const std::string step = StepOnShow(*Tutorial::Instance);
+        StepLimit::See(step);
         if (!arguments.empty() && !step.empty() && std::exchange(lastStep, step) != step)
             SaveShot(fmt::format("{}-{:02}.png", arguments[0], ++shots));
 
@@ -42,7 +66,46 @@ void PlayTutorial(const Arguments& arguments) {
     }
 }
 
+void PlayFlow(const Arguments& arguments) {
+    StepLimit::left = arguments.empty() ? 0 : ToInteger(arguments[0]);
+    Errand::onGlance = [] {
+        StepLimit::See(fmt::format("{} {} {} {}", ToString(StateManager::ScreenState),
+                                   ToString(UserProfile::TutorialFlow()), Tutorial::ForestLevelsWon(),
+                                   static_cast<bool>(UI_ResultsPopup::Instance)));
+    };
+    try {
+        for (GoToLobby(false); UserProfile::TutorialFlow() != Enums::TutorialFlow::Finished; GoToLobby(false)) {
+            if (Tutorial::ForestLevelsWon() >= kMostLevelsInTheFlow)
+                throw Failure("the flow is stuck at " + ToString(UserProfile::TutorialFlow()));
+            PlayLevel({false, Enums::StageType::Forest, Tutorial::ForestLevelsWon()});
+        }
+        Log::Info(std::string(kFlowEnded));
+    } catch (const StepLimit::Reached&) {}
+}
+
+void TryKills(const Arguments& arguments) {
+    Driver& driver = Driver::Instance();
+    for (int step = ToInteger(arguments[0]);; step += ToInteger(arguments[1])) {
+        Print(fmt::format("a kill at step {}", step));
+        const auto earlierLines = std::ssize(driver.LoggedLines());
+        driver.RunCommand({"forget"});
+        driver.Start({});
+        driver.RunCommand({"newcomer", std::to_string(step)});
+        driver.Kill();
+        if (std::any_of(driver.LoggedLines().begin() + earlierLines, driver.LoggedLines().end(),
+                        [](const std::string& line) { return line.find(kFlowEnded) != std::string::npos; }))
+            return;
+        driver.Start({});
+        driver.RunCommand({"newcomer"});
+        driver.Quit();
+    }
+}
+
 const CommandSet commands{
+    {"newcomer [STEPS]", Runs::InGame, PlayFlow,
+     "play as a new player until the tutorial's flow is finished, or stop after so many lines and screens"},
+    {"try newcomers FIRST STRIDE", Runs::InDriver, TryKills,
+     "kill a new player's game at step FIRST and each STRIDE after it; the next start must finish the flow"},
     {"tutorial [SHOTS]", Runs::InGame, PlayTutorial,
      "follow the fairy until her script ends or leaves the player to play on; with a name, picture each step"},
 };
