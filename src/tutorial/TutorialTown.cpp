@@ -198,7 +198,7 @@ Sequence Tutorial::_Tut_12_Evo() {
     co_await Seconds(0.5f);
 
     co_await SayLines("tutorial_12", 2, 3);
-    MoveY(vignette, stall->EvoFeedback->GetNode().ScreenPosition().y, 0.5f).Ease(Ease::InOutQuad);
+    MoveY(vignette, stall->EvoFeedback->GetNode().Child("background")->ScreenPosition().y, 0.5f).Ease(Ease::InOutQuad);
     co_await SayLines("tutorial_12", 4, 5);
     co_await Say("tutorial_12_line6", 0);
     Unspot(0.2f);

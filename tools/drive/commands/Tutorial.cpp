@@ -5,6 +5,8 @@
 #include "app/StateManager.h"
 #include "campaign/Errand.h"
 #include "campaign/Errands.h"
+#include "data/LanguageManager.h"
+#include "engine/services/Localization.h"
 #include "fx/results/UI_ResultsPopup.h"
 #include "profile/UserProfile.h"
 #include "tutorial/TutorialManager.h"
@@ -13,6 +15,7 @@ namespace drive {
 namespace {
 
 constexpr float kGlance = 0.4f;
+constexpr int kMostLines = 20;
 constexpr int kMostGlances = 600;
 /// A script that leaves the screen alone for this long has handed over to the player.
 constexpr int kGlancesUntilFree = 15;
@@ -50,6 +53,24 @@ std::string StepOnShow(const Tutorial& overlay) {
     return line->EffectiveAlpha() == 1 && !line->shownLetters ? line->Text() : "";
 }
 
+/// Puts each of her lines, in each language, into the bubble on show.
+void ExpectLinesFit(const Arguments&) {
+    if (!Tutorial::Instance) throw Failure("no tutorial has started");
+    const Ref<Label> line = Tutorial::Instance->GetNode().Child<Label>("fairyLabel");
+    const Call check = Call::Match({"expect", "labels", "fit", "Tutorial/speechBubble"});
+    for (int language = 0; language <= ToInt(LanguageManager::Locations::Italian); ++language) {
+        LanguageManager::SetLanguage(static_cast<LanguageManager::Locations>(language));
+        for (const char* script :
+             {"01", "02", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14", "14_2", "15", "16"})
+            for (int number = 1; number <= kMostLines; ++number) {
+                const std::string key = fmt::format("tutorial_{}_line{}", script, number);
+                if (!Localization::Has(key)) continue;
+                line->SetText(LanguageManager::Get(key));
+                check.command.run(check.arguments);
+            }
+    }
+}
+
 void PlayTutorial(const Arguments& arguments) {
     RunUntil([] { return static_cast<bool>(Tutorial::Instance); }, [] { return "no tutorial has started"; });
     std::string lastStep;
@@ -80,7 +101,8 @@ void PlayFlow(const Arguments& arguments) {
             PlayLevel({false, Enums::StageType::Forest, Tutorial::ForestLevelsWon()});
         }
         Log::Info(std::string(kFlowEnded));
-    } catch (const StepLimit::Reached&) {}
+    } catch (const StepLimit::Reached&) {
+    }
 }
 
 void TryKills(const Arguments& arguments) {
@@ -102,6 +124,8 @@ void TryKills(const Arguments& arguments) {
 }
 
 const CommandSet commands{
+    {"expect lines fit", Runs::InGame, ExpectLinesFit,
+     "while the fairy speaks: all her lines fit the bubble, in every language"},
     {"newcomer [STEPS]", Runs::InGame, PlayFlow,
      "play as a new player until the tutorial's flow is finished, or stop after so many lines and screens"},
     {"try newcomers FIRST STRIDE", Runs::InDriver, TryKills,
