@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kGlance = 0.4f;
 constexpr int kMostLines = 20;
+constexpr int kSmallestLetters = 24;
 constexpr int kMostGlances = 600;
 /// A script that leaves the screen alone for this long has handed over to the player.
 constexpr int kGlancesUntilFree = 15;
@@ -67,6 +68,7 @@ void ExpectLinesFit(const Arguments&) {
                 if (!Localization::Has(key)) continue;
                 line->SetText(LanguageManager::Get(key));
                 check.command.run(check.arguments);
+                if (line->Printed().fontSize < kSmallestLetters) throw Failure("this is too long: " + line->Text());
             }
     }
 }
