@@ -14,6 +14,11 @@ constexpr int kLastDryLevel = 4;
 constexpr Vec2 lerpXRes{640, 768};
 constexpr Vec2 lerpXBox{1, 1.35f};
 
+bool IsNightInView() {
+    const Ref<UI_Store> store = StoreManager::SelectedStore();
+    return store && store->Data->IsNight();
+}
+
 } // namespace
 
 bool StoreManager::DrawRain() {
@@ -38,14 +43,13 @@ void StoreManager::UpdateRainDropPosition() {
 
 void StoreManager::OnMainLobby(bool on) {
     if (ResumeRaining) {
-        if (on) ToggleRain(true);
+        if (on) ToggleRain(IsNightInView());
         return;
     }
     if (!IsRaining) return;
     if (!on) return ToggleRain(false);
 
-    const Ref<UI_Store> store = SelectedStore();
-    if (!store || !store->Data->IsNight() || animating) return;
+    if (!IsNightInView() || animating) return;
     if (StateManager::PreviousState == ScreenState::Heroes)
         Run(ToggleOnRainDelayed());
     else
@@ -62,7 +66,7 @@ void StoreManager::CheckForRain(bool on) {
 }
 
 void StoreManager::CeaseRainingMomentarily(bool on) {
-    if (std::exchange(ResumeRaining, on) != on) ToggleRain(!on);
+    if (std::exchange(ResumeRaining, on) != on) ToggleRain(!on && IsNightInView());
 }
 
 void StoreManager::SetupRainParticles() {
