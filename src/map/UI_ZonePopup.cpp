@@ -157,7 +157,8 @@ void UI_ZonePopup::UpdateCenteredIsland(Ref<Node> centred) {
             .Ease(i == index ? Ease::OutExpo : Ease::OutQuint);
     }
     FocusedStage = StageType{index};
-    UpdateTrayNode(index);
+    // Under the chapter pages the dots count chapters.
+    if (!chaptersState) UpdateTrayNode(index);
     if (StateManager::ScreenState == ScreenState::Zone) ShowFocusedStageButton();
 }
 

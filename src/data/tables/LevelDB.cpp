@@ -64,7 +64,9 @@ LevelNodePtr MakeNode(StageType stage, int index, const StageProgress& progress)
     node->ChapterIndex = LevelDB::GetChapterIndex(stage, index);
     node->MyLevelData = LevelDB::GetStage(stage)[index];
     node->IsBoss = node->MyLevelData->IsBoss();
-    if (node->ChapterIndex <= UserProfile::GetChapterProgress(stage, Enums::ModeType::Current)) {
+    // The chapter counter alone would open the first level of a stage that has not been reached.
+    const bool reached = std::ranges::count(UserProfile::UnlockedStages(), stage) > 0;
+    if (reached && node->ChapterIndex <= UserProfile::GetChapterProgress(stage, Enums::ModeType::Current)) {
         if (index < std::ssize(progress)) node->StarProgress = progress[index]->Stars;
         if (index == std::ssize(progress)) node->StarProgress = LevelNodeData::kNextToPlay;
     }
