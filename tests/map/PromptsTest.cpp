@@ -8,6 +8,7 @@
 #include "data/tables/HeroDB.h"
 #include "data/tables/LevelDB.h"
 #include "desktop/Launch.h"
+#include "fx/xp/UI_XpLevelUpPopup.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/BoolPrefs.h"
 #include "profile/OwedChests.h"
@@ -318,6 +319,14 @@ TEST_F(Prompts, ADarkChestBundlePaysInItsOwnModeAndOwesItsChest) {
     ASSERT_TRUE(OwedChests::First());
     EXPECT_TRUE(OwedChests::First()->isDark);
     EXPECT_EQ(OwedChests::First()->kind, Enums::ChestTypes::ShopSuperGem);
+}
+
+TEST_F(Prompts, ExperienceThatArrivesDuringALevelUpOpensNoSecondPopup) {
+    UserProfile::SetXP(80);
+    Play(1);
+    UserProfile::SetXP(90);
+    Play(1);
+    EXPECT_EQ(PopupHelper::PopupNest->GetAll<UI_XpLevelUpPopup>().size(), 1u);
 }
 
 } // namespace
