@@ -47,7 +47,7 @@ Sequence UI_DarkModeTransition::ShowTicker(Ref<Node> ticker) {
     for (const Ref<Node>& part : ticker->Children()) {
         Tweens::Complete(part);
         PunchScale(part, 0.25f, 0.3f);
-        Flash(part, 3, part->SiblingIndex() / 5 + 0.3f).Ease(Ease::OutQuart);
+        Flash(part, 3, part->SiblingIndex() / 5.0f + 0.3f).Ease(Ease::OutQuart);
     }
     Tweens::Kill(tickerFader);
     Fade(tickerFader, inLobby ? 0 : 1, 1, 0.2f);

@@ -144,7 +144,9 @@ bool UI_HUD_widget::IsAvailable() {
         (StateManager::ScreenState == ScreenState::Arena && UI_ArenaPopup::State == UI_ArenaPopup::ArenaState::Team);
     const bool covered = (UI_ConfirmationPopup::Instance && UI_ConfirmationPopup::Instance->IsOn()) ||
                          UI_RewardPopup::Instance || UI_ResultsPopup::Instance || UI_EvolutionPopup::Instance;
-    return _Available && !choosingTeam && !covered && !TutorialManager::IsTutorialOn();
+    // A screen opened from Loading would leave the lobby showing behind it.
+    const bool lobbyIsHeld = StateManager::ScreenState == ScreenState::Loading;
+    return _Available && !lobbyIsHeld && !choosingTeam && !covered && !TutorialManager::IsTutorialOn();
 }
 
 void UI_HUD_widget::OnClick() {

@@ -245,7 +245,7 @@ Sequence UI_MainScreen::CollectBundleFigs() {
     StateManager::GoTo(ScreenState::Loading);
     co_await While([] { return FXManager::FlyingFigCounter > 0; });
 
-    StateManager::GoTo(ScreenState::MainLobby);
+    if (StateManager::ScreenState == ScreenState::Loading) StateManager::GoTo(ScreenState::MainLobby);
     FXManager::FigData = nullptr;
     UpdateAllNotifications();
 }

@@ -1,5 +1,6 @@
 #include "app/screen/UI_FontScaler.h"
 
+#include "data/Core.h"
 #include "data/LanguageManager.h"
 
 REGISTER_COMPONENT(UI_FontScaler);
@@ -17,7 +18,8 @@ std::optional<float> UI_FontScaler::Factor() const {
 void UI_FontScaler::Start() {
     const std::optional<float> factor = Factor();
     const std::vector<Ref<Label>> labels = GetNode().GetAll<Label>();
-    if (!factor || labels.empty()) return;
+    if (!factor) return;
+    if (labels.empty()) return Core::LogWarning("label loc resize problem: ", GetNode().name);
 
     const float firstSize = labels.front()->fontSize;
     if (asianFontSize == 0) asianFontSize = RoundToInt(*factor * firstSize);

@@ -82,6 +82,7 @@ void PurchaseFigBundle(const BundleData& bundle) {
     FXManager::Instance->ShowFlyingItemFX(Screen::ToWorld({0, -150}), UI_MainScreen::Instance->HeroesButtonPos(),
                                           bundle.FigReward, ItemType::Figurine);
     if (UI_TeamPopup::Instance) UI_TeamPopup::Instance->UpdateHeroNotifications();
+    UI_MainScreen::Instance->Run(UI_MainScreen::Instance->CollectBundleFigs());
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+// The top bar, and the components that fit a layout to the screen and the language, in the real lobby.
+
+#include "app/Boot.h"
+#include "app/SceneIndex.h"
+#include "app/lobby/UI_HUD.h"
+#include "data/LanguageManager.h"
+#include "desktop/Launch.h"
+#include "profile/ProfileFixture.h"
+
+namespace {
+
+void Play(float seconds) {
+    for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
+}
+
+std::string Shown(std::string_view label) {
+    return Scenes::Current().Child<Label>(label)->PlainText();
+}
+
+Ref<Node> Add(const std::string& xml) {
+    Layout::Define("Sample", xml);
+    const Ref<Node> sample = Layout::Instantiate("Sample", Scenes::Current());
+    Play(0.1f);
+    return sample;
+}
+
+class Lobby : public ProfileFixture {
+protected:
+    void SetUp() override {
+        Launch::Open({});
+        ProfileFixture::SetUp();
+        RestartWith(StartingProfile("fresh-no-tutorial"));
+        Preferences::SetInt("rateus", 1);
+        Scenes::Load(SceneIndex::kLobby);
+        Play(6);
+    }
+
+    void TearDown() override { Launch::Close(); }
+};
+
+TEST(Boot, CapsTheResolutionOfLargeDisplays) {
+    EXPECT_EQ(Boot::CappedResolution({720, 1440}), Vec2(640, 1280));
+    EXPECT_EQ(Boot::CappedResolution({1080, 1920}), Vec2(638, 1136));
+    EXPECT_FALSE(Boot::CappedResolution({640, 1136}));
+}
+
+TEST_F(Lobby, AnAmountThatChangesBackMidCountEndsOnItsValue) {
+    UserProfile::SetGold(100);
+    Play(1);
+    UserProfile::SetGold(9000);
+    Play(0.2f);
+    UserProfile::SetGold(100);
+    Play(1);
+    EXPECT_EQ(Shown("primaryCoinsHUD/amount"), "100");
+}
+
+TEST_F(Lobby, ASecondMessageRestartsTheBanner) {
+    const Ref<Node> banner = Scenes::Current().Child("messageMover");
+    UI_HUD::Instance->ShowTopMessage("first", false);
+    Play(2);
+    UI_HUD::Instance->ShowTopMessage("second", true);
+    Play(2);
+    EXPECT_TRUE(banner->IsActive());
+    EXPECT_EQ(banner->position.y, 0);
+    EXPECT_EQ(Shown("messagerLabel"), "second");
+    Play(1);
+    EXPECT_FALSE(banner->IsActive());
+}
+
+TEST_F(Lobby, TheDimmersHalvesMeetBelowTheCentre) {
+    const auto dimmer = Add(R"(<node component="UI_BlackoutSupport"><node name="top"/><node name="bottom"/></node>)");
+    EXPECT_EQ(dimmer->position.y, -60);
+    EXPECT_EQ(dimmer->Child("top")->Height(), 628);
+    EXPECT_EQ(dimmer->Child("bottom")->Height(), 508);
+}
+
+TEST_F(Lobby, FontsGrowToAnEvenSizeInSomeScriptsOnly) {
+    const auto scaled = [](int size) {
+        const std::string label = fmt::format(R"(<label name="text" fontSize="{}"/>)", size);
+        return Add(R"(<node component="UI_FontScaler">)" + label + "</node>")->Child<Label>("text")->fontSize;
+    };
+    LanguageManager::Language = LanguageManager::Locations::Russian;
+    EXPECT_EQ(scaled(25), 38);
+    EXPECT_EQ(scaled(23), 34);
+    LanguageManager::Language = LanguageManager::Locations::Italian;
+    EXPECT_EQ(scaled(25), 25);
+}
+
+TEST_F(Lobby, APageIsHiddenOnlyWhileWellOutOfSight) {
+    const auto page = Add(R"(<node component="UI_ScrollOptimizer" at="700 0"/>)");
+    EXPECT_EQ(page->color.a, 0);
+    page->position.x = 680;
+    Play(0.1f);
+    EXPECT_EQ(page->color.a, 1);
+}
+
+} // namespace
