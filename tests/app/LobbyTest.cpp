@@ -2,8 +2,11 @@
 
 #include "app/Boot.h"
 #include "app/SceneIndex.h"
+#include "app/StateManager.h"
+#include "app/darkmode/UI_DarkModeButton.h"
 #include "app/lobby/UI_HUD.h"
 #include "data/LanguageManager.h"
+#include "data/Tuning.h"
 #include "desktop/Launch.h"
 #include "profile/ProfileFixture.h"
 
@@ -52,6 +55,33 @@ TEST_F(Lobby, AnAmountThatChangesBackMidCountEndsOnItsValue) {
     UserProfile::SetGold(100);
     Play(1);
     EXPECT_EQ(Shown("primaryCoinsHUD/amount"), "100");
+}
+
+TEST_F(Lobby, ARefillJustAsAPointFallsDueDoesNotPassTheCap) {
+    // Whichever frame of the countdown's step the refill comes in.
+    for (int frames = 0; frames < 40; ++frames) {
+        UserProfile::SetEnergy(UserProfile::EnergyMax() - 5);
+        Play(1);
+        Clock::Advance(Tuning::EnergyFillerSecs);
+        for (int i = 0; i < frames; ++i) Application::Step();
+        UserProfile::SetEnergy(UserProfile::EnergyMax());
+        Play(1);
+        ASSERT_EQ(UserProfile::Energy(), UserProfile::EnergyMax()) << frames;
+    }
+}
+
+TEST_F(Lobby, TheItemFindersSwitchWorksAgainAfterAChangeOfMode) {
+    RestartWith(StartingProfile("late-game"));
+    Scenes::Load(SceneIndex::kLobby);
+    Play(6);
+    StateManager::ToggleDarkMode(true);
+    Play(2);
+    StateManager::GoTo(Enums::ScreenState::ItemDetails, Enums::LevelDrop::ingredient_00_Basil);
+    for (const bool dark : {false, true}) {
+        Play(2);
+        UI_DarkModeButton::Instance->ButtonClicked();
+        EXPECT_EQ(StateManager::DarkMode, dark);
+    }
 }
 
 TEST_F(Lobby, ASecondMessageRestartsTheBanner) {

@@ -1,0 +1,3 @@
+#include "app/darkmode/UI_DarkModeSideWidget.h"
+
+REGISTER_COMPONENT(UI_DarkModeSideWidget);
