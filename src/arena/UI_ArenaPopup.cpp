@@ -185,7 +185,7 @@ Sequence UI_ArenaPopup::NextKeyCountdown() {
 Sequence UI_ArenaPopup::RunTimer() {
     const bool cooldown = UserProfile::IsArenaCoolingDown();
     if (UserProfile::IsArenaEnding()) {
-        TimerLabels->color = Color::Red;
+        TimerLabels->color = ColorList::Bad;
         TimerLabels->shadowColor = ColorList::GetIdleColor(Enums::TileType::Red);
     }
     while (true) {

@@ -95,7 +95,7 @@ void UI_ArenaShopItem::ChangeFontSize(float factor, bool center) {
 
 void UI_ArenaShopItem::UpdateFontColor() {
     const bool affordable = UserProfile::ArenaCoins() >= ItemData->Price;
-    PriceLabels->color = affordable ? priceColor : Color::Red;
+    PriceLabels->color = affordable ? priceColor : ColorList::Bad;
     PriceLabels->shadowColor = affordable ? ColorList::ArenaKeyFontColorDarker : ColorList::GetIdleColor(TileType::Red);
 }
 
