@@ -265,6 +265,19 @@ TEST_F(Prompts, AConversionCompletesTheMarketPurchase) {
     EXPECT_FALSE(Prompt().IsOn());
 }
 
+TEST_F(Prompts, TokensAreSoldOnceAndNotOnCancel) {
+    retries = 0;
+    for (const auto& [button, sales] : {std::pair{"cancelButton", 0}, {"gotoButton", 1}}) {
+        Prompt().LaunchSellTokens(Retry, HeroDB::GetData(0));
+        Play(0.6f);
+        Tap(button);
+        Tap(button);
+        Play(1);
+        EXPECT_EQ(retries, sales) << button;
+        EXPECT_FALSE(Prompt().IsOn());
+    }
+}
+
 TEST_F(Prompts, LeavingOutOfGemsFreesTheArena) {
     UserProfile::SetGems(0);
     OfferArenaKeys();
