@@ -12,9 +12,9 @@ namespace {
 
 /// Long enough that an effect which plays once a turn is not read from disk each time.
 constexpr int kIdleFrames = 20 * 60;
-/// Above this, the page that has been out of sight longest goes early, but not before a second has passed.
+/// Above this, the page that has been out of sight longest goes early, though not within the time of a turn.
 constexpr std::size_t kBudgetBytes = 100 << 20;
-constexpr int kIdleFramesOverBudget = 60;
+constexpr int kIdleFramesOverBudget = 8 * 60;
 
 SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
     auto* pixels = const_cast<std::uint32_t*>(texture.Pixels().data());
