@@ -55,7 +55,10 @@ void UI_DailyPopup::OnDisable() {
 Sequence UI_DailyPopup::AnimateIntro() {
     co_await NextFrame();
     if (StoreManager::Instance && StoreManager::IsRaining) StoreManager::Instance->ToggleRain(false);
+    // The arena's finale may lead on to its shop, which the unseen blackout must not cover.
+    blackout->collider.enabled = false;
     co_await While([] { return UI_ArenaPopup::Instance || UI_ArenaFinalePopup::Instance; });
+    blackout->collider.enabled = true;
 
     FadeTo(blackout, 1, 0.5f).Ease(Ease::OutQuart);
     co_await While([] { return GorvenneIntro::AnimatingLogo; });
