@@ -31,6 +31,13 @@ class Needy : public Component {
 };
 REGISTER_COMPONENT(Needy);
 
+/// Notes what is carried over it and off it.
+class Landing : public Component {
+    void OnDragOver(Ref<Node> dragged) override { trace += "over:" + dragged->name + " "; }
+    void OnDragOut(Ref<Node> dragged) override { trace += "out:" + dragged->name + " "; }
+};
+REGISTER_COMPONENT(Landing);
+
 Sequence NoteAfter(float seconds, std::string note) {
     co_await Seconds(seconds);
     trace += note;
@@ -222,6 +229,16 @@ TEST_F(SceneTest, ADragScrollsOrCarriesByItsDirection) {
     Drag({0, 0}, {0, 300});
     EXPECT_EQ(card->Parent()->name, "slot");
     EXPECT_NEAR(card->ScreenPosition().y, 300, 0.01f);
+}
+
+TEST_F(SceneTest, NoPartOfACarriedItemHidesWhatIsUnderIt) {
+    Show(R"(<node>
+        <node name="slot" at="0 300" size="100" hit="visible" component="Landing DragDropContainer"/>
+        <node name="card" size="100" hit="visible" component="DragDropItem">
+          <node name="portrait" size="50" hit="visible"/></node></node>)");
+    Drag({0, 0}, {0, 300});
+    EXPECT_EQ(trace, "over:card out:card ");
+    EXPECT_EQ(Input::NodeAt({0, 300})->name, "portrait");
 }
 
 } // namespace
