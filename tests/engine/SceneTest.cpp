@@ -231,6 +231,21 @@ TEST_F(SceneTest, ADragScrollsOrCarriesByItsDirection) {
     EXPECT_NEAR(card->ScreenPosition().y, 300, 0.01f);
 }
 
+TEST_F(SceneTest, CrossingDragScrollersEachTakeTheDragsAlongTheirViewsAxis) {
+    const Ref<Node> root = Show(R"(<node>
+        <node name="across" at="0 300" size="100" component="ScrollView">
+          <repeat count="3"><node at="100*{i} 0" size="100"/></repeat></node>
+        <node name="down" at="0 -300" size="100" component="ScrollView" axis="vertical">
+          <repeat count="3"><node at="0 -100*{i}" size="100"/></repeat></node>
+        <node name="pad" size="100" hit="visible"><DragScroller view="across"/><DragScroller view="down"/></node></node>)");
+    const Ref<ScrollView> across = root->Child<ScrollView>("across"), down = root->Child<ScrollView>("down");
+    Drag({40, 0}, {-40, 0});
+    EXPECT_LT(across->Offset(), -60);
+    EXPECT_EQ(down->Offset(), 0);
+    Drag({0, -40}, {0, 40});
+    EXPECT_GT(down->Offset(), 60);
+}
+
 TEST_F(SceneTest, NoPartOfACarriedItemHidesWhatIsUnderIt) {
     Show(R"(<node>
         <node name="slot" at="0 300" size="100" hit="visible" component="Landing DragDropContainer"/>
