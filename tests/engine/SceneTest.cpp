@@ -205,8 +205,10 @@ TEST_F(SceneTest, TapsGoToTheFrontmostNodeThatCanBeSeen) {
     Input::FeedPress({});
     Input::FeedRelease({});
     Frames(1);
-    EXPECT_TRUE(Input::IsHeld());
+    EXPECT_TRUE(Input::WentDown() && Input::IsHeld());
+    EXPECT_EQ(Input::Selected()->name, "back");
     Frames(1);
+    EXPECT_TRUE(Input::WentUp() && !Input::IsHeld());
     EXPECT_EQ(trace, "click");
 }
 
