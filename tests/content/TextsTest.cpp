@@ -1,5 +1,8 @@
 #include "data/LanguageManager.h"
+#include "engine/services/Localization.h"
 #include "engine/services/Resources.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +38,18 @@ TEST(Texts, EveryLanguageHasTheSameKeysAndPlaceholders) {
             EXPECT_EQ(PlaceholdersIn(texts.at(key)), PlaceholdersIn(text)) << language << ": " << key;
         }
     }
+}
+
+TEST(Texts, EveryLetterOfEveryLanguageIsInTheTypeface) {
+    Resources::SetRoot(SourceDir() / "content");
+    for (LanguageManager::Locations location{}; HasName(location); location = decltype(location)(ToInt(location) + 1)) {
+        const std::string language = ToString(location);
+        engine::Localization::SetLanguage(language);
+        for (const auto& [key, text] : TextsOf(language))
+            EXPECT_FALSE(engine::TextLayout::Of(text, {}, engine::Font::Current()).lacksGlyph)
+                << language << ": " << key;
+    }
+    engine::Localization::SetLanguage("English");
 }
 
 } // namespace

@@ -110,6 +110,19 @@ TEST_F(PreferencesTest, UnreadableDatabasesAreEachMovedAside) {
     EXPECT_EQ(Preferences::GetInt("gold"), 1);
 }
 
+TEST_F(PreferencesTest, TheLogFileTellsOfADamagedSave) {
+    // The game takes the folder, and so reads the save, before it opens the log there.
+    Preferences::Close();
+    folder.Write("preferences.db", "not a database");
+    Restart();
+    Log::OpenFile(folder.Path() / "gorvenne.log");
+    Log::Info("opened");
+
+    const std::string logged = ReadFile(folder.Path() / "gorvenne.log").value_or("");
+    EXPECT_THAT(logged, HasSubstr("moved aside"));
+    EXPECT_LT(logged.find("moved aside"), logged.find("opened"));
+}
+
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {
     folder.Write("file", "");
     EXPECT_THROW(Preferences::Open(folder.Path() / "file" / "data"), Preferences::OpenError);

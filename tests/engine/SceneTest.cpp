@@ -31,6 +31,13 @@ class Needy : public Component {
 };
 REGISTER_COMPONENT(Needy);
 
+/// Notes what is carried over it and off it.
+class Landing : public Component {
+    void OnDragOver(Ref<Node> dragged) override { trace += "over:" + dragged->name + " "; }
+    void OnDragOut(Ref<Node> dragged) override { trace += "out:" + dragged->name + " "; }
+};
+REGISTER_COMPONENT(Landing);
+
 Sequence NoteAfter(float seconds, std::string note) {
     co_await Seconds(seconds);
     trace += note;
@@ -198,8 +205,10 @@ TEST_F(SceneTest, TapsGoToTheFrontmostNodeThatCanBeSeen) {
     Input::FeedPress({});
     Input::FeedRelease({});
     Frames(1);
-    EXPECT_TRUE(Input::IsHeld());
+    EXPECT_TRUE(Input::WentDown() && Input::IsHeld());
+    EXPECT_EQ(Input::Selected()->name, "back");
     Frames(1);
+    EXPECT_TRUE(Input::WentUp() && !Input::IsHeld());
     EXPECT_EQ(trace, "click");
 }
 
@@ -222,6 +231,31 @@ TEST_F(SceneTest, ADragScrollsOrCarriesByItsDirection) {
     Drag({0, 0}, {0, 300});
     EXPECT_EQ(card->Parent()->name, "slot");
     EXPECT_NEAR(card->ScreenPosition().y, 300, 0.01f);
+}
+
+TEST_F(SceneTest, CrossingDragScrollersEachTakeTheDragsAlongTheirViewsAxis) {
+    const Ref<Node> root = Show(R"(<node>
+        <node name="across" at="0 300" size="100" component="ScrollView">
+          <repeat count="3"><node at="100*{i} 0" size="100"/></repeat></node>
+        <node name="down" at="0 -300" size="100" component="ScrollView" axis="vertical">
+          <repeat count="3"><node at="0 -100*{i}" size="100"/></repeat></node>
+        <node name="pad" size="100" hit="visible"><DragScroller view="across"/><DragScroller view="down"/></node></node>)");
+    const Ref<ScrollView> across = root->Child<ScrollView>("across"), down = root->Child<ScrollView>("down");
+    Drag({40, 0}, {-40, 0});
+    EXPECT_LT(across->Offset(), -60);
+    EXPECT_EQ(down->Offset(), 0);
+    Drag({0, -40}, {0, 40});
+    EXPECT_GT(down->Offset(), 60);
+}
+
+TEST_F(SceneTest, NoPartOfACarriedItemHidesWhatIsUnderIt) {
+    Show(R"(<node>
+        <node name="slot" at="0 300" size="100" hit="visible" component="Landing DragDropContainer"/>
+        <node name="card" size="100" hit="visible" component="DragDropItem">
+          <node name="portrait" size="50" hit="visible"/></node></node>)");
+    Drag({0, 0}, {0, 300});
+    EXPECT_EQ(trace, "over:card out:card ");
+    EXPECT_EQ(Input::NodeAt({0, 300})->name, "portrait");
 }
 
 } // namespace

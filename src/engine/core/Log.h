@@ -15,7 +15,7 @@ public:
     enum class Level { Info, Warning, Error, Fault };
     using Listener = std::function<void(Level, std::string_view)>;
 
-    /// Writes to a size-bounded file from here on.
+    /// Writes to a size-bounded file from here on, beginning with the first lines that came before it.
     static void OpenFile(const std::filesystem::path& file);
     /// Hears every line. There is one listener at a time; without one, faults also go to the standard error stream.
     static void SetListener(Listener listener);

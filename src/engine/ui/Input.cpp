@@ -1,6 +1,7 @@
 #include "engine/ui/Input.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/DragDrop.h"
 #include "engine/ui/PaintOrder.h"
 
 #include <deque>
@@ -48,6 +49,12 @@ struct State {
     Ref<Component> dragger;
     Ref<Node> hovered;
 } state;
+
+/// What a drag carries: the item that was picked up, even by one of its parts, or else what the pointer went down on.
+Ref<Node> Carried() {
+    if (const Ref<DragDropItem> item = state.dragger.As<DragDropItem>()) return &item->GetNode();
+    return state.selected;
+}
 
 } // namespace
 
@@ -180,13 +187,14 @@ void Input::FollowPointer() {
 
     const Vec2 motion = state.position - std::exchange(state.dragPosition, state.position);
     Guarded("drag", [&] { state.dragger->OnDrag(motion); });
-    HoverOver(PaintOrder::HitTest(Scenes::Root(), state.position, state.selected.Get()));
+    HoverOver(PaintOrder::HitTest(Scenes::Root(), state.position, Carried().Get()));
 }
 
 void Input::HoverOver(Ref<Node> node) {
     if (node == state.hovered) return;
-    Notify(std::exchange(state.hovered, node), [](Component& component) { component.OnDragOut(state.selected); });
-    Notify(node, [](Component& component) { component.OnDragOver(state.selected); });
+    const Ref<Node> carried = Carried();
+    Notify(std::exchange(state.hovered, node), [&](Component& component) { component.OnDragOut(carried); });
+    Notify(node, [&](Component& component) { component.OnDragOver(carried); });
 }
 
 void Input::Release() {
