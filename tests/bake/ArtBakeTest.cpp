@@ -10,6 +10,7 @@
 using namespace engine;
 using namespace testing;
 using bake::Pixel;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
 
     void Bake() {
         const auto baked = folder.Path() / fmt::format("baked{}", ++bakes);
-        bake::BakeArt(folder.Path() / "art", baked / "art", bake::Cache(folder.Path() / "cache"));
+        bake::BakeArt(folder.Path() / "art", baked / "art", bake::Cache(folder.Path() / "cache"), Sheets());
         Atlases::Load(baked);
     }
 
@@ -46,9 +47,26 @@ protected:
         return page.At(int(uv.x * page.Width()), int(uv.y * page.Height()));
     }
 
+    fs::path Sheets() const { return folder.Path() / "sheets"; }
+
     TemporaryFolder folder;
     int bakes = 0;
 };
+
+TEST_F(ArtBakeTest, RewritesTheContactSheetsOfAnAtlasOnlyWhenItChanges) {
+    Draw("Things/flag.svg", R"(<rect class="paint" width="10" height="4"/>)");
+    Draw("Other/coin.svg", R"(<circle class="paint" cx="10" cy="10" r="8"/>)");
+    Bake();
+    const fs::path things = Sheets() / "Things-01.png", other = Sheets() / "Other-01.png";
+    ASSERT_TRUE(fs::exists(things) && fs::exists(other));
+
+    fs::remove(things);
+    fs::remove(other);
+    Draw("Things/flag.svg", R"(<rect class="paint" width="10" height="8"/>)");
+    Bake();
+    EXPECT_TRUE(fs::exists(things)) << "its flag changed";
+    EXPECT_FALSE(fs::exists(other)) << "nothing of it changed";
+}
 
 TEST_F(ArtBakeTest, TrimsADrawingButKeepsItsPlaceInItsBox) {
     const char* flag = R"(<rect class="paint" x="10" width="10" height="4"/>

@@ -19,7 +19,8 @@ protected:
         Draw("panel", R"(data-slice="4 4 4 4")");
         Draw("tile", R"(data-tiled="true")");
         for (const char* name : {"dial", "walk_00", "walk_02", "walk_01"}) Draw(name);
-        bake::BakeArt(folder.Path() / "art", folder.Path() / "baked/art", bake::Cache(folder.Path() / "cache"));
+        bake::BakeArt(folder.Path() / "art", folder.Path() / "baked/art", bake::Cache(folder.Path() / "cache"),
+                      folder.Path() / "sheets");
         Atlases::Load(folder.Path() / "baked");
     }
     ~Sprites() override { Application::Shutdown(); }

@@ -9,7 +9,9 @@ namespace {
 
 using namespace bake;
 
-constexpr std::string_view kUsage = R"(usage: bake                              bake content/ into build/baked/
+constexpr std::string_view kUsage =
+    R"(usage: bake                              bake content/ into build/baked/, and the contact sheets
+                                         of the atlases that changed into build/sheets/
        bake --sheets [ATLAS [PATTERN]]   write contact sheets to build/sheets/: of all atlases, of one,
                                          or of its sprites whose names contain a regular expression
 Finished work is kept in $GORVENNE_BAKE_CACHE, or else in build/bake-cache/.
@@ -34,6 +36,10 @@ std::string Fingerprint(const fs::path& sources) {
     return Digest(listing);
 }
 
+void BakeArtAndSheets(const fs::path& sources, const fs::path& output, const Cache& cache) {
+    BakeArt(sources, output, cache, kBuild / "sheets");
+}
+
 /// Bakes content/KIND into build/baked/KIND, unless nothing has changed since the last time.
 void Refresh(std::string_view kind, void (*bake)(const fs::path&, const fs::path&, const Cache&)) {
     const fs::path output = kBuild / "baked" / kind;
@@ -49,7 +55,7 @@ void Refresh(std::string_view kind, void (*bake)(const fs::path&, const fs::path
 int main(int argc, char** argv) try {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
-        Refresh("art", BakeArt);
+        Refresh("art", BakeArtAndSheets);
         Refresh("sound", BakeSound);
     } else if (arguments[0] == "--sheets" && arguments.size() <= 3) {
         arguments.resize(3);

@@ -38,14 +38,27 @@ std::string IndexLine(const Placement& placement) {
                        placement.y, fmt::join(traits.slice, " "));
 }
 
+/// Rewrites an atlas's contact sheets when its pages have changed since they were last written.
+void RefreshSheets(const AtlasPlan& atlas, const std::vector<RenderedSprite>& sprites,
+                   const std::vector<FinishedPage>& pages, const fs::path& sheets) {
+    std::string digest;
+    for (const FinishedPage& page : pages) digest += page.entry.filename().string() + "\n";
+    const fs::path stamp = sheets / (atlas.name + ".stamp");
+    if (fs::exists(stamp) && ReadFile(stamp) == digest) return;
+    WriteContactSheets(atlas, sprites, sheets);
+    WriteFile(stamp, digest);
+}
+
 /// Adds one atlas to `index` and returns its pages.
-std::vector<FinishedPage> BakeAtlas(const AtlasPlan& atlas, Sources& sources, const Cache& cache, std::string& index) {
+std::vector<FinishedPage> BakeAtlas(const AtlasPlan& atlas, Sources& sources, const Cache& cache, std::string& index,
+                                    const fs::path& sheets) {
     const std::vector<RenderedSprite> sprites = RenderSprites(atlas, sources, cache);
     const std::vector<Page> pages = Pack(sprites);
     std::vector<FinishedPage> finished(pages.size());
     ParallelFor(pages.size(), [&](size_t i) {
         finished[i] = {ObtainPage(pages[i], cache), fmt::format("{}/{}.png", atlas.name, pages[i].name)};
     });
+    RefreshSheets(atlas, sprites, finished, sheets);
 
     index += fmt::format("atlas\t{}\t{:d} {:d}\n", atlas.name, atlas.additive, atlas.variant);
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -57,12 +70,12 @@ std::vector<FinishedPage> BakeAtlas(const AtlasPlan& atlas, Sources& sources, co
 
 } // namespace
 
-void BakeArt(const fs::path& artFolder, const fs::path& output, const Cache& cache) {
+void BakeArt(const fs::path& artFolder, const fs::path& output, const Cache& cache, const fs::path& sheets) {
     Sources sources(artFolder);
     std::string index;
     std::vector<FinishedPage> pages;
     for (const AtlasPlan& atlas : PlanAtlases(sources))
-        for (FinishedPage& page : BakeAtlas(atlas, sources, cache, index)) pages.push_back(std::move(page));
+        for (FinishedPage& page : BakeAtlas(atlas, sources, cache, index, sheets)) pages.push_back(std::move(page));
 
     fs::remove_all(output);
     for (const FinishedPage& page : pages) Cache::Publish(page.entry, output / page.file);
