@@ -9,13 +9,15 @@ class StallQueue : public Component {
 public:
     void CreatePeasants(Ref<UI_StoreWidgets> stallScenery);
     void ShowLineUp(bool state);
-    /// A look from 0 to 24. None comes twice before all have come once.
+    /// A look from 0 to kLooks - 1. None comes twice before all have come once.
     int GetPeasantID();
+
+    /// How many customers the town has, each drawn idle, walking and from behind.
+    static constexpr int kLooks = 25;
 
 private:
     using Customer = Ref<SpriteAnimation>;
 
-    static constexpr int kLooks = 25;
     static constexpr int lineupGap = 24;
 
     Vec2 PlaceInLine(int place) const;

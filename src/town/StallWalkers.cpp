@@ -27,6 +27,8 @@ constexpr Animal kAnimals[] = {
     {INFINITY, "chicken_02_walking_", true},
 };
 
+/// A walker that stops swaps this for "pecking" in its prefix.
+constexpr std::string_view kWalking = "walking";
 constexpr int kFramesPerSecond = 5;
 constexpr int kPeckSeconds = 5;
 /// Enemies are drawn for the battle, and would dwarf the street.
@@ -58,6 +60,15 @@ void StallWalkers::ShowAnimals(bool state) {
         if (k > count / 2) delay += Random::Value() * k * 10;
         Spawn(delay, delay == 0);
     }
+}
+
+std::vector<std::string> StallWalkers::AnimalAnimations() {
+    std::vector<std::string> animations;
+    for (const Animal& animal : kAnimals) {
+        animations.emplace_back(animal.prefix);
+        if (animal.pecks) animations.push_back(ReplaceAll(animal.prefix, kWalking, "pecking"));
+    }
+    return animations;
 }
 
 std::vector<Ref<Sprite>> StallWalkers::OnStreet() const {
@@ -122,7 +133,7 @@ Sequence StallWalkers::Cross(Walker walker, bool pecks, bool prewarm) {
         co_await Seconds(Random::Range(kPeckSeconds, seconds - kPeckSeconds));
         const std::string walking = walker->Prefix();
         walk.Pause();
-        walker->SetPrefix(ReplaceAll(walking, "walking", "pecking"));
+        walker->SetPrefix(ReplaceAll(walking, kWalking, "pecking"));
         co_await Seconds(kPeckSeconds);
         walker->SetPrefix(walking);
         walk.Play();

@@ -9,6 +9,8 @@ public:
     void ShowAnimals(bool state);
     /// The walkers that can be seen.
     std::vector<Ref<Sprite>> OnStreet() const;
+    /// Every animation a farm animal plays, walking and pecking.
+    static std::vector<std::string> AnimalAnimations();
 
     /// The enemies have been driven off, though the stall may still be locked.
     bool zapped = false;

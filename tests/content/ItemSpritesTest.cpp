@@ -1,4 +1,5 @@
 #include "data/Enums.h"
+#include "data/Tuning.h"
 #include "engine/render/Atlases.h"
 #include "support/TestSupport.h"
 
@@ -73,6 +74,31 @@ TEST_F(ItemSprites, GiveEveryChestAnOpenFormAndALid) {
     }
     expectChest("skull_chest", "arena_chest_00");
     expectChest("skull_chest_final", "arena_chest_01");
+}
+
+TEST_F(ItemSprites, CoverEveryShopPackAndBundle) {
+    for (size_t pack = 0; pack < Tuning::ShopGemPackages().size(); ++pack) ExpectSprite("shop_gems_{}", pack);
+    for (size_t pack = 0; pack < Tuning::ShopCoinPackages().size(); ++pack) ExpectSprite("shop_coins_{}", pack);
+    for (size_t pack = 0; pack < Tuning::DarkShopCoinPackages().size(); ++pack)
+        ExpectSprite("dark_shop_coins_{}", pack);
+    for (int size = 0; size < 3; ++size) {
+        ExpectSprite("energy_bundle_{}", size);
+        ExpectSprite("energy_item_{}", size);
+    }
+    // A bundle's row (a chest bundle's, or a figurine bundle's tier) picks the size of its piles.
+    const auto expectPiles = [](size_t rows) {
+        for (size_t row = 0; row < rows; ++row) {
+            ExpectSprite("shop_coins_{}", row / 2);
+            ExpectSprite("dark_shop_coins_{}", row / 2);
+            ExpectSprite("energy_bundle_{}", std::min<size_t>(row / 2, 2));
+        }
+    };
+    for (const Tuning::IntTable& chests : {Tuning::ChestBundles(), Tuning::DarkChestBundles()}) {
+        expectPiles(chests.size());
+        for (size_t row = 0; row < chests.size(); ++row) ExpectSprite("shop_gems_{}", row + 1);
+    }
+    for (const Tuning::IntList& figurines : {Tuning::BundleFigCosts(), Tuning::DarkBundleFigCosts()})
+        expectPiles(figurines.size());
 }
 
 TEST_F(ItemSprites, AnimateEveryEffectInItsBlendMode) {

@@ -187,9 +187,14 @@ TEST_F(Effects, TheBackdropFollowsRegionLevelAndMode) {
 TEST_F(Effects, EveryRegionIsDrawnByDayByNightAndInTheDark) {
     for (const bool dark : {false, true}) {
         StateManager::DarkMode = dark;
-        for (int stage = 0; stage <= ToInt(StageType::Desert); ++stage) Backdrop(StageType{stage}, 0)->TurnNight();
+        // The sunlit forest's side scenes take turns from level to level.
+        for (int stage = 0; stage <= ToInt(StageType::Desert); ++stage)
+            for (int level = 0; level < 3; ++level) Backdrop(StageType{stage}, level)->TurnNight();
     }
-    EXPECT_TRUE(TakeFaults().empty());
+    StateManager::DarkMode = false;
+    StateManager::SetArenaBattleStatus(true);
+    Backdrop(StageType::Arena, 0)->TurnToArenaBossNight();
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
 } // namespace

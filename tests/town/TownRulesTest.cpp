@@ -3,6 +3,7 @@
 #include "data/tables/LevelDB.h"
 #include "engine/render/Atlases.h"
 #include "profile/ProfileFixture.h"
+#include "town/StallQueue.h"
 
 using Enums::StageType;
 
@@ -100,7 +101,7 @@ TEST_F(TownRulesTest, EveryStallHasItsPicturesAtEveryLevel) {
                 expectSprite(name);
         }
     }
-    for (int look = 0; look < 25; ++look)
+    for (int look = 0; look < StallQueue::kLooks; ++look)
         for (const char* action : {"idle", "walk", "back"})
             expectSprite(fmt::format("peasant_{:02}_{}_00", look, action));
 }
