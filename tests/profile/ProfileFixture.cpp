@@ -1,11 +1,8 @@
 #include "profile/ProfileFixture.h"
 
 #include "data/tables/AmuletDB.h"
-#include "data/tables/ArenaDB.h"
-#include "data/tables/EnemyDB.h"
+#include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
-#include "data/tables/LevelDB.h"
-#include "data/tables/StoreDB.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -31,11 +28,7 @@ void ProfileFixture::SetUp() {
     Preferences::OpenInMemory();
     Resources::SetRoot(SourceDir() / "content");
     RemoteSettings::Clear();
-    Tuning::Init();
-    EnemyDB::Init();
-    LevelDB::Init();
-    ArenaDB::Init();
-    StoreDB::Init();
+    FixedTables::Load();
     Restart();
 }
 
