@@ -13,7 +13,6 @@
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/BoolPrefs.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
 #include "tutorial/Tutorial.h"
 
 using Enums::ScreenState;
@@ -133,8 +132,7 @@ Sequence UI_ArenaWidget::Countdown() {
 
 void UI_ArenaWidget::OnIconClicked() {
     if (StateManager::ScreenState != ScreenState::MainLobby || IsPlayerOccupied()) return;
-    OsvarinSDKManager::Instance()->CustomEventDot(
-        Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Arena));
+    Gorvenne_PointConifg::Report(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Arena);
     PlaySfx(Enums::SoundClips::TickHigh);
     Tweens::Complete(icon);
     PunchScale(icon, 1, 0.5f);

@@ -10,7 +10,6 @@
 #include "events/Gorvenne_PointConifg.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
 #include "tutorial/Tutorial.h"
 
 using Enums::ScreenState;
@@ -100,8 +99,7 @@ void UI_GiftWidget::OnIconClicked() {
 }
 
 void UI_GiftWidget::Claim() {
-    OsvarinSDKManager::Instance()->CustomEventDot(
-        Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_OnlineRewards));
+    Gorvenne_PointConifg::Report(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_OnlineRewards);
     StateManager::GoTo(ScreenState::Gift);
     UI_HUD::Instance->TurnOff();
 

@@ -84,7 +84,7 @@ void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
     ShowArenaClock(false);
     actions.confirm = [=, this] {
         if (!PayGems(price)) return;
-        Track(Point::Gorvenne_ArenaCompletion);
+        Gorvenne_PointConifg::Report(Point::Gorvenne_ArenaCompletion);
         UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missing);
         // The popup stands, deaf, until the battle's scene takes over.
         clicked = true;

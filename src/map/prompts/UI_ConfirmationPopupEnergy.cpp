@@ -64,7 +64,7 @@ void UI_ConfirmationPopup::EnergyClickedPremium() {
     ShowPress(view->premiumEnergyButton, 0.1f, 0.3f);
     const Potion potion = PremiumPotion();
     if (!PayGems(potion.price)) return;
-    Track(Point::Gorvenne_BuyEnergy);
+    Gorvenne_PointConifg::Report(Point::Gorvenne_BuyEnergy);
     AnalyticsManager::ReportEnergyPurchased(GeneralManager::IsAdAvailable() ? 1 : 2, potion.price);
     CollectEnergy(potion.energy);
     CallItQuits();
@@ -89,7 +89,7 @@ Sequence UI_ConfirmationPopup::LaunchAds(int energyPrize) {
     co_await Seconds(0.2f);
 
     if (GeneralManager::AdSuccessful) {
-        Track(Point::Gorvenne_VideoEnergy);
+        Gorvenne_PointConifg::Report(Point::Gorvenne_VideoEnergy);
         AnalyticsManager::ReportEnergyPurchased(1, 0);
         CollectEnergy(energyPrize);
     } else {
