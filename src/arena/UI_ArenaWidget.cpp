@@ -1,6 +1,7 @@
 #include "arena/UI_ArenaWidget.h"
 
 #include "app/StateManager.h"
+#include "app/lobby/IdleLobby.h"
 #include "app/lobby/UI_HUD.h"
 #include "arena/UI_ArenaFinalePopup.h"
 #include "arena/UI_ArenaPopup.h"
@@ -13,7 +14,6 @@
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/BoolPrefs.h"
 #include "profile/UserProfile.h"
-#include "tutorial/Tutorial.h"
 
 using Enums::ScreenState;
 
@@ -23,10 +23,6 @@ namespace {
 
 constexpr std::string_view kFirstArenaKey = "firstArena";
 constexpr std::string_view kFinaleLayout = "UI/Popups/ArenaFinalePopup";
-
-bool IsPlayerOccupied() {
-    return UI_ConfirmationPopup::Instance->IsOn() || Tutorial::Instance;
-}
 
 } // namespace
 
