@@ -1,7 +1,6 @@
 #include "map/prompts/PromptKit.h"
 
 #include "fx/FXManager.h"
-#include "town/StoreManager.h"
 
 namespace prompts {
 
@@ -66,10 +65,6 @@ PromptView::Goal GoalOf(const HeroData& hero, bool token) {
             .bar = "progress_bar_" + ToLower(ToString(hero.TileType)),
             .colorCode = ColorList::GetFontString(hero.TileType, false),
             .levelsUp = token};
-}
-
-void PauseRain(bool paused) {
-    if (StoreManager::Instance) StoreManager::Instance->CheckForRain(paused);
 }
 
 } // namespace prompts

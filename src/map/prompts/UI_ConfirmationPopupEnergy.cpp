@@ -5,6 +5,7 @@
 #include "data/tables/LevelDB.h"
 #include "map/prompts/PromptKit.h"
 #include "sdk/services/AnalyticsManager.h"
+#include "town/StoreManager.h"
 
 using namespace prompts;
 
@@ -44,7 +45,7 @@ void UI_ConfirmationPopup::LaunchOutOfEnergy(Callback) {
         .Message(Text("stam_pop_desc"))
         .EnergyOptions(kGems.Price(premium.price), premium.energy, free, GeneralManager::IsAdAvailable());
     PlaySfx(SoundClips::Error);
-    PauseRain(true);
+    StoreManager::PauseRain(true);
     RegisterButton(view->premiumEnergyButton, &UI_ConfirmationPopup::EnergyClickedPremium, false);
     RegisterButton(
         view->freeEnergyButton, this, [this, free] { EnergyClickedFree(free); }, false);
