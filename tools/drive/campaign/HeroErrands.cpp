@@ -78,7 +78,7 @@ void Raise(const AmuletData& amulet) {
 } // namespace
 
 void TrainHeroes(bool dark) {
-    for (const HeroPtr& hero : dark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData())
+    for (const HeroPtr& hero : HeroDB::GetCampaignData(dark))
         if (hero->IsReadyToUnlock()) Unlock(*hero);
     for (const auto& [index, level] : AffordableLevels(dark)) LevelUp(*HeroDB::GetData(index), level);
     for (const HeroPtr& hero : Favourites(dark))
