@@ -101,6 +101,46 @@ TEST_F(SceneTest, ACopyKeepsWidgetValuesBindsToItsOwnNodesAndStartsFresh) {
     EXPECT_EQ(copy->runTimeValue, 0);
 }
 
+TEST_F(SceneTest, ANewParentLeavesTheNodeAsItLooks) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* node;
+        float rotation;
+        Vec2 scale;
+    };
+    // The parents' and the node's attributes, and what the node should then say of itself.
+    const Case kCases[] = {
+        {"at='10 20' scale='2'", "scale='4'", "at='5 5' rotation='30' scale='-1 1'", 30, {-0.5f, 0.5f}},
+        {"rotation='90'", "", "rotation='30' scale='-2 1'", 120, {-2, 1}},
+        {"rotation='90'", "rotation='-45' scale='2'", "at='10 0' rotation='30'", 165, {0.5f, 0.5f}},
+        {"scale='-1 1'", "", "rotation='30'", -30, {-1, 1}},
+        {"scale='1 -1'", "rotation='90'", "rotation='10' scale='2 3'", 80, {-2, 3}},
+        {"scale='2 1'", "", "scale='-1 1'", 0, {-2, 1}},
+    };
+    for (const auto& [from, to, node, rotation, scale] : kCases) {
+        const Ref<Node> root = Show(fmt::format(R"(<node><node name="from" {}><node name="moved" {} size="40"/></node>
+                                                     <node name="to" at="50 -70" {}/></node>)",
+                                                from, node, to));
+        const Ref<Node> moved = root->Child("moved");
+        const Affine before = moved->ToScreen();
+        moved->SetParent(root->Child("to"));
+
+        const Affine after = moved->ToScreen();
+        const std::string label = fmt::format("{} | {} | {}", from, to, node);
+        for (const auto& [was, is] :
+             {std::pair(before.xAxis, after.xAxis), {before.yAxis, after.yAxis}, {before.origin, after.origin}}) {
+            EXPECT_NEAR(was.x, is.x, 1e-3f) << label;
+            EXPECT_NEAR(was.y, is.y, 1e-3f) << label;
+        }
+        EXPECT_NEAR(moved->rotation, rotation, 1e-3f) << label;
+        EXPECT_NEAR(moved->scale.x, scale.x, 1e-4f) << label;
+        EXPECT_NEAR(moved->scale.y, scale.y, 1e-4f) << label;
+        root->Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(SceneTest, LayoutMistakesNameTheirFileAndLine) {
     const std::pair<const char*, const char*> kCases[] = {
         {"<node>\n<node postion='1 2'/></node>", "Test.xml:2: unknown attribute \"postion\""},

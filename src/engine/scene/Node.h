@@ -121,7 +121,7 @@ public:
     /// The names from the scene's root down, joined by '/'.
     std::string Path() const;
 
-    /// Keeps the node's place and size on the screen.
+    /// Keeps the node's place, size, turn and mirroring on the screen.
     void SetParent(Ref<Node> newParent);
 
     /// Makes an empty child: a plain node, a sprite, a label.
@@ -220,6 +220,9 @@ private:
     friend class Layout;
 
     void RefreshActivity();
+    /// Keeps the node where it is on the screen when its parent's space becomes another; `change` maps the old into
+    /// the new.
+    void MoveInto(const Affine& change);
     void MarkActivity(std::vector<Ref<Component>>& affected);
     std::unique_ptr<Node> Detach();
     void Remove(const Component& component);
