@@ -1,5 +1,8 @@
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/DragDrop.h"
+#include "engine/ui/SpriteAnimation.h"
+#include "engine/ui/Toggle.h"
 #include "support/TestSupport.h"
 
 using testing::ElementsAre;
@@ -89,16 +92,38 @@ TEST_F(SceneTest, AllWakeBeforeAnyStartsAndOnlyPersistentNodesOutliveALoad) {
     EXPECT_THROW(a->SetActive(true), std::logic_error);
 }
 
-TEST_F(SceneTest, ACopyKeepsWidgetValuesBindsToItsOwnNodesAndStartsFresh) {
-    const Ref<Probe> original = Show(R"(<node component="Probe" speed="3"><node name="part"/></node>)")->Get<Probe>();
+TEST_F(SceneTest, ACopyKeepsValuesAndSettingsBindsToItsOwnNodesAndStartsFresh) {
+    const Ref<Node> root = Show(R"(<node component="Probe" speed="3"><node name="part"/>
+        <sprite name="walker"><SpriteAnimation prefix="walk_" fps="8"/></sprite>
+        <node name="switch"><Toggle/><node name="on" active="false"/></node>
+        <node name="tray"><ScrollView/><DragDropItem/><PropertyTween from="0 0" to="0 8"/></node></node>)");
+    const Ref<Probe> original = root->Get<Probe>();
     original->part->position = {5, 6};
     original->runTimeValue = 9;
+    // Settings that code changes after the layout gave them.
+    root->Child("walker")->Require<SpriteAnimation>()->Restart("run_", 12, false);
+    root->Child("switch")->Require<Toggle>()->SetOn(true);
+    root->Child("tray")->Require<ScrollView>()->scrollable = false;
+    root->Child("tray")->Require<DragDropItem>()->restriction = DragDropItem::Restriction::Horizontal;
+    root->Child("tray")->Require<PropertyTween>()->SetVectors({0, 0}, {0, 20});
+    Frames(1);
 
-    const Ref<Probe> copy = original->GetNode().Clone()->Get<Probe>();
-    EXPECT_NE(copy->part, original->part);
-    EXPECT_EQ(copy->part->position, Vec2(5, 6));
-    EXPECT_EQ(copy->speed, 3);
-    EXPECT_EQ(copy->runTimeValue, 0);
+    const Ref<Node> copy = root->Clone();
+    const Ref<Probe> probe = copy->Get<Probe>();
+    EXPECT_NE(probe->part, original->part);
+    EXPECT_EQ(probe->part->position, Vec2(5, 6));
+    EXPECT_EQ(probe->speed, 3);
+    EXPECT_EQ(probe->runTimeValue, 0);
+
+    const Ref<SpriteAnimation> walker = copy->Child("walker")->Require<SpriteAnimation>();
+    EXPECT_EQ(walker->Prefix(), "run_");
+    EXPECT_EQ(walker->framesPerSecond, 12);
+    EXPECT_FALSE(walker->loop);
+    EXPECT_TRUE(copy->Child("switch")->Require<Toggle>()->IsOn());
+    EXPECT_FALSE(copy->Child("tray")->Require<ScrollView>()->scrollable);
+    EXPECT_EQ(copy->Child("tray")->Require<DragDropItem>()->restriction, DragDropItem::Restriction::Horizontal);
+    Frames(30);
+    EXPECT_NEAR(copy->Child("tray")->position.y, 10, 0.5f);
 }
 
 TEST_F(SceneTest, ANewParentLeavesTheNodeAsItLooks) {

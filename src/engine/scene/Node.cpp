@@ -206,8 +206,11 @@ std::unique_ptr<Node> Node::DetachedCopy() const {
     std::unique_ptr<Node> copy = CopySelf();
     for (const auto& child : children)
         if (!child->doomed) copy->Adopt(child->DetachedCopy());
-    for (const auto& component : components)
-        copy->Attach(component->factory, component->settings).enabled = component->enabled;
+    for (const auto& component : components) {
+        Component& made = copy->Attach(component->factory, component->settings);
+        made.enabled = component->enabled;
+        made.CopySettings(*component);
+    }
     return copy;
 }
 

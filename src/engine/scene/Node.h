@@ -135,7 +135,8 @@ public:
     Ref<Node> Adopt(std::unique_ptr<Node> child);
 
     /// A deep copy as the last child of `newParent` (by default, of the same parent). Nodes keep their values;
-    /// components are made anew, so they bind to the copy's nodes and start with fresh fields.
+    /// components are made anew, so they bind to the copy's nodes and start with fresh run-time fields, but keep
+    /// their settings as they now are.
     Ref<Node> Clone(Ref<Node> newParent = {}) const;
     /// The same, still outside the tree: nothing has woken yet.
     std::unique_ptr<Node> DetachedCopy() const;
