@@ -242,6 +242,71 @@ TEST_F(SceneTest, TweensAreKeyedByTargetAndChannel) {
     EXPECT_FALSE(endless.IsRunning());
 }
 
+Sequence AwaitChain(Tween chain) {
+    co_await chain;
+    trace += "chain over ";
+}
+
+TEST_F(SceneTest, AChainRunsLinkByLinkAndGoesAsOne) {
+    const Ref<Probe> probe = StartedProbe();
+    const Ref<Node> node = probe->GetNode().AddChild("mover");
+    const auto chain = [&] {
+        const Tween first = MoveX(node, 60, 1).Ease(Ease::Linear);
+        first.OnComplete(node.Get(), [] { trace += "first "; });
+        return first.Then(MoveY(node, 30, 0.5f).Ease(Ease::Linear).Delay(0.5f))
+            .Then(ScaleTo(node, 2, 0.5f))
+            .OnComplete(node.Get(), [] { trace += "last "; });
+    };
+
+    // Each link starts from where the one before left the node, after its own delay.
+    Tween last = chain();
+    probe->Run(AwaitChain(last));
+    Frames(60);
+    EXPECT_EQ(node->position, Vec2(60, 0));
+    EXPECT_EQ(trace, "first ");
+    Frames(30);
+    EXPECT_EQ(node->position, Vec2(60, 0));
+    Frames(15);
+    EXPECT_FLOAT_EQ(node->position.y, 15);
+    Frames(46);
+    EXPECT_EQ(node->scale, Vec2(2, 2));
+    EXPECT_EQ(std::exchange(trace, ""), "first last chain over ");
+
+    // Killing any link, or the target's tweens, stops the links that are still to come.
+    node->position = {};
+    node->SetScale(1);
+    last = chain();
+    probe->Run(AwaitChain(last));
+    Frames(10);
+    Tweens::Kill(node);
+    Frames(200);
+    EXPECT_FALSE(last.IsRunning());
+    EXPECT_EQ(node->position.y, 0);
+    EXPECT_EQ(node->scale, Vec2(1, 1));
+    EXPECT_EQ(std::exchange(trace, ""), "chain over ");
+
+    // Completing it finishes every link in order, with their callbacks; rewinding goes back to the start.
+    node->position = {};
+    last = chain();
+    Frames(10);
+    last.Complete();
+    EXPECT_EQ(node->position, Vec2(60, 30));
+    EXPECT_EQ(node->scale, Vec2(2, 2));
+    EXPECT_EQ(std::exchange(trace, ""), "first last ");
+
+    node->position = {};
+    node->SetScale(1);
+    last = chain();
+    Frames(75);
+    last.Rewind();
+    Frames(30);
+    EXPECT_EQ(node->position, Vec2(0, 0));
+    EXPECT_TRUE(Tweens::IsTweening(node) == false && last.IsRunning());
+    last.Play();
+    Frames(60);
+    EXPECT_EQ(node->position, Vec2(60, 0));
+}
+
 TEST_F(SceneTest, EasesAreContinuousAndPunchesReturn) {
     for (const Ease ease : EnumValues<Ease>())
         for (int step = 0; step < 1000; ++step)
