@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 using testing::ElementsAre;
+using testing::FloatEq;
 using testing::HasSubstr;
 
 namespace {
@@ -90,6 +91,50 @@ TEST_F(SceneTest, AllWakeBeforeAnyStartsAndOnlyPersistentNodesOutliveALoad) {
     EXPECT_EQ(trace, "a.off a.gone survived");
     EXPECT_FALSE(a);
     EXPECT_THROW(a->SetActive(true), std::logic_error);
+}
+
+Sequence DestroyAndLook(Ref<Node> node) {
+    node->Destroy();
+    for (int frame = 0; frame < 3; ++frame) {
+        trace += node ? "still " : "gone ";
+        co_await NextFrame();
+    }
+}
+
+TEST_F(SceneTest, LaterComponentsWakeAtOnceAndStartBeforeTheNextStepsAndGoAtTheEndOfTheFrame) {
+    const Ref<Probe> probe = StartedProbe();
+    probe->Run(NoteAfter(0, "step "));
+    const Ref<Node> later = probe->GetNode().AddChild("later");
+    later->AddComponent<Probe>();
+    EXPECT_EQ(trace, "later.wake later.on ");
+    Frames(1);
+    EXPECT_EQ(std::exchange(trace, ""), "later.wake later.on later.start step ");
+
+    probe->Run(DestroyAndLook(later));
+    EXPECT_EQ(trace, "still ");
+    Frames(2);
+    EXPECT_EQ(trace, "still still later.off later.gone gone ");
+}
+
+TEST_F(SceneTest, ABackgroundLoadStopsAtNineTenthsWhileHeld) {
+    Layout::Define("First", "<node name='first'/>");
+    Layout::Define("Second", "<node name='second'/>");
+    Scenes::SetList({"First", "Second"});
+    Scenes::Load(0);
+    Frames(1);
+
+    const std::shared_ptr<BackgroundLoad> load = Scenes::LoadInBackground(1);
+    load->held = true;
+    std::vector<float> progress;
+    for (int frame = 0; frame < 5; ++frame, Frames(1)) progress.push_back(load->progress);
+    EXPECT_THAT(progress, ElementsAre(0, FloatEq(0.3f), FloatEq(0.6f), FloatEq(0.9f), FloatEq(0.9f)));
+    EXPECT_EQ(Scenes::CurrentIndex(), 0);
+
+    load->held = false;
+    Frames(1);
+    EXPECT_EQ(Scenes::CurrentIndex(), 1);
+    EXPECT_TRUE(load->done);
+    EXPECT_TRUE(Scenes::Root().Find("second"));
 }
 
 TEST_F(SceneTest, ACopyKeepsValuesAndSettingsBindsToItsOwnNodesAndStartsFresh) {
@@ -177,6 +222,31 @@ TEST_F(SceneTest, LayoutMistakesNameTheirFileAndLine) {
     };
     for (const auto& [xml, message] : kCases)
         EXPECT_THAT([xml = xml] { Show(xml); }, testing::ThrowsMessage<LayoutError>(HasSubstr(message))) << xml;
+}
+
+Sequence AwaitOther(SequenceHandle other) {
+    co_await other;
+    trace += "after other ";
+}
+
+Sequence HideOwnNode(Ref<Node> node) {
+    node->SetActive(false);
+    trace += "hid ";
+    co_await NextFrame();
+    trace += "went on ";
+}
+
+TEST_F(SceneTest, ASequenceAwaitsAnotherAndEndsWhenItHidesItsOwnNode) {
+    const Ref<Probe> probe = StartedProbe();
+    const Ref<Probe> hider = probe->GetNode().AddChild("hider")->AddComponent<Probe>();
+    trace.clear();
+    probe->Run(AwaitOther(hider->Run(NoteAfter(0.5f, "other "))));
+    Frames(40);
+    EXPECT_EQ(std::exchange(trace, ""), "hider.start other after other ");
+
+    hider->Run(HideOwnNode(&hider->GetNode()));
+    Frames(5);
+    EXPECT_EQ(trace, "hider.off hid ");
 }
 
 TEST_F(SceneTest, SequencesResumeInStartOrderAndDieWhenHiddenButDelayedCallsDoNot) {
@@ -319,6 +389,43 @@ TEST_F(SceneTest, EasesAreContinuousAndPunchesReturn) {
     EXPECT_GT(node->scale.x, 2.4f);
     Frames(22);
     EXPECT_EQ(node->scale, Vec2(2, 2));
+
+    ShakePosition(node, {20, 20}, 0.5f);
+    Frames(10);
+    EXPECT_NE(node->position, Vec2());
+    Frames(21);
+    EXPECT_EQ(node->position, Vec2());
+
+    JumpTo(node, {40, 0}, 30, 2, 0.5f);
+    Frames(8);
+    EXPECT_GT(node->position.y, 20);
+    Frames(23);
+    EXPECT_EQ(node->position, Vec2(40, 0));
+}
+
+TEST_F(SceneTest, TweensLoopAfterTheirDelayInWholeUnitsAndRewindToTheEarliestStart) {
+    const Ref<Node> node = Show("<node/>");
+    MoveX(node, 10, 0.5f).Ease(Ease::Linear).Delay(0.5f).Loops(3, Loop::Yoyo).Snap();
+    const std::pair<int, float> kSamples[] = {{30, 0}, {46, 5},  {60, 10},  {75, 5},
+                                              {90, 0}, {105, 5}, {120, 10}, {200, 10}};
+    for (int frame = 0; const auto& [at, x] : kSamples) {
+        for (; frame < at; ++frame) Frames(1);
+        EXPECT_EQ(node->position.x, x) << "frame " << at;
+    }
+
+    node->position = {};
+    MoveX(node, 100, 2);
+    Frames(30);
+    MoveX(node, -50, 1);
+    Frames(30);
+    Tweens::Rewind(node);
+    Frames(10);
+    EXPECT_EQ(node->position.x, 0);
+    EXPECT_FALSE(Tweens::IsTweening(node));
+    Tweens::Play(node);
+    Frames(1);
+    EXPECT_TRUE(Tweens::IsTweening(node));
+    EXPECT_NE(node->position.x, 0);
 }
 
 TEST_F(SceneTest, TapsGoToTheFrontmostNodeThatCanBeSeen) {
