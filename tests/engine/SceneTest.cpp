@@ -377,11 +377,24 @@ TEST_F(SceneTest, AChainRunsLinkByLinkAndGoesAsOne) {
     EXPECT_EQ(node->position, Vec2(60, 0));
 }
 
-TEST_F(SceneTest, EasesAreContinuousAndPunchesReturn) {
+TEST_F(SceneTest, CurvesAreSmoothAndPunchesShakesAndJumpsEndWhereTheyShould) {
     for (const Ease ease : EnumValues<Ease>())
         for (int step = 0; step < 1000; ++step)
             ASSERT_NEAR(Curve(ease).Evaluate(step / 1000.0f), Curve(ease).Evaluate((step + 1) / 1000.0f), 0.05f)
                 << ToString(ease) << " at " << step;
+
+    // A drawn curve goes through its points, never beyond the two either side, and stays level past its ends.
+    const std::vector<Vec2> points{{0, 0}, {0.35f, -0.08f}, {0.7f, 0.25f}, {1, 1}};
+    const Curve drawn{points[0], points[1], points[2], points[3]};
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        EXPECT_FLOAT_EQ(drawn.Evaluate(points[i].x), points[i].y);
+        for (float time = points[i].x; time < points[i + 1].x; time += 0.01f) {
+            EXPECT_GE(drawn.Evaluate(time), std::min(points[i].y, points[i + 1].y) - 1e-6f) << time;
+            EXPECT_LE(drawn.Evaluate(time), std::max(points[i].y, points[i + 1].y) + 1e-6f) << time;
+        }
+    }
+    EXPECT_EQ(drawn.Evaluate(-1), 0);
+    EXPECT_EQ(drawn.Evaluate(2), 1);
 
     const Ref<Node> node = Show("<node scale='2'/>");
     PunchScale(node, 0.5f, 0.4f);
