@@ -3,12 +3,15 @@
 #include "Timing.h"
 #include "app/SceneIndex.h"
 #include "desktop/Launch.h"
+#include "engine/render/PageCache.h"
+#include "engine/render/Texture.h"
 #include "profile/UserProfile.h"
 #include "town/StoreManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <set>
 
 namespace {
 
@@ -69,18 +72,51 @@ void TownScrolling(benchmark::State& state) {
 }
 BENCHMARK(TownScrolling)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
-/// Aim: under 150 ms. Reading the pictures that the first frame paints from is counted apart, as they stay loaded.
+/// The lobby loaded again, as its first frame would be painted with none of its pages in memory, the pages read side
+/// by side (`coldMs`) and one by one (`oneByOneMs`); medians over the runs. Time is for a lobby whose pages stay
+/// loaded. Aim: under 150 ms from cold.
 void LobbyLoading(benchmark::State& state) {
+    constexpr int kColdRuns = 9;
     const BusyTown town;
+    const std::unique_ptr<Canvas> canvas = Canvas::InMemory(1, 1);
     DrawList list;
-    for (auto _ : state) {
+    const auto load = [&] {
         ReloadLobby();
         Application::Step();
         list.Clear();
         Application::Draw(list);
-    }
+    };
+    const auto coldLoad = [&](bool sideBySide) {
+        PageCache pages(*canvas);
+        return MillisecondsOf([&] {
+            load();
+            std::vector<Texture*> textures;
+            for (const DrawList::Batch& batch : list.Batches())
+                if (batch.texture) textures.push_back(batch.texture);
+            if (sideBySide) pages.Prefetch(textures);
+            for (Texture* texture : textures) pages.Get(*texture);
+        });
+    };
+    const auto median = [](std::vector<double> times) {
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
 
-    state.counters["picturesMs"] = MillisecondsToReadPages(list);
+    std::vector<double> cold, oneByOne;
+    for (int run = 0; run < kColdRuns; ++run) {
+        cold.push_back(coldLoad(true));
+        oneByOne.push_back(coldLoad(false));
+    }
+    for (auto _ : state) load();
+
+    std::set<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches())
+        if (batch.texture && !batch.texture->Path().empty()) pages.insert(batch.texture);
+    state.counters["pageFiles"] = static_cast<double>(pages.size());
+    state.counters["coldMs"] = median(cold);
+    state.counters["coldMinMs"] = std::ranges::min(cold);
+    state.counters["coldMaxMs"] = std::ranges::max(cold);
+    state.counters["oneByOneMs"] = median(oneByOne);
 }
 BENCHMARK(LobbyLoading)->Unit(benchmark::kMillisecond)->Iterations(10);
 

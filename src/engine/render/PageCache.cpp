@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -33,6 +35,31 @@ SdlPtr<SDL_Surface> ImageOf(const Texture& texture) {
         SdlCheck(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0), "cannot convert it"));
 }
 
+std::vector<ImageRead> ImagesOf(std::span<const Texture* const> textures) {
+    // The PNG reader sets itself up on first use, which must not happen on several threads at once.
+    IMG_Init(IMG_INIT_PNG);
+
+    std::vector<ImageRead> images(textures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto readWhatIsLeft = [&] {
+        for (std::size_t index; (index = next++) < textures.size();) {
+            try {
+                images[index].image = ImageOf(*textures[index]);
+            } catch (...) {
+                images[index].error = std::current_exception();
+            }
+        }
+    };
+    const std::size_t threads =
+        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), textures.size());
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(readWhatIsLeft);
+        readWhatIsLeft();
+    }
+    return images;
+}
+
 const Canvas::Page* PageCache::Get(Texture& texture) {
     const bool isNew = !entries.contains(texture.Id());
     Entry& entry = entries[texture.Id()];
@@ -40,7 +67,7 @@ const Canvas::Page* PageCache::Get(Texture& texture) {
     const std::optional<PixelRect> changes = texture.TakeChanges();
     if (isNew) {
         Guarded("texture " + texture.Path().string(), [&] {
-            SdlPtr<SDL_Surface> image = ImageOf(texture);
+            SdlPtr<SDL_Surface> image = Read(texture);
             entry.bytes = static_cast<std::size_t>(image->pitch) * image->h;
             entry.page = canvas.MakePage(std::move(image));
         });
@@ -50,6 +77,30 @@ const Canvas::Page* PageCache::Get(Texture& texture) {
                           texture.Width() * 4);
     }
     return entry.page ? &*entry.page : nullptr;
+}
+
+void PageCache::Prefetch(std::span<Texture* const> textures) {
+    std::vector<Texture*> files; // Most frames find none, and allocate nothing.
+    for (Texture* texture : textures)
+        if (texture && !texture->Path().empty() && !entries.contains(texture->Id()) &&
+            std::ranges::find(files, texture) == files.end())
+            files.push_back(texture);
+    // A single page is read as well where it is drawn.
+    if (files.size() < 2) return;
+
+    std::vector<ImageRead> images = ImagesOf(files);
+    for (std::size_t index = 0; index < files.size(); ++index)
+        readAhead.emplace(files[index]->Id(), std::move(images[index]));
+    for (Texture* texture : files) Get(*texture);
+}
+
+SdlPtr<SDL_Surface> PageCache::Read(const Texture& texture) {
+    const auto found = readAhead.find(texture.Id());
+    if (found == readAhead.end()) return ImageOf(texture);
+    ImageRead read = std::move(found->second);
+    readAhead.erase(found);
+    if (read.error) std::rethrow_exception(read.error);
+    return std::move(read.image);
 }
 
 void PageCache::NextFrame() {
