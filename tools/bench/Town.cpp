@@ -72,39 +72,64 @@ void TownScrolling(benchmark::State& state) {
 }
 BENCHMARK(TownScrolling)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
-/// The lobby loaded again, as its first frame would be painted with none of its pages in memory, the pages read side
-/// by side (`coldMs`) and one by one (`oneByOneMs`); medians over the runs. Time is for a lobby whose pages stay
-/// loaded. Aim: under 150 ms from cold.
+/// The lobby loaded again with none of its pages in memory, as its first frame would be painted: `coldMs`, with the
+/// pages read side by side, and `oneByOneMs`. Its intro then slides in scenery that reads more pages, frame by frame:
+/// `introPagesMs` in all over its first second, `introWorstFrameMs` at most in one frame. Medians over the runs. Time
+/// is for a lobby whose pages stay loaded. Aim: under 150 ms from cold.
 void LobbyLoading(benchmark::State& state) {
     constexpr int kColdRuns = 9;
+    constexpr int kIntroFrames = Time::kFramesPerSecond;
     const BusyTown town;
     const std::unique_ptr<Canvas> canvas = Canvas::InMemory(1, 1);
     DrawList list;
-    const auto load = [&] {
-        ReloadLobby();
+    std::vector<Texture*> textures;
+    const auto draw = [&] {
         Application::Step();
         list.Clear();
         Application::Draw(list);
     };
+    const auto load = [&] {
+        ReloadLobby();
+        draw();
+    };
+    const auto readPages = [&](PageCache& pages, bool sideBySide) {
+        textures.clear();
+        for (const DrawList::Batch& batch : list.Batches())
+            if (batch.texture) textures.push_back(batch.texture);
+        if (sideBySide) pages.Prefetch(textures);
+        for (Texture* texture : textures) pages.Get(*texture);
+    };
+
+    struct ColdLoad {
+        double firstMs = 0;
+        double introMs = 0;
+        double worstIntroFrameMs = 0;
+    };
     const auto coldLoad = [&](bool sideBySide) {
         PageCache pages(*canvas);
-        return MillisecondsOf([&] {
+        ColdLoad times;
+        times.firstMs = MillisecondsOf([&] {
             load();
-            std::vector<Texture*> textures;
-            for (const DrawList::Batch& batch : list.Batches())
-                if (batch.texture) textures.push_back(batch.texture);
-            if (sideBySide) pages.Prefetch(textures);
-            for (Texture* texture : textures) pages.Get(*texture);
+            readPages(pages, sideBySide);
         });
+        for (int frame = 1; frame < kIntroFrames; ++frame) {
+            draw();
+            const double ms = MillisecondsOf([&] { readPages(pages, sideBySide); });
+            times.introMs += ms;
+            times.worstIntroFrameMs = std::max(times.worstIntroFrameMs, ms);
+        }
+        return times;
     };
-    const auto median = [](std::vector<double> times) {
+    const auto median = [](const std::vector<ColdLoad>& runs, double ColdLoad::*field) {
+        std::vector<double> times;
+        for (const ColdLoad& run : runs) times.push_back(run.*field);
         std::ranges::sort(times);
         return times[times.size() / 2];
     };
 
-    std::vector<double> cold, oneByOne;
+    std::vector<ColdLoad> sideBySide, oneByOne;
     for (int run = 0; run < kColdRuns; ++run) {
-        cold.push_back(coldLoad(true));
+        sideBySide.push_back(coldLoad(true));
         oneByOne.push_back(coldLoad(false));
     }
     for (auto _ : state) load();
@@ -112,11 +137,15 @@ void LobbyLoading(benchmark::State& state) {
     std::set<const Texture*> pages;
     for (const DrawList::Batch& batch : list.Batches())
         if (batch.texture && !batch.texture->Path().empty()) pages.insert(batch.texture);
+    const auto [fastest, slowest] = std::ranges::minmax(sideBySide, {}, &ColdLoad::firstMs);
     state.counters["pageFiles"] = static_cast<double>(pages.size());
-    state.counters["coldMs"] = median(cold);
-    state.counters["coldMinMs"] = std::ranges::min(cold);
-    state.counters["coldMaxMs"] = std::ranges::max(cold);
-    state.counters["oneByOneMs"] = median(oneByOne);
+    state.counters["coldMs"] = median(sideBySide, &ColdLoad::firstMs);
+    state.counters["coldMinMs"] = fastest.firstMs;
+    state.counters["coldMaxMs"] = slowest.firstMs;
+    state.counters["introPagesMs"] = median(sideBySide, &ColdLoad::introMs);
+    state.counters["introWorstFrameMs"] = median(sideBySide, &ColdLoad::worstIntroFrameMs);
+    state.counters["oneByOneMs"] = median(oneByOne, &ColdLoad::firstMs);
+    state.counters["oneByOneIntroMs"] = median(oneByOne, &ColdLoad::introMs);
 }
 BENCHMARK(LobbyLoading)->Unit(benchmark::kMillisecond)->Iterations(10);
 
