@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace engine {
@@ -48,26 +50,42 @@ SdlPtr<SDL_Surface> ImageOf(const Texture& texture) {
     return texture.Path().empty() ? ViewOf(texture) : ReadPng(texture.Path());
 }
 
-std::vector<ImageRead> ImagesOf(std::span<const Texture* const> textures) {
-    std::vector<ImageRead> images(textures.size());
+void ReadImages(std::span<const Texture* const> textures, const std::function<void(std::size_t, ImageRead)>& take) {
+    std::mutex mutex;
+    std::condition_variable someRead;
+    std::vector<std::pair<std::size_t, ImageRead>> read; // Guarded by the mutex.
     std::atomic<std::size_t> next = 0;
     const auto readWhatIsLeft = [&] {
         for (std::size_t index; (index = next++) < textures.size();) {
+            ImageRead image;
             try {
-                images[index].image = ImageOf(*textures[index]);
+                image.image = ImageOf(*textures[index]);
             } catch (...) {
-                images[index].error = std::current_exception();
+                image.error = std::current_exception();
             }
+            const std::scoped_lock lock(mutex);
+            read.emplace_back(index, std::move(image));
+            someRead.notify_one();
         }
     };
+
+    // Declared last, so that they are joined before what they share goes.
+    std::vector<std::jthread> readers;
     const std::size_t threads =
         std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), textures.size());
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t helper = 1; helper < threads; ++helper) helpers.emplace_back(readWhatIsLeft);
-        readWhatIsLeft();
+    for (std::size_t reader = 0; reader < threads; ++reader) readers.emplace_back(readWhatIsLeft);
+    for (std::size_t taken = 0; taken < textures.size();) {
+        std::vector<std::pair<std::size_t, ImageRead>> arrived;
+        {
+            std::unique_lock lock(mutex);
+            someRead.wait(lock, [&] { return !read.empty(); });
+            arrived.swap(read);
+        }
+        for (auto& [index, image] : arrived) {
+            take(index, std::move(image));
+            ++taken;
+        }
     }
-    return images;
 }
 
 const Canvas::Page* PageCache::Get(Texture& texture) {
@@ -98,10 +116,11 @@ void PageCache::Prefetch(std::span<Texture* const> textures) {
     // A single page is read as well where it is drawn.
     if (files.size() < 2) return;
 
-    std::vector<ImageRead> images = ImagesOf(files);
-    for (std::size_t index = 0; index < files.size(); ++index)
-        readAhead.emplace(files[index]->Id(), std::move(images[index]));
-    for (Texture* texture : files) Get(*texture);
+    // Each page goes to the canvas as soon as it is read, while the others are still being read.
+    ReadImages(files, [&](std::size_t index, ImageRead image) {
+        readAhead.emplace(files[index]->Id(), std::move(image));
+        Get(*files[index]);
+    });
 }
 
 SdlPtr<SDL_Surface> PageCache::Read(const Texture& texture) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -25,7 +26,7 @@ public:
     /// The up-to-date copy of `texture`; null, after one fault in the log, if it cannot be loaded.
     const Canvas::Page* Get(Texture& texture);
     /// Reads the files of those of `textures` that it holds no copy of, side by side on worker threads, and makes their
-    /// copies here, so that a frame which needs several new pages waits for the slowest rather than for them all.
+    /// copies here as they come, so that a frame which needs several new pages waits for little more than the slowest.
     void Prefetch(std::span<Texture* const> textures);
     /// Ages the pages, and drops those that have been idle for long.
     void NextFrame();
@@ -52,7 +53,8 @@ private:
 
 /// A texture as a 32-bit ARGB image: its file, read now, or a view of the pixels that it keeps. Throws if it cannot.
 SdlPtr<SDL_Surface> ImageOf(const Texture& texture);
-/// The images of `textures`, in their order, read at once on as many threads as there are cores, this one among them.
-std::vector<ImageRead> ImagesOf(std::span<const Texture* const> textures);
+/// Reads the images of `textures` on as many threads as there are cores, and hands each to `take`, on this thread, as
+/// soon as it is read: `take(index in textures, image)`. Returns once all have been taken.
+void ReadImages(std::span<const Texture* const> textures, const std::function<void(std::size_t, ImageRead)>& take);
 
 } // namespace engine
