@@ -1,19 +1,21 @@
 #include "engine/render/PageCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Shrink.h"
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
 
 /// Long enough that an effect which plays once a turn is not read from disk each time.
 constexpr int kIdleFrames = 20 * 60;
-/// Above this, the page that has been out of sight longest goes early, though not within the time of a turn.
-constexpr std::size_t kBudgetBytes = 100 << 20;
+/// Over the budget, a page goes early, though not within the time of a turn: a battle's effects stay loaded.
 constexpr int kIdleFramesOverBudget = 8 * 60;
 
 SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
@@ -22,6 +24,12 @@ SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
         SdlCheck(SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.Width(), texture.Height(), 32, texture.Width() * 4,
                                                     SDL_PIXELFORMAT_ARGB8888),
                  "cannot make an image"));
+}
+
+/// Rounded up, so that no sprite loses more than the display shows.
+SdlPtr<SDL_Surface> ShrinkTo(SdlPtr<SDL_Surface> image, float share) {
+    const auto scaled = [share](int pixels) { return std::max(1, static_cast<int>(std::ceil(pixels * share))); };
+    return Shrink(*image, scaled(image->w), scaled(image->h));
 }
 
 } // namespace
@@ -41,6 +49,8 @@ const Canvas::Page* PageCache::Get(Texture& texture) {
     if (isNew) {
         Guarded("texture " + texture.Path().string(), [&] {
             SdlPtr<SDL_Surface> image = ImageOf(texture);
+            entry.fromFile = !texture.Path().empty();
+            if (entry.fromFile && density < 1) image = ShrinkTo(std::move(image), density);
             entry.bytes = static_cast<std::size_t>(image->pitch) * image->h;
             entry.page = canvas.MakePage(std::move(image));
         });
@@ -52,21 +62,40 @@ const Canvas::Page* PageCache::Get(Texture& texture) {
     return entry.page ? &*entry.page : nullptr;
 }
 
+void PageCache::SetDensity(float share) {
+    share = std::min(share, 1.0f);
+    if (share == density) return;
+    density = share;
+    std::erase_if(entries, [](const auto& entry) { return entry.second.fromFile; });
+}
+
 void PageCache::NextFrame() {
     ++frame;
     ReleaseIdle(kIdleFrames);
-
-    std::size_t bytes = 0;
-    std::int64_t longestIdle = 0;
-    for (const auto& [id, entry] : entries) {
-        bytes += entry.bytes;
-        longestIdle = std::max(longestIdle, frame - entry.lastUsed);
-    }
-    if (bytes > kBudgetBytes && longestIdle > kIdleFramesOverBudget) ReleaseIdle(longestIdle - 1);
+    TrimToBudget(kIdleFramesOverBudget);
 }
 
 void PageCache::ReleaseIdle(std::int64_t frames) {
     std::erase_if(entries, [&](const auto& entry) { return frame - entry.second.lastUsed > frames; });
+}
+
+void PageCache::TrimToBudget(std::int64_t frames) {
+    std::size_t bytes = Bytes();
+    if (bytes <= kBudgetBytes) return;
+    std::vector<std::pair<std::int64_t, std::uint64_t>> idle;
+    for (const auto& [id, entry] : entries)
+        if (frame - entry.lastUsed > frames) idle.emplace_back(entry.lastUsed, id);
+    std::ranges::sort(idle);
+    for (auto page = idle.begin(); page != idle.end() && bytes > kBudgetBytes; ++page) {
+        bytes -= entries[page->second].bytes;
+        entries.erase(page->second);
+    }
+}
+
+std::size_t PageCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : entries) bytes += entry.bytes;
+    return bytes;
 }
 
 } // namespace engine
