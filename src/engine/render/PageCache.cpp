@@ -81,12 +81,12 @@ void PageCache::ReleaseIdle(std::int64_t frames) {
 
 void PageCache::TrimToBudget(std::int64_t frames) {
     std::size_t bytes = Bytes();
-    if (bytes <= kBudgetBytes) return;
+    if (bytes <= budget) return;
     std::vector<std::pair<std::int64_t, std::uint64_t>> idle;
     for (const auto& [id, entry] : entries)
         if (frame - entry.lastUsed > frames) idle.emplace_back(entry.lastUsed, id);
     std::ranges::sort(idle);
-    for (auto page = idle.begin(); page != idle.end() && bytes > kBudgetBytes; ++page) {
+    for (auto page = idle.begin(); page != idle.end() && bytes > budget; ++page) {
         bytes -= entries[page->second].bytes;
         entries.erase(page->second);
     }

@@ -11,10 +11,10 @@ namespace engine {
 /// A canvas's copies of the textures that it has painted from lately.
 class PageCache {
 public:
-    explicit PageCache(Canvas& canvas) : canvas(canvas) {}
-
     /// Above this, pages that have been out of sight longest are dropped first.
     static constexpr std::size_t kBudgetBytes = 64 << 20;
+
+    explicit PageCache(Canvas& canvas, std::size_t budget = kBudgetBytes) : canvas(canvas), budget(budget) {}
 
     /// The up-to-date copy of `texture`; null, after one fault in the log, if it cannot be loaded.
     const Canvas::Page* Get(Texture& texture);
@@ -42,6 +42,7 @@ private:
     };
 
     Canvas& canvas;
+    std::size_t budget;
     std::unordered_map<std::uint64_t, Entry> entries;
     std::int64_t frame = 0;
     float density = 1;

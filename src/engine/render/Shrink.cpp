@@ -1,66 +1,79 @@
 #include "engine/render/Shrink.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 namespace {
 
-/// Blue, green, red and alpha, as in a little-endian ARGB word; then the colour again, not weighted by alpha.
-using Channels = std::array<float, 7>;
+// A pixel is spread over a 64-bit word, a channel to each 16 bits, so that all four are weighed at once. Weights are
+// in 256ths and those of a span add up to 256, so no sum spills into the next channel.
+using Spread = std::uint64_t;
+
+constexpr int kWhole = 256;
+constexpr Spread kChannels = 0x00ff'00ff'00ff'00ff;
+constexpr Spread kHalves = 0x0080'0080'0080'0080;
+
+Spread SpreadOf(std::uint32_t pixel) {
+    const Spread p = pixel;
+    return (p & 0xff) | (p & 0xff00) << 8 | (p & 0xff'0000) << 16 | (p & 0xff00'0000) << 24;
+}
+
+/// A sum of weighed pixels, rounded back to one.
+Spread Average(Spread sum) {
+    return (sum + kHalves) >> 8 & kChannels;
+}
+
+std::uint32_t PixelOf(Spread spread) {
+    return static_cast<std::uint32_t>((spread & 0xff) | (spread >> 8 & 0xff00) | (spread >> 16 & 0xff'0000) |
+                                      (spread >> 24 & 0xff00'0000));
+}
 
 /// The source pixels that one pixel of the result covers, and how much of each.
 struct Span {
     int first = 0;
-    std::vector<float> weights;
+    int count = 0;
+    /// The weights of its first and last source pixels; those between weigh `middle` each.
+    int head = 0, middle = 0, tail = 0;
+
+    int WeightOf(int i) const { return i == 0 ? head : i == count - 1 ? tail : middle; }
 };
 
-/// For each of `to` pixels, which of `from` it covers. The weights of a span add up to one.
+/// For each of `to` pixels, which of `from` it covers.
 std::vector<Span> Spans(int from, int to) {
-    const double step = static_cast<double>(from) / to;
     std::vector<Span> spans(to);
+    // In 256ths of a source pixel; a result pixel is `step` of them wide.
+    const std::int64_t step = (static_cast<std::int64_t>(from) * kWhole + to - 1) / to;
     for (int i = 0; i < to; ++i) {
-        const double start = i * step, end = std::min<double>((i + 1) * step, from);
+        const std::int64_t start = i * step, end = std::min<std::int64_t>(start + step, std::int64_t{from} * kWhole);
         Span& span = spans[i];
-        span.first = static_cast<int>(start);
-        for (int source = span.first; source < end; ++source) {
-            const double covered = std::min<double>(end, source + 1) - std::max<double>(start, source);
-            span.weights.push_back(static_cast<float>(covered / step));
+        span.first = static_cast<int>(start / kWhole);
+        span.count = static_cast<int>((end + kWhole - 1) / kWhole) - span.first;
+        const auto share = [&](std::int64_t covered) { return static_cast<int>(covered * kWhole / (end - start)); };
+        span.middle = share(kWhole);
+        if (span.count == 1) {
+            span.head = span.tail = kWhole;
+            continue;
         }
+        span.head = share((span.first + 1) * std::int64_t{kWhole} - start);
+        span.tail = kWhole - span.head - span.middle * (span.count - 2);
     }
     return spans;
 }
 
-/// One row of the source, narrowed to the result's width.
-void Narrow(const std::uint32_t* row, const std::vector<Span>& columns, std::vector<Channels>& out) {
+void Narrow(const std::uint32_t* row, const std::vector<Span>& columns, std::vector<Spread>& out) {
     for (std::size_t x = 0; x < columns.size(); ++x) {
-        Channels sum{};
         const Span& span = columns[x];
-        for (std::size_t i = 0; i < span.weights.size(); ++i) {
-            const std::uint32_t pixel = row[span.first + i];
-            const float weight = span.weights[i];
-            const float alpha = static_cast<float>(pixel >> 24) * weight;
-            for (int channel = 0; channel < 3; ++channel) {
-                const auto value = static_cast<float>(pixel >> (8 * channel) & 0xff);
-                sum[channel] += value * alpha;
-                sum[4 + channel] += value * weight;
-            }
-            sum[3] += alpha;
+        const std::uint32_t* pixel = row + span.first;
+        if (span.count == 1) {
+            out[x] = SpreadOf(*pixel);
+            continue;
         }
-        out[x] = sum;
+        Spread sum = SpreadOf(pixel[0]) * span.head + SpreadOf(pixel[span.count - 1]) * span.tail;
+        for (int i = 1; i < span.count - 1; ++i) sum += SpreadOf(pixel[i]) * span.middle;
+        out[x] = Average(sum);
     }
-}
-
-std::uint32_t PixelOf(const Channels& sum) {
-    const auto byte = [](float value) { return static_cast<std::uint32_t>(std::clamp(std::lround(value), 0L, 255L)); };
-    const std::uint32_t alpha = byte(sum[3]);
-    std::uint32_t pixel = alpha << 24;
-    for (int channel = 0; channel < 3; ++channel)
-        pixel |= byte(alpha > 0 ? sum[channel] / sum[3] : sum[4 + channel]) << (8 * channel);
-    return pixel;
 }
 
 } // namespace
@@ -74,21 +87,20 @@ SdlPtr<SDL_Surface> Shrink(const SDL_Surface& image, int width, int height) {
     };
 
     // A source row can meet two rows of the result, so the last one narrowed is kept.
-    std::vector<Channels> narrowed(width), sum(width);
+    std::vector<Spread> narrowed(width), sum(width);
     int narrowedRow = -1;
     for (int y = 0; y < height; ++y) {
-        std::ranges::fill(sum, Channels{});
+        std::ranges::fill(sum, 0);
         const Span& span = rows[y];
-        for (std::size_t i = 0; i < span.weights.size(); ++i) {
-            const int source = span.first + static_cast<int>(i);
+        for (int i = 0; i < span.count; ++i) {
+            const int source = span.first + i;
             if (source != narrowedRow) Narrow(rowOf(image, source), columns, narrowed);
             narrowedRow = source;
-            for (int x = 0; x < width; ++x)
-                for (std::size_t channel = 0; channel < sum[x].size(); ++channel)
-                    sum[x][channel] += narrowed[x][channel] * span.weights[i];
+            const int weight = span.WeightOf(i);
+            for (int x = 0; x < width; ++x) sum[x] += narrowed[x] * weight;
         }
         std::uint32_t* out = rowOf(*result, y);
-        for (int x = 0; x < width; ++x) out[x] = PixelOf(sum[x]);
+        for (int x = 0; x < width; ++x) out[x] = PixelOf(Average(sum[x]));
     }
     return result;
 }

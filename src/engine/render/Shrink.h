@@ -4,10 +4,9 @@
 
 namespace engine {
 
-/// A 32-bit ARGB image with straight alpha, made `width` by `height` pixels, neither larger than it is. Each pixel
-/// averages the area that it covers, weighted by alpha, so that edges stay clean; where that area is wholly clear it
-/// keeps the plain average, as the colour that the bake bled into clear pixels matters once the image is filtered.
-/// Throws if the new image cannot be made.
+/// A 32-bit ARGB image, made `width` by `height` pixels, neither larger than it is. Each pixel is the average of the
+/// area that it covers. Alpha is straight, as the card filters it: the bake bleeds colour into clear pixels, so edges
+/// stay clean. Throws if the new image cannot be made.
 SdlPtr<SDL_Surface> Shrink(const SDL_Surface& image, int width, int height);
 
 } // namespace engine
