@@ -69,6 +69,15 @@ TEST(Shrink, KeepsAPlainImagePlainInBothDirections) {
     EXPECT_THAT(RowOf(*stripes, 1), NearlyPixels(std::vector<std::uint32_t>{0xff555555}));
 }
 
+TEST(Shrink, KeepsEdgesInPlaceAcrossAWholePage) {
+    // Sprites lie a few pixels apart, so an edge that drifts by one or two lets a neighbour show.
+    std::vector<std::uint32_t> row(1600, 0xff000000);
+    std::fill(row.begin() + 1596, row.end(), 0xffffffff);
+    const std::vector<std::uint32_t> shrunk = RowOf(*Shrink(*ImageOfRows({row}), 1200, 1), 0);
+    EXPECT_EQ(shrunk[1196], 0xff000000);
+    EXPECT_EQ(shrunk[1197], 0xffffffff);
+}
+
 class Pages : public testing::Test {
 protected:
     /// A page file of `width` by `height` plain pixels.

@@ -43,10 +43,10 @@ struct Span {
 /// For each of `to` pixels, which of `from` it covers.
 std::vector<Span> Spans(int from, int to) {
     std::vector<Span> spans(to);
-    // In 256ths of a source pixel; a result pixel is `step` of them wide.
-    const std::int64_t step = (static_cast<std::int64_t>(from) * kWhole + to - 1) / to;
+    // In 256ths of a source pixel, worked out afresh for each, so that rounding does not build up along the row.
+    const auto edge = [&](int i) { return std::int64_t{i} * from * kWhole / to; };
     for (int i = 0; i < to; ++i) {
-        const std::int64_t start = i * step, end = std::min<std::int64_t>(start + step, std::int64_t{from} * kWhole);
+        const std::int64_t start = edge(i), end = edge(i + 1);
         Span& span = spans[i];
         span.first = static_cast<int>(start / kWhole);
         span.count = static_cast<int>((end + kWhole - 1) / kWhole) - span.first;
