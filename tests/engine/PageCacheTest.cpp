@@ -101,16 +101,26 @@ protected:
 };
 
 TEST_F(Pages, OverTheBudgetDropThoseUnseenLongestButNotWithinATurn) {
-    Texture first = PageFile("first", 16, 16), second = PageFile("second", 16, 16), third = PageFile("third", 16, 16);
+    Texture first = PageFile("first", 16, 16), second = PageFile("second", 16, 16), third = PageFile("third", 8, 8);
     Draw({&first}, kSecond);
     Draw({&second}, kSecond);
     Draw({&third}, kTurn - 2 * kSecond);
     EXPECT_EQ(cache.Size(), 3) << "all were seen within a turn";
     Draw({}, kSecond);
     EXPECT_EQ(cache.Size(), 2);
-    EXPECT_EQ(cache.Bytes(), 2 * 16 * 16 * 4);
+    EXPECT_EQ(cache.Bytes(), (16 * 16 + 8 * 8) * 4);
     Draw({&second, &third}, 0);
     EXPECT_EQ(cache.Size(), 2) << "the one that went was the first, seen longest ago";
+}
+
+TEST_F(Pages, FarOverTheBudgetDropThoseUnseenForASecond) {
+    Texture first = PageFile("first", 16, 16), second = PageFile("second", 16, 16), third = PageFile("third", 16, 16);
+    Draw({&first}, 1);
+    Draw({&second, &third}, kSecond - 1);
+    EXPECT_EQ(cache.Size(), 3);
+    Draw({&second, &third}, 1);
+    EXPECT_EQ(cache.Size(), 2);
+    EXPECT_EQ(cache.Bytes(), 2 * 16 * 16 * 4);
 }
 
 TEST_F(Pages, WithinTheBudgetStayUntilIdleForLong) {
@@ -145,7 +155,7 @@ TEST_F(Pages, FilesAreKeptAtTheDensityAskedAndReadAgainWhenItChanges) {
     cache.SetDensity(0.75f);
     Draw({&file, &inMemory}, 0);
     EXPECT_EQ(cache.Get(file)->inMemory->w, 12);
-    EXPECT_EQ(cache.Get(file)->inMemory->h, 8);
+    EXPECT_EQ(cache.Get(file)->inMemory->h, 8) << "rounded up";
     EXPECT_EQ(cache.Get(inMemory)->inMemory->w, 4) << "pictures made at run time keep their size";
 
     cache.SetDensity(2);
@@ -155,7 +165,7 @@ TEST_F(Pages, FilesAreKeptAtTheDensityAskedAndReadAgainWhenItChanges) {
 
 TEST_F(Pages, AWindowNarrowerThanTheBakeTakesSmallerPages) {
     Texture file = PageFile("file", 16, 16);
-    for (const auto& [width, expected] : {std::pair{640, 12}, {662, 12}, {960, 16}, {1440, 16}, {320, 6}}) {
+    for (const auto& [width, expected] : {std::pair{640, 11}, {662, 11}, {960, 16}, {1440, 16}, {320, 5}}) {
         Renderer renderer(width, width * 1136 / 640, {640, 1136});
         const Quad quad{Vertex{{-100, -100}, {0, 1}, Color::White}, Vertex{{-100, 100}, {0, 0}, Color::White},
                         Vertex{{100, 100}, {1, 0}, Color::White}, Vertex{{100, -100}, {1, 1}, Color::White}};

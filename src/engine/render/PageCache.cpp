@@ -15,8 +15,10 @@ namespace {
 
 /// Long enough that an effect which plays once a turn is not read from disk each time.
 constexpr int kIdleFrames = 20 * 60;
-/// Over the budget, a page goes early, though not within the time of a turn: a battle's effects stay loaded.
+/// Over the budget, a page goes early, though not within the time of a turn: a battle's effects stay loaded. Far over
+/// it, as when screens that cover each other open in quick succession, it goes sooner.
 constexpr int kIdleFramesOverBudget = 8 * 60;
+constexpr int kIdleFramesFarOverBudget = 60;
 
 SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
     auto* pixels = const_cast<std::uint32_t*>(texture.Pixels().data());
@@ -72,21 +74,22 @@ void PageCache::SetDensity(float share) {
 void PageCache::NextFrame() {
     ++frame;
     ReleaseIdle(kIdleFrames);
-    TrimToBudget(kIdleFramesOverBudget);
+    Trim(budget, kIdleFramesOverBudget);
+    Trim(budget / 4 * 5, kIdleFramesFarOverBudget);
 }
 
 void PageCache::ReleaseIdle(std::int64_t frames) {
     std::erase_if(entries, [&](const auto& entry) { return frame - entry.second.lastUsed > frames; });
 }
 
-void PageCache::TrimToBudget(std::int64_t frames) {
+void PageCache::Trim(std::size_t most, std::int64_t frames) {
     std::size_t bytes = Bytes();
-    if (bytes <= budget) return;
+    if (bytes <= most) return;
     std::vector<std::pair<std::int64_t, std::uint64_t>> idle;
     for (const auto& [id, entry] : entries)
         if (frame - entry.lastUsed > frames) idle.emplace_back(entry.lastUsed, id);
     std::ranges::sort(idle);
-    for (auto page = idle.begin(); page != idle.end() && bytes > budget; ++page) {
+    for (auto page = idle.begin(); page != idle.end() && bytes > most; ++page) {
         bytes -= entries[page->second].bytes;
         entries.erase(page->second);
     }

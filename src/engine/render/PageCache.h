@@ -11,7 +11,8 @@ namespace engine {
 /// A canvas's copies of the textures that it has painted from lately.
 class PageCache {
 public:
-    /// Above this, pages that have been out of sight longest are dropped first.
+    /// Above this, pages that have been out of sight longest are dropped first, though not within the time of a turn;
+    /// above a quarter more, they go after a second.
     static constexpr std::size_t kBudgetBytes = 64 << 20;
 
     explicit PageCache(Canvas& canvas, std::size_t budget = kBudgetBytes) : canvas(canvas), budget(budget) {}
@@ -26,13 +27,13 @@ public:
     /// Drops the pages last used more than this many frames ago.
     void ReleaseIdle(std::int64_t frames);
     /// Drops pages that the last frame did not draw, those used least lately first, until the rest fit the budget.
-    void TrimToBudget() { TrimToBudget(0); }
+    void TrimToBudget() { Trim(budget, 0); }
     std::size_t Size() const { return entries.size(); }
     std::size_t Bytes() const;
 
 private:
-    /// As `TrimToBudget`, among the pages idle for more than `frames`.
-    void TrimToBudget(std::int64_t frames);
+    /// Drops pages idle for more than `frames`, those used least lately first, until the rest fit in `bytes`.
+    void Trim(std::size_t bytes, std::int64_t frames);
 
     struct Entry {
         std::optional<Canvas::Page> page;
