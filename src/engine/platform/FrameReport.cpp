@@ -24,6 +24,12 @@ void FrameReport::Add(Stopwatch::time_point start, Stopwatch::time_point shown) 
     lastShown = shown;
 }
 
+void FrameReport::Pause() {
+    periodStart = lastShown = {};
+    workMs.clear();
+    late = 0;
+}
+
 std::string FrameReport::TakeSummary(std::size_t pages, std::size_t pageBytes) {
     const Stopwatch::time_point now = Stopwatch::now();
     if (workMs.empty() || now - periodStart < kPeriod) return {};

@@ -13,8 +13,8 @@ public:
 
     /// A frame whose work began at `start` and whose picture was handed to the display at `shown`.
     void Add(Stopwatch::time_point start, Stopwatch::time_point shown);
-    /// Forgets the time since the last frame, as after the window was minimised.
-    void Pause() { lastShown = {}; }
+    /// Starts the next summary afresh, as after the window was minimised.
+    void Pause();
     /// Every `kPeriod` the summary, such as "frames: 59.9 a second, work 2.1 ms (p99 6.0, worst 9.4), 0 late; 12 pages
     /// of 60 MB; 231 MB in all"; otherwise empty.
     std::string TakeSummary(std::size_t pages, std::size_t pageBytes);
