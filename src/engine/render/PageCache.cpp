@@ -75,7 +75,7 @@ void PageCache::NextFrame() {
     ++frame;
     ReleaseIdle(kIdleFrames);
     Trim(budget, kIdleFramesOverBudget);
-    Trim(budget / 4 * 5, kIdleFramesFarOverBudget);
+    Trim(budget / 8 * 9, kIdleFramesFarOverBudget);
 }
 
 void PageCache::ReleaseIdle(std::int64_t frames) {

@@ -12,7 +12,7 @@ namespace engine {
 class PageCache {
 public:
     /// Above this, pages that have been out of sight longest are dropped first, though not within the time of a turn;
-    /// above a quarter more, they go after a second.
+    /// above an eighth more, they go after a second.
     static constexpr std::size_t kBudgetBytes = 64 << 20;
 
     explicit PageCache(Canvas& canvas, std::size_t budget = kBudgetBytes) : canvas(canvas), budget(budget) {}
