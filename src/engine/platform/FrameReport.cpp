@@ -30,16 +30,19 @@ void FrameReport::Pause() {
     late = 0;
 }
 
-std::string FrameReport::TakeSummary(std::size_t pages, std::size_t pageBytes) {
+std::string FrameReport::TakeSummary(std::size_t pages, std::size_t pageBytes, std::int64_t reads) {
     const Stopwatch::time_point now = Stopwatch::now();
     if (workMs.empty() || now - periodStart < kPeriod) return {};
 
     std::ranges::sort(workMs);
     const double seconds = std::chrono::duration<double>(now - periodStart).count();
-    const std::string summary = fmt::format(
-        "frames: {:.1f} a second, work {:.1f} ms (p99 {:.1f}, worst {:.1f}), {} late; {} pages of {} MB; {} MB in all",
-        workMs.size() / seconds, workMs[workMs.size() / 2], workMs[workMs.size() * 99 / 100], workMs.back(), late,
-        pages, pageBytes >> 20, ResidentBytes() >> 20);
+    const std::string summary =
+        fmt::format("frames: {:.1f} a second, work {:.1f} ms (p99 {:.1f}, worst {:.1f}), {} late; {} pages of {} MB, "
+                    "{} read; {} MB "
+                    "in all",
+                    workMs.size() / seconds, workMs[workMs.size() / 2], workMs[workMs.size() * 99 / 100], workMs.back(),
+                    late, pages, pageBytes >> 20, reads - readsBefore, ResidentBytes() >> 20);
+    readsBefore = reads;
     workMs.clear();
     late = 0;
     periodStart = now;

@@ -16,8 +16,8 @@ public:
     /// Starts the next summary afresh, as after the window was minimised.
     void Pause();
     /// Every `kPeriod` the summary, such as "frames: 59.9 a second, work 2.1 ms (p99 6.0, worst 9.4), 0 late; 12 pages
-    /// of 60 MB; 231 MB in all"; otherwise empty.
-    std::string TakeSummary(std::size_t pages, std::size_t pageBytes);
+    /// of 60 MB, 2 read; 231 MB in all"; otherwise empty. `reads` counts the pages read since the start.
+    std::string TakeSummary(std::size_t pages, std::size_t pageBytes, std::int64_t reads);
 
     static constexpr auto kPeriod = std::chrono::seconds(5);
 
@@ -27,6 +27,7 @@ private:
     std::vector<double> workMs;
     /// Frames shown more than half a frame later than their turn.
     int late = 0;
+    std::int64_t readsBefore = 0;
 };
 
 /// The resident memory of this process, in bytes; 0 where the system does not say.

@@ -107,7 +107,8 @@ private:
 
     void Report(Stopwatch::time_point start) {
         frames.Add(start, Stopwatch::now());
-        if (const std::string summary = frames.TakeSummary(renderer.LoadedPages(), renderer.LoadedPageBytes());
+        if (const std::string summary =
+                frames.TakeSummary(renderer.LoadedPages(), renderer.LoadedPageBytes(), renderer.PageReads());
             !summary.empty())
             Log::Info(summary);
     }

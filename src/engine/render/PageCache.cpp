@@ -49,6 +49,7 @@ const Canvas::Page* PageCache::Get(Texture& texture) {
     entry.lastUsed = frame;
     const std::optional<PixelRect> changes = texture.TakeChanges();
     if (isNew) {
+        ++reads;
         Guarded("texture " + texture.Path().string(), [&] {
             SdlPtr<SDL_Surface> image = ImageOf(texture);
             entry.fromFile = !texture.Path().empty();

@@ -30,6 +30,8 @@ public:
     void TrimToBudget() { Trim(budget, 0); }
     std::size_t Size() const { return entries.size(); }
     std::size_t Bytes() const;
+    /// How many pages have been read from their files or pixels so far.
+    std::int64_t Reads() const { return reads; }
 
 private:
     /// Drops pages idle for more than `frames`, those used least lately first, until the rest fit in `bytes`.
@@ -47,6 +49,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries;
     std::int64_t frame = 0;
     float density = 1;
+    std::int64_t reads = 0;
 };
 
 /// A texture as a 32-bit ARGB image: its file, read now, or a view of the pixels that it keeps. Throws if it cannot.

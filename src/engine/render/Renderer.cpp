@@ -91,6 +91,10 @@ std::size_t Renderer::LoadedPageBytes() const {
     return device->pages.Bytes();
 }
 
+std::int64_t Renderer::PageReads() const {
+    return device->pages.Reads();
+}
+
 void Renderer::FitScreenToTarget() {
     const auto [width, height] = device->canvas->Size();
     if (width <= 0 || height <= 0) return;

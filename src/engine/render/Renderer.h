@@ -41,6 +41,8 @@ public:
     void TrimPages();
     std::size_t LoadedPages() const;
     std::size_t LoadedPageBytes() const;
+    /// How many pages have been read since the renderer was made.
+    std::int64_t PageReads() const;
 
 private:
     struct Device;
