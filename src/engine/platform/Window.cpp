@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/platform/FrameReport.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sdl.h"
@@ -80,11 +81,13 @@ public:
                 continue;
             }
             std::this_thread::sleep_until(due);
+            const Stopwatch::time_point start = Stopwatch::now();
             while (SDL_PollEvent(&event)) Handle(event);
             if (minimised) continue;
             StepUpToNow();
             FollowTextFocus();
             Draw();
+            if (Application::IsEditor) Report(start);
         }
     }
 
@@ -99,7 +102,15 @@ private:
         Application::Draw(renderer.BeginFrame());
         renderer.EndFrame();
         renderer.Present();
-        if (std::exchange(sceneChanged, false)) renderer.ReleaseUnusedPages();
+        if (std::exchange(sceneChanged, false)) renderer.TrimPages();
+    }
+
+    void Report(Stopwatch::time_point start) {
+        frames.Add(start, Stopwatch::now());
+        if (const std::string summary =
+                frames.TakeSummary(renderer.LoadedPages(), renderer.LoadedPageBytes(), renderer.PageReads());
+            !summary.empty())
+            Log::Info(summary);
     }
 
     /// An input method is kept out of the way until there is a field to type in.
@@ -129,6 +140,7 @@ private:
         minimised = hidden;
         Application::SetPaused(minimised);
         due = Stopwatch::now();
+        frames.Pause();
     }
 
     void HandleButton(const SDL_MouseButtonEvent& event) {
@@ -162,6 +174,7 @@ private:
     Stopwatch::time_point due;
     bool minimised = false;
     bool sceneChanged = false;
+    FrameReport frames;
 };
 
 void Window::RequireDisplay() {

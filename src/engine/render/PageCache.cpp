@@ -1,24 +1,28 @@
 #include "engine/render/PageCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Shrink.h"
 #include "engine/render/Texture.h"
 
 #include <png.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
 
 /// Long enough that an effect which plays once a turn is not read from disk each time.
 constexpr int kIdleFrames = 20 * 60;
-/// Above this, the page that has been out of sight longest goes early, though not within the time of a turn.
-constexpr std::size_t kBudgetBytes = 100 << 20;
+/// Over the budget, a page goes early, though not within the time of a turn: a battle's effects stay loaded. Far over
+/// it, as when screens that cover each other open in quick succession, it goes sooner.
 constexpr int kIdleFramesOverBudget = 8 * 60;
+constexpr int kIdleFramesFarOverBudget = 60;
 
 SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
     auto* pixels = const_cast<std::uint32_t*>(texture.Pixels().data());
@@ -44,13 +48,22 @@ SdlPtr<SDL_Surface> ReadPng(const std::filesystem::path& file) {
     return image;
 }
 
-} // namespace
-
-SdlPtr<SDL_Surface> ImageOf(const Texture& texture) {
-    return texture.Path().empty() ? ViewOf(texture) : ReadPng(texture.Path());
+/// Rounded up, so that no sprite loses more than the display shows.
+SdlPtr<SDL_Surface> ShrinkTo(SdlPtr<SDL_Surface> image, float share) {
+    const auto scaled = [share](int pixels) { return std::max(1, static_cast<int>(std::ceil(pixels * share))); };
+    return Shrink(*image, scaled(image->w), scaled(image->h));
 }
 
-void ReadImages(std::span<const Texture* const> textures, const std::function<void(std::size_t, ImageRead)>& take) {
+} // namespace
+
+SdlPtr<SDL_Surface> ImageOf(const Texture& texture, float density) {
+    if (texture.Path().empty()) return ViewOf(texture);
+    SdlPtr<SDL_Surface> image = ReadPng(texture.Path());
+    return density < 1 ? ShrinkTo(std::move(image), density) : std::move(image);
+}
+
+void ReadImages(std::span<const Texture* const> textures, const std::function<void(std::size_t, ImageRead)>& take,
+                float density) {
     std::mutex mutex;
     std::condition_variable someRead;
     std::vector<std::pair<std::size_t, ImageRead>> read; // Guarded by the mutex.
@@ -59,7 +72,7 @@ void ReadImages(std::span<const Texture* const> textures, const std::function<vo
         for (std::size_t index; (index = next++) < textures.size();) {
             ImageRead image;
             try {
-                image.image = ImageOf(*textures[index]);
+                image.image = ImageOf(*textures[index], density);
             } catch (...) {
                 image.error = std::current_exception();
             }
@@ -94,8 +107,10 @@ const Canvas::Page* PageCache::Get(Texture& texture) {
     entry.lastUsed = frame;
     const std::optional<PixelRect> changes = texture.TakeChanges();
     if (isNew) {
+        ++reads;
         Guarded("texture " + texture.Path().string(), [&] {
             SdlPtr<SDL_Surface> image = Read(texture);
+            entry.fromFile = !texture.Path().empty();
             entry.bytes = static_cast<std::size_t>(image->pitch) * image->h;
             entry.page = canvas.MakePage(std::move(image));
         });
@@ -117,36 +132,59 @@ void PageCache::Prefetch(std::span<Texture* const> textures) {
     if (files.size() < 2) return;
 
     // Each page goes to the canvas as soon as it is read, while the others are still being read.
-    ReadImages(files, [&](std::size_t index, ImageRead image) {
-        readAhead.emplace(files[index]->Id(), std::move(image));
-        Get(*files[index]);
-    });
+    ReadImages(
+        files,
+        [&](std::size_t index, ImageRead image) {
+            readAhead.emplace(files[index]->Id(), std::move(image));
+            Get(*files[index]);
+        },
+        density);
 }
 
 SdlPtr<SDL_Surface> PageCache::Read(const Texture& texture) {
     const auto found = readAhead.find(texture.Id());
-    if (found == readAhead.end()) return ImageOf(texture);
+    if (found == readAhead.end()) return ImageOf(texture, density);
     ImageRead read = std::move(found->second);
     readAhead.erase(found);
     if (read.error) std::rethrow_exception(read.error);
     return std::move(read.image);
 }
 
+void PageCache::SetDensity(float share) {
+    share = std::min(share, 1.0f);
+    if (share == density) return;
+    density = share;
+    std::erase_if(entries, [](const auto& entry) { return entry.second.fromFile; });
+}
+
 void PageCache::NextFrame() {
     ++frame;
     ReleaseIdle(kIdleFrames);
-
-    std::size_t bytes = 0;
-    std::int64_t longestIdle = 0;
-    for (const auto& [id, entry] : entries) {
-        bytes += entry.bytes;
-        longestIdle = std::max(longestIdle, frame - entry.lastUsed);
-    }
-    if (bytes > kBudgetBytes && longestIdle > kIdleFramesOverBudget) ReleaseIdle(longestIdle - 1);
+    Trim(budget, kIdleFramesOverBudget);
+    Trim(budget / 8 * 9, kIdleFramesFarOverBudget);
 }
 
 void PageCache::ReleaseIdle(std::int64_t frames) {
     std::erase_if(entries, [&](const auto& entry) { return frame - entry.second.lastUsed > frames; });
+}
+
+void PageCache::Trim(std::size_t most, std::int64_t frames) {
+    std::size_t bytes = Bytes();
+    if (bytes <= most) return;
+    std::vector<std::pair<std::int64_t, std::uint64_t>> idle;
+    for (const auto& [id, entry] : entries)
+        if (frame - entry.lastUsed > frames) idle.emplace_back(entry.lastUsed, id);
+    std::ranges::sort(idle);
+    for (auto page = idle.begin(); page != idle.end() && bytes > most; ++page) {
+        bytes -= entries[page->second].bytes;
+        entries.erase(page->second);
+    }
+}
+
+std::size_t PageCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : entries) bytes += entry.bytes;
+    return bytes;
 }
 
 } // namespace engine

@@ -12,6 +12,10 @@ namespace engine {
 namespace {
 
 constexpr SDL_Color kBarColor{0x16, 0x0e, 0x21, 0xff};
+/// How densely the bake draws sprites, in pixels to a unit of the screen.
+constexpr float kBakedPixelsPerUnit = 1.5f;
+/// Pages are shrunk in steps of a sixteenth, so that a slight change to the window's size does not read them again.
+constexpr float kDensitySteps = 16;
 
 SDL_Rect WholePixels(Vec2 topLeft, Vec2 bottomRight) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -79,8 +83,20 @@ void Renderer::ReleaseUnusedPages() {
     device->pages.ReleaseIdle(0);
 }
 
+void Renderer::TrimPages() {
+    device->pages.TrimToBudget();
+}
+
 std::size_t Renderer::LoadedPages() const {
     return device->pages.Size();
+}
+
+std::size_t Renderer::LoadedPageBytes() const {
+    return device->pages.Bytes();
+}
+
+std::int64_t Renderer::PageReads() const {
+    return device->pages.Reads();
 }
 
 void Renderer::FitScreenToTarget() {
@@ -88,6 +104,7 @@ void Renderer::FitScreenToTarget() {
     if (width <= 0 || height <= 0) return;
     centre = Vec2(width, height) / 2;
     scale = std::min(width / screenSize.x, height / screenSize.y);
+    device->pages.SetDensity(std::max(1.0f, std::round(scale / kBakedPixelsPerUnit * kDensitySteps)) / kDensitySteps);
 }
 
 Vec2 Renderer::ToPixels(Vec2 position) const {

@@ -37,7 +37,12 @@ public:
 
     /// Lets go of every page that the last frame did not draw. Time does the same, a few seconds later.
     void ReleaseUnusedPages();
+    /// Lets go of pages that the last frame did not draw, those idle longest first, until the rest fit the budget.
+    void TrimPages();
     std::size_t LoadedPages() const;
+    std::size_t LoadedPageBytes() const;
+    /// How many pages have been read since the renderer was made.
+    std::int64_t PageReads() const;
 
 private:
     struct Device;
