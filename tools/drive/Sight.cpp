@@ -27,12 +27,14 @@ Rect VisibleBox(const Node& node) {
     return box.IsEmpty() ? box : box.Intersection(ViewOf(node));
 }
 
-/// Adds the nodes of that name below `parent`, of which `all` may hold some already.
-void Collect(const Node& parent, const std::string& name, std::vector<Ref<Node>>& all) {
+/// Adds the nodes of that name below `parent`, of which `all` may hold some already. With `activeOnly` it passes over
+/// hidden subtrees, which are most of the tree; the waits search it every frame.
+void Collect(const Node& parent, const std::string& name, bool activeOnly, std::vector<Ref<Node>>& all) {
     for (const auto& child : parent.OwnedChildren()) {
+        if (activeOnly && !child->IsActiveInTree()) continue;
         if (child->name == name && std::find(all.begin(), all.end(), child.get()) == all.end())
             all.emplace_back(child.get());
-        Collect(*child, name, all);
+        Collect(*child, name, activeOnly, all);
     }
 }
 
@@ -40,11 +42,12 @@ void KeepShown(std::vector<Ref<Node>>& nodes) {
     std::erase_if(nodes, [](const Ref<Node>& node) { return !IsShown(*node); });
 }
 
-std::vector<Ref<Node>> Matches(const std::string& query) {
+std::vector<Ref<Node>> Matches(const std::string& query, bool activeOnly) {
     std::vector<Ref<Node>> found{&Scenes::Root()};
     for (const std::string& step : Split(query, '/')) {
         const std::vector<std::string> nameAndNumber = Split(step, '#');
-        for (const Ref<Node>& parent : std::exchange(found, {})) Collect(*parent, nameAndNumber.front(), found);
+        for (const Ref<Node>& parent : std::exchange(found, {}))
+            Collect(*parent, nameAndNumber.front(), activeOnly, found);
         if (nameAndNumber.size() == 1) continue;
 
         KeepShown(found);
@@ -75,14 +78,6 @@ const Node* ButtonAround(const Node& node) {
     return nullptr;
 }
 
-std::optional<Vec2> FindTapPoint(const Node& node) {
-    if (node.collider.enabled) return ButtonPoint(node);
-    for (const Ref<Node>& inner : node.GetAll<Node>())
-        if (const std::optional<Vec2> point = ButtonPoint(*inner)) return point;
-    const Node* button = ButtonAround(node);
-    return Probe(node, [&](const Node& hit) { return &hit == button; });
-}
-
 } // namespace
 
 bool IsShown(const Node& node) {
@@ -92,7 +87,7 @@ bool IsShown(const Node& node) {
 }
 
 std::vector<Ref<Node>> ShownNodes(const std::string& query) {
-    std::vector<Ref<Node>> nodes = Matches(query);
+    std::vector<Ref<Node>> nodes = Matches(query, true);
     KeepShown(nodes);
     return nodes;
 }
@@ -106,7 +101,7 @@ Ref<Node> ShownNode(const std::string& query) {
 }
 
 std::string ExplainAbsence(const std::string& query) {
-    const std::vector<Ref<Node>> nodes = Matches(query);
+    const std::vector<Ref<Node>> nodes = Matches(query, false);
     if (nodes.empty()) return "there is no node " + query;
     const Node& node = *nodes.back();
     if (!node.IsActiveInTree()) return node.Path() + " is hidden";
@@ -120,6 +115,14 @@ Vec2 CentreOf(const Node& node) {
 std::optional<Vec2> ButtonPoint(const Node& node) {
     if (!node.collider.enabled || !IsShown(node)) return std::nullopt;
     return Probe(node, [&](const Node& hit) { return &hit == &node; });
+}
+
+std::optional<Vec2> FindTapPoint(const Node& node) {
+    if (node.collider.enabled) return ButtonPoint(node);
+    for (const Ref<Node>& inner : node.GetAll<Node>())
+        if (const std::optional<Vec2> point = ButtonPoint(*inner)) return point;
+    const Node* button = ButtonAround(node);
+    return Probe(node, [&](const Node& hit) { return &hit == button; });
 }
 
 Vec2 TapPoint(const Node& node) {
