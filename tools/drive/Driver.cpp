@@ -56,9 +56,11 @@ bool Driver::Run(const std::filesystem::path& script) {
         else
             Include(script);
         if (game) Quit();
+        CloseStoredData();
     } catch (const std::exception& error) {
         Report(error.what());
         game.reset();
+        CloseStoredData();
     }
     return !failed;
 }
@@ -73,6 +75,7 @@ void Driver::Include(const std::filesystem::path& script) {
 void Driver::Start(const std::filesystem::path& layout) {
     if (game) throw Failure("the game is already running");
     const std::string file = layout.empty() ? "" : Resolve(layout).string();
+    CloseStoredData();
     Absorb(game.emplace(options.seed + launches++).Start(file));
 }
 
@@ -107,9 +110,15 @@ void Driver::RunCommand(const std::vector<std::string>& words) {
 }
 
 void Driver::RunOnStoredData(const Call& call) {
-    Preferences::Open(options.launch.dataDir);
+    // A set-up of many lines opens the folder once: each opening and closing waits for the disk.
+    if (!holdsStoredData) Preferences::Open(options.launch.dataDir);
+    holdsStoredData = true;
     call.command.run(call.arguments);
     if (!Preferences::Commit()) throw Failure("the preferences could not be stored");
+}
+
+void Driver::CloseStoredData() {
+    if (!std::exchange(holdsStoredData, false)) return;
     Preferences::Close();
 }
 

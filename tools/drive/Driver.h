@@ -38,6 +38,8 @@ private:
 
     void RunLines(std::istream& lines, const std::filesystem::path& file);
     void RunOnStoredData(const Call& call);
+    /// Lets go of the data folder, which the game must have to itself.
+    void CloseStoredData();
     void Absorb(const GameProcess::Reply& reply);
     GameProcess& RunningGame();
     std::filesystem::path Resolve(const std::filesystem::path& file) const;
@@ -50,6 +52,7 @@ private:
     std::vector<std::string> log;
     std::set<std::string> reportedFaults;
     bool failed = false;
+    bool holdsStoredData = false;
 };
 
 } // namespace drive

@@ -28,12 +28,14 @@ Rect VisibleBox(const Node& node) {
 }
 
 /// Adds the nodes of that name below `parent`, of which `all` may hold some already: its children, or with `anyDepth`
-/// all its descendants. A nameless node is no step of a path, so the search always goes through it.
-void Collect(const Node& parent, const std::string& name, bool anyDepth, std::vector<Ref<Node>>& all) {
+/// all its descendants. A nameless node is no step of a path, so the search always goes through it. With `activeOnly`
+/// it passes over hidden subtrees, which are most of the tree; the waits search it every frame.
+void Collect(const Node& parent, const std::string& name, bool anyDepth, bool activeOnly, std::vector<Ref<Node>>& all) {
     for (const auto& child : parent.OwnedChildren()) {
+        if (activeOnly && !child->IsActiveInTree()) continue;
         if (child->name == name && std::find(all.begin(), all.end(), child.get()) == all.end())
             all.emplace_back(child.get());
-        if (anyDepth || child->name.empty()) Collect(*child, name, anyDepth, all);
+        if (anyDepth || child->name.empty()) Collect(*child, name, anyDepth, activeOnly, all);
     }
 }
 
@@ -42,14 +44,14 @@ void KeepShown(std::vector<Ref<Node>>& nodes) {
 }
 
 /// With `loosely`, each name may be any depth below the one before, as a hint for a query that finds nothing.
-std::vector<Ref<Node>> Matches(const std::string& query, bool loosely = false) {
+std::vector<Ref<Node>> Matches(const std::string& query, bool activeOnly, bool loosely = false) {
     std::vector<Ref<Node>> found{&Scenes::Root()};
     const std::vector<std::string> steps = Split(query, '/');
     for (size_t index = 0; index < steps.size(); ++index) {
         const std::vector<std::string> nameAndNumber = Split(steps[index], '#');
         // The tail may begin anywhere; below that, each name is the next one down.
         for (const Ref<Node>& parent : std::exchange(found, {}))
-            Collect(*parent, nameAndNumber.front(), loosely || index == 0, found);
+            Collect(*parent, nameAndNumber.front(), loosely || index == 0, activeOnly, found);
         if (nameAndNumber.size() == 1) continue;
 
         KeepShown(found);
@@ -80,14 +82,6 @@ const Node* ButtonAround(const Node& node) {
     return nullptr;
 }
 
-std::optional<Vec2> FindTapPoint(const Node& node) {
-    if (node.collider.enabled) return ButtonPoint(node);
-    for (const Ref<Node>& inner : node.GetAll<Node>())
-        if (const std::optional<Vec2> point = ButtonPoint(*inner)) return point;
-    const Node* button = ButtonAround(node);
-    return Probe(node, [&](const Node& hit) { return &hit == button; });
-}
-
 } // namespace
 
 bool IsShown(const Node& node) {
@@ -97,7 +91,7 @@ bool IsShown(const Node& node) {
 }
 
 std::vector<Ref<Node>> ShownNodes(const std::string& query) {
-    std::vector<Ref<Node>> nodes = Matches(query);
+    std::vector<Ref<Node>> nodes = Matches(query, true);
     KeepShown(nodes);
     return nodes;
 }
@@ -121,9 +115,9 @@ std::string TailFrom(const Node& node, const std::string& first) {
 }
 
 std::string ExplainAbsence(const std::string& query) {
-    const std::vector<Ref<Node>> nodes = Matches(query);
+    const std::vector<Ref<Node>> nodes = Matches(query, false);
     if (nodes.empty()) {
-        std::vector<Ref<Node>> loose = Matches(query, true);
+        std::vector<Ref<Node>> loose = Matches(query, true, true);
         KeepShown(loose);
         if (loose.empty() || query.find('/') == std::string::npos) return "there is no node " + query;
         return fmt::format("there is no node {}; did you mean {}?", query,
@@ -141,6 +135,14 @@ Vec2 CentreOf(const Node& node) {
 std::optional<Vec2> ButtonPoint(const Node& node) {
     if (!node.collider.enabled || !IsShown(node)) return std::nullopt;
     return Probe(node, [&](const Node& hit) { return &hit == &node; });
+}
+
+std::optional<Vec2> FindTapPoint(const Node& node) {
+    if (node.collider.enabled) return ButtonPoint(node);
+    for (const Ref<Node>& inner : node.GetAll<Node>())
+        if (const std::optional<Vec2> point = ButtonPoint(*inner)) return point;
+    const Node* button = ButtonAround(node);
+    return Probe(node, [&](const Node& hit) { return &hit == button; });
 }
 
 Vec2 TapPoint(const Node& node) {

@@ -24,8 +24,9 @@ std::string ExplainAbsence(const std::string& query);
 Vec2 CentreOf(const Node& node);
 /// A point at which the pointer reaches the node itself; nothing if it takes no taps or is covered.
 std::optional<Vec2> ButtonPoint(const Node& node);
-/// The same, but the tap may also land on a button inside the node or on the one that it is part of. Fails, saying
-/// what is in the way, if there is no such point.
+/// The same, but the tap may also land on a button inside the node or on the one that it is part of.
+std::optional<Vec2> FindTapPoint(const Node& node);
+/// As that, but fails, saying what is in the way, if there is no such point.
 Vec2 TapPoint(const Node& node);
 
 /// Every node that shows, in layout order.

@@ -99,17 +99,20 @@ void AwaitGone(const Arguments& a) {
 }
 
 void AwaitTappable(const Arguments& a) {
-    std::string obstacle;
+    // This runs every frame, so what stands in the way is worked out only once it is clear that the wait fails.
     const auto tappable = [&] {
+        return std::ranges::any_of(ShownNodes(a[0]),
+                                   [](const Ref<Node>& node) { return FindTapPoint(*node).has_value(); });
+    };
+    const auto obstacle = [&] {
         try {
             TapPoint(*ShownNode(a[0]));
-            return true;
+            return std::string("it can be tapped now");
         } catch (const Failure& failure) {
-            obstacle = failure.what();
-            return false;
+            return std::string(failure.what());
         }
     };
-    RunUntil(tappable, [&] { return obstacle; });
+    RunUntil(tappable, obstacle);
 }
 
 void ExpectGone(const Arguments& a) {
