@@ -14,7 +14,9 @@ install_packages() {
     echo "Installing ${missing[*]}"
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
+    # Leaves out dpkg's progress, which without a terminal runs on as one endless line.
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}"
 }
 
 # build PRESET FOLDER [TARGET]. A folder that is already configured keeps its settings.

@@ -5,12 +5,12 @@
 #include "profile/ProfileSignals.h"
 #include "profile/ProfileState.h"
 
+#include <numeric>
+
 using namespace profile;
 using Enums::StageType;
 
 namespace {
-
-constexpr float kLevelsInCampaign = 255;
 
 std::optional<UserProfile::LevelRecords> RecordsOf(const StageProgress& levels, StageType stage) {
     const auto found = levels.find(stage);
@@ -116,7 +116,9 @@ float UserProfile::OverallLevelProgress() {
     if (state._overallProgress <= 0) {
         size_t won = 0;
         for (const auto& [stage, records] : CurrentCampaign().levels) won += records.size();
-        state._overallProgress = static_cast<float>(won) / kLevelsInCampaign;
+        const std::vector<int> counts = LevelDB::GetAllLevels();
+        const int levels = std::accumulate(counts.begin(), counts.end(), 0);
+        if (levels > 0) state._overallProgress = static_cast<float>(won) / static_cast<float>(levels);
     }
     return state._overallProgress;
 }

@@ -10,6 +10,7 @@
 #include "engine/services/Localization.h"
 #include "profile/ProfileFixture.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace Enums;
@@ -53,7 +54,9 @@ TEST_F(ShippedTables, LoadWithoutASkippedRow) {
 }
 
 TEST_F(ShippedTables, EveryTokenHasItsHero) {
-    const HeroList heroes = AllHeroes();
+    // A new hero's token goes at the end of the list, light or dark, so heroes are paired with tokens by index.
+    HeroList heroes = AllHeroes();
+    std::ranges::sort(heroes, {}, [](const HeroPtr& hero) { return hero->Index; });
     const std::vector<LevelDrop> tokens = Drops(IsDropToken);
     ASSERT_EQ(heroes.size(), 61u);
     ASSERT_EQ(tokens.size(), 61u);
