@@ -41,7 +41,7 @@ struct Listing {
 constexpr auto kSettleTime = 2s;
 
 fs::path root;
-std::mutex mutex; // Guards the listings; images are read on several threads.
+std::mutex mutex; // Guards the listings, for lookups from any thread.
 std::unordered_map<std::string, Listing> listings;
 
 Listing ReadListing(const fs::path& folder, fs::file_time_type modified) {
