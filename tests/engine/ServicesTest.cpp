@@ -30,6 +30,50 @@ TEST(Resources, PathsIgnoreCaseAndStayInsideTheRoot) {
         EXPECT_FALSE(Resources::Find(path)) << path;
 }
 
+// Folders are listed once and kept, so a file written or removed after a lookup must still be seen: in a folder that
+// has stood for an hour, and in one just changed, whose time the clock's coarse grain can leave as it was.
+TEST(Resources, SeeFilesAddedOrRemovedAfterALookup) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::chrono::seconds age;
+        bool timeStaysPut;
+    };
+    for (const auto [age, timeStaysPut] : {Case{std::chrono::hours(1), false}, Case{{}, true}}) {
+        SCOPED_TRACE(age.count());
+        TemporaryFolder folder;
+        folder.Write("content/data/HeroDB.csv", "heroes");
+        const fs::path content = folder.Path() / "content";
+        const fs::file_time_type stamp = fs::file_time_type::clock::now() - age;
+        const auto stampFolders = [&] {
+            for (const fs::path& changed : {content, content / "data"}) fs::last_write_time(changed, stamp);
+        };
+        const auto changed = [&] {
+            if (timeStaysPut) stampFolders();
+        };
+        stampFolders();
+        Resources::SetRoot(content);
+
+        ASSERT_TRUE(Resources::Find("data/HeroDB"));
+        EXPECT_FALSE(Resources::Find("Data/Items"));
+        EXPECT_FALSE(Resources::Find("Store/Pay"));
+        folder.Write("content/data/Items.csv", "items");
+        folder.Write("content/store/Pay.json", "{}");
+        changed();
+        EXPECT_EQ(Resources::ReadText("Data/Items"), "items");
+        EXPECT_EQ(Resources::ReadText("Store/Pay"), "{}");
+        EXPECT_THAT(Resources::List("data"), ElementsAre("data/HeroDB", "data/Items"));
+
+        stampFolders();
+        ASSERT_TRUE(Resources::Find("data/Items"));
+        fs::remove(content / "data/HeroDB.csv");
+        changed();
+        EXPECT_FALSE(Resources::Find("data/HeroDB"));
+        fs::remove_all(content / "data");
+        EXPECT_FALSE(Resources::Find("data/Items"));
+        EXPECT_THAT(Resources::List("data"), testing::IsEmpty());
+    }
+}
+
 TEST(RemoteSettings, OnlyAValueOfTheRightKindReplacesTheFallback) {
     TemporaryFolder folder;
     folder.Write("remote-settings.json", R"({"gold": 5, "odds": 0.5, "title": "Hi", "huge": 1e30})");

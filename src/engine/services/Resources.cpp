@@ -2,41 +2,95 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+struct Entry {
+    std::string name; ///< As on disk.
+    std::string stem; ///< The rest are lower-cased, for matching.
+    std::string extension;
+    std::string lowerName;
+    bool isFolder = false;
+    bool isFile = false;
+};
+
+/// A folder's entries as last read, sorted by name, so that of names differing only in case the first wins.
+struct Listing {
+    fs::file_time_type modified;
+    bool settled = false; ///< Whether the folder had stood unchanged long enough for `modified` to tell a change.
+    std::vector<Entry> entries;
+};
+
+/// Folder times have the grain of the system's coarse clock, so a file added just after a read can leave the time as
+/// it was. A listing is trusted only once its folder has gone unchanged for longer than any such grain.
+constexpr auto kSettleTime = 2s;
 
 fs::path root;
+std::mutex mutex; // Guards the listings, for lookups from any thread.
+std::unordered_map<std::string, Listing> listings;
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+Listing ReadListing(const fs::path& folder, fs::file_time_type modified) {
+    Listing listing{modified, fs::file_time_type::clock::now() - modified > kSettleTime, {}};
+    std::error_code vanishedListsNothing;
+    for (const fs::directory_entry& found : fs::directory_iterator(folder, vanishedListsNothing)) {
+        const fs::path& path = found.path();
+        listing.entries.push_back({path.filename(), Lowered(path.stem().native()), Lowered(path.extension().native()),
+                                   Lowered(path.filename().native()), found.is_directory(), found.is_regular_file()});
+    }
+    std::ranges::sort(listing.entries, {}, &Entry::name);
+    return listing;
+}
+
+/// The entries of a folder under the root, read again only when the folder may have changed since.
+const std::vector<Entry>& EntriesOf(const fs::path& folder) {
+    static const std::vector<Entry> none;
+    std::error_code missing;
+    const fs::file_time_type modified = fs::last_write_time(folder, missing);
+    if (missing) {
+        listings.erase(folder.native());
+        return none;
+    }
+    Listing& listing = listings[folder.native()];
+    if (!listing.settled || listing.modified != modified) listing = ReadListing(folder, modified);
+    return listing.entries;
 }
 
 // Paths are only ever matched against listed names, never joined to the root, so ".." finds nothing.
-template <class Predicate>
-std::vector<fs::path> EntriesWhere(const fs::path& folder, Predicate matches) {
-    std::vector<fs::path> found;
-    std::error_code missingFolderListsNothing;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missingFolderListsNothing)) {
-        if (matches(entry)) found.push_back(entry.path());
+std::optional<fs::path> FolderAt(const fs::path& path) {
+    fs::path folder = root;
+    for (const fs::path& step : path) {
+        if (step.empty()) break;
+        const std::string wanted = Lowered(step.native());
+        const std::vector<Entry>& entries = EntriesOf(folder);
+        const auto found = std::ranges::find_if(
+            entries, [&](const Entry& entry) { return entry.isFolder && entry.lowerName == wanted; });
+        if (found == entries.end()) return std::nullopt;
+        folder /= found->name;
     }
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-std::optional<fs::path> First(const std::vector<fs::path>& paths) {
-    return paths.empty() ? std::nullopt : std::optional(paths.front());
+    return folder;
 }
 
 } // namespace
 
 void Resources::SetRoot(fs::path contentDir) {
+    const std::scoped_lock lock(mutex);
     root = std::move(contentDir);
+    listings.clear();
 }
 
 const fs::path& Resources::Root() {
@@ -44,26 +98,21 @@ const fs::path& Resources::Root() {
 }
 
 std::optional<fs::path> Resources::FindFolder(std::string_view path) {
-    std::optional<fs::path> folder = root;
-    for (const fs::path& step : fs::path(path)) {
-        if (step.empty() || !folder) break;
-        folder = First(EntriesWhere(*folder, [&](const fs::directory_entry& entry) {
-            return SameIgnoringCase(entry.path().filename().native(), step.native()) && entry.is_directory();
-        }));
-    }
-    return folder;
+    const std::scoped_lock lock(mutex);
+    return FolderAt(path);
 }
 
 std::optional<fs::path> Resources::Find(std::string_view path, std::string_view extension) {
     const fs::path wanted(path);
-    const auto folder = FindFolder(wanted.parent_path().native());
+    const std::scoped_lock lock(mutex);
+    const auto folder = FolderAt(wanted.parent_path());
     if (!folder) return std::nullopt;
-    const std::string name = wanted.filename();
-    return First(EntriesWhere(*folder, [&](const fs::directory_entry& entry) {
-        return SameIgnoringCase(entry.path().stem().native(), name) &&
-               (extension.empty() || SameIgnoringCase(entry.path().extension().native(), extension)) &&
-               entry.is_regular_file();
-    }));
+    const std::string name = Lowered(wanted.filename().native());
+    const std::string type = Lowered(extension);
+    for (const Entry& entry : EntriesOf(*folder))
+        if (entry.isFile && entry.stem == name && (type.empty() || entry.extension == type))
+            return *folder / entry.name;
+    return std::nullopt;
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view path, std::string_view extension) {
@@ -73,10 +122,10 @@ std::optional<std::string> Resources::ReadText(std::string_view path, std::strin
 
 std::vector<std::string> Resources::List(std::string_view folder) {
     std::vector<std::string> paths;
-    if (const auto found = FindFolder(folder)) {
-        for (const fs::path& file : EntriesWhere(*found, [](const auto& entry) { return entry.is_regular_file(); })) {
-            paths.push_back(fs::path(folder) / file.stem());
-        }
+    const std::scoped_lock lock(mutex);
+    if (const auto found = FolderAt(folder)) {
+        for (const Entry& entry : EntriesOf(*found))
+            if (entry.isFile) paths.push_back(fs::path(folder) / fs::path(entry.name).stem());
     }
     return paths;
 }

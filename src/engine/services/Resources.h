@@ -9,7 +9,8 @@
 namespace engine {
 
 /// The files under the content folder. A resource path has no extension and ignores letter case: "Data/HeroDB" is
-/// data/HeroDB.csv. No path leads out of the folder.
+/// data/HeroDB.csv. No path leads out of the folder. Each folder is listed once and listed again only when its time
+/// shows that it may have changed, or on `SetRoot`.
 class Resources {
 public:
     static void SetRoot(std::filesystem::path contentDir);
