@@ -68,6 +68,11 @@ TEST_F(Effects, EveryBurstHasFramesAndFreesItsObject) {
         effects.ShowAnimatedFX(type, {});
         ASSERT_EQ(Shown<SpriteAnimation>().size(), 1) << ToString(type);
         EXPECT_GT(Shown<SpriteAnimation>()[0]->FrameCount(), 1) << ToString(type);
+        // A frame borrowed from another atlas would be drawn with that atlas's blending.
+        const Ref<Sprite> sprite = Shown<SpriteAnimation>()[0]->GetNode().Get<Sprite>();
+        const SpriteFrame* frame = Atlases::Find(sprite->SpriteName(), sprite->Atlas());
+        ASSERT_NE(frame, nullptr) << ToString(type);
+        EXPECT_EQ(frame->additive, Atlases::IsAdditive(sprite->Atlas())) << ToString(type) << " in " << sprite->Atlas();
         Play(2);
     }
 }

@@ -17,6 +17,8 @@ struct Medium {
     int depth;
 };
 constexpr Medium kMatter{"Effects", 45};
+/// Matter drawn in the likeness of a light, under the light's own name.
+constexpr Medium kMatterTwin{"EffectTwins", kMatter.depth};
 constexpr Medium kLight{"AdditiveEffects", 110};
 
 struct Look {
@@ -58,7 +60,7 @@ std::optional<Look> LookOf(AnimatedFXtype type) {
     case TinySpell:            return Look{"death",      20, 1,    Color::Yellow / 2, kLight};
     case CoinBling:            return Look{"plin",       20, 1.6f, Color::Yellow * 0.7f, kLight};
     case LootBling:            return Look{"plin",       20, 0.7f, Font(TileType::Yellow, 1) * 2, kLight};
-    case TileBling:            return Look{"plin",       20, 1.6f, Font(Tile::LastType, 1), kMatter};
+    case TileBling:            return Look{"plin",       20, 1.6f, Font(Tile::LastType, 1), kMatterTwin};
     case TilePoof:             return Look{"poof",       18, 2,    White(0.6f), kMatter};
     case NewPuff:              return Look{"puffs",      12, 3,    Font(Tile::LastType, 0.5f), kMatter};
     case Slash:                return Look{"slash",      30, 2,    HeroLight(), kLight};

@@ -23,6 +23,11 @@ constexpr int evogap = 58;
 } // namespace
 
 void UI_EvolutionPopup::Start() {
+    // Hero details name the hero before they open this screen; without one there is nothing to show.
+    if (!Data) {
+        Log::Warning("EvolutionPopup: no hero to evolve");
+        return Destroy();
+    }
     RegisterButton(Child("evolveButton"), &UI_EvolutionPopup::OnEvolveClicked);
     RegisterButton(Child("backButton"), &UI_EvolutionPopup::OnBackClicked);
     ShowPreview();
@@ -34,7 +39,7 @@ void UI_EvolutionPopup::Start() {
 
 void UI_EvolutionPopup::OnDisable() {
     if (!GetNode().Parent()->IsActiveInTree()) return;
-    if (!UI_LevelUp::IsOn) UI_HUD::Instance->ShowAllTops();
+    if (UI_HUD::Instance && !UI_LevelUp::IsOn) UI_HUD::Instance->ShowAllTops();
     if (UI_TeamPopup::Instance) UI_TeamPopup::Instance->UpdateHeroNotifications();
     if (UI_HeroesPopup::Instance) UI_HeroesPopup::Instance->UpdateNotifications(true);
 }
