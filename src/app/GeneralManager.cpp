@@ -4,13 +4,9 @@
 #include "app/screen/AndroidBackButton.h"
 #include "data/LanguageManager.h"
 #include "data/SoundManager.h"
-#include "data/Tuning.h"
 #include "data/tables/AmuletDB.h"
-#include "data/tables/ArenaDB.h"
-#include "data/tables/EnemyDB.h"
+#include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
-#include "data/tables/LevelDB.h"
-#include "data/tables/StoreDB.h"
 #include "events/Gorvenne_PayConfig.h"
 #include "events/Purchaser.h"
 #include "events/firstpay/Gorvenne_FirstPayDB.h"
@@ -47,11 +43,7 @@ void GeneralManager::Wake() {
 }
 
 void GeneralManager::LoadTablesAndProfile() {
-    Tuning::Init();
-    EnemyDB::Init();
-    LevelDB::Init();
-    ArenaDB::Init();
-    StoreDB::Init();
+    FixedTables::Load();
     HeroDB::Init();
     UserProfile::Init();
     Gorvenne_PayConfig::Init();

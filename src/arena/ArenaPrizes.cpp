@@ -3,6 +3,7 @@
 #include "data/Core.h"
 #include "data/Tuning.h"
 #include "data/tables/AmuletDB.h"
+#include "data/tables/HeroDB.h"
 #include "profile/UserProfile.h"
 
 using Enums::ItemType;
@@ -42,7 +43,7 @@ DropList DrawTokenPiles(bool dark) {
 LevelDrop DrawFigurine(bool boss, bool dark, const DropList& excluded) {
     const Enums::HeroTier tier = ChestRoll::DrawTier(boss ? 1 : 0);
     DropList candidates;
-    for (const HeroPtr& hero : ChestRoll::HeroesOf(dark)) {
+    for (const HeroPtr& hero : HeroDB::GetCampaignData(dark)) {
         const auto token = static_cast<LevelDrop>(hero->Index);
         if (hero->Tier == tier && std::count(excluded.begin(), excluded.end(), token) == 0) candidates.push_back(token);
     }

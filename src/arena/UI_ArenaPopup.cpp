@@ -62,7 +62,7 @@ void UI_ArenaPopup::Wake() {
 
 void UI_ArenaPopup::Start() {
     if (!isLive) return;
-    if (StoreManager::Instance) StoreManager::Instance->CheckForRain(true);
+    StoreManager::PauseRain(true);
     PlaySfx(Enums::SoundClips::Slide);
     Subscribe();
     RegisterButton(Child("PlayButton"), &UI_ArenaPopup::EnterPressed);
@@ -91,7 +91,7 @@ void UI_ArenaPopup::OnDisable() {
     if (!std::exchange(isLive, false)) return;
     Instance = nullptr;
     SetState(ArenaState::Disabled);
-    if (StoreManager::Instance) StoreManager::Instance->CheckForRain(false);
+    StoreManager::PauseRain(false);
     SwitchDarkDeck(false);
 }
 

@@ -1,6 +1,7 @@
 #include "arena/UI_ArenaWidget.h"
 
 #include "app/StateManager.h"
+#include "app/lobby/IdleLobby.h"
 #include "app/lobby/UI_HUD.h"
 #include "arena/UI_ArenaFinalePopup.h"
 #include "arena/UI_ArenaPopup.h"
@@ -13,8 +14,6 @@
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/BoolPrefs.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
-#include "tutorial/Tutorial.h"
 
 using Enums::ScreenState;
 
@@ -24,10 +23,6 @@ namespace {
 
 constexpr std::string_view kFirstArenaKey = "firstArena";
 constexpr std::string_view kFinaleLayout = "UI/Popups/ArenaFinalePopup";
-
-bool IsPlayerOccupied() {
-    return UI_ConfirmationPopup::Instance->IsOn() || Tutorial::Instance;
-}
 
 } // namespace
 
@@ -133,8 +128,7 @@ Sequence UI_ArenaWidget::Countdown() {
 
 void UI_ArenaWidget::OnIconClicked() {
     if (StateManager::ScreenState != ScreenState::MainLobby || IsPlayerOccupied()) return;
-    OsvarinSDKManager::Instance()->CustomEventDot(
-        Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Arena));
+    Gorvenne_PointConifg::Report(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Arena);
     PlaySfx(Enums::SoundClips::TickHigh);
     Tweens::Complete(icon);
     PunchScale(icon, 1, 0.5f);

@@ -40,6 +40,11 @@ std::string TimerFromSeconds(int seconds) {
     return seconds >= kHour ? fmt::format("{}:{}", seconds / kHour, rest) : rest;
 }
 
+std::string HoursMinutesSeconds(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 std::string ToRoman(int number) {
     static constexpr std::pair<int, const char*> kNumerals[] = {
         {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},

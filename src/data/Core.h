@@ -22,6 +22,8 @@ std::string AbbreviateDamage(int number);
 std::string GroupThousands(int number);
 /// "00:59", "1:00:00", and beyond two days "2:05:03:07".
 std::string TimerFromSeconds(int seconds);
+/// "00:00:59", "25:01:01", "100:00:00": at least two digits each, the hours never turned into days, and never below 0.
+std::string HoursMinutesSeconds(std::int64_t seconds);
 /// Written with "|" for the letter I.
 std::string ToRoman(int number);
 std::string ChangeFirstLetterToUppercase(std::string input);

@@ -111,7 +111,7 @@ int Tuning::ShopGoldChestLevelUpRequirement() {
 
 bool Tuning::IsChestAssistanceEnabled(bool isDark) {
     const float draw = Random::Value();
-    const size_t heroes = (isDark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData()).size();
+    const size_t heroes = HeroDB::GetCampaignData(isDark).size();
     if (heroes == 0) return false;
     const float lockedShare = static_cast<float>(HeroDB::GetHeroesLockedCount(isDark)) / heroes;
     return lockedShare >= 1 - ChestAssistanceFilter && draw < InterpMath::Lerp(ChestAssistanceOddsMin, 1, lockedShare);

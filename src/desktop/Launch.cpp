@@ -1,5 +1,6 @@
 #include "desktop/Launch.h"
 
+#include "app/SceneIndex.h"
 #include "desktop/NativeStandIn.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Atlases.h"
@@ -70,7 +71,7 @@ void Launch::Close() {
 }
 
 void Launch::LoadFirstScene() {
-    Scenes::Load(0);
+    Scenes::Load(SceneIndex::kBoot);
 }
 
 void Launch::LoadLayoutFile(const std::filesystem::path& file) {

@@ -19,4 +19,6 @@ public:
     /// `Gorvenne_BuyGold1` is "buyGold1". The service knows these names, so the enumerators keep their spelling.
     /// Empty for a value without a name.
     static std::string GetPointString(PointConifgEnum type);
+    /// Tells the publisher's tracking service that the player did this.
+    static void Report(PointConifgEnum type);
 };

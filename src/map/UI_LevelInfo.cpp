@@ -3,6 +3,7 @@
 #include "app/StateManager.h"
 #include "battle/fight/LevelManager.h"
 #include "data/ColorList.h"
+#include "data/Core.h"
 #include "data/Events.h"
 #include "data/Tuning.h"
 #include "fx/results/UI_ResultsPopup.h"
@@ -19,10 +20,6 @@ constexpr Color kTakenDropColor{0.5f, 0.5f, 0.5f, 0.5f};
 
 bool InLevelDetails() {
     return StateManager::ScreenState == Enums::ScreenState::LevelDetails;
-}
-
-std::string ClockText(int seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
 } // namespace
@@ -111,7 +108,7 @@ void UI_LevelInfo::ShowRefreshTimer() {
 Sequence UI_LevelInfo::StartRefreshTimer(bool isDark) {
     const auto remaining = isDark ? UserProfile::RefreshDarkSecs : UserProfile::RefreshSecs;
     do {
-        timerLabel->SetText(ClockText(std::max(0, remaining())));
+        timerLabel->SetText(Core::HoursMinutesSeconds(remaining()));
         co_await Seconds(1);
         if (!InLevelDetails()) co_return;
     } while (remaining() >= 0);

@@ -17,7 +17,6 @@
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/BoolPrefs.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
 #include "sdk/services/AnalyticsManager.h"
 #include "town/StoreManager.h"
 
@@ -266,8 +265,7 @@ void UI_ZonePopup::RefreshLoot() {
     const int price = Tuning::GetRefreshLootCost();
     if (UserProfile::Gems() < price) return UI_ConfirmationPopup::Instance->LaunchOutOfGems();
 
-    OsvarinSDKManager::Instance()->CustomEventDot(
-        Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Skip));
+    Gorvenne_PointConifg::Report(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_Skip);
     UserProfile::SetGems(UserProfile::Gems() - price);
     UserProfile::AddToLootRefreshCounter();
     LevelInfo->Run(LevelInfo->RefreshLoot());

@@ -34,13 +34,9 @@ Campaign CurrentCampaign() {
     return CampaignOf(StateManager::DarkMode);
 }
 
-HeroList HeroesOf(bool isDark) {
-    return isDark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData();
-}
-
 std::vector<int> HeroesShortOfFigurines(bool isDark) {
     std::vector<int> indices;
-    for (const HeroPtr& hero : HeroesOf(isDark))
+    for (const HeroPtr& hero : HeroDB::GetCampaignData(isDark))
         if (hero->IsLocked() && !hero->IsReadyToUnlock()) indices.push_back(hero->Index);
     return indices;
 }

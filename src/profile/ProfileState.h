@@ -109,8 +109,6 @@ struct Campaign {
 Campaign CampaignOf(bool isDark);
 Campaign CurrentCampaign();
 
-/// A campaign's heroes, in table order.
-HeroList HeroesOf(bool isDark);
 /// The indices of those who are locked and still short of figurines.
 std::vector<int> HeroesShortOfFigurines(bool isDark);
 /// Stock heroes have no figurine bundle.

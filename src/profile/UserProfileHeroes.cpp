@@ -98,7 +98,7 @@ void UserProfile::SetArenaDeck(std::vector<int> deck) {
 }
 
 void UserProfile::RecreateDeck(bool autosave, bool isDark) {
-    HeroList heroes = HeroesOf(isDark);
+    HeroList heroes = HeroDB::GetCampaignData(isDark);
     std::erase_if(heroes, [](const HeroPtr& hero) { return hero->IsLocked(); });
     if (heroes.empty() && !isDark) return UnlockFirstDeck(true);
 

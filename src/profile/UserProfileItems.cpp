@@ -24,7 +24,7 @@ std::vector<LevelDrop> SpicesInDemand() {
 
 std::vector<LevelDrop> TokensInDemand(bool isDark, std::vector<LevelDrop> fallback) {
     std::vector<LevelDrop> tokens;
-    for (const HeroPtr& hero : HeroesOf(isDark))
+    for (const HeroPtr& hero : HeroDB::GetCampaignData(isDark))
         if (hero->IsUnlocked() && !hero->IsMaxedOut()) tokens.push_back(static_cast<LevelDrop>(hero->Index));
     return tokens.empty() ? fallback : tokens;
 }

@@ -1,5 +1,6 @@
 #include "town/StoreManager.h"
 
+#include "app/SceneIndex.h"
 #include "app/StateManager.h"
 #include "app/darkmode/UI_DarkModeButton.h"
 #include "data/Core.h"
@@ -17,7 +18,6 @@ REGISTER_COMPONENT(StoreManager);
 
 namespace {
 
-constexpr int kLobbyScene = 1;
 /// The dog goes no further than the snow.
 constexpr int kLastDogStall = 19;
 
@@ -77,7 +77,7 @@ void StoreManager::CheckForUnlockStoreFails() {
     bool& checked = StateManager::DarkMode ? checkedForUnlocksFailDark : checkedForUnlocksFail;
     if (std::exchange(checked, true)) return;
     checkedForUnlocksFail = true;
-    if (TownRules::RepairMissedUnlocks()) Scenes::Load(kLobbyScene);
+    if (TownRules::RepairMissedUnlocks()) Scenes::Load(SceneIndex::kLobby);
 }
 
 void StoreManager::CreateStores(const std::vector<StorePtr>& stalls) {

@@ -50,6 +50,10 @@ public:
     void ToggleRain(bool state);
     /// A popup that covers the town opens (true) or closes.
     void CheckForRain(bool on);
+    /// The same, from a popup that may open where there is no town.
+    static void PauseRain(bool on) {
+        if (Instance) Instance->CheckForRain(on);
+    }
 
     /// The boss and the guards that besiege the next stall.
     std::vector<Ref<Sprite>> GetStallEnemies() const;

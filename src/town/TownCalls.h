@@ -9,6 +9,5 @@ using Dot = Gorvenne_PointConifg::PointConifgEnum;
 
 /// Plays an effect at a node, `offset` interface units from it.
 void PlayFX(Enums::AnimatedFXtype type, NodeArg at, Vec2 offset = {});
-void SendDot(Dot dot);
 /// Has the fairy play that moment, unless she has before. Says whether she will.
 bool StartMomentOnce(Enums::TutorialMoment moment);

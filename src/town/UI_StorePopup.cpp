@@ -138,7 +138,8 @@ void UI_StorePopup::OnUpgradeClicked() {
     if (!BoughtOut && !data->IsReadyToUpgrade()) return RefuseUpgrade();
     if (std::exchange(BoughtOut, false)) CheckForTutorialSkippy();
 
-    SendDot(std::exchange(compliteStoreUp, false) ? Dot::Gorvenne_UpgradeStoreCompletion : Dot::Gorvenne_UpgradeStore);
+    Gorvenne_PointConifg::Report(std::exchange(compliteStoreUp, false) ? Dot::Gorvenne_UpgradeStoreCompletion
+                                                                       : Dot::Gorvenne_UpgradeStore);
     upgraded = true;
     UI_MainScreen::Instance->ToggleFader(true);
     PlaySfx(SoundClips::StallLevel);

@@ -57,7 +57,8 @@ void UI_Store::StoreClicked() {
 }
 
 void UI_Store::ClickToCollect() {
-    SendDot(std::exchange(quickRecovery, false) ? Dot::Gorvenne_Liquidate : Dot::Gorvenne_Recovery);
+    Gorvenne_PointConifg::Report(std::exchange(quickRecovery, false) ? Dot::Gorvenne_Liquidate
+                                                                     : Dot::Gorvenne_Recovery);
     if (!UserProfile::IsFirstCollectStoreOver()) {
         UserProfile::SetIsFirstCollectStoreOver(true);
         UI_MainScreen::Instance->ShowTutorial_03_CollectGold(false);
@@ -75,7 +76,7 @@ void UI_Store::ClickClosed() {
         storeWidget->BounceStall(0.2f);
         return UI_ConfirmationPopup::Instance->LaunchNotEnoughBubbles(Data, IngredientIcon->SpriteName());
     }
-    SendDot(Dot::Gorvenne_Prepare);
+    Gorvenne_PointConifg::Report(Dot::Gorvenne_Prepare);
     GlowStore(false);
     OpenStore(true);
     storeWidget->AnimateClick();

@@ -1,20 +1,14 @@
 // The top bar, and the components that fit a layout to the screen and the language, in the real lobby.
 
 #include "app/Boot.h"
-#include "app/SceneIndex.h"
+#include "app/LobbyFixture.h"
 #include "app/StateManager.h"
 #include "app/darkmode/UI_DarkModeButton.h"
 #include "app/lobby/UI_HUD.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
-#include "desktop/Launch.h"
-#include "profile/ProfileFixture.h"
 
 namespace {
-
-void Play(float seconds) {
-    for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
-}
 
 std::string Shown(std::string_view label) {
     return Scenes::Current().Child<Label>(label)->PlainText();
@@ -27,18 +21,12 @@ Ref<Node> Add(const std::string& xml) {
     return sample;
 }
 
-class Lobby : public ProfileFixture {
+class Lobby : public LobbyFixture {
 protected:
     void SetUp() override {
-        Launch::Open({});
-        ProfileFixture::SetUp();
-        RestartWith(StartingProfile("fresh-no-tutorial"));
-        Preferences::SetInt("rateus", 1);
-        Scenes::Load(SceneIndex::kLobby);
-        Play(6);
+        LobbyFixture::SetUp();
+        OpenLobby(StartingProfile("fresh-no-tutorial"));
     }
-
-    void TearDown() override { Launch::Close(); }
 };
 
 TEST(Boot, CapsTheResolutionOfLargeDisplays) {
@@ -71,9 +59,7 @@ TEST_F(Lobby, ARefillJustAsAPointFallsDueDoesNotPassTheCap) {
 }
 
 TEST_F(Lobby, TheItemFindersSwitchWorksAgainAfterAChangeOfMode) {
-    RestartWith(StartingProfile("late-game"));
-    Scenes::Load(SceneIndex::kLobby);
-    Play(6);
+    OpenLobby(StartingProfile("late-game"));
     StateManager::ToggleDarkMode(true);
     Play(2);
     StateManager::GoTo(Enums::ScreenState::ItemDetails, Enums::LevelDrop::ingredient_00_Basil);

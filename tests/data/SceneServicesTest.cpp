@@ -26,10 +26,6 @@ protected:
         Audio::Close();
     }
 
-    static void Play(float seconds) {
-        for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
-    }
-
     AudioSource& Music() const { return sound->Source(SoundManager::Sources::Music); }
 
     Ref<Events> hub;

@@ -115,7 +115,7 @@ TEST_P(ShippedCampaign, HasHeroesOfEveryKindToDraw) {
     std::set<HeroTier> tiers;
     std::set<TileType> colours;
     std::set<HeroClass> classes;
-    for (const HeroPtr& hero : GetParam() ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData()) {
+    for (const HeroPtr& hero : HeroDB::GetCampaignData(GetParam())) {
         if (hero->Odds > 0) tiers.insert(hero->Tier);
         colours.insert(hero->TileType);
         classes.insert(hero->Class);

@@ -33,6 +33,11 @@ TEST(Formats, ATimerAlwaysWritesHoursAfterDays) {
                                          {190987, "2:05:03:07"}});
 }
 
+TEST(Formats, AClockKeepsCountingHours) {
+    ExpectTexts(Core::HoursMinutesSeconds,
+                {{-5, "00:00:00"}, {59, "00:00:59"}, {90061, "25:01:01"}, {360000, "100:00:00"}});
+}
+
 TEST(Formats, ListsGoThereAndBack) {
     for (const std::vector<int>& list : {std::vector<int>{}, {3, -1, 4}})
         EXPECT_EQ(Core::GetIntArrayFromString(Core::ConvertIntArrayToString(list)), list);

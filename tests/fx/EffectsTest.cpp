@@ -38,10 +38,6 @@ protected:
         return *Add("LobbyEffects")->Require<FXManager>();
     }
 
-    static void Play(float seconds) {
-        for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
-    }
-
     template <class T>
     static std::vector<Ref<T>> Shown() {
         std::vector<Ref<T>> all = Scenes::Current().GetAll<T>();

@@ -1,18 +1,16 @@
 // The confirmation popup in the real lobby, worked through the real pointer.
 
-#include "app/SceneIndex.h"
+#include "app/LobbyFixture.h"
 #include "app/lobby/IdleLobby.h"
 #include "arena/UI_ArenaPopup.h"
 #include "data/Events.h"
 #include "data/tables/ArenaDB.h"
 #include "data/tables/HeroDB.h"
 #include "data/tables/LevelDB.h"
-#include "desktop/Launch.h"
 #include "fx/xp/UI_XpLevelUpPopup.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/BoolPrefs.h"
 #include "profile/OwedChests.h"
-#include "profile/ProfileFixture.h"
 #include "town/shop/UI_ShopPopup.h"
 
 using Enums::ItemType;
@@ -20,10 +18,6 @@ using Popup = UI_ConfirmationPopup;
 using Kind = Popup::ScreenType;
 
 namespace {
-
-void Play(float seconds) {
-    for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
-}
 
 Popup& Prompt() {
     return *Popup::Instance;
@@ -40,23 +34,17 @@ std::string Shown(std::string_view label) {
     return Prompt().GetNode().Child<Label>(label)->PlainText();
 }
 
-class Prompts : public ProfileFixture {
+class Prompts : public LobbyFixture {
 protected:
     void SetUp() override {
-        Launch::Open({});
-        ProfileFixture::SetUp();
+        LobbyFixture::SetUp();
         StoredKeys profile = StartingProfile("fresh-no-tutorial");
         profile["restaurantStatus"] = R"([ "Blob,1,2026-01-05 08:00:00,6" ])";
         profile["gems"] = "900";
-        RestartWith(profile);
-        Preferences::SetInt("rateus", 1);
-        Scenes::Load(SceneIndex::kLobby);
-        Play(6);
+        OpenLobby(profile);
         ASSERT_TRUE(IsLobbyIdle());
         UserProfile::SetEnergy(500);
     }
-
-    void TearDown() override { Launch::Close(); }
 };
 
 // ---- Every kind that spends ----

@@ -1,24 +1,34 @@
 #include "profile/ProfileFixture.h"
 
 #include "data/tables/AmuletDB.h"
-#include "data/tables/ArenaDB.h"
-#include "data/tables/EnemyDB.h"
+#include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
-#include "data/tables/LevelDB.h"
-#include "data/tables/StoreDB.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+namespace {
+
+/// The `profile` lines of a drive script, and of those it includes, in the order that drive would set them.
+void ReadProfileLines(const std::filesystem::path& script, StoredKeys& keys) {
+    std::ifstream file(script);
+    EXPECT_TRUE(file) << script;
+    for (std::string line; std::getline(file, line);) {
+        std::string command, key, value;
+        std::istringstream words(line);
+        words >> command >> key;
+        if (command == "include") ReadProfileLines(script.parent_path() / key, keys);
+        if (command == "profile" && words >> std::quoted(value)) keys[key] = value;
+    }
+}
+
+} // namespace
 
 void ProfileFixture::SetUp() {
     Preferences::OpenInMemory();
     Resources::SetRoot(SourceDir() / "content");
     RemoteSettings::Clear();
-    Tuning::Init();
-    EnemyDB::Init();
-    LevelDB::Init();
-    ArenaDB::Init();
-    StoreDB::Init();
+    FixedTables::Load();
     Restart();
 }
 
@@ -55,13 +65,7 @@ std::string ProfileFixture::AsText(const StoredKeys& keys) {
 }
 
 StoredKeys ProfileFixture::StartingProfile(const std::string& name) {
-    std::ifstream file(SourceDir() / "tests/scenarios/profiles" / (name + ".inc"));
-    EXPECT_TRUE(file) << name;
     StoredKeys keys;
-    for (std::string line; std::getline(file, line);) {
-        std::string command, key, value;
-        std::istringstream(line) >> command >> key >> std::quoted(value);
-        if (command == "profile") keys[key] = value;
-    }
+    ReadProfileLines(SourceDir() / "tests/scenarios/profiles" / (name + ".inc"), keys);
     return keys;
 }

@@ -1,10 +1,9 @@
 // Analytics and reminders, as the real lobby has them wired.
 
+#include "app/LobbyFixture.h"
 #include "app/SceneIndex.h"
-#include "desktop/Launch.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Notifications.h"
-#include "profile/ProfileFixture.h"
 #include "sdk/services/AnalyticsManager.h"
 #include "sdk/services/GameServicesManager.h"
 
@@ -13,11 +12,10 @@ using testing::ElementsAre;
 
 namespace {
 
-class GameServices : public ProfileFixture {
+class GameServices : public LobbyFixture {
 protected:
     void SetUp() override {
-        Launch::Open({});
-        ProfileFixture::SetUp();
+        LobbyFixture::SetUp();
         RestartWith(StartingProfile("fresh-no-tutorial"));
         Scenes::Load(SceneIndex::kLobby);
         for (int frame = 0; frame < 3; ++frame) Application::Step();
@@ -26,7 +24,6 @@ protected:
             for (const auto& entry : values) line += " " + entry.first;
         });
     }
-    void TearDown() override { Launch::Close(); }
 
     static std::vector<std::int64_t> Delays() {
         std::vector<std::int64_t> delays;

@@ -30,10 +30,6 @@ protected:
     }
     void TearDown() override { Launch::Close(); }
 
-    static void Play(float seconds) {
-        for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
-    }
-
     /// Plays until every request has been answered.
     static void Settle() {
         do {

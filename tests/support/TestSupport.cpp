@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Application.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -52,6 +53,10 @@ const std::vector<std::string>& LoggedLines() {
 
 std::vector<std::string> TakeFaults() {
     return std::exchange(faults, {});
+}
+
+void Play(float seconds) {
+    for (auto frames = Time::FramesIn(seconds); frames > 0; --frames) Application::Step();
 }
 
 TemporaryFolder::TemporaryFolder() {

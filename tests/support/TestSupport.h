@@ -16,6 +16,9 @@ const std::vector<std::string>& LoggedLines();
 /// A fault fails the test that logs it, unless the test takes it from here.
 std::vector<std::string> TakeFaults();
 
+/// Runs the game's fixed steps for that much of its time.
+void Play(float seconds);
+
 /// A folder that lasts as long as this object.
 class TemporaryFolder {
 public:

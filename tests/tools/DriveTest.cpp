@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kScreen = R"(
 <node name="Screen">
-  <node name="free" at="0 300" size="100" hit="visible"><label name="caption" literal="[FF0000]Go[-] on"/></node>
+  <node name="free" at="0 300" size="100" hit="visible"><node><label name="caption" literal="[FF0000]Go[-] on"/></node></node>
   <node name="under" size="100" hit="visible"/>
   <node name="cover" size="200" hit="visible"/>
   <node name="faded" at="0 -300" size="100" hit="visible" alpha="0"/>
@@ -52,6 +52,7 @@ TEST_F(Drive, FailsNamingTheLineAndTheCause) {
         {"tap away", "Screen/away is out of view"},
         {"tap decoration", "takes no taps"},
         {"tap under/caption", "there is no node under/caption"},
+        {"tap Screen/caption", "there is no node Screen/caption"},
         {"until gone cover", "after 120 s Screen/cover still shows"},
         {"expect label free Stop", R"(is "Go on", not "Stop")"},
         {"expect gone free", "Screen/free shows"},
@@ -89,6 +90,7 @@ TEST_F(Drive, PrintsBareValuesAndKeepsDataAcrossLaunches) {
         profile gold 50
         start screen.xml
         tap caption
+        expect label Screen/free/caption "Go on"
         print labels
         print buttons
         kill

@@ -1,28 +1,20 @@
-#include "app/SceneIndex.h"
-#include "desktop/Launch.h"
-#include "profile/ProfileFixture.h"
+#include "app/LobbyFixture.h"
 #include "town/StoreManager.h"
 #include "town/UI_Store.h"
 
 namespace {
 
 /// A rainy visit to a closed stall that has the bubbles to open.
-class Rain : public ProfileFixture {
+class Rain : public LobbyFixture {
 protected:
     void SetUp() override {
-        Launch::Open({});
-        ProfileFixture::SetUp();
+        LobbyFixture::SetUp();
         StoredKeys profile = StartingProfile("fresh-no-tutorial");
         profile["restaurantStatus"] = R"([ "Blob,1,0001-01-01 00:00:00,6" ])";
-        RestartWith(profile);
-        Preferences::SetInt("rateus", 1);
-        Scenes::Load(SceneIndex::kLobby);
-        for (auto frames = Time::FramesIn(6); frames > 0; --frames) Application::Step();
+        OpenLobby(profile);
         StoreManager::IsRaining = true;
         StoreManager::Instance->ToggleRain(true);
     }
-
-    void TearDown() override { Launch::Close(); }
 
     static bool Falls() { return Scenes::Find<ParticleEmitter>("rainParticles")->IsPlaying(); }
 };

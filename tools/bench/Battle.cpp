@@ -1,28 +1,19 @@
 // The battle at its busiest: five heroes against five enemies, played greedily.
 
 #include "BattlePlayer.h"
+#include "Timing.h"
 #include "app/SceneIndex.h"
 #include "app/StateManager.h"
 #include "battle/fight/LevelManager.h"
 #include "desktop/Launch.h"
-#include "engine/render/PageCache.h"
 #include "engine/text/GlyphCache.h"
 #include "profile/UserProfile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <set>
-
 namespace {
 
 constexpr int kFrames = 120 * Time::kFramesPerSecond;
-
-double MillisecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// Starts the game, with a level chosen whose enemies neither fall nor win; closes it at the end of its life.
 struct Sparring {
@@ -72,31 +63,20 @@ void BattleFrame(benchmark::State& state) {
         state.SetIterationTime(times.back() / 1000);
         drawCalls.push_back(list.Batches().size());
     }
-    std::ranges::sort(times);
     std::ranges::sort(drawCalls);
-    state.counters["p99Ms"] = times[times.size() * 99 / 100];
+    state.counters["p99Ms"] = NinetyNinthPercentile(times);
     state.counters["medianDrawCalls"] = drawCalls[drawCalls.size() / 2];
     state.counters["mostDrawCalls"] = drawCalls.back();
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kFrames);
 
-/// The time it takes to read the atlas pages of the frame that the game would draw now.
-double MillisecondsToReadPages() {
-    DrawList list;
-    Application::Draw(list);
-    std::set<const Texture*> pages;
-    for (const DrawList::Batch& batch : list.Batches())
-        if (batch.texture) pages.insert(batch.texture);
-    return MillisecondsOf([&] {
-        for (const Texture* page : pages) ImageOf(*page);
-    });
-}
-
 /// From the request to the first board dealt. Aim: under 100 ms, with the pages that the first frame reads.
 void BattleLoad(benchmark::State& state) {
     const Sparring sparring;
     state.counters["firstMs"] = MillisecondsOf(LoadBattle);
-    state.counters["pagesMs"] = MillisecondsToReadPages();
+    DrawList firstFrame;
+    Application::Draw(firstFrame);
+    state.counters["pagesMs"] = MillisecondsToReadPages(firstFrame);
     for (auto _ : state) LoadBattle();
 }
 BENCHMARK(BattleLoad)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,8 +1,7 @@
 #include "app/StateManager.h"
 #include "data/Tuning.h"
 #include "data/tables/AmuletDB.h"
-#include "data/tables/ArenaDB.h"
-#include "data/tables/EnemyDB.h"
+#include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
 #include "data/tables/LevelDB.h"
 #include "data/tables/StoreDB.h"
@@ -11,15 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void LoadTables() {
-    EnemyDB::Init();
-    LevelDB::Init();
-    ArenaDB::Init();
-    StoreDB::Init();
-    HeroDB::Init();
-    AmuletDB::Init();
-}
 
 void WinCampaign(bool isDark) {
     StateManager::DarkMode = isDark;
@@ -37,8 +27,9 @@ void WinCampaign(bool isDark) {
 /// The largest profile there is: both campaigns won, every hero owned, some of every item.
 void FinishTheGame() {
     Preferences::DeleteAll();
-    Tuning::Init();
-    LoadTables();
+    FixedTables::Load();
+    HeroDB::Init();
+    AmuletDB::Init();
     UserProfile::Init();
     WinCampaign(false);
     WinCampaign(true);

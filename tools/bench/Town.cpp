@@ -1,27 +1,23 @@
 // The lobby with all 30 stalls selling.
 
+#include "Timing.h"
+#include "app/SceneIndex.h"
 #include "desktop/Launch.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/PageCache.h"
 #include "profile/UserProfile.h"
 #include "town/StoreManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <malloc.h>
-#include <set>
 
 namespace {
-
-constexpr int kLobbyScene = 1;
 
 void RunSeconds(int seconds) {
     for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) Application::Step();
 }
 
 void ReloadLobby() {
-    Scenes::Load(kLobbyScene);
+    Scenes::Load(SceneIndex::kLobby);
     Application::Step();
 }
 
@@ -49,12 +45,6 @@ public:
     ~BusyTown() { Application::Shutdown(); }
 };
 
-double MillisecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// Aims: under 1 ms on average and 4 ms at the 99th percentile, in at most 40 draw calls.
 void TownScrolling(benchmark::State& state) {
     constexpr int kFramesPerPage = 20;
@@ -73,9 +63,8 @@ void TownScrolling(benchmark::State& state) {
         }));
         mostCalls = std::max(mostCalls, list.Batches().size());
     }
-    std::ranges::sort(times);
     state.counters["stalls"] = last + 1;
-    state.counters["p99Ms"] = times[times.size() * 99 / 100];
+    state.counters["p99Ms"] = NinetyNinthPercentile(times);
     state.counters["mostDrawCalls"] = mostCalls;
 }
 BENCHMARK(TownScrolling)->Unit(benchmark::kMillisecond)->Iterations(3600);
@@ -91,11 +80,7 @@ void LobbyLoading(benchmark::State& state) {
         Application::Draw(list);
     }
 
-    std::set<const Texture*> pages;
-    for (const DrawList::Batch& batch : list.Batches()) pages.insert(batch.texture);
-    state.counters["picturesMs"] = MillisecondsOf([&] {
-        for (const Texture* page : pages) ImageOf(*page);
-    });
+    state.counters["picturesMs"] = MillisecondsToReadPages(list);
 }
 BENCHMARK(LobbyLoading)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -27,12 +27,13 @@ Rect VisibleBox(const Node& node) {
     return box.IsEmpty() ? box : box.Intersection(ViewOf(node));
 }
 
-/// Adds the nodes of that name below `parent`, of which `all` may hold some already.
-void Collect(const Node& parent, const std::string& name, std::vector<Ref<Node>>& all) {
+/// Adds the nodes of that name below `parent`, of which `all` may hold some already: its children, or with `anyDepth`
+/// all its descendants. A nameless node is no step of a path, so the search always goes through it.
+void Collect(const Node& parent, const std::string& name, bool anyDepth, std::vector<Ref<Node>>& all) {
     for (const auto& child : parent.OwnedChildren()) {
         if (child->name == name && std::find(all.begin(), all.end(), child.get()) == all.end())
             all.emplace_back(child.get());
-        Collect(*child, name, all);
+        if (anyDepth || child->name.empty()) Collect(*child, name, anyDepth, all);
     }
 }
 
@@ -42,9 +43,12 @@ void KeepShown(std::vector<Ref<Node>>& nodes) {
 
 std::vector<Ref<Node>> Matches(const std::string& query) {
     std::vector<Ref<Node>> found{&Scenes::Root()};
-    for (const std::string& step : Split(query, '/')) {
-        const std::vector<std::string> nameAndNumber = Split(step, '#');
-        for (const Ref<Node>& parent : std::exchange(found, {})) Collect(*parent, nameAndNumber.front(), found);
+    const std::vector<std::string> steps = Split(query, '/');
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const std::vector<std::string> nameAndNumber = Split(steps[index], '#');
+        // The tail may begin anywhere; below that, each name is the next one down.
+        for (const Ref<Node>& parent : std::exchange(found, {}))
+            Collect(*parent, nameAndNumber.front(), index == 0, found);
         if (nameAndNumber.size() == 1) continue;
 
         KeepShown(found);

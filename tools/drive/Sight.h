@@ -2,8 +2,9 @@
 
 // What a player can see of the scene tree, and reach in it.
 //
-// A query is a node's name or the tail of its path, in which names may be left out: "dialog/closeButton". With "#2"
-// after a name, that name means the second such node that shows, in layout order.
+// A query is a node's name or the tail of its path, as `Node::Path` writes it: "buttonRow/closeButton" is a
+// closeButton whose parent is a buttonRow (nameless nodes between them do not count). With "#2" after a name, that
+// name means the second such node that shows, in layout order.
 
 #include "engine/Engine.h"
 

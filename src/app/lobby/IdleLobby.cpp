@@ -15,7 +15,11 @@ bool IsShownPopup(const std::unique_ptr<Node>& node) {
 
 bool IsLobbyIdle() {
     if (StateManager::ScreenState != Enums::ScreenState::MainLobby || !UI_ConfirmationPopup::Instance) return false;
-    if (UI_ConfirmationPopup::Instance->IsOn() || Tutorial::Instance || GorvenneIntro::AnimatingLogo) return false;
+    if (IsPlayerOccupied() || GorvenneIntro::AnimatingLogo) return false;
     const auto& popups = PopupHelper::PopupNest->OwnedChildren();
     return std::none_of(popups.begin(), popups.end(), IsShownPopup);
+}
+
+bool IsPlayerOccupied() {
+    return UI_ConfirmationPopup::Instance->IsOn() || Tutorial::Instance;
 }

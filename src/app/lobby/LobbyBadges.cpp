@@ -9,7 +9,7 @@
 namespace LobbyBadges {
 
 Heroes ForHeroes(bool isDark) {
-    const HeroList heroes = isDark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData();
+    const HeroList heroes = HeroDB::GetCampaignData(isDark);
     for (const HeroPtr& hero : heroes)
         if (hero->IsReadyToUnlock() || hero->IsReadyToEvolve()) return Heroes::UnlockOrEvolve;
 

@@ -7,6 +7,7 @@
 #include "battle/board/rules/Matches.h"
 #include "battle/fight/CinematicManager.h"
 #include "battle/fight/LevelManager.h"
+#include "battle/fight/rules/LevelRules.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "profile/UserProfile.h"
@@ -22,10 +23,8 @@ constexpr int kPassesMindingHearts = 500;
 constexpr int kPassesPerFullRoll = 5;
 
 int FirstBoardHeartCap() {
-    constexpr int kSmallestTeam = 3;
     const int heroes = std::ssize(StateManager::IsArenaBattle() ? UserProfile::ArenaDeck() : UserProfile::Deck());
-    const auto caps = Tuning::HeartStartMax();
-    return caps[std::clamp<int>(heroes - kSmallestTeam, 0, std::ssize(caps) - 1)];
+    return Tuning::HeartStartMax().at(LevelRules::SizeRow(heroes));
 }
 
 TileList TilesInRuns() {

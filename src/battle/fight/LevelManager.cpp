@@ -29,7 +29,6 @@ namespace {
 
 constexpr float kHeroSpacing = 126;
 constexpr int kFirstEnemyDepth = 6;
-constexpr int kChaptersPerStage = 5;
 constexpr int kGradesPerFamily = 3;
 constexpr int kArenaBosses = 5;
 
@@ -53,7 +52,7 @@ void PayFor(const LevelData& level) {
 
 /// Counted through all stages.
 int ChosenChapter() {
-    return ToInt(LevelManager::CurrentStage) * kChaptersPerStage + LevelManager::Chapter;
+    return ToInt(LevelManager::CurrentStage) * Tuning::ChaptersPerStage + LevelManager::Chapter;
 }
 
 } // namespace

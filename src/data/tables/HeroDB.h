@@ -12,6 +12,8 @@ public:
     /// The light heroes, in table order.
     static HeroList GetAllData();
     static HeroList GetAllData_Dark();
+    /// The heroes of one campaign, in table order.
+    static HeroList GetCampaignData(bool isDark) { return isDark ? GetAllData_Dark() : GetAllData(); }
     static HeroList GetHeroesByTier(const std::vector<Enums::HeroTier>& tiers, bool isDark);
     static Enums::HeroTier GetTokenRarity(Enums::LevelDrop drop) { return GetRarityByIndex(static_cast<int>(drop)); }
     static Enums::HeroTier GetRarityByIndex(int index);

@@ -76,6 +76,14 @@ protected:
         return settings ? settings->Get(name, std::move(fallback)) : fallback;
     }
 
+    /// For `CopySettings`: takes these fields from the original.
+    template <class T, class... Fields>
+    void Keep(const Component& original, Fields T::*... fields) {
+        T& self = static_cast<T&>(*this);
+        const T& from = static_cast<const T&>(original);
+        ((self.*fields = from.*fields), ...);
+    }
+
 private:
     friend class Input;
     friend class Node;
@@ -96,6 +104,12 @@ private:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    /// A copy reads its settings from the layout as the original did, and its other fields start afresh. A class
+    /// whose settings code may change takes them over here, from an original of the same class, before the copy
+    /// wakes:
+    ///
+    ///     void CopySettings(const Component& original) override { Keep(original, &Toggle::on); }
+    virtual void CopySettings(const Component& /*original*/) {}
 
     virtual void OnPress(bool /*down*/) {}
     virtual void OnClick() {}

@@ -5,6 +5,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 
+#include <numbers>
+#include <span>
+
 namespace engine {
 namespace {
 
@@ -144,11 +147,40 @@ void Node::SetParent(Ref<Node> newParent) {
 
     const Affine from = ParentToScreen();
     const Affine to = newParent->ToScreen() * Affine{.origin = newParent->contentOffset};
-    if (from.Determinant() != 0 && to.Determinant() != 0) {
-        position = to.Inverse().Apply(from.Apply(position));
-        scale = scale * Vec2{from.xAxis.Length() / to.xAxis.Length(), from.yAxis.Length() / to.yAxis.Length()};
-    }
+    if (from.Determinant() != 0 && to.Determinant() != 0) MoveInto(to.Inverse() * from);
     newParent->Adopt(Detach());
+}
+
+void Node::MoveInto(const Affine& change) {
+    position = change.Apply(position);
+
+    // Parents that differ only in place and size: exact, as this is nearly every move.
+    const float grown = change.xAxis.x;
+    if (change.xAxis.y == 0 && change.yAxis.x == 0 && change.yAxis.y == grown && grown > 0) {
+        scale = scale * grown;
+        return;
+    }
+
+    const Affine shape = change * Affine::From({}, rotation, scale);
+    const float length = shape.xAxis.Length();
+    if (shape.Determinant() == 0 || length == 0) {
+        scale = scale * Vec2{change.xAxis.Length(), change.yAxis.Length()};
+        return;
+    }
+    // Unless the new space is a mirror image of the old, a flip stays a flip. If it is, one axis turns over: the one
+    // that turns the node the least, x on a tie. A shear, which unequal scales under a turn make, cannot be kept.
+    const float kept = scale.x < 0 ? -length : length;
+    const float xScales[] = {-kept, kept};
+    float best = INFINITY;
+    for (const float xScale : std::span(xScales).last(change.Determinant() < 0 ? 2 : 1)) {
+        const Vec2 along = shape.xAxis / xScale;
+        const float turn =
+            std::remainder(std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float> - rotation, 360);
+        if (std::abs(turn) >= std::abs(best)) continue;
+        best = turn;
+        scale = {xScale, shape.yAxis.y * along.x - shape.yAxis.x * along.y};
+    }
+    rotation += best;
 }
 
 std::unique_ptr<Node> Node::Detach() {
@@ -174,8 +206,11 @@ std::unique_ptr<Node> Node::DetachedCopy() const {
     std::unique_ptr<Node> copy = CopySelf();
     for (const auto& child : children)
         if (!child->doomed) copy->Adopt(child->DetachedCopy());
-    for (const auto& component : components)
-        copy->Attach(component->factory, component->settings).enabled = component->enabled;
+    for (const auto& component : components) {
+        Component& made = copy->Attach(component->factory, component->settings);
+        made.enabled = component->enabled;
+        made.CopySettings(*component);
+    }
     return copy;
 }
 

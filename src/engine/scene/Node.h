@@ -121,7 +121,7 @@ public:
     /// The names from the scene's root down, joined by '/'.
     std::string Path() const;
 
-    /// Keeps the node's place and size on the screen.
+    /// Keeps the node's place, size, turn and mirroring on the screen.
     void SetParent(Ref<Node> newParent);
 
     /// Makes an empty child: a plain node, a sprite, a label.
@@ -135,7 +135,8 @@ public:
     Ref<Node> Adopt(std::unique_ptr<Node> child);
 
     /// A deep copy as the last child of `newParent` (by default, of the same parent). Nodes keep their values;
-    /// components are made anew, so they bind to the copy's nodes and start with fresh fields.
+    /// components are made anew, so they bind to the copy's nodes and start with fresh run-time fields, but keep
+    /// their settings as they now are.
     Ref<Node> Clone(Ref<Node> newParent = {}) const;
     /// The same, still outside the tree: nothing has woken yet.
     std::unique_ptr<Node> DetachedCopy() const;
@@ -220,6 +221,9 @@ private:
     friend class Layout;
 
     void RefreshActivity();
+    /// Keeps the node where it is on the screen when its parent's space becomes another; `change` maps the old into
+    /// the new.
+    void MoveInto(const Affine& change);
     void MarkActivity(std::vector<Ref<Component>>& affected);
     std::unique_ptr<Node> Detach();
     void Remove(const Component& component);

@@ -25,6 +25,9 @@ public:
     float delay = Setting("delay", 0.0f);
 
 private:
+    void CopySettings(const Component& original) override {
+        Keep(original, &PropertyTween::seconds, &PropertyTween::delay, &PropertyTween::vectors, &PropertyTween::colors);
+    }
     void Update() override;
     void Show(float progress);
 

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+struct TweenState;
+/// The links of a chain, in order. `running` keeps every link until none of them is alive, so that the chain can
+/// still be rewound.
+using Chain = std::vector<std::weak_ptr<TweenState>>;
+
 struct TweenState {
     Ref<Node> target;
     Channel channel;
@@ -21,16 +26,32 @@ struct TweenState {
     std::int64_t frames = 0;
     bool paused = false;
     bool ended = false;
+    std::shared_ptr<Chain> chain;
+    /// Waiting when the frame began: a link starts in the frame after the one before it ended, as if delayed.
+    bool held = false;
 
     bool IsAlive() const { return !ended && target; }
     float TotalSeconds() const { return delay + duration * loops; }
 
+    /// A link waits while one before it is alive.
+    bool IsWaiting() const {
+        if (!chain) return false;
+        for (const std::weak_ptr<TweenState>& link : *chain) {
+            const std::shared_ptr<TweenState> held = link.lock();
+            if (held.get() == this) return false;
+            if (held && held->IsAlive()) return true;
+        }
+        return false;
+    }
+
     void ReadStartIfDue() {
-        if (!writer && IsAlive() && !paused && delay == 0) Guarded("tween", [&] { writer = starter(*target); });
+        held = IsWaiting();
+        if (!writer && IsAlive() && !paused && delay == 0 && !held)
+            Guarded("tween", [&] { writer = starter(*target); });
     }
 
     void Step() {
-        if (!IsAlive() || paused) return;
+        if (!IsAlive() || paused || held) return;
         ++frames;
         if (loops != Tween::kForever && frames >= Time::FramesIn(TotalSeconds())) return Finish();
 
@@ -62,6 +83,20 @@ namespace {
 
 std::vector<std::shared_ptr<TweenState>> running;
 
+/// The tween and the other links of its chain, in order.
+std::vector<std::shared_ptr<TweenState>> LinksOf(const std::shared_ptr<TweenState>& state) {
+    if (!state) return {};
+    if (!state->chain) return {state};
+    std::vector<std::shared_ptr<TweenState>> links;
+    for (const std::weak_ptr<TweenState>& link : *state->chain)
+        if (std::shared_ptr<TweenState> held = link.lock()) links.push_back(std::move(held));
+    return links;
+}
+
+bool AnyIsAlive(const std::shared_ptr<TweenState>& state) {
+    return std::ranges::any_of(LinksOf(state), [](const auto& link) { return link->IsAlive(); });
+}
+
 } // namespace
 
 Tween::Tween(NodeArg target, Channel channel, float seconds, Starter starter)
@@ -92,7 +127,14 @@ Tween Tween::Snap() const {
 }
 
 Tween Tween::Then(Tween next) const {
-    return next.Delay(state ? state->TotalSeconds() : 0);
+    if (!state || !next.state) return state ? *this : next;
+    if (!state->chain) state->chain = std::make_shared<Chain>(Chain{state});
+    if (next.state->chain == state->chain) return next;
+    for (const std::shared_ptr<TweenState>& link : LinksOf(next.state)) {
+        link->chain = state->chain;
+        state->chain->push_back(link);
+    }
+    return next;
 }
 
 Signal<>* Tween::Completed() const {
@@ -100,30 +142,40 @@ Signal<>* Tween::Completed() const {
 }
 
 bool Tween::IsRunning() const {
-    return state && state->IsAlive();
+    return AnyIsAlive(state);
 }
 
 void Tween::Complete() const {
-    if (IsRunning() && state->loops != kForever) state->Finish();
+    for (const std::shared_ptr<TweenState>& link : LinksOf(state)) {
+        if (!link->IsAlive()) continue;
+        if (link->loops == kForever) return;
+        link->Finish();
+    }
 }
 
 void Tween::Kill() const {
-    if (state) state->ended = true;
+    for (const std::shared_ptr<TweenState>& link : LinksOf(state)) link->ended = true;
 }
 
 void Tween::Rewind() const {
     if (!IsRunning()) return;
-    if (state->writer) state->Show(0, 0);
-    state->frames = 0;
-    state->paused = true;
+    // Latest first, so that each value ends where the earliest link on it began.
+    const std::vector<std::shared_ptr<TweenState>> links = LinksOf(state);
+    for (auto link = links.rbegin(); link != links.rend(); ++link) {
+        if (!(*link)->target) continue;
+        if ((*link)->writer) (*link)->Show(0, 0);
+        (*link)->frames = 0;
+        (*link)->paused = true;
+        (*link)->ended = false;
+    }
 }
 
 void Tween::Pause() const {
-    if (state) state->paused = true;
+    for (const std::shared_ptr<TweenState>& link : LinksOf(state)) link->paused = true;
 }
 
 void Tween::Play() const {
-    if (state) state->paused = false;
+    for (const std::shared_ptr<TweenState>& link : LinksOf(state)) link->paused = false;
 }
 
 Wait Tween::operator co_await() const {
@@ -177,7 +229,7 @@ void Tweens::Step() {
     for (const auto& state : running) state->ReadStartIfDue();
     // Tweens that the callbacks start take their first step in the next frame.
     for (size_t i = 0, count = running.size(); i < count; ++i) running[i]->Step();
-    std::erase_if(running, [](const auto& state) { return !state->IsAlive(); });
+    std::erase_if(running, [](const auto& state) { return !AnyIsAlive(state); });
 }
 
 } // namespace engine

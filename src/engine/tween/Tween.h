@@ -33,10 +33,13 @@ public:
     /// `count` runs in all; the way back of a yoyo is one of them.
     Tween Loops(int count, Loop loop = Loop::Restart) const;
     Tween Snap() const;
-    /// Holds `next` back until this one is over, and returns it, so that a chain reads in order.
+    /// Joins `next`, with any chain that it leads, on after the last link of this one's chain, and returns it, so that
+    /// a chain reads in order. Each link waits for the one before to end, and then for its own delay. Any link's handle
+    /// stands for the whole chain: it is completed, killed, rewound, paused and awaited as one.
     Tween Then(Tween next) const;
 
-    /// Not called for a killed tween, nor once `owner` is gone. `handler` is a method of `owner` or any callable.
+    /// Not called for a killed tween, nor once `owner` is gone. `handler` is a method of `owner` or any callable. In a
+    /// chain it is the link's own, so the last link's comes at the end.
     template <class Owner, class Handler>
     Tween OnComplete(Owner* owner, Handler handler) const {
         if (Signal<>* completed = Completed()) completed->Subscribe(owner, std::move(handler));

@@ -22,6 +22,7 @@ public:
     const Ref<ScrollView> view = Own<ScrollView>();
 
 private:
+    void CopySettings(const Component& original) override { Keep(original, &CenterOnChild::springStrength); }
     void Wake() override;
     void SettleAfterDrag();
     Ref<Node> Nearest(float offset, float side = 0) const;

@@ -21,6 +21,7 @@ protected:
     virtual void OnDragDropEnd();
 
 private:
+    void CopySettings(const Component& original) override { Keep(original, &DragDropItem::restriction); }
     bool OnDragStart(Vec2 motion) override;
     void OnDrag(Vec2 motion) override;
     void OnDragEnd() override { OnDragDropEnd(); }

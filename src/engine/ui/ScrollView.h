@@ -54,6 +54,9 @@ private:
         float strength;
     };
 
+    void CopySettings(const Component& original) override {
+        Keep(original, &ScrollView::scrollable, &ScrollView::padding);
+    }
     void Update() override;
     void Move(float offset);
     float Along(Vec2 vector) const { return axis == Axis::Horizontal ? vector.x : vector.y; }

@@ -31,6 +31,10 @@ public:
     const Ref<Sprite> sprite = Own<Sprite>();
 
 private:
+    void CopySettings(const Component& original) override {
+        Keep(original, &SpriteAnimation::framesPerSecond, &SpriteAnimation::loop, &SpriteAnimation::resizes,
+             &SpriteAnimation::prefix);
+    }
     void Wake() override;
     void Update() override;
     void Show();

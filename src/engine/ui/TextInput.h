@@ -27,6 +27,9 @@ public:
     void SetText(std::string text) { label->SetText(std::move(text)); }
 
 private:
+    void CopySettings(const Component& original) override {
+        Keep(original, &TextInput::maxLength, &TextInput::digitsOnly);
+    }
     void OnClick() override { Focused = this; }
     void OnDisable() override { Blur(); }
     void Update() override;

@@ -17,6 +17,7 @@ public:
     Signal<bool> changed;
 
 private:
+    void CopySettings(const Component& original) override { Keep(original, &Toggle::on); }
     void OnClick() override { SetOn(!on); }
     void Show();
 

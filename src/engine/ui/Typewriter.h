@@ -19,6 +19,7 @@ public:
     bool IsTyping() const { return label->shownLetters.has_value(); }
 
 private:
+    void CopySettings(const Component& original) override { Keep(original, &Typewriter::lettersPerSecond); }
     void Update() override;
     void OnDisable() override { label->shownLetters.reset(); }
 

@@ -91,7 +91,7 @@ int UnaffordableLevelUps() {
     const int gold = dark ? UserProfile::DarkGold() : UserProfile::Gold();
     std::int64_t cost = 0;
     int unaffordable = 0;
-    for (const HeroPtr& hero : dark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData()) {
+    for (const HeroPtr& hero : HeroDB::GetCampaignData(dark)) {
         if (!hero->IsReadyToLevelUp() || hero->TokenCost() <= 0 || !std::ranges::count(deck, hero->Index)) continue;
         const int steps =
             std::min(hero->LevelMax() - hero->Level, UserProfile::GetTokens(hero->Index) / hero->TokenCost());

@@ -1,6 +1,7 @@
 #include "events/hourly/UI_GiftWidget.h"
 
 #include "app/StateManager.h"
+#include "app/lobby/IdleLobby.h"
 #include "app/lobby/UI_HUD.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
@@ -8,10 +9,7 @@
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "events/Gorvenne_PointConifg.h"
-#include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
-#include "tutorial/Tutorial.h"
 
 using Enums::ScreenState;
 
@@ -28,10 +26,6 @@ int SecondsToGo() {
 
 bool IsGiftReady() {
     return StateManager::DarkMode ? UserProfile::IsHourlyRewardReady_Dark() : UserProfile::IsHourlyRewardReady();
-}
-
-bool IsPlayerOccupied() {
-    return UI_ConfirmationPopup::Instance->IsOn() || Tutorial::Instance;
 }
 
 } // namespace
@@ -100,8 +94,7 @@ void UI_GiftWidget::OnIconClicked() {
 }
 
 void UI_GiftWidget::Claim() {
-    OsvarinSDKManager::Instance()->CustomEventDot(
-        Gorvenne_PointConifg::GetPointString(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_OnlineRewards));
+    Gorvenne_PointConifg::Report(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_OnlineRewards);
     StateManager::GoTo(ScreenState::Gift);
     UI_HUD::Instance->TurnOff();
 

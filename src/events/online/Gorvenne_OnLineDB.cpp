@@ -1,5 +1,6 @@
 #include "events/online/Gorvenne_OnLineDB.h"
 
+#include "data/Core.h"
 #include "events/Gorvenne_StoreGridWidget.h"
 #include "profile/UserProfile.h"
 
@@ -61,8 +62,7 @@ void Gorvenne_OnLineDB::CheckData() {
 }
 
 std::string Gorvenne_OnLineDB::FormatTimeHMS(std::int64_t dateDiff) {
-    const std::int64_t seconds = std::max<std::int64_t>(0, dateDiff) / 1000;
-    return formatNumber(seconds / 3600) + ":" + formatNumber(seconds / 60 % 60) + ":" + formatNumber(seconds % 60);
+    return Core::HoursMinutesSeconds(dateDiff / 1000);
 }
 
 std::string Gorvenne_OnLineDB::formatNumber(std::int64_t n) {

@@ -107,14 +107,14 @@ HeroPtr DrawByOdds(const HeroList& heroes, float factor = 1) {
 }
 
 HeroPtr DrawOfTier(HeroTier tier, bool dark) {
-    HeroList heroes = HeroesOf(dark);
+    HeroList heroes = HeroDB::GetCampaignData(dark);
     std::erase_if(heroes, [tier](const HeroPtr& hero) { return hero->Tier != tier; });
-    return DrawByOdds(heroes.empty() ? HeroesOf(dark) : heroes);
+    return DrawByOdds(heroes.empty() ? HeroDB::GetCampaignData(dark) : heroes);
 }
 
 /// One of the few heroes who are nearest to being unlocked; null when too few are left to choose among.
 HeroPtr DrawAssisted(const ShopChest& chest, const DropCounts& tokens) {
-    HeroList candidates = HeroesOf(chest.dark);
+    HeroList candidates = HeroDB::GetCampaignData(chest.dark);
     std::erase_if(candidates, [&](const HeroPtr& hero) {
         return hero->IsUnlocked() || hero->IsReadyToUnlock() || tokens.Contains(static_cast<LevelDrop>(hero->Index));
     });
@@ -265,10 +265,6 @@ HeroTier DrawTier(int oddsRow) {
     if (drawn < epic / 100.0f) return HeroTier::Epic;
     if (drawn < (epic + rare) / 100.0f) return HeroTier::Rare;
     return drawn < (epic + rare + legendary) / 100.0f ? HeroTier::Legendary : HeroTier::Common;
-}
-
-HeroList HeroesOf(bool dark) {
-    return dark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData();
 }
 
 void Grant(const Prizes& prizes, bool dark) {

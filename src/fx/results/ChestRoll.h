@@ -49,7 +49,6 @@ Prizes DrawGiftIngredients(int total, bool dark);
 Prizes DrawGiftFigurines(int total, bool dark);
 /// With that row of `Tuning::ChestTierRarityOdds`.
 Enums::HeroTier DrawTier(int oddsRow);
-HeroList HeroesOf(bool dark);
 
 /// Grants all but the experience, which waits until it has been shown. In a `dark` chest a key is a dark key.
 void Grant(const Prizes& prizes, bool dark);

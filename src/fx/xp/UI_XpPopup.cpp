@@ -10,18 +10,10 @@
 
 REGISTER_COMPONENT(UI_XpPopup);
 
-namespace {
-
-void PauseRain(bool paused) {
-    if (StoreManager::Instance) StoreManager::Instance->CheckForRain(paused);
-}
-
-} // namespace
-
 void UI_XpPopup::Start() {
     FillLabels();
     RegisterButton(backButton, &UI_XpPopup::CallItQuits);
-    PauseRain(true);
+    StoreManager::PauseRain(true);
     Run(Intro());
 }
 
@@ -60,7 +52,7 @@ Sequence UI_XpPopup::Intro() {
 
 void UI_XpPopup::CallItQuits() {
     if (std::exchange(clicked, true)) return;
-    PauseRain(false);
+    StoreManager::PauseRain(false);
     if (StateManager::ScreenState == Enums::ScreenState::MainLobby)
         Events::Instance->UI_LAUNCH_LOBBY(true);
     else if (UI_HUD::Instance)

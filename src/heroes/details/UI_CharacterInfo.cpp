@@ -25,7 +25,6 @@
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/BoolPrefs.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
 #include "sdk/services/GameServicesManager.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
@@ -156,8 +155,8 @@ void UI_CharacterInfo::LevelUpClicked() {
                                                                   Data->IsDark);
 
     using enum Gorvenne_PointConifg::PointConifgEnum;
-    OsvarinSDKManager::Instance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(
-        std::exchange(compliteHeroUp, false) ? Gorvenne_HeroUpgradeCompletion : Gorvenne_HeroUpgrade));
+    Gorvenne_PointConifg::Report(std::exchange(compliteHeroUp, false) ? Gorvenne_HeroUpgradeCompletion
+                                                                      : Gorvenne_HeroUpgrade);
     PlaySfx(SoundClips::HeroLevelButton);
     LoadPopup(Enums::Popups::LevelUpPopup);
 }

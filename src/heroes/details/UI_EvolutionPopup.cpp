@@ -12,7 +12,6 @@
 #include "heroes/team/UI_TeamPopup.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
 
 REGISTER_COMPONENT(UI_EvolutionPopup);
 
@@ -122,8 +121,8 @@ void UI_EvolutionPopup::OnEvolveClicked() {
     }
 
     using enum Gorvenne_PointConifg::PointConifgEnum;
-    OsvarinSDKManager::Instance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(
-        std::exchange(compliteHeroStarUp, false) ? Gorvenne_RaiseLevelCompletion : Gorvenne_RaiseLevel));
+    Gorvenne_PointConifg::Report(std::exchange(compliteHeroStarUp, false) ? Gorvenne_RaiseLevelCompletion
+                                                                          : Gorvenne_RaiseLevel);
     UI_LevelUp::Evolve = true;
     PlaySfx(Enums::SoundClips::HeroLevelButton);
     LoadPopup(Enums::Popups::LevelUpPopup);

@@ -36,7 +36,7 @@ bool Decks::IsDark(const std::vector<int>& deck) {
 }
 
 HeroList Decks::Reserves(const std::vector<int>& deck, bool isDark) {
-    HeroList heroes = isDark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData();
+    HeroList heroes = HeroDB::GetCampaignData(isDark);
     std::erase_if(heroes,
                   [&](const HeroPtr& hero) { return hero->IsLocked() || std::ranges::count(deck, hero->Index) > 0; });
     return heroes;

@@ -13,7 +13,6 @@
 #include "heroes/team/Decks.h"
 #include "profile/ProfileSignals.h"
 #include "profile/UserProfile.h"
-#include "sdk/core/OsvarinSDKManager.h"
 
 using Enums::ScreenState;
 using Enums::SoundClips;
@@ -23,10 +22,6 @@ using Dot = Gorvenne_PointConifg::PointConifgEnum;
 REGISTER_COMPONENT(UI_TeamPopup);
 
 namespace {
-
-void SendDot(Dot dot) {
-    OsvarinSDKManager::Instance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(dot));
-}
 
 void PopInto(const DeckCards& side, const Card& card) {
     side.Place(card);
@@ -183,12 +178,12 @@ Tween UI_TeamPopup::Swap(Card card, Card other) {
     if (other->IsInDeck()) {
         move = side.GlideHome(card);
     } else {
-        SendDot(Dot::Gorvenne_ReplaceHero);
+        Gorvenne_PointConifg::Report(Dot::Gorvenne_ReplaceHero);
         PopInto(side, card);
     }
 
     const bool leaderChanged = card->MySlot == 0 || other->MySlot == 0;
-    if (leaderChanged) SendDot(Dot::Gorvenne_TeamLeaderChange);
+    if (leaderChanged) Gorvenne_PointConifg::Report(Dot::Gorvenne_TeamLeaderChange);
     SaveDeck(!isOn, leaderChanged);
     return move;
 }

@@ -59,7 +59,7 @@ PaidGoods PaidGoods::Deliver(int index, bool bundle, bool isDark) {
                                        : index < 0 ? StarterPack(isDark)
                                                    : ChestBundle(index, isDark);
     UserProfile::SetTotalPay(UserProfile::TotalPay() + price);
-    if (!(bundle ? isDark : StateManager::DarkMode)) Track(point);
+    if (!(bundle ? isDark : StateManager::DarkMode)) Gorvenne_PointConifg::Report(point);
     kGems.Add(goods.gems);
     if (goods.gold > 0) Coin(isDark).Add(goods.gold);
     if (goods.energy > 0) kEnergy.Add(goods.energy);

@@ -1,8 +1,6 @@
 #include "map/prompts/PromptKit.h"
 
 #include "fx/FXManager.h"
-#include "sdk/core/OsvarinSDKManager.h"
-#include "town/StoreManager.h"
 
 namespace prompts {
 
@@ -67,14 +65,6 @@ PromptView::Goal GoalOf(const HeroData& hero, bool token) {
             .bar = "progress_bar_" + ToLower(ToString(hero.TileType)),
             .colorCode = ColorList::GetFontString(hero.TileType, false),
             .levelsUp = token};
-}
-
-void Track(Point point) {
-    OsvarinSDKManager::Instance()->CustomEventDot(Gorvenne_PointConifg::GetPointString(point));
-}
-
-void PauseRain(bool paused) {
-    if (StoreManager::Instance) StoreManager::Instance->CheckForRain(paused);
 }
 
 } // namespace prompts

@@ -56,8 +56,4 @@ PromptView::Ink InkOf(TileType tile);
 Color GlowOf(TileType tile, float strength);
 PromptView::Goal GoalOf(const HeroData& hero, bool token);
 
-void Track(Point point);
-/// While the popup covers the town.
-void PauseRain(bool paused);
-
 } // namespace prompts

@@ -2,6 +2,7 @@
 
 #include "data/Events.h"
 #include "map/prompts/PromptKit.h"
+#include "town/StoreManager.h"
 
 using namespace prompts;
 
@@ -63,7 +64,7 @@ void UI_ConfirmationPopup::CallItQuits() {
     transition.Stop();
     transition = Run(TurnOff());
     FadeTo(fader, 0, 0.1f).Ease(Ease::InQuart);
-    PauseRain(false);
+    StoreManager::PauseRain(false);
     PlaySfx(SoundClips::SlideSoftReverse);
     if (last.close) last.close();
 }

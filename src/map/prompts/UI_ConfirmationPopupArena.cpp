@@ -7,6 +7,7 @@
 #include "data/tables/HeroDB.h"
 #include "engine/services/Localization.h"
 #include "map/prompts/PromptKit.h"
+#include "town/StoreManager.h"
 
 using namespace prompts;
 using Enums::ItemType;
@@ -84,7 +85,7 @@ void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
     ShowArenaClock(false);
     actions.confirm = [=, this] {
         if (!PayGems(price)) return;
-        Track(Point::Gorvenne_ArenaCompletion);
+        Gorvenne_PointConifg::Report(Point::Gorvenne_ArenaCompletion);
         UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missing);
         // The popup stands, deaf, until the battle's scene takes over.
         clicked = true;
@@ -110,7 +111,7 @@ void UI_ConfirmationPopup::LaunchArenaCooldown() {
 
 void UI_ConfirmationPopup::ShowArenaClock(bool cooldown) {
     PlaySfx(SoundClips::Error);
-    PauseRain(true);
+    StoreManager::PauseRain(true);
     arenaClock = Run(StartArenaClock(cooldown));
     actions.close = [] {
         if (StateManager::ScreenState == Enums::ScreenState::MainLobby) UI_HUD::Instance->ShowAllTops();

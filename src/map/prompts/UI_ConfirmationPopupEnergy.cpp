@@ -5,6 +5,7 @@
 #include "data/tables/LevelDB.h"
 #include "map/prompts/PromptKit.h"
 #include "sdk/services/AnalyticsManager.h"
+#include "town/StoreManager.h"
 
 using namespace prompts;
 
@@ -44,7 +45,7 @@ void UI_ConfirmationPopup::LaunchOutOfEnergy(Callback) {
         .Message(Text("stam_pop_desc"))
         .EnergyOptions(kGems.Price(premium.price), premium.energy, free, GeneralManager::IsAdAvailable());
     PlaySfx(SoundClips::Error);
-    PauseRain(true);
+    StoreManager::PauseRain(true);
     RegisterButton(view->premiumEnergyButton, &UI_ConfirmationPopup::EnergyClickedPremium, false);
     RegisterButton(
         view->freeEnergyButton, this, [this, free] { EnergyClickedFree(free); }, false);
@@ -64,7 +65,7 @@ void UI_ConfirmationPopup::EnergyClickedPremium() {
     ShowPress(view->premiumEnergyButton, 0.1f, 0.3f);
     const Potion potion = PremiumPotion();
     if (!PayGems(potion.price)) return;
-    Track(Point::Gorvenne_BuyEnergy);
+    Gorvenne_PointConifg::Report(Point::Gorvenne_BuyEnergy);
     AnalyticsManager::ReportEnergyPurchased(GeneralManager::IsAdAvailable() ? 1 : 2, potion.price);
     CollectEnergy(potion.energy);
     CallItQuits();
@@ -89,7 +90,7 @@ Sequence UI_ConfirmationPopup::LaunchAds(int energyPrize) {
     co_await Seconds(0.2f);
 
     if (GeneralManager::AdSuccessful) {
-        Track(Point::Gorvenne_VideoEnergy);
+        Gorvenne_PointConifg::Report(Point::Gorvenne_VideoEnergy);
         AnalyticsManager::ReportEnergyPurchased(1, 0);
         CollectEnergy(energyPrize);
     } else {

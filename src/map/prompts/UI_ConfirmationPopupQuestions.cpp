@@ -7,6 +7,7 @@
 #include "map/prompts/PromptKit.h"
 #include "profile/BoolPrefs.h"
 #include "sdk/services/AnalyticsManager.h"
+#include "town/StoreManager.h"
 #include "town/TownRules.h"
 
 using namespace prompts;
@@ -30,7 +31,7 @@ void UI_ConfirmationPopup::AndroidQuitConfirmed() {
     Tweens::Kill(blackout);
     blackout->SetAlpha(0);
     fader->SetAlpha(0);
-    PauseRain(false);
+    StoreManager::PauseRain(false);
     AndroidBackButton::QuitApp();
 }
 

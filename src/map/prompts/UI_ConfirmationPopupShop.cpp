@@ -73,7 +73,7 @@ void ShowMarketChoice(PromptView& view, const MarketItemData& data, int amount) 
 /// The shop's card grants the goods.
 void PurchaseFigBundle(const BundleData& bundle) {
     constexpr std::array kPoints{Gorvenne_BuyHero1, Gorvenne_BuyHero2, Gorvenne_BuyHero3, Gorvenne_BuyHero4};
-    Track(kPoints.at(bundle.BundleIndex));
+    Gorvenne_PointConifg::Report(kPoints.at(bundle.BundleIndex));
     FXManager::FigData = bundle.HeroData;
     UI_ShopPopup::Instance->UpdateBundleWidget();
 
@@ -103,7 +103,8 @@ void UI_ConfirmationPopup::LaunchCoinPack(int index, bool isDark) {
     PlaySfx(UserProfile::Gems() < price ? SoundClips::Error : SoundClips::GemCollect);
     actions.confirm = [=, this] {
         if (!PayGems(price)) return;
-        if (!isDark) Track(std::array{Gorvenne_BuyGold1, Gorvenne_BuyGold2, Gorvenne_BuyGold3}.at(index));
+        if (!isDark)
+            Gorvenne_PointConifg::Report(std::array{Gorvenne_BuyGold1, Gorvenne_BuyGold2, Gorvenne_BuyGold3}.at(index));
         Coin(isDark).Add(gold);
         Events::Instance->UI_MARKET_PURCHASED();
         isDark ? AnalyticsManager::ReportDarkGoldPurchased(index, price)
@@ -145,7 +146,7 @@ void UI_ConfirmationPopup::LaunchMarketOffer(MarketItemPtr data, std::function<v
         view->maxButtonMinus, this, [=] { step(false); }, false);
 
     const auto purchase = [=](Point point) {
-        if (!data->IsDark) Track(point);
+        if (!data->IsDark) Gorvenne_PointConifg::Report(point);
         buyItems(*amount, data->GetItemBudget(*amount));
         PlaySfx(SoundClips::BuyWithGold);
         if (data->Type != ItemType::Energy) return;

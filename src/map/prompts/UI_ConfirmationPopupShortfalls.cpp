@@ -10,6 +10,7 @@
 #include "heroes/details/UI_EvolutionPopup.h"
 #include "map/prompts/PromptKit.h"
 #include "sdk/services/AnalyticsManager.h"
+#include "town/StoreManager.h"
 #include "town/UI_StorePopup.h"
 #include "town/shop/UI_ShopPopup.h"
 
@@ -135,7 +136,7 @@ void UI_ConfirmationPopup::LaunchNotEnoughBubbles(StorePtr data, std::string bub
         .ConfirmWithText(ReplaceAll(ReplaceAll(Text("level_levelselect"), ":", ""), "：", ""))
         .Cancel();
     PlaySfx(SoundClips::Error);
-    PauseRain(true);
+    StoreManager::PauseRain(true);
     actions.confirm = [this] {
         StateManager::GoTo(ScreenState::ItemDetails);
         CallItQuits();

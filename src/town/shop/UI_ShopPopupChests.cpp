@@ -105,7 +105,7 @@ void UI_ShopPopup::OnChestClicked() {
         return offer.gemCost ? UI_ConfirmationPopup::Instance->LaunchOutOfGems() : chests[PageIndex()]->RefuseForKeys();
 
     const bool tracked = !offer.gemCost || payment == ChestOffer::Payment::Gems;
-    if (tracked && !StateManager::DarkMode) SendDot(kDots.at(PageIndex()));
+    if (tracked && !StateManager::DarkMode) Gorvenne_PointConifg::Report(kDots.at(PageIndex()));
     Run(BuyChest());
 }
 

@@ -61,7 +61,7 @@ bool HeadFor(const Place& place) {
 
 /// On the team screen: brings in one hero who is missing, or confirms.
 void ChangeTeam(const std::vector<int>& team) {
-    if (!IsWithinReach("TeamPopup/confirmButton")) return;
+    if (!IsWithinReach("TeamPopup/TeamPopupFader/buttonsTray/confirmButton")) return;
     const Node& screen = UI_TeamPopup::Instance->GetNode();
     std::set<std::string> wanted;
     for (const int index : team) wanted.insert("card_" + HeroDB::GetData(index)->Prefix);
@@ -69,7 +69,7 @@ void ChangeTeam(const std::vector<int>& team) {
     Ref<Node> leaving;
     for (const Ref<Node>& node : ShownNode(StateManager::DarkMode ? "deckRow_Dark" : "deckRow")->GetAll<Node>())
         if (node->name.starts_with("card_") && IsShown(*node) && wanted.erase(node->name) == 0) leaving = node;
-    if (wanted.empty()) return void(TryTap("TeamPopup/confirmButton"));
+    if (wanted.empty()) return void(TryTap("TeamPopup/TeamPopupFader/buttonsTray/confirmButton"));
 
     for (const Ref<Node>& card : screen.GetAll<Node>())
         if (card->name == *wanted.begin() && card->IsActiveInTree() && leaving && ScrollTo(*card))
@@ -130,7 +130,7 @@ void Loot(const Place& place) {
 bool PlayArenaFloor() {
     return Battle("an arena floor", [] {
         if (StateManager::ScreenState == ScreenState::Arena || StateManager::ScreenState == ScreenState::Team)
-            TryTap("TeamPopup/confirmButton") || TryTap("ArenaPopup/PlayButton");
+            TryTap("TeamPopup/TeamPopupFader/buttonsTray/confirmButton") || TryTap("ArenaPopup/ButtonNode/PlayButton");
         else if (HeadForLobby(StateManager::DarkMode))
             TryTap("ArenaWidget");
     });

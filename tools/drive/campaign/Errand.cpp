@@ -66,7 +66,7 @@ void Fight() {
         if (frame == kLongestBattleFrames || !IsInBattleScene()) GiveUp("end the battle");
         if (!player.IsTouching()) FollowLesson();
         if (UI_RevivePopup::IsOn)
-            TryTap("RevivePopup/cancelButton");
+            TryTap("RevivePopup/fader/dialog/cancelButton");
         else
             player.Step();
         if (BattleStatsProfile::Turns > 0 && GameManager::GameHasStarted)
@@ -84,8 +84,9 @@ void LeaveResults() {
 }
 
 void AnswerPrompt(const std::string& accept) {
-    if (!accept.empty() && TryTap("ConfirmationPopup/" + accept)) return;
-    if (!TryTap("ConfirmationPopup/continueButton") && !TryTap("ConfirmationPopup/cancelButton") && accept.empty())
+    const std::string buttons = "ConfirmationPopup/fader/top/rows/buttonRow/";
+    if (!accept.empty() && TryTap(buttons + accept)) return;
+    if (!TryTap(buttons + "continueButton") && !TryTap(buttons + "cancelButton") && accept.empty())
         PressKey(Input::Key::Back);
 }
 
@@ -97,13 +98,13 @@ bool AttendToLobby(const std::string& accept) {
         waiting |= isOn;
         return isOn && TryTap(button);
     };
-    if (taps(bool(UI_XpLevelUpPopup::Instance), "XpLevelUpPopup/collectButton") ||
-        taps(bool(UI_ArenaFinalePopup::Instance), "ArenaFinalePopup/collectButton") ||
-        taps(bool(UI_ArenaFinalePopup::Instance), "ArenaFinalePopup/doneButton") ||
-        taps(bool(UI_DailyPopup::Instance), "DailyPopup/openButton") ||
+    if (taps(bool(UI_XpLevelUpPopup::Instance), "XpLevelUpPopup/buttonAnchor/collectButton") ||
+        taps(bool(UI_ArenaFinalePopup::Instance), "ArenaFinalePopup/fader/collectButton") ||
+        taps(bool(UI_ArenaFinalePopup::Instance), "ArenaFinalePopup/fader/doneButton") ||
+        taps(bool(UI_DailyPopup::Instance), "DailyPopup/fader/openButton") ||
         taps(UI_ResultsPopup::Instance && StateManager::ScreenState == ScreenState::Chests,
-             "ResultsPopup/MainButton") ||
-        taps(UI_LevelUp::IsOn, "LevelUpPopup/continueButton"))
+             "ResultsPopup/buttonNode/MainButton") ||
+        taps(UI_LevelUp::IsOn, "LevelUpPopup/fader/buttonAnchor/continueButton"))
         return true;
 
     if (UI_ConfirmationPopup::Instance && UI_ConfirmationPopup::Instance->IsOn())
@@ -111,7 +112,7 @@ bool AttendToLobby(const std::string& accept) {
     else if (!waiting && UI_StallUnlockPopup::Showing)
         Tap(kAnywhere);
     else if (!waiting && PopupHelper::PopupNest->Find("HeroUnlockPopup"))
-        TryTap("HeroUnlockPopup/continueButton") || (Tap(kAnywhere), true);
+        TryTap("HeroUnlockPopup/fader/buttonAnchor/continueButton") || (Tap(kAnywhere), true);
     else
         return waiting;
     return true;
@@ -145,10 +146,10 @@ bool HeadForLobby(bool dark) {
         TryTap("DarkModeButton/StoreButton");
         return false;
     // These screens do not heed the back key.
-    case ScreenState::Arena: TryTap("ArenaPopup/CloseButton"); return false;
-    case ScreenState::Amulets: TryTap("AmuletPopup/backButton"); return false;
-    case ScreenState::Team: TryTap("TeamPopup/closeButton"); return false;
-    case ScreenState::FirstPay: TryTap("FirstPayPopup/closeButton"); return false;
+    case ScreenState::Arena: TryTap("ArenaPopup/ButtonNode/CloseButton"); return false;
+    case ScreenState::Amulets: TryTap("AmuletPopup/buttonAnchor/backButton"); return false;
+    case ScreenState::Team: TryTap("TeamPopup/TeamPopupFader/buttonsTray/closeButton"); return false;
+    case ScreenState::FirstPay: TryTap("FirstPayPopup/contentFader/closeButton"); return false;
     default: PressKey(Input::Key::Back); return false;
     }
 }

@@ -56,7 +56,7 @@ void LevelUp(const HeroData& hero, int level) {
 void Evolve(const HeroData& hero) {
     Visit(
         hero, "evolve", [&] { return !hero.IsReadyToEvolve(); },
-        [] { TryTap("EvolutionPopup/evolveButton") || TryTap("EvolveButton"); });
+        [] { TryTap("EvolutionPopup/buttonsNode/EvolveButtonNode/evolveButton") || TryTap("EvolveButton"); });
 }
 
 bool CanRaise(const AmuletData& amulet) {
@@ -68,9 +68,9 @@ void Raise(const AmuletData& amulet) {
     Errand{"raise an amulet", [&] { return !CanRaise(amulet); },
            [&] {
                if (chosen && StateManager::ScreenState == ScreenState::Amulets)
-                   TryTap("AmuletPopup/upgradeButton");
+                   TryTap("AmuletPopup/screenFader/upgradeFader/upgradeButton");
                else if (HeadForCollection(StateManager::DarkMode))
-                   chosen = TryTap(fmt::format("HeroesPopup/amuletWidget#{}", amulet.Index + 1));
+                   chosen = TryTap(fmt::format("HeroesPopup/amuletsAnchor/amuletWidget#{}", amulet.Index + 1));
            }}
         .Run();
 }
@@ -78,7 +78,7 @@ void Raise(const AmuletData& amulet) {
 } // namespace
 
 void TrainHeroes(bool dark) {
-    for (const HeroPtr& hero : dark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData())
+    for (const HeroPtr& hero : HeroDB::GetCampaignData(dark))
         if (hero->IsReadyToUnlock()) Unlock(*hero);
     for (const auto& [index, level] : AffordableLevels(dark)) LevelUp(*HeroDB::GetData(index), level);
     for (const HeroPtr& hero : Favourites(dark))

@@ -52,7 +52,7 @@ std::vector<Place> LevelsWon(const std::function<bool(const UserProfile::LevelPr
 }
 
 HeroList OwnedHeroes(bool dark) {
-    HeroList heroes = dark ? HeroDB::GetAllData_Dark() : HeroDB::GetAllData();
+    HeroList heroes = HeroDB::GetCampaignData(dark);
     std::erase_if(heroes, [](const HeroPtr& hero) { return hero->IsLocked(); });
     return heroes;
 }

@@ -20,7 +20,8 @@ void TendStall(const StoreData& stall) {
     if (UI_Store::IsUpgrading) return;
     const UI_Store& store = *StoreManager::Stores.at(stall.LevelIndex());
     if (StateManager::ScreenState == ScreenState::Stall && store.IsSelected() && stall.IsReadyToUpgrade()) {
-        if (!TryTap("StallPopup/GoToUpgradeButton")) TryTap("StallPopup/UpgradeButton");
+        if (!TryTap("StallPopup/InfoFader/GoToUpgradeButton"))
+            TryTap("StallPopup/ButtonsNode/EvolveButtonNode/UpgradeButton");
         return;
     }
     if (!HeadForLobby(StateManager::DarkMode)) return;

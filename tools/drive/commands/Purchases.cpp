@@ -136,7 +136,8 @@ void Order(const Arguments& a) {
 }
 
 void DismissWhatIsInFront() {
-    for (const char* query : {"ConfirmationPopup/continueButton", "ResultsPopup/MainButton", "RewardPopup/MainButton"})
+    for (const char* query : {"ConfirmationPopup/fader/top/rows/buttonRow/continueButton",
+                              "ResultsPopup/buttonNode/MainButton", "RewardPopup/buttonNode/MainButton"})
         for (const Ref<Node>& button : ShownNodes(query))
             if (const std::optional<Vec2> point = ButtonPoint(*button)) return Tap(*point);
     if (StateManager::ScreenState != ScreenState::MainLobby) PressKey(Input::Key::Back);

@@ -58,7 +58,7 @@ std::string StepOnShow(const Tutorial& overlay) {
 void ExpectLinesFit(const Arguments&) {
     if (!Tutorial::Instance) throw Failure("no tutorial has started");
     const Ref<Label> line = Tutorial::Instance->GetNode().Child<Label>("fairyLabel");
-    const Call check = Call::Match({"expect", "labels", "fit", "Tutorial/speechBubble"});
+    const Call check = Call::Match({"expect", "labels", "fit", "Tutorial/fader/fairyMover/speechBubble"});
     for (int language = 0; language <= ToInt(LanguageManager::Locations::Italian); ++language) {
         LanguageManager::SetLanguage(static_cast<LanguageManager::Locations>(language));
         for (const char* script :

@@ -12,12 +12,11 @@ constexpr int kSmallestTeam = 3;
 constexpr int kFullTeam = 5;
 constexpr int kBaseWeight = 100;
 
-/// The row for that team in a table that runs from the smallest team to a full one.
+} // namespace
+
 int SizeRow(int teamSize) {
     return std::clamp(teamSize, kSmallestTeam, kFullTeam) - kSmallestTeam;
 }
-
-} // namespace
 
 float DeckSizeModifier(int teamSize) {
     return teamSize < kFullTeam ? Tuning::DeckSizeMultiplier[SizeRow(teamSize)] : 1;

@@ -1,0 +1,19 @@
+#include "Timing.h"
+
+#include "engine/render/PageCache.h"
+
+#include <set>
+
+double MillisecondsToReadPages(const engine::DrawList& frame) {
+    std::set<const engine::Texture*> pages;
+    for (const engine::DrawList::Batch& batch : frame.Batches())
+        if (batch.texture) pages.insert(batch.texture);
+    return MillisecondsOf([&] {
+        for (const engine::Texture* page : pages) engine::ImageOf(*page);
+    });
+}
+
+double NinetyNinthPercentile(std::vector<double>& times) {
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
