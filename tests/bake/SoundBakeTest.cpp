@@ -48,6 +48,7 @@ TEST(SoundBakeTest, EveryClipOfTheGameDecodesLevelAndClean) {
         const bake::Wave wave = bake::Wave::Read(clip->file);
         EXPECT_NEAR(wave.Seconds(), clip->seconds, 0.001);
         EXPECT_LT(wave.Peak(), 0.9);
+        EXPECT_LT(wave.TruePeak(), 1) << "it would clip as it is played";
         if (name.ends_with("Song") || id == SoundClips::ChestMusic || id == SoundClips::GameOverShimmer)
             ExpectAGoodSong(wave);
         else

@@ -111,9 +111,10 @@ TEST_F(ItemSprites, AnimateEveryEffectInItsBlendMode) {
                                      "lightning", "heal", "sparkles", "sprinkles", "enemy_hit"}) {
         expectFrames(effect + "_fx_", "AdditiveEffects", true);
     }
-    for (const char* prefix : {"poof_fx_", "puffs_fx_", "ground_fx_", "E00_slime_idle_", "SpikedBall_idle_"}) {
-        expectFrames(prefix, "Effects", false);
-    }
+    for (const std::string effect : {"poof", "puffs", "ground", "E00_slime", "SpikedBall"})
+        expectFrames(effect + "_fx_", "Effects", false);
+    // A missile loops its idle frames in flight, and bursts with the others where it lands.
+    for (const char* missile : {"E00_slime_idle_", "SpikedBall_idle_"}) expectFrames(missile, "Effects", false);
 }
 
 } // namespace

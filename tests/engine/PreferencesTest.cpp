@@ -113,6 +113,7 @@ TEST_F(PreferencesTest, UnreadableDatabasesAreEachMovedAside) {
 TEST_F(PreferencesTest, TheLogFileTellsOfADamagedSave) {
     // The game takes the folder, and so reads the save, before it opens the log there.
     Preferences::Close();
+    Log::CloseFile();
     folder.Write("preferences.db", "not a database");
     Restart();
     Log::OpenFile(folder.Path() / "gorvenne.log");
@@ -121,6 +122,7 @@ TEST_F(PreferencesTest, TheLogFileTellsOfADamagedSave) {
     const std::string logged = ReadFile(folder.Path() / "gorvenne.log").value_or("");
     EXPECT_THAT(logged, HasSubstr("moved aside"));
     EXPECT_LT(logged.find("moved aside"), logged.find("opened"));
+    Log::CloseFile();
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {

@@ -1,6 +1,7 @@
 // The SDK's messages, against a real server on loopback.
 
 #include "engine/audio/AudioSource.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Picture.h"
 #include "sdk/RunningSdk.h"
 #include "sdk/compliance/OsvarinSDK_verified.h"
@@ -380,8 +381,12 @@ TEST_P(PublisherInTrouble, EveryMessageEndsInItsFallback) {
     Manager().showYSConfirm(3, nullptr);
     Settle();
     EXPECT_TRUE(Logged("打点上报back："));
-    EXPECT_NE(Scenes::Find<Label>("ysContent")->Text(), "");
+    // The player is told that the page could not be had, and never the reason.
+    const std::string policy = Scenes::Find<Label>("ysContent")->PlainText();
+    EXPECT_EQ(policy == Localization::Get("privacy_unreachable"), !arrives) << policy;
     EXPECT_TRUE(Logged("下载失败"));
+    const auto shown = [](const Ref<Node>& node) { return node->IsActive(); };
+    EXPECT_TRUE(std::ranges::any_of(Scenes::Root().FindAll("userUnreachable"), shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, PublisherInTrouble,

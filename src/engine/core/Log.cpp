@@ -38,6 +38,11 @@ void Log::OpenFile(const std::filesystem::path& file) {
     }
 }
 
+void Log::CloseFile() {
+    logger.reset();
+    earlyLines.clear();
+}
+
 void Log::SetListener(Listener listener) {
     currentListener = std::move(listener);
 }

@@ -17,6 +17,8 @@ public:
 
     /// Writes to a size-bounded file from here on, beginning with the first lines that came before it.
     static void OpenFile(const std::filesystem::path& file);
+    /// Closes the file and forgets what was kept for it: the lines that follow wait for the next file.
+    static void CloseFile();
     /// Hears every line. There is one listener at a time; without one, faults also go to the standard error stream.
     static void SetListener(Listener listener);
 

@@ -30,6 +30,8 @@ namespace {
 
 constexpr int titleGapY = 84;
 constexpr int nodeGapY = 100;
+/// Left under the last level of a short list.
+constexpr float kListFoot = 24;
 
 StoreData& SelectedStall() {
     return *StoreManager::SelectedStore()->Data;
@@ -43,6 +45,12 @@ void UI_ItemPopup::Start() {
     RegisterButton(Child("closeButton"), &UI_ItemPopup::OnCloseClicked);
     buttonPos = ButtonNode->position + Vec2(0, iPhoneXAutoOffset::Margin());
     buttonPosOut = buttonPos - Vec2(0, 150);
+
+    for (const char* name : {"border", "frame", "well"}) {
+        const Ref<Node> node = Child(name);
+        shortened.push_back({node, node->Height(), node->position.y});
+    }
+    listViewHeight = Scroller->GetNode().Height();
 
     isIngredient = LevelDrop == Enums::LevelDrop::None;
     isIngredient ? ShowBubbles() : ShowItem();
@@ -116,8 +124,19 @@ void UI_ItemPopup::SetupLevels() {
         }
     }
     ShowNotes(levels);
+    FitPanel(-y, levels);
     Scroller->scrollable = -y > Scroller->GetNode().Height();
     Scroller->SetOffset(0);
+}
+
+void UI_ItemPopup::FitPanel(float listHeight, int levels) {
+    // With no level, the well holds a note of where else to look, which needs all of it.
+    const float spare = levels == 0 ? 0 : std::max(0.0f, listViewHeight - listHeight - kListFoot);
+    for (const auto& [node, height, y] : shortened) {
+        node->SetHeight(height - spare / node->scale.y);
+        node->position.y = y + spare / 2;
+    }
+    Scroller->GetNode().SetHeight(listViewHeight - spare);
 }
 
 void UI_ItemPopup::AddStageTitle(Enums::StageType stage, float y) {

@@ -26,6 +26,8 @@ private:
     void SetupLevels();
     void AddStageTitle(Enums::StageType stage, float y);
     void ShowNotes(int levels);
+    /// The panel is laid out for a long list; a short one ends below its last level, its top staying where it is.
+    void FitPanel(float listHeight, int levels);
     Enums::ScreenState ReturnState() const;
 
     Sequence AnimateIntro();
@@ -41,6 +43,15 @@ private:
     Ref<Node> list = Child("list");
     Ref<Node> titleModel = Child("titleModel");
     Ref<Node> nodeModel = Child("nodeModel");
+
+    /// What shortens with the list, and how tall each is laid out.
+    struct Shortened {
+        Ref<Node> node;
+        float height = 0;
+        float y = 0;
+    };
+    std::vector<Shortened> shortened;
+    float listViewHeight = 0;
 
     Vec2 buttonPos;
     Vec2 buttonPosOut;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kAgreedKey = "osvarin_huawei_needShowOk";
 constexpr int kMostPages = 12;
+constexpr std::string_view kUnreachableKey = "privacy_unreachable";
 
 /// Each of the publisher's companies has its own documents.
 std::string DocumentFolder() {
@@ -62,8 +63,10 @@ void OsvarinSDK_Yinsi::showDetial(std::string_view type) {
         return;
     }
     ysNd->SetActive(true);
-    const auto show = [label = ysContent](bool /*failed*/, const std::string& text) {
-        if (label) label->SetText(text);
+    // Without the service, the player reads that it could not be reached rather than why.
+    const auto show = [label = ysContent](bool failed, const std::string& text) {
+        if (!label) return;
+        failed ? label->SetKey(std::string(kUnreachableKey)) : label->SetText(text);
     };
     OsvarinSDK_WebRequest::GetInstance()->Get(DocumentFolder() + "privacypolicy.txt", show, true);
 }
@@ -75,6 +78,7 @@ void OsvarinSDK_Yinsi::setImage(const std::string& path, int index) {
         if (!alive) return;
         if (failed) {
             fetchingPages = false;
+            if (index == 1) unreachable->SetActive(true);
             return Log::Info("下载失败，请检查网络，或者下载地址是否正确 ");
         }
         const Ref<Picture> page = userContent->AddChild<Picture>("page");

@@ -29,5 +29,7 @@ private:
     Ref<Label> ysContent = Child<Label>("ysContent");
     Ref<Node> userDescNd = Child("userDescNd");
     Ref<Node> userContent = Child("userContent");
+    /// Shown in place of the agreement when not even its first page arrives.
+    Ref<Node> unreachable = Child("userUnreachable");
     bool fetchingPages = false;
 };

@@ -59,6 +59,18 @@ float Wave::Peak() const {
     return peak;
 }
 
+double Wave::TruePeak() const {
+    const Meter meter = NewMeter(EBUR128_MODE_TRUE_PEAK);
+    ebur128_add_frames_float(meter.get(), samples.data(), Frames());
+    double peak = 0;
+    for (unsigned channel = 0; channel < kChannels; ++channel) {
+        double ofChannel = 0;
+        ebur128_true_peak(meter.get(), channel, &ofChannel);
+        peak = std::max(peak, ofChannel);
+    }
+    return peak;
+}
+
 double Wave::Loudness() const {
     const Meter meter = NewMeter(EBUR128_MODE_I);
     ebur128_add_frames_float(meter.get(), samples.data(), Frames());

@@ -18,6 +18,8 @@ struct Wave {
     size_t Frames() const { return samples.size() / kChannels; }
     double Seconds() const { return double(Frames()) / kSampleRate; }
     float Peak() const;
+    /// The peak of the wave that the samples stand for, which can lie between two of them.
+    double TruePeak() const;
     /// In LUFS, over the whole sound.
     double Loudness() const;
     /// In LUFS, of the loudest fifth of a second: about what the ear makes of a short sound.
