@@ -124,6 +124,40 @@ TEST_F(Rendering, FollowsChangedPixelsAndLetsGoOfUnusedPages) {
     EXPECT_EQ(renderer.LoadedPages(), 1);
 }
 
+TEST_F(Rendering, ReadsTheNewPagesOfAFrameTogetherEachIntoItsOwnPlace) {
+    // Six pages of their own colours in files, and one file that is no picture.
+    TemporaryFolder folder;
+    std::vector<Texture> pages;
+    const std::vector<std::uint32_t> colors{0xe03020, 0x20e030, 0x3020e0, 0xe0e020, 0x20e0e0, 0xe020e0};
+    for (std::size_t index = 0; index < colors.size(); ++index) {
+        Renderer painter{4, 4, {4, 4}};
+        Texture ink = Plain(0xff000000 | colors[index]);
+        painter.BeginFrame().AddQuad(&ink, Blend::Normal, QuadOver(Rect::Around({}, {4, 4})));
+        painter.EndFrame();
+        pages.emplace_back(folder.Path() / fmt::format("{}.png", index));
+        painter.SaveScreenshot(pages.back().Path());
+    }
+    folder.Write("broken.png", "not a picture");
+    pages.emplace_back(folder.Path() / "broken.png");
+
+    const float width = kScreen.Width() / static_cast<float>(pages.size());
+    const auto paintAll = [&] {
+        DrawList& list = renderer.BeginFrame();
+        for (std::size_t index = 0; index < pages.size(); ++index) {
+            const float left = kScreen.min.x + width * index;
+            list.AddQuad(&pages[index], Blend::Normal, QuadOver({{left, -100}, {left + width, 100}}));
+        }
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        paintAll();
+        for (std::size_t index = 0; index < colors.size(); ++index)
+            EXPECT_THAT(ColorsIn({static_cast<int>(width * index) + 10, 560, 4, 4}),
+                        testing::ElementsAre(colors[index]))
+                << "page " << index << ", frame " << frame;
+    }
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("broken.png")));
+}
+
 TEST(Renderer, LetterboxesAWideTarget) {
     const Renderer renderer(1000, 568, {640, 1136});
     EXPECT_EQ(renderer.ToScreen({340, 0}), Vec2(-320, 568));

@@ -8,9 +8,8 @@ double MillisecondsToReadPages(const engine::DrawList& frame) {
     std::set<const engine::Texture*> pages;
     for (const engine::DrawList::Batch& batch : frame.Batches())
         if (batch.texture) pages.insert(batch.texture);
-    return MillisecondsOf([&] {
-        for (const engine::Texture* page : pages) engine::ImageOf(*page);
-    });
+    const std::vector<const engine::Texture*> files(pages.begin(), pages.end());
+    return MillisecondsOf([&] { engine::ReadImages(files, [](std::size_t, engine::ImageRead) {}); });
 }
 
 double NinetyNinthPercentile(std::vector<double>& times) {

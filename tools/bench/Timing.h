@@ -12,7 +12,7 @@ double MillisecondsOf(const auto& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The time it takes to read the atlas pages that the drawn frame paints from.
+/// The time it takes to read the atlas pages that the drawn frame paints from, side by side as the renderer does.
 double MillisecondsToReadPages(const engine::DrawList& frame);
 
 /// The time that 99 in 100 of them stay under. Sorts them.

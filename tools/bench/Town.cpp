@@ -3,12 +3,15 @@
 #include "Timing.h"
 #include "app/SceneIndex.h"
 #include "desktop/Launch.h"
+#include "engine/render/PageCache.h"
+#include "engine/render/Texture.h"
 #include "profile/UserProfile.h"
 #include "town/StoreManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <set>
 
 namespace {
 
@@ -69,18 +72,80 @@ void TownScrolling(benchmark::State& state) {
 }
 BENCHMARK(TownScrolling)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
-/// Aim: under 150 ms. Reading the pictures that the first frame paints from is counted apart, as they stay loaded.
+/// The lobby loaded again with none of its pages in memory, as its first frame would be painted: `coldMs`, with the
+/// pages read side by side, and `oneByOneMs`. Its intro then slides in scenery that reads more pages, frame by frame:
+/// `introPagesMs` in all over its first second, `introWorstFrameMs` at most in one frame. Medians over the runs. Time
+/// is for a lobby whose pages stay loaded. Aim: under 150 ms from cold.
 void LobbyLoading(benchmark::State& state) {
+    constexpr int kColdRuns = 9;
+    constexpr int kIntroFrames = Time::kFramesPerSecond;
     const BusyTown town;
+    const std::unique_ptr<Canvas> canvas = Canvas::InMemory(1, 1);
     DrawList list;
-    for (auto _ : state) {
-        ReloadLobby();
+    std::vector<Texture*> textures;
+    const auto draw = [&] {
         Application::Step();
         list.Clear();
         Application::Draw(list);
-    }
+    };
+    const auto load = [&] {
+        ReloadLobby();
+        draw();
+    };
+    const auto readPages = [&](PageCache& pages, bool sideBySide) {
+        textures.clear();
+        for (const DrawList::Batch& batch : list.Batches())
+            if (batch.texture) textures.push_back(batch.texture);
+        if (sideBySide) pages.Prefetch(textures);
+        for (Texture* texture : textures) pages.Get(*texture);
+    };
 
-    state.counters["picturesMs"] = MillisecondsToReadPages(list);
+    struct ColdLoad {
+        double firstMs = 0;
+        double introMs = 0;
+        double worstIntroFrameMs = 0;
+    };
+    const auto coldLoad = [&](bool sideBySide) {
+        PageCache pages(*canvas);
+        ColdLoad times;
+        times.firstMs = MillisecondsOf([&] {
+            load();
+            readPages(pages, sideBySide);
+        });
+        for (int frame = 1; frame < kIntroFrames; ++frame) {
+            draw();
+            const double ms = MillisecondsOf([&] { readPages(pages, sideBySide); });
+            times.introMs += ms;
+            times.worstIntroFrameMs = std::max(times.worstIntroFrameMs, ms);
+        }
+        return times;
+    };
+    const auto median = [](const std::vector<ColdLoad>& runs, double ColdLoad::*field) {
+        std::vector<double> times;
+        for (const ColdLoad& run : runs) times.push_back(run.*field);
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
+
+    std::vector<ColdLoad> sideBySide, oneByOne;
+    for (int run = 0; run < kColdRuns; ++run) {
+        sideBySide.push_back(coldLoad(true));
+        oneByOne.push_back(coldLoad(false));
+    }
+    for (auto _ : state) load();
+
+    std::set<const Texture*> pages;
+    for (const DrawList::Batch& batch : list.Batches())
+        if (batch.texture && !batch.texture->Path().empty()) pages.insert(batch.texture);
+    const auto [fastest, slowest] = std::ranges::minmax(sideBySide, {}, &ColdLoad::firstMs);
+    state.counters["pageFiles"] = static_cast<double>(pages.size());
+    state.counters["coldMs"] = median(sideBySide, &ColdLoad::firstMs);
+    state.counters["coldMinMs"] = fastest.firstMs;
+    state.counters["coldMaxMs"] = slowest.firstMs;
+    state.counters["introPagesMs"] = median(sideBySide, &ColdLoad::introMs);
+    state.counters["introWorstFrameMs"] = median(sideBySide, &ColdLoad::worstIntroFrameMs);
+    state.counters["oneByOneMs"] = median(oneByOne, &ColdLoad::firstMs);
+    state.counters["oneByOneIntroMs"] = median(oneByOne, &ColdLoad::introMs);
 }
 BENCHMARK(LobbyLoading)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -41,14 +41,15 @@ void KeepShown(std::vector<Ref<Node>>& nodes) {
     std::erase_if(nodes, [](const Ref<Node>& node) { return !IsShown(*node); });
 }
 
-std::vector<Ref<Node>> Matches(const std::string& query) {
+/// With `loosely`, each name may be any depth below the one before, as a hint for a query that finds nothing.
+std::vector<Ref<Node>> Matches(const std::string& query, bool loosely = false) {
     std::vector<Ref<Node>> found{&Scenes::Root()};
     const std::vector<std::string> steps = Split(query, '/');
     for (size_t index = 0; index < steps.size(); ++index) {
         const std::vector<std::string> nameAndNumber = Split(steps[index], '#');
         // The tail may begin anywhere; below that, each name is the next one down.
         for (const Ref<Node>& parent : std::exchange(found, {}))
-            Collect(*parent, nameAndNumber.front(), index == 0, found);
+            Collect(*parent, nameAndNumber.front(), loosely || index == 0, found);
         if (nameAndNumber.size() == 1) continue;
 
         KeepShown(found);
@@ -109,9 +110,25 @@ Ref<Node> ShownNode(const std::string& query) {
     return reachable != nodes.rend() ? *reachable : nodes.back();
 }
 
+/// The node's path from the last step that is named `first`.
+std::string TailFrom(const Node& node, const std::string& first) {
+    const std::vector<std::string> steps = Split(node.Path(), '/');
+    const auto start = std::find(steps.rbegin(), steps.rend(), Split(first, '#').front());
+    std::string tail;
+    for (auto step = start == steps.rend() ? steps.begin() : std::prev(start.base()); step != steps.end(); ++step)
+        tail += (tail.empty() ? "" : "/") + *step;
+    return tail;
+}
+
 std::string ExplainAbsence(const std::string& query) {
     const std::vector<Ref<Node>> nodes = Matches(query);
-    if (nodes.empty()) return "there is no node " + query;
+    if (nodes.empty()) {
+        std::vector<Ref<Node>> loose = Matches(query, true);
+        KeepShown(loose);
+        if (loose.empty() || query.find('/') == std::string::npos) return "there is no node " + query;
+        return fmt::format("there is no node {}; did you mean {}?", query,
+                           TailFrom(*loose.back(), query.substr(0, query.find('/'))));
+    }
     const Node& node = *nodes.back();
     if (!node.IsActiveInTree()) return node.Path() + " is hidden";
     return node.Path() + (node.EffectiveAlpha() < kTransparent ? " is transparent" : " is out of view");

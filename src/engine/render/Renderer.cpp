@@ -25,6 +25,7 @@ struct Renderer::Device {
     std::unique_ptr<Canvas> canvas;
     PageCache pages{*canvas};
     std::vector<SDL_Vertex> vertices;
+    std::vector<Texture*> textures;
 };
 
 Renderer::Renderer(SDL_Window* window, Vec2 screenSize)
@@ -49,6 +50,9 @@ DrawList& Renderer::BeginFrame() {
 void Renderer::EndFrame() {
     device->canvas->Clear(kBarColor);
     device->pages.NextFrame();
+    device->textures.clear();
+    for (const DrawList::Batch& batch : list.Batches()) device->textures.push_back(batch.texture);
+    device->pages.Prefetch(device->textures);
     for (const DrawList::Batch& batch : list.Batches()) Paint(batch);
 }
 
