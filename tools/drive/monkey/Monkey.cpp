@@ -5,6 +5,7 @@
 #include "Sight.h"
 #include "app/StateManager.h"
 #include "app/lobby/IdleLobby.h"
+#include "app/lobby/UI_MainScreen.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "tutorial/Tutorial.h"
 
@@ -21,6 +22,18 @@ bool IsAskingToQuit() {
 
 bool IsInBattle() {
     return StateManager::ScreenState == Enums::ScreenState::Gameplay;
+}
+
+/// The lobby is idle and the player can use it: some button of the main screen takes a tap, not a curtain over it.
+bool IsLobbyInReach() {
+    if (!IsLobbyIdle() || !UI_MainScreen::Instance) return false;
+    const Node& screen = UI_MainScreen::Instance->GetNode();
+    for (const Ref<Node>& node : EverythingShown()) {
+        if (!node->collider.enabled || !ButtonPoint(*node)) continue;
+        for (Ref<Node> above = node; above; above = above->Parent())
+            if (&*above == &screen) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -62,10 +75,11 @@ void Monkey::Act() {
 }
 
 void Monkey::FindTheLobby() {
-    for (int tries = 0; !IsLobbyIdle(); ++tries) {
+    for (int tries = 0; !IsLobbyInReach(); ++tries) {
         if (tries == kTriesForTheLobby) {
             SaveShot("stuck.png");
-            throw Failure("the lobby cannot be reached from " + ToString(StateManager::ScreenState));
+            throw Failure(IsLobbyIdle() ? "the lobby shows, but nothing of it takes a tap"
+                                        : "the lobby cannot be reached from " + ToString(StateManager::ScreenState));
         }
         if (const Ref<Tutorial> lesson = Tutorial::Instance; lesson && lesson->tileCollider->collider.enabled) {
             Drag(lesson->tileCollider->position, lesson->tileCollider2->position);
@@ -77,7 +91,7 @@ void Monkey::FindTheLobby() {
         } else {
             TapAt(AnyButton());
         }
-        for (int frame = 0; frame < 40 && !IsLobbyIdle(); ++frame) Frames(1);
+        for (int frame = 0; frame < 40 && !IsLobbyInReach(); ++frame) Frames(1);
     }
 }
 
