@@ -85,7 +85,7 @@ void UI_SettingsPopup::BackClicked() {
 }
 
 void UI_SettingsPopup::Leave() {
-    clicked = true;
+    clicked = leaving = true;
     StateManager::GoTo(ScreenState::MainLobby);
     QuitPopup();
 }
@@ -124,7 +124,7 @@ void UI_SettingsPopup::AskGameServices(const Ref<Node>& button, void (GameServic
 }
 
 void UI_SettingsPopup::OnRateUs() {
-    if (clicked) return;
+    if (clicked || changingLanguage) return;
     UI_ConfirmationPopup::Instance->LaunchRateUs();
     Leave();
 }
@@ -215,7 +215,10 @@ void UI_SettingsPopup::CreateLanguageButtons() {
 }
 
 void UI_SettingsPopup::ChangeLanguageTo(Locations lg) {
-    if (!std::exchange(changingLanguage, true)) Run(ReloadInLanguage(lg));
+    // The reload is this popup's own sequence and starts by drawing the curtain over the lobby: begun while the popup
+    // swells away, it would go with the popup and leave the curtain drawn for good.
+    if (leaving || std::exchange(changingLanguage, true)) return;
+    Run(ReloadInLanguage(lg));
 }
 
 Sequence UI_SettingsPopup::ReloadInLanguage(Locations language) {

@@ -68,4 +68,6 @@ private:
     bool languageOn = false;
     bool created = false;
     bool changingLanguage = false;
+    /// Swelling away; its buttons still take taps until it is gone.
+    bool leaving = false;
 };
