@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/BakedDensity.h"
 #include "engine/render/PageCache.h"
 #include "engine/text/GlyphCache.h"
 
@@ -12,8 +13,6 @@ namespace engine {
 namespace {
 
 constexpr SDL_Color kBarColor{0x16, 0x0e, 0x21, 0xff};
-/// How densely the bake draws sprites, in pixels to a unit of the screen.
-constexpr float kBakedPixelsPerUnit = 1.5f;
 /// Pages are shrunk in steps of a sixteenth, so that a slight change to the window's size does not read them again.
 constexpr float kDensitySteps = 16;
 

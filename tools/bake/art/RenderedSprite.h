@@ -3,11 +3,12 @@
 #include "bake/Cache.h"
 #include "bake/art/Composition.h"
 #include "bake/art/Image.h"
+#include "engine/render/BakedDensity.h"
 
 namespace bake {
 
 /// Sharp on a display half as dense again as the 640x1136 design.
-constexpr double kPixelsPerScreenUnit = 1.5;
+constexpr double kPixelsPerScreenUnit = engine::kBakedPixelsPerUnit;
 constexpr int kLargestPage = 2048;
 constexpr int kSpriteBorder = 2;
 
