@@ -2,9 +2,11 @@
 
 #include "app/Boot.h"
 #include "app/LobbyFixture.h"
+#include "app/SceneIndex.h"
 #include "app/StateManager.h"
 #include "app/darkmode/UI_DarkModeButton.h"
 #include "app/lobby/UI_HUD.h"
+#include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
 
@@ -68,6 +70,20 @@ TEST_F(Lobby, TheItemFindersSwitchWorksAgainAfterAChangeOfMode) {
         UI_DarkModeButton::Instance->ButtonClicked();
         EXPECT_EQ(StateManager::DarkMode, dark);
     }
+}
+
+TEST_F(Lobby, BackInTheDarkCampaignTheCoinsShowAtOnceAndTheRestCountUp) {
+    RestartWith(StartingProfile("late-game"));
+    Preferences::SetInt("rateus", 1);
+    StateManager::DarkMode = true;
+    Scenes::Load(SceneIndex::kLobby);
+    Play(0.1f);
+    EXPECT_EQ(Shown("primaryCoinsHUD/amount"), Core::GroupThousands(UserProfile::DarkGold()));
+    EXPECT_EQ(Shown("secondaryCoinsHUD/amount"), Core::GroupThousands(UserProfile::Gold()));
+    EXPECT_NE(Shown("gemsHUD/amount"), Core::GroupThousands(UserProfile::Gems()));
+    Play(1);
+    EXPECT_EQ(Shown("gemsHUD/amount"), Core::GroupThousands(UserProfile::Gems()));
+    StateManager::DarkMode = false;
 }
 
 TEST_F(Lobby, ASecondMessageRestartsTheBanner) {
