@@ -86,6 +86,28 @@ TEST_F(Lobby, BackInTheDarkCampaignTheCoinsShowAtOnceAndTheRestCountUp) {
     StateManager::DarkMode = false;
 }
 
+TEST_F(Lobby, TheRefillCountdownCarriesOnFromTheLastChangeOfEnergy) {
+    ASSERT_EQ(Tuning::EnergyFillerSecs, 420);
+    struct Case {
+        int secondsAgo;
+        int energy;
+        const char* countdown;
+    };
+    // The last is a clock put back since then.
+    for (const auto& [secondsAgo, energy, countdown] :
+         {Case{300, 25, "2:00"}, Case{1000, 27, "7:00"}, Case{-500, 26, "7:00"}}) {
+        StoredKeys profile = StartingProfile("fresh-no-tutorial");
+        profile["energy"] = "25";
+        profile["energytimer"] = Clock::UtcNow().AddSeconds(-secondsAgo).ToString();
+        RestartWith(profile);
+        Preferences::SetInt("rateus", 1);
+        Scenes::Load(SceneIndex::kLobby);
+        Play(0.1f);
+        EXPECT_EQ(UserProfile::Energy(), energy) << secondsAgo;
+        EXPECT_EQ(Shown("energyTimerLabels"), countdown) << secondsAgo;
+    }
+}
+
 TEST_F(Lobby, ASecondMessageRestartsTheBanner) {
     const Ref<Node> banner = Scenes::Current().Child("messageMover");
     UI_HUD::Instance->ShowTopMessage("first", false);
