@@ -31,7 +31,7 @@ void FXManager::ShowAnimatedFX(Enums::AnimatedFXtype type, Vec2 position) {
 
 Ref<AnimatedFXobj> FXManager::GetAnimatedFXobj(Enums::AnimatedFXtype type) {
     const Ref<AnimatedFXobj> effect = Find(AnimatedFXPool, "AnimatedFXobj");
-    if (effect) effect->UpdateByType(type);
+    if (effect) effect->UpdateByType(type, inLobby);
     return effect;
 }
 

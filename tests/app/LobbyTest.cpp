@@ -2,9 +2,11 @@
 
 #include "app/Boot.h"
 #include "app/LobbyFixture.h"
+#include "app/SceneIndex.h"
 #include "app/StateManager.h"
 #include "app/darkmode/UI_DarkModeButton.h"
 #include "app/lobby/UI_HUD.h"
+#include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
 
@@ -67,6 +69,42 @@ TEST_F(Lobby, TheItemFindersSwitchWorksAgainAfterAChangeOfMode) {
         Play(2);
         UI_DarkModeButton::Instance->ButtonClicked();
         EXPECT_EQ(StateManager::DarkMode, dark);
+    }
+}
+
+TEST_F(Lobby, BackInTheDarkCampaignTheCoinsShowAtOnceAndTheRestCountUp) {
+    RestartWith(StartingProfile("late-game"));
+    Preferences::SetInt("rateus", 1);
+    StateManager::DarkMode = true;
+    Scenes::Load(SceneIndex::kLobby);
+    Play(0.1f);
+    EXPECT_EQ(Shown("primaryCoinsHUD/amount"), Core::GroupThousands(UserProfile::DarkGold()));
+    EXPECT_EQ(Shown("secondaryCoinsHUD/amount"), Core::GroupThousands(UserProfile::Gold()));
+    EXPECT_NE(Shown("gemsHUD/amount"), Core::GroupThousands(UserProfile::Gems()));
+    Play(1);
+    EXPECT_EQ(Shown("gemsHUD/amount"), Core::GroupThousands(UserProfile::Gems()));
+    StateManager::DarkMode = false;
+}
+
+TEST_F(Lobby, TheRefillCountdownCarriesOnFromTheLastChangeOfEnergy) {
+    ASSERT_EQ(Tuning::EnergyFillerSecs, 420);
+    struct Case {
+        int secondsAgo;
+        int energy;
+        const char* countdown;
+    };
+    // The last is a clock put back since then.
+    for (const auto& [secondsAgo, energy, countdown] :
+         {Case{300, 25, "2:00"}, Case{1000, 27, "7:00"}, Case{-500, 26, "7:00"}}) {
+        StoredKeys profile = StartingProfile("fresh-no-tutorial");
+        profile["energy"] = "25";
+        profile["energytimer"] = Clock::UtcNow().AddSeconds(-secondsAgo).ToString();
+        RestartWith(profile);
+        Preferences::SetInt("rateus", 1);
+        Scenes::Load(SceneIndex::kLobby);
+        Play(0.1f);
+        EXPECT_EQ(UserProfile::Energy(), energy) << secondsAgo;
+        EXPECT_EQ(Shown("energyTimerLabels"), countdown) << secondsAgo;
     }
 }
 

@@ -102,4 +102,39 @@ TEST(AudioDeviceTest, ALoopReachesTheDeviceAndKeepsGoing) {
     EXPECT_GE(CountAudible(recording), kEnough);
 }
 
+TEST(AudioDeviceTest, WithNowhereToPlayTheGameSaysSoOnceInItsLogAndNothingOnStandardError) {
+    for (const char* place : {"/dev/snd", "/dev/dsp", "/etc/asound.conf", "/run/pulse/native", "/var/run/pulse/native"})
+        if (std::filesystem::exists(place)) GTEST_SKIP() << "This machine may play: it has " << place;
+    const TemporaryFolder home;
+    for (const char* name : {"ALSOFT_DRIVERS", "ALSOFT_CONF", "PULSE_SERVER", "ALSA_CONFIG_PATH"}) unsetenv(name);
+    // Neither the user's settings nor a sound server of this session may count.
+    std::vector<std::pair<const char*, std::string>> before;
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR"}) {
+        if (const char* value = std::getenv(name)) before.emplace_back(name, value);
+        setenv(name, home.Path().c_str(), true);
+    }
+
+    const auto saidSo = [] {
+        return std::ranges::count_if(
+            LoggedLines(), [](const std::string& line) { return line.find("no sound device") != std::string::npos; });
+    };
+    internal::CaptureStderr();
+    Audio::Open(BakedDir(), true);
+    AudioSource source;
+    source.SetClip("Click");
+    source.Play();
+    for (int tries = 0; tries < 40 && saidSo() == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Audio::Step(0.05f);
+    }
+    Audio::Step(0.05f);
+    Audio::Close();
+    const std::string printed = internal::GetCapturedStderr();
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR"}) unsetenv(name);
+    for (const auto& [name, value] : before) setenv(name, value.c_str(), true);
+
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(saidSo(), 1);
+}
+
 } // namespace

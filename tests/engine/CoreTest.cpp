@@ -21,6 +21,14 @@ TEST(Numbers, RoundToEvenAndSaturate) {
     EXPECT_EQ(Random::Range(7, 2), 7);
 }
 
+TEST(Parsing, ReadsTruthOnlyFromItsTwoWords) {
+    const std::pair<const char*, std::optional<bool>> cases[] = {
+        {"true", true},          {"False", false},       {" TRUE\n", true},     {"\tfalse ", false},
+        {"1", std::nullopt},     {"0", std::nullopt},    {"yes", std::nullopt}, {"", std::nullopt},
+        {"truer", std::nullopt}, {"tr ue", std::nullopt}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ParseBool(text), expected) << '"' << text << '"';
+}
+
 TEST(DateTimes, NeverSetIsLongPastAndTextsRoundTrip) {
     EXPECT_EQ(DateTime().ToString(), "0001-01-01 00:00:00");
     EXPECT_EQ(SaturateToInt(Clock::SecondsSince(DateTime())), INT_MAX);

@@ -62,17 +62,37 @@ protected:
 };
 
 TEST_F(Effects, EveryBurstHasFramesAndFreesItsObject) {
-    FXManager& effects = BattleService();
-    for (const AnimatedFXtype type : EnumValues<AnimatedFXtype>()) {
-        if (type == AnimatedFXtype::None) continue;
+    for (const bool inLobby : {false, true}) {
+        FXManager& effects = inLobby ? LobbyService() : BattleService();
+        for (const AnimatedFXtype type : EnumValues<AnimatedFXtype>()) {
+            if (type == AnimatedFXtype::None) continue;
+            const std::string where = ToString(type) + (inLobby ? " in the lobby" : "");
+            effects.ShowAnimatedFX(type, {});
+            ASSERT_EQ(Shown<SpriteAnimation>().size(), 1) << where;
+            EXPECT_GT(Shown<SpriteAnimation>()[0]->FrameCount(), 1) << where;
+            // A frame borrowed from another atlas would be drawn with that atlas's blending.
+            const Ref<Sprite> sprite = Shown<SpriteAnimation>()[0]->GetNode().Get<Sprite>();
+            const SpriteFrame* frame = Atlases::Find(sprite->SpriteName(), sprite->Atlas());
+            ASSERT_NE(frame, nullptr) << where;
+            EXPECT_EQ(frame->additive, Atlases::IsAdditive(sprite->Atlas())) << where << " in " << sprite->Atlas();
+            Play(2);
+        }
+    }
+}
+
+TEST_F(Effects, TheTownsDustAndCloudsComeFromItsOwnPageAndLieOverItsFlights) {
+    FXManager& effects = LobbyService();
+    const int flightDepth = Add("Prefabs/Fx/CollectionFXobj")->Child("Icon")->depth;
+    for (const AnimatedFXtype type : {AnimatedFXtype::Poof, AnimatedFXtype::SmokePuffs, AnimatedFXtype::Ground}) {
         effects.ShowAnimatedFX(type, {});
         ASSERT_EQ(Shown<SpriteAnimation>().size(), 1) << ToString(type);
-        EXPECT_GT(Shown<SpriteAnimation>()[0]->FrameCount(), 1) << ToString(type);
-        // A frame borrowed from another atlas would be drawn with that atlas's blending.
         const Ref<Sprite> sprite = Shown<SpriteAnimation>()[0]->GetNode().Get<Sprite>();
+        EXPECT_EQ(sprite->Atlas(), "TownEffects") << ToString(type);
+        EXPECT_GT(sprite->depth, flightDepth) << ToString(type);
+        // Its own, and not the battle's page, which a frame missing from the town's would fall back to.
         const SpriteFrame* frame = Atlases::Find(sprite->SpriteName(), sprite->Atlas());
         ASSERT_NE(frame, nullptr) << ToString(type);
-        EXPECT_EQ(frame->additive, Atlases::IsAdditive(sprite->Atlas())) << ToString(type) << " in " << sprite->Atlas();
+        EXPECT_NE(frame->texture, Atlases::Find(sprite->SpriteName())->texture) << ToString(type);
         Play(2);
     }
 }

@@ -46,9 +46,13 @@ void UI_HUD::Start() {
     topNode->position.y = topHiddenPosY;
     DailiesNode->position = rightOffPos;
 
-    if (StateManager::DarkMode) OnDarkMode(true);
-    UpdateGold(UserProfile::Gold());
-    UpdateDarkGold(UserProfile::DarkGold());
+    // Turning the coins round for the dark campaign shows them at once; in the light one they count up.
+    if (StateManager::DarkMode) {
+        OnDarkMode(true);
+    } else {
+        UpdateGold(UserProfile::Gold());
+        UpdateDarkGold(UserProfile::DarkGold());
+    }
     UpdateGems(UserProfile::Gems());
     UpdateXP(UserProfile::XP());
     UpdateEnergy(UserProfile::Energy());

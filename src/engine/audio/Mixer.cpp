@@ -6,6 +6,8 @@
 #include <AL/alext.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 namespace engine {
@@ -16,18 +18,54 @@ namespace {
 constexpr std::chrono::milliseconds kFeedInterval(50);
 constexpr size_t kMostVoices = 48;
 
-/// The default device, current for as long as this lives.
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// Whether a sound server or card is there to take the sound. Without one, the library would try its drivers in turn,
+/// and the one for the cards would fill the terminal with its failures; the game says it once in its log instead. A
+/// choice of drivers made in the environment is the library's to follow, and any configuration of the card layer's
+/// may send it somewhere that this cannot see.
+bool SomewhereToPlay() {
+    namespace fs = std::filesystem;
+    if (!Environment("ALSOFT_DRIVERS").empty() || !Environment("ALSOFT_CONF").empty()) return true;
+    if (!Environment("PULSE_SERVER").empty() || !Environment("ALSA_CONFIG_PATH").empty()) return true;
+
+    std::vector<fs::path> places = {"/run/pulse/native", "/var/run/pulse/native", "/etc/asound.conf", "/dev/dsp"};
+    if (const fs::path runtime = Environment("XDG_RUNTIME_DIR"); !runtime.empty()) {
+        places.push_back(runtime / "pulse/native");
+        places.push_back(runtime / "pipewire-0");
+    }
+    if (const fs::path home = Environment("HOME"); !home.empty()) places.push_back(home / ".asoundrc");
+    std::error_code error;
+    for (const fs::path& place : places)
+        if (fs::exists(place, error)) return true;
+
+    // A card that plays has a node such as pcmC0D0p.
+    for (fs::directory_iterator node("/dev/snd", error), end; !error && node != end; node.increment(error)) {
+        const std::string name = node->path().filename();
+        if (name.starts_with("pcmC") && name.ends_with('p')) return true;
+    }
+    return false;
+}
+
+/// The default device, current for as long as this lives; none if there is nowhere to play.
 struct Connection {
     /// The limiter keeps a cascade of effects from clipping.
     static constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
 
-    ALCdevice* const device = alcOpenDevice(nullptr);
+    ALCdevice* const device = SomewhereToPlay() ? alcOpenDevice(nullptr) : nullptr;
     ALCcontext* const context = device ? alcCreateContext(device, kAttributes) : nullptr;
 
-    Connection() { alcMakeContextCurrent(context); }
+    Connection() {
+        if (context) alcMakeContextCurrent(context);
+    }
     ~Connection() {
-        alcMakeContextCurrent(nullptr);
-        if (context) alcDestroyContext(context);
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
         if (device) alcCloseDevice(device);
     }
 };

@@ -65,4 +65,10 @@ std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);
 }
 
+std::optional<bool> ParseBool(std::string_view text) {
+    const std::string word = ToLower(std::string(Trim(text)));
+    if (word != "true" && word != "false") return std::nullopt;
+    return word == "true";
+}
+
 } // namespace engine

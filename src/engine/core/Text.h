@@ -23,5 +23,7 @@ std::string ToLower(std::string text);
 /// The whole text must be the number, apart from white space round it and a leading '+'. No locale plays a role.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+/// "true" or "false" in any case, with white space round it; nothing else, not even 1 or 0.
+std::optional<bool> ParseBool(std::string_view text);
 
 } // namespace engine

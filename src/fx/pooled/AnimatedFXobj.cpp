@@ -19,6 +19,8 @@ struct Medium {
 constexpr Medium kMatter{"Effects", 45};
 /// Matter drawn in the likeness of a light, under the light's own name.
 constexpr Medium kMatterTwin{"EffectTwins", kMatter.depth};
+/// The town's matter has a page of its own, and lies over the rewards that fly across the town.
+constexpr Medium kTownMatter{"TownEffects", 65};
 constexpr Medium kLight{"AdditiveEffects", 110};
 
 struct Look {
@@ -86,16 +88,17 @@ std::optional<Look> LookOf(AnimatedFXtype type) {
 
 } // namespace
 
-void AnimatedFXobj::UpdateByType(AnimatedFXtype type) {
+void AnimatedFXobj::UpdateByType(AnimatedFXtype type, bool inTown) {
     const std::optional<Look> look = LookOf(type);
     if (!look) return;
+    const Medium medium = inTown && std::string_view(look->medium.atlas) == kMatter.atlas ? kTownMatter : look->medium;
     Prefix = look->prefix;
     Speed = look->framesPerSecond;
     Scale = look->scale;
     texture->color = look->tint;
-    texture->depth = look->medium.depth;
+    texture->depth = medium.depth;
     texture->SetSprite("");
-    texture->SetAtlas(look->medium.atlas);
+    texture->SetAtlas(medium.atlas);
     texture->Parent()->SetScale(Scale);
 
     // Whoever borrowed it last may have left it swollen or turned.

@@ -5,8 +5,8 @@
 /// A frame-animated burst or projectile.
 class AnimatedFXobj : public FrameAnimator {
 public:
-    /// Takes on the frames, rate, scale and tint of that kind.
-    void UpdateByType(Enums::AnimatedFXtype type);
+    /// Takes on the frames, rate, scale and tint of that kind, as the town or a battle draws it.
+    void UpdateByType(Enums::AnimatedFXtype type, bool inTown);
     /// Shows itself there, plays its frames once and hides again.
     void Burst(Vec2 position);
 

@@ -39,11 +39,6 @@ std::vector<std::string> NonEmptyParts(std::string_view text, char separator) {
     return parts;
 }
 
-std::optional<bool> ParseBool(const std::string& text) {
-    const std::string word = ToLower(std::string(Trim(text)));
-    return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
-}
-
 std::optional<int> Within(std::optional<int> number, int first, int last) {
     return number && *number >= first && *number <= last ? number : std::nullopt;
 }

@@ -21,11 +21,6 @@ void Announce(const std::string& event) {
     OsvarinSDK_EventCenter::GetInstance()->EventTrigger(event);
 }
 
-std::optional<bool> ParseBoolWord(const std::string& text) {
-    const std::string word = ToLower(std::string(Trim(text)));
-    return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
-}
-
 } // namespace
 
 void OsvarinSDK_StorageMgr::SetString(const std::string& key, const std::string& val, bool addPrefix) {
@@ -66,7 +61,7 @@ float OsvarinSDK_StorageMgr::GetFloat(const std::string& key, float defaultVal, 
 bool OsvarinSDK_StorageMgr::GetBool(const std::string& key, bool defaultVal, bool addPrefix) {
     JudgeHasKey(key, addPrefix) ? AddKey(FullKey(key, addPrefix), "bool") : SetBool(key, defaultVal, addPrefix);
     const std::string stored = Preferences::GetString(FullKey(key, addPrefix));
-    return ParseBoolWord(stored).value_or(stored == "1");
+    return ParseBool(stored).value_or(stored == "1");
 }
 
 bool OsvarinSDK_StorageMgr::JudgeHasKey(const std::string& key, bool addPrefix) const {
@@ -110,7 +105,7 @@ void OsvarinSDK_StorageMgr::FixedKey(const std::string& key, const std::string& 
     if (typeName == "string") SetString(key, fixedVal, false);
     if (const auto value = ParseInt(fixedVal); value && typeName == "int") SetInt(key, *value, false);
     if (const auto value = ParseFloat(fixedVal); value && typeName == "float") SetFloat(key, *value, false);
-    if (const auto value = ParseBoolWord(fixedVal); value && typeName == "bool") SetBool(key, *value, false);
+    if (const auto value = ParseBool(fixedVal); value && typeName == "bool") SetBool(key, *value, false);
     ChangeKeyValEventTrigger(key);
     Announce(ON_STORAGE_CHANGE);
 }
