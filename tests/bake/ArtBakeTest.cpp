@@ -157,3 +157,15 @@ TEST_F(ArtBakeTest, ABadSourceFailsWithItsPlace) {
 }
 
 } // namespace
+
+TEST_F(ArtBakeTest, KnowsWhichSpritesHideWhatLiesUnderThem) {
+    Draw("Things/wall.svg", R"(<rect class="paint" width="20" height="20"/>)");
+    Draw("Things/window.svg", R"(<rect class="paint" width="20" height="20" fill-opacity="0.99"/>)");
+    Draw("Things/flag.svg", R"(<rect class="paint" width="20" height="10"/>)");
+    Draw("Things/round.svg", R"(<circle class="paint" cx="10" cy="10" r="10"/>)");
+    Write("Glow/atlas.xml", R"(<atlas additive="true"/>)");
+    Draw("Glow/light.svg", R"(<rect class="paint" width="20" height="20"/>)");
+    Bake();
+    EXPECT_TRUE(Atlases::Find("wall")->opaque);
+    for (const char* name : {"window", "flag", "round", "light"}) EXPECT_FALSE(Atlases::Find(name)->opaque) << name;
+}

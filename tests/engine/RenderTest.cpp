@@ -57,6 +57,72 @@ TEST(DrawList, DropsWhatCannotBeSeen) {
     EXPECT_THAT(list.Batches(), testing::IsEmpty());
 }
 
+Rect BoundsOf(std::span<const DrawList::PackedVertex> quad) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const auto& vertex : quad) bounds = bounds.Union({vertex.position, vertex.position});
+    return bounds;
+}
+
+TEST(DrawList, OpaqueQuadsHideWhatLiesUnderThemAndNothingElse) {
+    // Cells are 16 units from the screen's corner, so the opaque square of 200 wholly covers those from -96 to 96.
+    const Rect lid{{-100, -100}, {100, 100}};
+    struct Case {
+        const char* name;
+        Rect under;
+        std::optional<Rect> clip;
+        float lidAlpha;
+        std::optional<Rect> left; ///< What is painted of `under`; none if nothing.
+    };
+    const Case cases[] = {
+        {"wholly under", {{-50, -50}, {50, 50}}, {}, 1, std::nullopt},
+        {"half under", {{0, -50}, {200, 50}}, {}, 1, Rect{{96, -50}, {200, 50}}},
+        {"sticking out below", {{-50, -150}, {50, 50}}, {}, 1, Rect{{-50, -150}, {50, -88}}},
+        {"under a translucent lid", {{-50, -50}, {50, 50}}, {}, 0.5f, Rect{{-50, -50}, {50, 50}}},
+        {"under a lid that is clipped to its left half",
+         {{-50, -50}, {50, 50}},
+         Rect{{-100, -100}, {0, 100}},
+         1,
+         Rect{{0, -50}, {50, 50}}},
+    };
+    for (const Case& c : cases) {
+        Texture under = Plain(0), top = Plain(0);
+        DrawList list;
+        list.AddQuad(&under, Blend::Normal, QuadOver(c.under));
+        list.SetClip(c.clip);
+        list.AddQuad(&top, Blend::Opaque, QuadOver(lid, Color::White.WithAlpha(c.lidAlpha)));
+        list.SetClip(std::nullopt);
+        list.AddQuad(&under, Blend::Normal, QuadOver({{-10, -10}, {10, 10}})); // Painted later, so it shows.
+        list.HideCovered();
+
+        std::vector<Rect> painted;
+        for (const DrawList::Batch& batch : list.Batches())
+            for (std::size_t i = 0; i < batch.vertices.size(); i += 4)
+                if (batch.texture == &under) painted.push_back(BoundsOf(std::span(batch.vertices).subspan(i, 4)));
+        std::vector<Rect> expected;
+        if (c.left) expected.push_back(*c.left);
+        expected.push_back({{-10, -10}, {10, 10}});
+        EXPECT_EQ(painted, expected) << c.name;
+    }
+}
+
+TEST(DrawList, ACutQuadKeepsItsPictureAndColoursInPlace) {
+    Texture page = Plain(0), top = Plain(0);
+    DrawList list;
+    Quad quad = QuadOver({{0, -50}, {200, 50}}, Color::White, {{0, 1}, {1, 0}});
+    quad[1].color = quad[2].color = Color::Black; // Dark at the top, as a gradient.
+    list.AddQuad(&page, Blend::Normal, quad);
+    list.AddQuad(&top, Blend::Opaque, QuadOver({{-100, -100}, {100, 100}}));
+    list.HideCovered();
+
+    const auto& cut = list.Batches()[0].vertices;
+    ASSERT_EQ(cut.size(), 4);
+    EXPECT_FLOAT_EQ(cut[0].position.x, 96);
+    EXPECT_NEAR(cut[0].uv.x, 0.48f, 1e-5f);
+    EXPECT_NEAR(cut[2].uv.x, 1, 1e-5f);
+    EXPECT_EQ(cut[0].color[0], 255);
+    EXPECT_EQ(cut[1].color[0], 0);
+}
+
 class Rendering : public testing::Test {
 protected:
     /// The colours found in a block of the picture.
@@ -98,6 +164,37 @@ TEST_F(Rendering, TranslucentNeighboursShowNoSeamsOrDiagonals) {
             EXPECT_NEAR(*colors.rbegin() & 0xff, 0x90, 3) << degrees << " " << uv.Width();
         }
     }
+}
+
+TEST_F(Rendering, WhatAnOpaqueQuadHidesIsLeftOutWithoutChangingThePicture) {
+    // A board of little squares, so that a misplaced cut would show.
+    std::vector<std::uint32_t> squares(64 * 64);
+    for (int i = 0; i < 64 * 64; ++i) squares[i] = (i / 8 + i / 64 / 8) % 2 ? 0xffd04020 : 0x8020a0f0;
+    Texture board{64, 64, squares}, lid = Plain(0xff336699);
+    std::vector<std::uint32_t> pictures[2];
+    std::size_t painted[2] = {};
+    for (const Blend lidBlend : {Blend::Normal, Blend::Opaque}) {
+        DrawList& list = renderer.BeginFrame();
+        Quad gradient = QuadOver({{-300, -400}, {250, 300}});
+        gradient[1].color = gradient[2].color = Color::Red.WithAlpha(0.8f);
+        list.AddQuad(&board, Blend::Normal, gradient);
+        list.AddQuad(&board, Blend::Normal,
+                     QuadOver({{-50, -50}, {350, 120}}, Color::White, {{0, 1}, {1, 0}}, Affine::From({}, 33, {1, 1})));
+        list.AddQuad(&board, Blend::Additive, QuadOver({{-130, -130}, {-20, 90}}));
+        list.AddQuad(&lid, lidBlend, QuadOver({{-200, -250}, {150, 200}}));
+        list.AddQuad(&board, Blend::Normal, QuadOver({{-40, -40}, {40, 40}}, Color::White.WithAlpha(0.5f)));
+        renderer.EndFrame();
+        pictures[lidBlend == Blend::Opaque] = renderer.Capture().Pixels();
+        for (const DrawList::Batch& batch : list.Batches()) painted[lidBlend == Blend::Opaque] += batch.vertices.size();
+    }
+    EXPECT_EQ(painted[1], painted[0] - 4); // The additive square lies wholly under the lid.
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    int worst = 0;
+    for (std::size_t i = 0; i < pictures[0].size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            worst =
+                std::max(worst, std::abs(int(pictures[0][i] >> shift & 0xff) - int(pictures[1][i] >> shift & 0xff)));
+    EXPECT_LE(worst, 1);
 }
 
 TEST_F(Rendering, ClipsWithYUp) {

@@ -102,6 +102,7 @@ private:
                 .uv = {onPage(place.x, place.y + kept.y), onPage(place.x + kept.x, place.y)},
                 .slice = {line.Next<float>(), line.Next<float>(), line.Next<float>(), line.Next<float>()},
                 .additive = atlas->additive,
+                .opaque = line.Next<int>() != 0 && !atlas->additive,
                 .texture = page};
     }
 

@@ -19,6 +19,7 @@ struct SpriteFrame {
     Rect uv;     ///< `min` goes with `bounds.min`; v runs down the page, so min.y is the greater.
     Edges slice;
     bool additive = false;
+    bool opaque = false; ///< Every pixel of the box is fully covered.
     Texture* texture = nullptr;
 };
 

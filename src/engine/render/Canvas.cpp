@@ -8,6 +8,14 @@
 namespace engine {
 namespace {
 
+SDL_BlendMode BlendModeOf(Blend blend) {
+    switch (blend) {
+    case Blend::Additive: return SDL_BLENDMODE_ADD;
+    case Blend::Opaque: return SDL_BLENDMODE_NONE;
+    default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
 class CardCanvas : public Canvas {
 public:
     explicit CardCanvas(SDL_Renderer* created) : renderer(created) {}
@@ -33,7 +41,7 @@ public:
     }
 
     void Paint(const Page& page, Blend blend, const SDL_Rect& clip, std::span<const SDL_Vertex> quads) override {
-        const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode mode = BlendModeOf(blend);
         if (page.onCard)
             SDL_SetTextureBlendMode(page.onCard.get(), mode);
         else

@@ -23,7 +23,9 @@ struct Vertex {
 /// Bottom left, top left, top right, bottom right.
 using Quad = std::array<Vertex, 4>;
 
-enum class Blend { Normal, Additive };
+/// `Opaque` is for quads that hide what lies under them: they are painted without blending, which software drivers
+/// do faster, and one that covers the whole screen drops everything painted before it.
+enum class Blend { Normal, Additive, Opaque };
 
 /// One frame's quads, gathered into as few draw calls as their painting order allows: a quad joins an earlier batch
 /// of its kind when nothing painted in between lies under it.
@@ -56,7 +58,8 @@ public:
     void SetClip(std::optional<Rect> area);
     /// Whether anything inside `bounds` could be seen, given the screen and the current clip.
     bool Shows(const Rect& bounds) const;
-    /// Paints a quad over all earlier ones. No texture means plain white. Colour channels above 1 brighten.
+    /// Paints a quad over all earlier ones. No texture means plain white. Colour channels above 1 brighten. An
+    /// `Opaque` quad with a colour that is not fully opaque is painted `Normal`.
     void AddQuad(Texture* texture, Blend blend, const Quad& quad);
 
     /// The quads that `paint` adds lie side by side, like a sprite's slices. If they are brightened, that takes one
@@ -67,6 +70,10 @@ public:
         inMosaic = false;
         AddGlows();
     }
+
+    /// Takes out what opaque quads painted later hide, and cuts what they half hide down to the rest. Batches may be
+    /// left empty.
+    void HideCovered();
 
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
 
@@ -100,6 +107,9 @@ private:
     int columns = 0;
     std::vector<Glow> glows;
     bool inMosaic = false;
+    /// For each cell, whether the opaque quads met so far, going back from the last, hide all of it.
+    std::vector<std::uint8_t> hidden;
+    std::vector<std::uint8_t> dropped;
 };
 
 } // namespace engine

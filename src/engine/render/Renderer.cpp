@@ -53,8 +53,10 @@ DrawList& Renderer::BeginFrame() {
 void Renderer::EndFrame() {
     device->canvas->Clear(kBarColor);
     device->pages.NextFrame();
+    list.HideCovered();
     device->textures.clear();
-    for (const DrawList::Batch& batch : list.Batches()) device->textures.push_back(batch.texture);
+    for (const DrawList::Batch& batch : list.Batches())
+        if (!batch.vertices.empty()) device->textures.push_back(batch.texture);
     device->pages.Prefetch(device->textures);
     for (const DrawList::Batch& batch : list.Batches()) Paint(batch);
 }
@@ -111,6 +113,7 @@ Vec2 Renderer::ToPixels(Vec2 position) const {
 }
 
 void Renderer::Paint(const DrawList::Batch& batch) {
+    if (batch.vertices.empty()) return;
     const Canvas::Page plainWhite;
     const Canvas::Page* page = batch.texture ? device->pages.Get(*batch.texture) : &plainWhite;
     const Rect area = batch.clip.value_or(Rect::Around({}, screenSize));

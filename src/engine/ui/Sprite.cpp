@@ -35,7 +35,11 @@ struct Painter {
     }
 
     void Add(const Quad& quad) const {
-        list.AddQuad(frame.texture, frame.additive ? Blend::Additive : Blend::Normal, quad);
+        list.AddQuad(frame.texture,
+                     frame.additive ? Blend::Additive
+                     : frame.opaque ? Blend::Opaque
+                                    : Blend::Normal,
+                     quad);
     }
 
     void Patch(const Rect& area, const Rect& source) const {

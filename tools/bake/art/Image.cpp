@@ -91,6 +91,10 @@ Area Image::VisibleArea() const {
     return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
 }
 
+bool Image::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
 Image Image::Cropped(const Area& area) const {
     Image part(area.width, area.height);
     for (int y = 0; y < area.height; ++y)

@@ -34,6 +34,8 @@ public:
 
     /// The smallest area that holds everything visible and a clear pixel round it, where there is room for one.
     Area VisibleArea() const;
+    /// Whether every pixel is fully covered, so that nothing under it can show.
+    bool IsOpaque() const;
     Image Cropped(const Area& area) const;
 
     /// Gives clear pixels the colour of their visible neighbours, so that filtering leaves no dark fringe.

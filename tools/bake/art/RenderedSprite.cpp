@@ -10,21 +10,25 @@ namespace bake {
 
 namespace {
 
-// A cache entry is the bytes of the kept Area followed by a PNG of it.
+/// What a cache entry holds before the PNG of the kept area.
+struct EntryHeader {
+    Area kept;
+    int opaque = 0; // A whole int, so that the header has no padding.
+};
 
 std::string MakeEntry(const std::string& svg, int width, int height, bool trim) {
     const Image whole = Image::FromSvg(svg, width, height);
-    const Area kept = trim ? whole.VisibleArea() : Area{0, 0, width, height};
-    Image image = whole.Cropped(kept);
+    const EntryHeader header{trim ? whole.VisibleArea() : Area{0, 0, width, height}, whole.IsOpaque()};
+    Image image = whole.Cropped(header.kept);
     image.BleedColor();
-    return std::string(reinterpret_cast<const char*>(&kept), sizeof kept) + image.ToPng();
+    return std::string(reinterpret_cast<const char*>(&header), sizeof header) + image.ToPng();
 }
 
-Area ReadKeptArea(const fs::path& entry) {
-    Area kept;
-    if (!std::ifstream(entry, std::ios::binary).read(reinterpret_cast<char*>(&kept), sizeof kept))
+EntryHeader ReadHeader(const fs::path& entry) {
+    EntryHeader header;
+    if (!std::ifstream(entry, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header))
         throw SourceError(entry, "is damaged; delete it");
-    return kept;
+    return header;
 }
 
 RenderedSprite Render(const std::string& name, const Composition& composition, const Cache& cache) {
@@ -35,15 +39,18 @@ RenderedSprite Render(const std::string& name, const Composition& composition, c
     const int height = std::max(1, int(std::lround(traits.height * density)));
     const bool trim = !traits.tiled && traits.slice == decltype(traits.slice){};
 
-    const fs::path entry = cache.Obtain(fmt::format("sprite {} {} {} {}", width, height, trim, composition.svg),
-                                        [&] { return MakeEntry(composition.svg, width, height, trim); });
-    return {name, traits, width, height, ReadKeptArea(entry), entry};
+    // "with opacity": entries from before the header said whether the sprite is opaque are not read as such.
+    const fs::path entry =
+        cache.Obtain(fmt::format("sprite with opacity {} {} {} {}", width, height, trim, composition.svg),
+                     [&] { return MakeEntry(composition.svg, width, height, trim); });
+    const EntryHeader header = ReadHeader(entry);
+    return {name, traits, width, height, header.kept, header.opaque != 0, entry};
 }
 
 } // namespace
 
 Image RenderedSprite::LoadImage() const {
-    return Image::FromPng(std::string_view(ReadFile(entry)).substr(sizeof(Area)));
+    return Image::FromPng(std::string_view(ReadFile(entry)).substr(sizeof(EntryHeader)));
 }
 
 std::vector<RenderedSprite> RenderSprites(const AtlasPlan& atlas, Sources& sources, const Cache& cache) {
