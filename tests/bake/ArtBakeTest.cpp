@@ -168,4 +168,14 @@ TEST_F(ArtBakeTest, KnowsWhichSpritesHideWhatLiesUnderThem) {
     Bake();
     EXPECT_TRUE(Atlases::Find("wall")->opaque);
     for (const char* name : {"window", "flag", "round", "light"}) EXPECT_FALSE(Atlases::Find(name)->opaque) << name;
+
+    // The flag's core is all of it but a rim along its lower edge, which filtering mixes with what lies below.
+    const Rect& flag = Atlases::Find("flag")->core;
+    EXPECT_NEAR(flag.min.x, 0, 1e-3);
+    EXPECT_NEAR(flag.max.x, 20, 1e-3);
+    EXPECT_NEAR(flag.max.y, 20, 1e-3);
+    EXPECT_GT(flag.min.y, 10);
+    EXPECT_LT(flag.min.y, 11.5);
+    EXPECT_TRUE(Atlases::Find("window")->core.IsEmpty());
+    EXPECT_TRUE(Atlases::Find("light")->core.IsEmpty());
 }

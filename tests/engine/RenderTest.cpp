@@ -71,18 +71,24 @@ TEST(DrawList, OpaqueQuadsHideWhatLiesUnderThemAndNothingElse) {
         Rect under;
         std::optional<Rect> clip;
         float lidAlpha;
-        std::optional<Rect> left; ///< What is painted of `under`; none if nothing.
+        std::vector<Rect> left; ///< What is painted of `under`, in pieces.
     };
     const Case cases[] = {
-        {"wholly under", {{-50, -50}, {50, 50}}, {}, 1, std::nullopt},
-        {"half under", {{0, -50}, {200, 50}}, {}, 1, Rect{{96, -50}, {200, 50}}},
-        {"sticking out below", {{-50, -150}, {50, 50}}, {}, 1, Rect{{-50, -150}, {50, -88}}},
-        {"under a translucent lid", {{-50, -50}, {50, 50}}, {}, 0.5f, Rect{{-50, -50}, {50, 50}}},
+        {"wholly under", {{-50, -50}, {50, 50}}, {}, 1, {}},
+        {"half under", {{0, -50}, {200, 50}}, {}, 1, {{{96, -50}, {200, 50}}}},
+        {"sticking out below", {{-50, -150}, {50, 50}}, {}, 1, {{{-50, -150}, {50, -88}}}},
+        {"sticking out on both sides",
+         {{-150, -50}, {150, 50}},
+         {},
+         1,
+         {{{-150, -50}, {-96, 50}}, {{96, -50}, {150, 50}}}},
+        {"round the corner", {{-50, -50}, {150, 150}}, {}, 1, {{{96, -50}, {150, 88}}, {{-50, 88}, {150, 150}}}},
+        {"under a translucent lid", {{-50, -50}, {50, 50}}, {}, 0.5f, {{{-50, -50}, {50, 50}}}},
         {"under a lid that is clipped to its left half",
          {{-50, -50}, {50, 50}},
          Rect{{-100, -100}, {0, 100}},
          1,
-         Rect{{0, -50}, {50, 50}}},
+         {{{0, -50}, {50, 50}}}},
     };
     for (const Case& c : cases) {
         Texture under = Plain(0), top = Plain(0);
@@ -98,8 +104,7 @@ TEST(DrawList, OpaqueQuadsHideWhatLiesUnderThemAndNothingElse) {
         for (const DrawList::Batch& batch : list.Batches())
             for (std::size_t i = 0; i < batch.vertices.size(); i += 4)
                 if (batch.texture == &under) painted.push_back(BoundsOf(std::span(batch.vertices).subspan(i, 4)));
-        std::vector<Rect> expected;
-        if (c.left) expected.push_back(*c.left);
+        std::vector<Rect> expected = c.left;
         expected.push_back({{-10, -10}, {10, 10}});
         EXPECT_EQ(painted, expected) << c.name;
     }
@@ -185,9 +190,11 @@ TEST_F(Rendering, WhatAnOpaqueQuadHidesIsLeftOutWithoutChangingThePicture) {
         list.AddQuad(&board, Blend::Normal, QuadOver({{-40, -40}, {40, 40}}, Color::White.WithAlpha(0.5f)));
         renderer.EndFrame();
         pictures[lidBlend == Blend::Opaque] = renderer.Capture().Pixels();
-        for (const DrawList::Batch& batch : list.Batches()) painted[lidBlend == Blend::Opaque] += batch.vertices.size();
+        for (const DrawList::Batch& batch : list.Batches())
+            if (batch.blend == Blend::Additive) painted[lidBlend == Blend::Opaque] += batch.vertices.size() / 4;
     }
-    EXPECT_EQ(painted[1], painted[0] - 4); // The additive square lies wholly under the lid.
+    EXPECT_EQ(painted[0], 1);
+    EXPECT_EQ(painted[1], 0) << "the additive square lies wholly under the lid";
     ASSERT_EQ(pictures[0].size(), pictures[1].size());
     int worst = 0;
     for (std::size_t i = 0; i < pictures[0].size(); ++i)

@@ -96,14 +96,20 @@ private:
         const Vec2 place = line.NextPixels();
         const auto inUnits = [&](float x, float y) { return Vec2{x / box.x, 1 - y / box.y} * size; };
         const auto onPage = [&](float x, float y) { return Vec2{x / pageSize.x, y / pageSize.y}; };
-        return {.name = std::string(name),
-                .size = size,
-                .bounds = {inUnits(corner.x, corner.y + kept.y), inUnits(corner.x + kept.x, corner.y)},
-                .uv = {onPage(place.x, place.y + kept.y), onPage(place.x + kept.x, place.y)},
-                .slice = {line.Next<float>(), line.Next<float>(), line.Next<float>(), line.Next<float>()},
-                .additive = atlas->additive,
-                .opaque = line.Next<int>() != 0 && !atlas->additive,
-                .texture = page};
+        SpriteFrame frame{.name = std::string(name),
+                          .size = size,
+                          .bounds = {inUnits(corner.x, corner.y + kept.y), inUnits(corner.x + kept.x, corner.y)},
+                          .uv = {onPage(place.x, place.y + kept.y), onPage(place.x + kept.x, place.y)},
+                          .slice = {line.Next<float>(), line.Next<float>(), line.Next<float>(), line.Next<float>()},
+                          .additive = atlas->additive,
+                          .texture = page};
+        const Vec2 coreCorner = line.NextPixels(), coreSize = line.NextPixels();
+        if (!atlas->additive && coreSize.x > 0 && coreSize.y > 0) {
+            frame.core = {inUnits(coreCorner.x, coreCorner.y + coreSize.y),
+                          inUnits(coreCorner.x + coreSize.x, coreCorner.y)};
+            frame.opaque = coreSize == box;
+        }
+        return frame;
     }
 
     Library& target;

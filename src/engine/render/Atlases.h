@@ -19,7 +19,8 @@ struct SpriteFrame {
     Rect uv;     ///< `min` goes with `bounds.min`; v runs down the page, so min.y is the greater.
     Edges slice;
     bool additive = false;
-    bool opaque = false; ///< Every pixel of the box is fully covered.
+    Rect core;           ///< Within the native box, like `bounds`: nothing under it shows through. May be empty.
+    bool opaque = false; ///< The core is the whole box.
     Texture* texture = nullptr;
 };
 

@@ -43,7 +43,7 @@ void Append(DrawList::Batch& batch, const Quad& quad, float floor) {
 class Upright {
 public:
     /// Empty if the quad is not like that.
-    static std::optional<Upright> Of(std::span<DrawList::PackedVertex, 4> quad) {
+    static std::optional<Upright> Of(std::span<const DrawList::PackedVertex, 4> quad) {
         Upright upright{quad};
         const Rect& box = upright.box;
         if (box.Width() < kSliver || box.Height() < kSliver) return std::nullopt;
@@ -67,12 +67,13 @@ public:
 
     const Rect& Box() const { return box; }
 
-    /// Makes the quad show only `part` of itself.
-    void CutTo(const Rect& part) {
+    /// The quad cut down to `part` of itself, with its vertices in the same order.
+    std::array<DrawList::PackedVertex, 4> Piece(const Rect& part) const {
+        std::array<DrawList::PackedVertex, 4> piece;
         for (int i = 0; i < 4; ++i) {
             const Vec2 position{corners[i].x ? part.max.x : part.min.x, corners[i].y ? part.max.y : part.min.y};
             const Vec2 share{(position.x - box.min.x) / box.Width(), (position.y - box.min.y) / box.Height()};
-            DrawList::PackedVertex& vertex = quad[i];
+            DrawList::PackedVertex& vertex = piece[i];
             vertex.position = position;
             vertex.uv = origin.uv + (across.uv - origin.uv) * share.x + (up.uv - origin.uv) * share.y;
             for (int c = 0; c < 4; ++c) {
@@ -81,10 +82,8 @@ public:
                 vertex.color[c] = static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
             }
         }
+        return piece;
     }
-
-private:
-    explicit Upright(std::span<DrawList::PackedVertex, 4> quad) : quad(quad), box(BoundsOf(quad)) {}
 
     static Rect BoundsOf(std::span<const DrawList::PackedVertex, 4> quad) {
         Rect bounds{quad[0].position, quad[0].position};
@@ -92,10 +91,111 @@ private:
         return bounds;
     }
 
-    std::span<DrawList::PackedVertex, 4> quad;
+private:
+    explicit Upright(std::span<const DrawList::PackedVertex, 4> quad) : box(BoundsOf(quad)) {}
+
     Rect box;
     std::array<Vec2, 4> corners; ///< Of each vertex: 1 for the right or top side.
     DrawList::PackedVertex origin, across, up;
+};
+
+/// Which cells of the screen are hidden by what is painted later, going back from the last quad.
+class CoverGrid {
+public:
+    CoverGrid(Vec2 screenSize, std::vector<std::uint8_t>& cells)
+        : screen(Rect::Around({}, screenSize)), columns(static_cast<int>(std::ceil(screenSize.x / kCellSize))),
+          rows(static_cast<int>(std::ceil(screenSize.y / kCellSize))), hidden(cells) {
+        hidden.assign(static_cast<std::size_t>(rows) * columns, 0);
+    }
+
+    const Rect& Screen() const { return screen; }
+
+    /// Hides the cells that lie wholly inside `area`.
+    void Hide(const Rect& area) {
+        const auto [left, bottom] = CellAt(area.min - Vec2(kSliver, kSliver), true);
+        const auto [right, top] = CellAt(area.max + Vec2(kSliver, kSliver), false);
+        for (int row = bottom; row <= top; ++row)
+            for (int column = left; column <= right; ++column) hidden[row * columns + column] = 1;
+    }
+
+    /// Whether any cell that `area` touches is open.
+    bool Shows(const Rect& area) const {
+        const auto [left, bottom, right, top] = Touched(area);
+        for (int row = bottom; row <= top; ++row)
+            for (int column = left; column <= right; ++column)
+                if (!hidden[row * columns + column]) return true;
+        return false;
+    }
+
+    /// The open cells that `area` touches, as runs of cells in bands of rows; if there are too many, the box round
+    /// them all. `area` must show.
+    void OpenParts(const Rect& area, std::vector<Rect>& parts) const {
+        const auto [left, bottom, right, top] = Touched(area);
+        parts.clear();
+        std::size_t bandStart = 0; // The runs of the band that the row before began or carried on.
+        for (int row = bottom; row <= top; ++row) {
+            const std::size_t rowStart = parts.size();
+            for (int column = left; column <= right; ++column) {
+                if (hidden[row * columns + column]) continue;
+                int end = column;
+                while (end < right && !hidden[row * columns + end + 1]) ++end;
+                parts.push_back(Cells(column, row, end, row));
+                column = end;
+            }
+            // A row with the same runs as the band above only makes the band taller.
+            const std::size_t runs = parts.size() - rowStart, bandRuns = rowStart - bandStart;
+            const bool same =
+                runs == bandRuns && std::equal(parts.begin() + rowStart, parts.end(), parts.begin() + bandStart,
+                                               [](const Rect& run, const Rect& band) {
+                                                   return run.min.x == band.min.x && run.max.x == band.max.x;
+                                               });
+            if (same && row > bottom) {
+                for (std::size_t i = 0; i < runs; ++i) parts[bandStart + i].max.y = parts[rowStart + i].max.y;
+                parts.resize(rowStart);
+            } else {
+                bandStart = rowStart;
+            }
+        }
+        if (parts.size() > kMostParts) {
+            Rect all = parts.front();
+            for (const Rect& part : parts) all = all.Union(part);
+            parts.assign(1, all);
+        }
+        for (Rect& part : parts) part = part.Intersection(area);
+    }
+
+private:
+    /// More pieces cost more than the painting that they save.
+    static constexpr std::size_t kMostParts = 6;
+
+    /// For the first corner of an area, the first cell after it; for the second corner, the last cell before it.
+    /// Cells that the screen's edge cuts off count as whole. The result may lie outside the grid.
+    std::array<int, 2> CellAt(Vec2 point, bool after) const {
+        const auto index = [&](float offset, float edge, int count) {
+            if (!after && offset >= edge) return count - 1;
+            const float cells = offset / kCellSize;
+            return static_cast<int>(after ? std::max(0.0f, std::ceil(cells)) : std::floor(cells) - 1);
+        };
+        return {index(point.x - screen.min.x, screen.Width(), columns),
+                index(point.y - screen.min.y, screen.Height(), rows)};
+    }
+
+    std::array<int, 4> Touched(const Rect& area) const {
+        const auto cell = [&](float offset, int count) {
+            return std::clamp(static_cast<int>(std::floor(offset / kCellSize)), 0, count - 1);
+        };
+        return {cell(area.min.x + kSliver - screen.min.x, columns), cell(area.min.y + kSliver - screen.min.y, rows),
+                cell(area.max.x - kSliver - screen.min.x, columns), cell(area.max.y - kSliver - screen.min.y, rows)};
+    }
+
+    Rect Cells(int left, int bottom, int right, int top) const {
+        return Rect{screen.min + Vec2(left, bottom) * kCellSize, screen.min + Vec2(right + 1, top + 1) * kCellSize}
+            .Intersection(screen);
+    }
+
+    Rect screen;
+    int columns, rows;
+    std::vector<std::uint8_t>& hidden;
 };
 
 } // namespace
@@ -114,6 +214,7 @@ void DrawList::SetScreen(Vec2 size, float density) {
 
 void DrawList::Clear() {
     batchCount = 0;
+    covers.clear();
     std::fill(topBatch.begin(), topBatch.end(), 0);
     SetClip(std::nullopt);
 }
@@ -128,7 +229,7 @@ bool DrawList::Shows(const Rect& bounds) const {
     return HasArea(VisiblePart(bounds));
 }
 
-void DrawList::AddQuad(Texture* texture, Blend blend, const Quad& quad) {
+void DrawList::AddQuad(Texture* texture, Blend blend, const Quad& quad, std::optional<Rect> hides) {
     float brightness = 0;
     float alpha = 0;
     for (const Vertex& vertex : quad) {
@@ -138,14 +239,17 @@ void DrawList::AddQuad(Texture* texture, Blend blend, const Quad& quad) {
     const Rect bounds = BoundsOf(quad);
     const Rect area = VisiblePart(bounds);
     if (alpha < kFaintest || !HasArea(area)) return;
-    if (blend == Blend::Opaque && !std::ranges::all_of(quad, [](const Vertex& v) { return v.color.a >= 1; }))
-        blend = Blend::Normal;
+    const bool covered = std::ranges::all_of(quad, [](const Vertex& v) { return v.color.a >= 1; });
+    if (blend == Blend::Opaque && !covered) blend = Blend::Normal;
 
     // A quad that the clip takes nothing from can share a draw call with quads under other clips.
     const Rect onScreen = bounds.Intersection(Rect::Around({}, screenSize));
     const bool isCut = Distance(onScreen.Size(), area.Size()) > kSliver;
     const std::optional<Rect> scissor = isCut ? clip : std::nullopt;
-    Append(BatchFor(texture, blend, scissor, area), quad, 0);
+    Batch& batch = BatchFor(texture, blend, scissor, area);
+    Append(batch, quad, 0);
+    if (hides && covered && blend != Blend::Additive)
+        covers.push_back({static_cast<std::size_t>(&batch - batches.data()), batch.vertices.size() / 4 - 1, *hides});
 
     if (brightness >= 1 + kFaintest) glows.push_back({texture, quad, scissor, area, brightness});
     if (!inMosaic) AddGlows();
@@ -162,71 +266,45 @@ void DrawList::AddGlows() {
 }
 
 void DrawList::HideCovered() {
-    const Rect screen = Rect::Around({}, screenSize);
-    const int rows = static_cast<int>(std::ceil(screenSize.y / kCellSize));
-    const int cols = static_cast<int>(std::ceil(screenSize.x / kCellSize));
-    hidden.assign(static_cast<std::size_t>(rows) * cols, 0);
-    const auto cellOf = [&](Vec2 point) {
-        return std::array{std::clamp(static_cast<int>((point.x - screen.min.x) / kCellSize), 0, cols - 1),
-                          std::clamp(static_cast<int>((point.y - screen.min.y) / kCellSize), 0, rows - 1)};
-    };
-    const auto cellArea = [&](int col, int row) {
-        const Vec2 corner = screen.min + Vec2(col, row) * kCellSize;
-        return Rect{corner, corner + Vec2(kCellSize, kCellSize)}.Intersection(screen);
-    };
-    // Calls `visit` with each cell that `area` touches.
-    const auto eachCell = [&](const Rect& area, const auto& visit) {
-        const Vec2 inset(kSliver, kSliver);
-        const auto [left, bottom] = cellOf(area.min + inset);
-        const auto [right, top] = cellOf(area.max - inset);
-        for (int row = bottom; row <= top; ++row)
-            for (int col = left; col <= right; ++col) visit(col, row, hidden[row * cols + col]);
-    };
+    CoverGrid grid(screenSize, hidden);
+    std::ranges::sort(covers, {}, [](const Cover& cover) { return std::pair(cover.batch, cover.quad); });
+    auto cover = covers.rbegin();
 
     // From the last quad painted back to the first, so that only what is painted later can hide a quad.
     for (std::size_t b = batchCount; b-- > 0;) {
         Batch& batch = batches[b];
-        const Rect shown = batch.clip.value_or(screen).Intersection(screen);
-        const std::size_t quads = batch.vertices.size() / 4;
-        dropped.assign(quads, 0);
-        for (std::size_t q = quads; q-- > 0;) {
+        const Rect shown = batch.clip.value_or(grid.Screen()).Intersection(grid.Screen());
+        dropped.assign(batch.vertices.size() / 4, 0);
+        for (std::size_t q = batch.vertices.size() / 4; q-- > 0;) {
             const std::span<PackedVertex, 4> quad(&batch.vertices[q * 4], 4);
-            std::optional<Upright> upright = Upright::Of(quad);
-            Rect box{quad[0].position, quad[0].position};
-            for (const PackedVertex& vertex : quad) box = box.Union({vertex.position, vertex.position});
-            const Rect visible = box.Intersection(shown);
+            const std::optional<Upright> upright = Upright::Of(quad);
+            const Rect visible = Upright::BoundsOf(quad).Intersection(shown);
+            const bool hasCover = cover != covers.rend() && cover->batch == b && cover->quad == q;
+            const Rect coverArea = hasCover ? (cover++)->area.Intersection(visible) : Rect{};
 
-            bool seen = false;
-            Rect open{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-            if (HasArea(visible)) {
-                eachCell(visible, [&](int col, int row, std::uint8_t isHidden) {
-                    if (isHidden) return;
-                    seen = true;
-                    open = open.Union(cellArea(col, row));
-                });
-            }
-            if (!seen) {
+            if (!HasArea(visible) || !grid.Shows(visible)) {
                 dropped[q] = 1;
                 continue;
             }
+            const bool opaque = batch.blend == Blend::Opaque && upright;
             if (upright) {
-                const Rect part = upright->Box().Intersection(open);
-                if (Distance(part.min, upright->Box().min) > kSliver ||
-                    Distance(part.max, upright->Box().max) > kSliver)
-                    upright->CutTo(part);
+                grid.OpenParts(visible, parts);
+                if (parts.size() > 1) {
+                    // The pieces take the quad's place, so that the painting order stays as it was.
+                    batch.vertices.insert(batch.vertices.begin() + q * 4, (parts.size() - 1) * 4, {});
+                    dropped.insert(dropped.begin() + q, parts.size() - 1, 0);
+                }
+                for (std::size_t i = 0; i < parts.size(); ++i) {
+                    const auto piece = upright->Piece(parts[i].Intersection(upright->Box()));
+                    std::ranges::copy(piece, &batch.vertices[(q + i) * 4]);
+                }
             }
-            if (batch.blend == Blend::Opaque && upright) {
-                eachCell(visible, [&](int col, int row, std::uint8_t& isHidden) {
-                    const Rect cell = cellArea(col, row);
-                    if (visible.min.x <= cell.min.x + kSliver && visible.min.y <= cell.min.y + kSliver &&
-                        visible.max.x >= cell.max.x - kSliver && visible.max.y >= cell.max.y - kSliver)
-                        isHidden = 1;
-                });
-            }
+            if (opaque) grid.Hide(visible);
+            if (HasArea(coverArea)) grid.Hide(coverArea);
         }
         // Closes the gaps, keeping the painting order within the batch.
         std::size_t kept = 0;
-        for (std::size_t q = 0; q < quads; ++q) {
+        for (std::size_t q = 0; q < dropped.size(); ++q) {
             if (dropped[q]) continue;
             if (kept != q) std::copy_n(&batch.vertices[q * 4], 4, &batch.vertices[kept * 4]);
             ++kept;

@@ -59,8 +59,9 @@ public:
     /// Whether anything inside `bounds` could be seen, given the screen and the current clip.
     bool Shows(const Rect& bounds) const;
     /// Paints a quad over all earlier ones. No texture means plain white. Colour channels above 1 brighten. An
-    /// `Opaque` quad with a colour that is not fully opaque is painted `Normal`.
-    void AddQuad(Texture* texture, Blend blend, const Quad& quad);
+    /// `Opaque` quad with a colour that is not fully opaque is painted `Normal`. A quad that is fully opaque only in
+    /// part can say where: an upright area of the screen that it `hides`.
+    void AddQuad(Texture* texture, Blend blend, const Quad& quad, std::optional<Rect> hides = std::nullopt);
 
     /// The quads that `paint` adds lie side by side, like a sprite's slices. If they are brightened, that takes one
     /// more draw call for all of them instead of two for each.
@@ -110,6 +111,15 @@ private:
     /// For each cell, whether the opaque quads met so far, going back from the last, hide all of it.
     std::vector<std::uint8_t> hidden;
     std::vector<std::uint8_t> dropped;
+    std::vector<Rect> parts;
+
+    /// An area that a quad hides from what is painted before it.
+    struct Cover {
+        std::size_t batch;
+        std::size_t quad;
+        Rect area;
+    };
+    std::vector<Cover> covers;
 };
 
 } // namespace engine

@@ -27,6 +27,8 @@ struct Painter {
     Affine toScreen;
     Color top;
     Color bottom;
+    /// Where the picture's opaque core lies on the screen, for a picture painted whole and upright.
+    std::optional<Rect> hides;
 
     /// A point of the box, showing a point of the picture in its native units.
     Vertex Corner(Vec2 point, Vec2 source) const {
@@ -35,11 +37,8 @@ struct Painter {
     }
 
     void Add(const Quad& quad) const {
-        list.AddQuad(frame.texture,
-                     frame.additive ? Blend::Additive
-                     : frame.opaque ? Blend::Opaque
-                                    : Blend::Normal,
-                     quad);
+        const Blend blend = frame.additive ? Blend::Additive : frame.opaque ? Blend::Opaque : Blend::Normal;
+        list.AddQuad(frame.texture, blend, quad, hides);
     }
 
     void Patch(const Rect& area, const Rect& source) const {
@@ -104,6 +103,15 @@ struct Painter {
         }
     }
 };
+
+std::optional<Rect> CoreOnScreen(const Painter& painter) {
+    const Rect& core = painter.frame.core;
+    const Affine& to = painter.toScreen;
+    const auto none = [](float value) { return std::abs(value) < 1e-4f; };
+    const bool upright = (none(to.xAxis.y) && none(to.yAxis.x)) || (none(to.xAxis.x) && none(to.yAxis.y));
+    if (core.IsEmpty() || painter.frame.opaque || !upright) return std::nullopt;
+    return to.Apply(Rect{painter.Stretched(core.min), painter.Stretched(core.max)});
+}
 
 /// Mirrors a box onto itself.
 Affine Mirror(Sprite::Flip flip, const Rect& box) {
@@ -188,7 +196,7 @@ void Sprite::Draw(DrawList& list, const Affine& toScreen, Color tint) const {
     case Mode::Sliced: return list.AddMosaic([&] { painter.Sliced(); });
     case Mode::Tiled: return list.AddMosaic([&] { painter.Tiled(); });
     case Mode::Filled: return painter.Filled(Clamp01(fill), fillDirection);
-    default: return painter.Simple(kWhole);
+    default: painter.hides = CoreOnScreen(painter); return painter.Simple(kWhole);
     }
 }
 

@@ -33,9 +33,10 @@ std::string IndexLine(const Placement& placement) {
     const RenderedSprite& sprite = *placement.sprite;
     const SpriteTraits& traits = sprite.traits;
     const Area& kept = sprite.kept;
-    return fmt::format("sprite\t{}\t{:g} {:g} {} {} {} {} {} {} {} {} {:g} {:d}\n", sprite.name, traits.width,
+    const Area& core = sprite.core;
+    return fmt::format("sprite\t{}\t{:g} {:g} {} {} {} {} {} {} {} {} {:g} {} {} {} {}\n", sprite.name, traits.width,
                        traits.height, sprite.boxWidth, sprite.boxHeight, kept.x, kept.y, kept.width, kept.height,
-                       placement.x, placement.y, fmt::join(traits.slice, " "), sprite.opaque);
+                       placement.x, placement.y, fmt::join(traits.slice, " "), core.x, core.y, core.width, core.height);
 }
 
 /// Rewrites an atlas's contact sheets when its pages have changed since they were last written.

@@ -91,8 +91,29 @@ Area Image::VisibleArea() const {
     return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
 }
 
-bool Image::IsOpaque() const {
-    return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+Area Image::OpaqueCore(int inset) const {
+    // Row by row, the height of the covered column that ends there; the largest rectangle under that skyline.
+    std::vector<int> heights(width, 0);
+    std::vector<int> rising; // Columns whose heights rise, left to right.
+    Area best{0, 0, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) heights[x] = At(x, y).a == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            const int here = x < width ? heights[x] : 0;
+            while (!rising.empty() && heights[rising.back()] >= here) {
+                const int tall = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (tall * (x - left) > best.width * best.height) best = {left, y + 1 - tall, x - left, tall};
+            }
+            rising.push_back(x);
+        }
+    }
+    const int left = best.x > 0 ? inset : 0, top = best.y > 0 ? inset : 0;
+    const int right = best.x + best.width < width ? inset : 0, bottom = best.y + best.height < height ? inset : 0;
+    const Area core{best.x + left, best.y + top, best.width - left - right, best.height - top - bottom};
+    return core.width > 0 && core.height > 0 ? core : Area{0, 0, 0, 0};
 }
 
 Image Image::Cropped(const Area& area) const {

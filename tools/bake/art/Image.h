@@ -34,8 +34,9 @@ public:
 
     /// The smallest area that holds everything visible and a clear pixel round it, where there is room for one.
     Area VisibleArea() const;
-    /// Whether every pixel is fully covered, so that nothing under it can show.
-    bool IsOpaque() const;
+    /// The largest rectangle of pixels that are fully covered, less `inset` on each side that is not the picture's
+    /// edge, so that filtering near its rim reads only covered pixels. Empty if there is none so large.
+    Area OpaqueCore(int inset) const;
     Image Cropped(const Area& area) const;
 
     /// Gives clear pixels the colour of their visible neighbours, so that filtering leaves no dark fringe.

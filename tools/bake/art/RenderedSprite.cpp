@@ -13,12 +13,15 @@ namespace {
 /// What a cache entry holds before the PNG of the kept area.
 struct EntryHeader {
     Area kept;
-    int opaque = 0; // A whole int, so that the header has no padding.
+    Area core;
 };
+
+/// Filtering, and shrinking the pages to fit the screen, mix each pixel with its neighbours up to this far.
+constexpr int kFilterReach = 2;
 
 std::string MakeEntry(const std::string& svg, int width, int height, bool trim) {
     const Image whole = Image::FromSvg(svg, width, height);
-    const EntryHeader header{trim ? whole.VisibleArea() : Area{0, 0, width, height}, whole.IsOpaque()};
+    const EntryHeader header{trim ? whole.VisibleArea() : Area{0, 0, width, height}, whole.OpaqueCore(kFilterReach)};
     Image image = whole.Cropped(header.kept);
     image.BleedColor();
     return std::string(reinterpret_cast<const char*>(&header), sizeof header) + image.ToPng();
@@ -39,12 +42,12 @@ RenderedSprite Render(const std::string& name, const Composition& composition, c
     const int height = std::max(1, int(std::lround(traits.height * density)));
     const bool trim = !traits.tiled && traits.slice == decltype(traits.slice){};
 
-    // "with opacity": entries from before the header said whether the sprite is opaque are not read as such.
+    // "with core": entries from before the header held the opaque core are not read as such.
     const fs::path entry =
-        cache.Obtain(fmt::format("sprite with opacity {} {} {} {}", width, height, trim, composition.svg),
+        cache.Obtain(fmt::format("sprite with core {} {} {} {}", width, height, trim, composition.svg),
                      [&] { return MakeEntry(composition.svg, width, height, trim); });
     const EntryHeader header = ReadHeader(entry);
-    return {name, traits, width, height, header.kept, header.opaque != 0, entry};
+    return {name, traits, width, height, header.kept, header.core, entry};
 }
 
 } // namespace

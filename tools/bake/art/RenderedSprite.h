@@ -18,7 +18,7 @@ struct RenderedSprite {
     SpriteTraits traits;
     int boxWidth = 0, boxHeight = 0; ///< The native size, in pixels.
     Area kept;                       ///< What trimming left of that box.
-    bool opaque = false;             ///< Nothing drawn under it can show through.
+    Area core;                       ///< Within the box, a rectangle through which nothing under it shows.
     fs::path entry;                  ///< Sprites that look the same have the same entry.
 
     Image LoadImage() const;
