@@ -77,11 +77,8 @@ TEST(DrawList, OpaqueQuadsHideWhatLiesUnderThemAndNothingElse) {
         {"wholly under", {{-50, -50}, {50, 50}}, {}, 1, {}},
         {"half under", {{0, -50}, {200, 50}}, {}, 1, {{{96, -50}, {200, 50}}}},
         {"sticking out below", {{-50, -150}, {50, 50}}, {}, 1, {{{-50, -150}, {50, -88}}}},
-        {"sticking out on both sides",
-         {{-150, -50}, {150, 50}},
-         {},
-         1,
-         {{{-150, -50}, {-96, 50}}, {{96, -50}, {150, 50}}}},
+        // Cut rows are cut at the first and last cell that shows, so this keeps its middle.
+        {"sticking out on both sides", {{-150, -50}, {150, 50}}, {}, 1, {{{-150, -50}, {150, 50}}}},
         {"round the corner", {{-50, -50}, {150, 150}}, {}, 1, {{{96, -50}, {150, 88}}, {{-50, 88}, {150, 150}}}},
         {"under a translucent lid", {{-50, -50}, {50, 50}}, {}, 0.5f, {{{-50, -50}, {50, 50}}}},
         {"under a lid that is clipped to its left half",
@@ -187,6 +184,16 @@ TEST_F(Rendering, WhatAnOpaqueQuadHidesIsLeftOutWithoutChangingThePicture) {
                      QuadOver({{-50, -50}, {350, 120}}, Color::White, {{0, 1}, {1, 0}}, Affine::From({}, 33, {1, 1})));
         list.AddQuad(&board, Blend::Additive, QuadOver({{-130, -130}, {-20, 90}}));
         list.AddQuad(&lid, lidBlend, QuadOver({{-200, -250}, {150, 200}}));
+        // Scattered tiles, and a ragged edge that leaves the gradient's rows open to many different widths: all that
+        // stays open must still be painted.
+        for (int i = 0; i < 40; ++i) {
+            const Vec2 corner{float(i * 137 % 520 - 300), float(i * 211 % 680 - 420)};
+            list.AddQuad(&lid, lidBlend, QuadOver({corner, corner + Vec2(20 + i % 3 * 20, 18 + i % 4 * 15)}));
+        }
+        for (int i = 0; i < 20; ++i) {
+            const float y = -400 + i * 34.0f;
+            list.AddQuad(&lid, lidBlend, QuadOver({{-310, y}, {-280 + i * 37 % 90, y + 34}}));
+        }
         list.AddQuad(&board, Blend::Normal, QuadOver({{-40, -40}, {40, 40}}, Color::White.WithAlpha(0.5f)));
         renderer.EndFrame();
         pictures[lidBlend == Blend::Opaque] = renderer.Capture().Pixels();

@@ -99,6 +99,10 @@ private:
     DrawList::PackedVertex origin, across, up;
 };
 
+float Area(const Rect& rect) {
+    return rect.Width() * rect.Height();
+}
+
 /// Which cells of the screen are hidden by what is painted later, going back from the last quad.
 class CoverGrid {
 public:
@@ -127,39 +131,35 @@ public:
         return false;
     }
 
-    /// The open cells that `area` touches, as runs of cells in bands of rows; if there are too many, the box round
-    /// them all. `area` must show.
+    /// The open cells that `area` touches, as few rectangles: rows that are open from the same first to the same last
+    /// cell make one, and of those, the neighbours that the fewest hidden cells part are joined until few are left.
+    /// `area` must show.
     void OpenParts(const Rect& area, std::vector<Rect>& parts) const {
         const auto [left, bottom, right, top] = Touched(area);
         parts.clear();
-        std::size_t bandStart = 0; // The runs of the band that the row before began or carried on.
         for (int row = bottom; row <= top; ++row) {
-            const std::size_t rowStart = parts.size();
-            for (int column = left; column <= right; ++column) {
-                if (hidden[row * columns + column]) continue;
-                int end = column;
-                while (end < right && !hidden[row * columns + end + 1]) ++end;
-                parts.push_back(Cells(column, row, end, row));
-                column = end;
-            }
-            // A row with the same runs as the band above only makes the band taller.
-            const std::size_t runs = parts.size() - rowStart, bandRuns = rowStart - bandStart;
-            const bool same =
-                runs == bandRuns && std::equal(parts.begin() + rowStart, parts.end(), parts.begin() + bandStart,
-                                               [](const Rect& run, const Rect& band) {
-                                                   return run.min.x == band.min.x && run.max.x == band.max.x;
-                                               });
-            if (same && row > bottom) {
-                for (std::size_t i = 0; i < runs; ++i) parts[bandStart + i].max.y = parts[rowStart + i].max.y;
-                parts.resize(rowStart);
-            } else {
-                bandStart = rowStart;
-            }
+            const std::uint8_t* cells = &hidden[row * columns];
+            int first = left, last = right;
+            while (first <= right && cells[first]) ++first;
+            while (last >= first && cells[last]) --last;
+            if (first > last) continue;
+            const Rect run = Cells(first, row, last, row);
+            Rect* band = parts.empty() ? nullptr : &parts.back();
+            if (band && band->max.y == run.min.y && band->min.x == run.min.x && band->max.x == run.max.x)
+                band->max.y = run.max.y;
+            else
+                parts.push_back(run);
         }
-        if (parts.size() > kMostParts) {
-            Rect all = parts.front();
-            for (const Rect& part : parts) all = all.Union(part);
-            parts.assign(1, all);
+        while (parts.size() > kMostParts) {
+            const auto waste = [&](std::size_t i) {
+                const Rect joined = parts[i].Union(parts[i + 1]);
+                return Area(joined) - Area(parts[i]) - Area(parts[i + 1]);
+            };
+            std::size_t best = 0;
+            for (std::size_t i = 1; i + 1 < parts.size(); ++i)
+                if (waste(i) < waste(best)) best = i;
+            parts[best] = parts[best].Union(parts[best + 1]);
+            parts.erase(parts.begin() + best + 1);
         }
         for (Rect& part : parts) part = part.Intersection(area);
     }
