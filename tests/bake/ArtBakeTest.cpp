@@ -179,3 +179,24 @@ TEST_F(ArtBakeTest, KnowsWhichSpritesHideWhatLiesUnderThem) {
     EXPECT_TRUE(Atlases::Find("window")->core.IsEmpty());
     EXPECT_TRUE(Atlases::Find("light")->core.IsEmpty());
 }
+
+TEST_F(ArtBakeTest, PaintsOnlyStripsOfAPictureThatIsMostlyClear) {
+    // A thin rising line leaves most of its box clear; a square fills it.
+    Draw("Things/slope.svg", R"(<path class="paint" d="M0 20 L20 0" stroke="#f00" stroke-width="1.5"/>)");
+    Draw("Things/block.svg", R"(<rect class="paint" width="20" height="20"/>)");
+    Bake();
+    const SpriteFrame& slope = *Atlases::Find("slope");
+    ASSERT_GT(slope.strips.size(), 1);
+    float painted = 0;
+    for (const Rect& strip : slope.strips) {
+        EXPECT_TRUE(slope.bounds.Union(strip) == slope.bounds) << "a strip lies within what is kept";
+        painted += strip.Width() * strip.Height();
+    }
+    EXPECT_LT(painted, slope.bounds.Width() * slope.bounds.Height() / 2);
+    // Every point of the line is in a strip.
+    for (float t = 0.05f; t < 1; t += 0.05f) {
+        const Vec2 point{20 * t, 20 * t};
+        EXPECT_TRUE(std::ranges::any_of(slope.strips, [&](const Rect& strip) { return strip.Contains(point); })) << t;
+    }
+    EXPECT_TRUE(Atlases::Find("block")->strips.empty());
+}

@@ -62,6 +62,7 @@ public:
     }
 
     Vec2 NextPixels() { return {Next<int>(), Next<int>()}; }
+    bool AtEnd() const { return rest.find_first_not_of(' ') == rest.npos; }
 
 private:
     std::string_view rest;
@@ -84,15 +85,18 @@ public:
             const SpriteFrame* frame = &target.frames.emplace_back(ReadFrame(name, line));
             atlas->frames.push_back(frame);
             if (!atlas->variant) target.common.push_back(frame);
+        } else if (kind == "strips" && !target.frames.empty() && target.frames.back().name == name) {
+            while (!line.AtEnd()) target.frames.back().strips.push_back(InUnits(line.NextPixels(), line.NextPixels()));
         } else {
             throw std::runtime_error("the line is out of place");
         }
     }
 
 private:
-    SpriteFrame ReadFrame(std::string_view name, IndexLine& line) const {
+    SpriteFrame ReadFrame(std::string_view name, IndexLine& line) {
         const Vec2 size{line.Next<float>(), line.Next<float>()};
         const Vec2 box = line.NextPixels(), corner = line.NextPixels(), kept = line.NextPixels();
+        lastSize = size, lastBox = box;
         const Vec2 place = line.NextPixels();
         const auto inUnits = [&](float x, float y) { return Vec2{x / box.x, 1 - y / box.y} * size; };
         const auto onPage = [&](float x, float y) { return Vec2{x / pageSize.x, y / pageSize.y}; };
@@ -112,7 +116,14 @@ private:
         return frame;
     }
 
+    /// An area of the last sprite's box, given in pixels from its top left, in units from its bottom left.
+    Rect InUnits(Vec2 corner, Vec2 extent) const {
+        const auto inUnits = [&](float x, float y) { return Vec2{x / lastBox.x, 1 - y / lastBox.y} * lastSize; };
+        return {inUnits(corner.x, corner.y + extent.y), inUnits(corner.x + extent.x, corner.y)};
+    }
+
     Library& target;
+    Vec2 lastSize, lastBox;
     Atlas* atlas = nullptr;
     Texture* page = nullptr;
     Vec2 pageSize;

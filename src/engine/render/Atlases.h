@@ -19,8 +19,9 @@ struct SpriteFrame {
     Rect uv;     ///< `min` goes with `bounds.min`; v runs down the page, so min.y is the greater.
     Edges slice;
     bool additive = false;
-    Rect core;           ///< Within the native box, like `bounds`: nothing under it shows through. May be empty.
-    bool opaque = false; ///< The core is the whole box.
+    Rect core;                ///< Within the native box, like `bounds`: nothing under it shows through. May be empty.
+    std::vector<Rect> strips; ///< Within `bounds`: all of it that need be painted, if that is less than all.
+    bool opaque = false;      ///< The core is the whole box.
     Texture* texture = nullptr;
 };
 

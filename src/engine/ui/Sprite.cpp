@@ -49,6 +49,12 @@ struct Painter {
 
     Vec2 Stretched(Vec2 source) const { return At(box, Within({{}, frame.size}, source)); }
 
+    /// All of the picture, leaving out what is clear where the bake found that worth it.
+    void Whole() const {
+        if (frame.strips.empty()) return Simple(kWhole);
+        for (const Rect& strip : frame.strips) Patch({Stretched(strip.min), Stretched(strip.max)}, strip);
+    }
+
     /// `part` is in fractions of the box.
     void Simple(const Rect& part) const {
         const Rect source = frame.bounds.Intersection({part.min * frame.size, part.max * frame.size});
@@ -196,7 +202,7 @@ void Sprite::Draw(DrawList& list, const Affine& toScreen, Color tint) const {
     case Mode::Sliced: return list.AddMosaic([&] { painter.Sliced(); });
     case Mode::Tiled: return list.AddMosaic([&] { painter.Tiled(); });
     case Mode::Filled: return painter.Filled(Clamp01(fill), fillDirection);
-    default: painter.hides = CoreOnScreen(painter); return painter.Simple(kWhole);
+    default: painter.hides = CoreOnScreen(painter); return painter.Whole();
     }
 }
 

@@ -34,9 +34,17 @@ std::string IndexLine(const Placement& placement) {
     const SpriteTraits& traits = sprite.traits;
     const Area& kept = sprite.kept;
     const Area& core = sprite.core;
-    return fmt::format("sprite\t{}\t{:g} {:g} {} {} {} {} {} {} {} {} {:g} {} {} {} {}\n", sprite.name, traits.width,
-                       traits.height, sprite.boxWidth, sprite.boxHeight, kept.x, kept.y, kept.width, kept.height,
-                       placement.x, placement.y, fmt::join(traits.slice, " "), core.x, core.y, core.width, core.height);
+    std::string line =
+        fmt::format("sprite\t{}\t{:g} {:g} {} {} {} {} {} {} {} {} {:g} {} {} {} {}\n", sprite.name, traits.width,
+                    traits.height, sprite.boxWidth, sprite.boxHeight, kept.x, kept.y, kept.width, kept.height,
+                    placement.x, placement.y, fmt::join(traits.slice, " "), core.x, core.y, core.width, core.height);
+    if (!sprite.strips.empty()) {
+        line += fmt::format("strips\t{}\t", sprite.name);
+        for (const Area& strip : sprite.strips)
+            line += fmt::format("{} {} {} {} ", strip.x, strip.y, strip.width, strip.height);
+        line.back() = '\n';
+    }
+    return line;
 }
 
 /// Rewrites an atlas's contact sheets when its pages have changed since they were last written.

@@ -116,6 +116,46 @@ Area Image::OpaqueCore(int inset) const {
     return core.width > 0 && core.height > 0 ? core : Area{0, 0, 0, 0};
 }
 
+std::vector<Area> Image::VisibleStrips(const Area& area, int reach, std::size_t most) const {
+    // Rows of pixels one band high, for a start.
+    constexpr int kBand = 16;
+    const auto areaOf = [](const Area& a) { return static_cast<long>(a.width) * a.height; };
+    std::vector<Area> strips;
+    for (int top = area.y; top < area.y + area.height; top += kBand) {
+        const int bottom = std::min(top + kBand, area.y + area.height);
+        int left = area.x + area.width, right = area.x - 1;
+        for (int y = std::max(area.y, top - reach); y < std::min(area.y + area.height, bottom + reach); ++y)
+            for (int x = area.x; x < area.x + area.width; ++x)
+                if (At(x, y).a != 0) left = std::min(left, x), right = std::max(right, x);
+        if (right < left) continue;
+        left = std::max(area.x, left - reach);
+        right = std::min(area.x + area.width - 1, right + reach);
+        strips.push_back({left, top, right + 1 - left, bottom - top});
+    }
+    // Neighbours are joined where that costs least, until few are left; a gap between them counts as cost.
+    const auto joined = [](const Area& a, const Area& b) {
+        const int left = std::min(a.x, b.x), right = std::max(a.x + a.width, b.x + b.width);
+        return Area{left, a.y, right - left, b.y + b.height - a.y};
+    };
+    const auto waste = [&](std::size_t i) {
+        return areaOf(joined(strips[i], strips[i + 1])) - areaOf(strips[i]) - areaOf(strips[i + 1]);
+    };
+    while (strips.size() > 1) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i + 1 < strips.size(); ++i)
+            if (waste(i) < waste(best)) best = i;
+        // Joining more than a little is only for keeping the count down.
+        const long cost = waste(best);
+        if (strips.size() <= most && cost > areaOf(joined(strips[best], strips[best + 1])) / 16) break;
+        strips[best] = joined(strips[best], strips[best + 1]);
+        strips.erase(strips.begin() + static_cast<long>(best) + 1);
+    }
+    long painted = 0;
+    for (const Area& strip : strips) painted += areaOf(strip);
+    if (painted > areaOf(area) * 4 / 5) return {};
+    return strips;
+}
+
 Image Image::Cropped(const Area& area) const {
     Image part(area.width, area.height);
     for (int y = 0; y < area.height; ++y)

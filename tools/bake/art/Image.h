@@ -37,6 +37,9 @@ public:
     /// The largest rectangle of pixels that are fully covered, less `inset` on each side that is not the picture's
     /// edge, so that filtering near its rim reads only covered pixels. Empty if there is none so large.
     Area OpaqueCore(int inset) const;
+    /// Bands of rows across `area`, each as narrow as the pixels that show in it or within `reach` of it, and at
+    /// most `most` of them: what must be painted of the picture. Empty if that saves too little to be worth it.
+    std::vector<Area> VisibleStrips(const Area& area, int reach, std::size_t most) const;
     Image Cropped(const Area& area) const;
 
     /// Gives clear pixels the colour of their visible neighbours, so that filtering leaves no dark fringe.

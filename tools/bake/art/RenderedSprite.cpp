@@ -10,28 +10,46 @@ namespace bake {
 
 namespace {
 
-/// What a cache entry holds before the PNG of the kept area.
+/// What a cache entry holds before its strips and the PNG of the kept area.
 struct EntryHeader {
     Area kept;
     Area core;
+    int strips = 0;
 };
+
+/// More draw no faster: each costs a little of its own.
+constexpr std::size_t kMostStrips = 8;
 
 /// Filtering, and shrinking the pages to fit the screen, mix each pixel with its neighbours up to this far.
 constexpr int kFilterReach = 2;
 
 std::string MakeEntry(const std::string& svg, int width, int height, bool trim) {
     const Image whole = Image::FromSvg(svg, width, height);
-    const EntryHeader header{trim ? whole.VisibleArea() : Area{0, 0, width, height}, whole.OpaqueCore(kFilterReach)};
+    EntryHeader header{trim ? whole.VisibleArea() : Area{0, 0, width, height}, whole.OpaqueCore(kFilterReach)};
+    // A picture that is only trimmed, not sliced or tiled, can be painted in strips.
+    const std::vector<Area> strips =
+        trim ? whole.VisibleStrips(header.kept, kFilterReach, kMostStrips) : std::vector<Area>{};
+    header.strips = static_cast<int>(strips.size());
     Image image = whole.Cropped(header.kept);
     image.BleedColor();
-    return std::string(reinterpret_cast<const char*>(&header), sizeof header) + image.ToPng();
+    return std::string(reinterpret_cast<const char*>(&header), sizeof header) +
+           std::string(reinterpret_cast<const char*>(strips.data()), strips.size() * sizeof(Area)) + image.ToPng();
 }
 
-EntryHeader ReadHeader(const fs::path& entry) {
+struct Entry {
     EntryHeader header;
-    if (!std::ifstream(entry, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header))
-        throw SourceError(entry, "is damaged; delete it");
-    return header;
+    std::vector<Area> strips;
+};
+
+Entry ReadEntry(const fs::path& file) {
+    Entry entry;
+    std::ifstream in(file, std::ios::binary);
+    if (in.read(reinterpret_cast<char*>(&entry.header), sizeof entry.header) && entry.header.strips >= 0 &&
+        entry.header.strips <= static_cast<int>(kMostStrips)) {
+        entry.strips.resize(static_cast<std::size_t>(entry.header.strips));
+        if (in.read(reinterpret_cast<char*>(entry.strips.data()), entry.strips.size() * sizeof(Area))) return entry;
+    }
+    throw SourceError(file, "is damaged; delete it");
 }
 
 RenderedSprite Render(const std::string& name, const Composition& composition, const Cache& cache) {
@@ -42,18 +60,18 @@ RenderedSprite Render(const std::string& name, const Composition& composition, c
     const int height = std::max(1, int(std::lround(traits.height * density)));
     const bool trim = !traits.tiled && traits.slice == decltype(traits.slice){};
 
-    // "with core": entries from before the header held the opaque core are not read as such.
-    const fs::path entry =
-        cache.Obtain(fmt::format("sprite with core {} {} {} {}", width, height, trim, composition.svg),
+    // "with core and strips": entries from before the header held those are not read as such.
+    const fs::path file =
+        cache.Obtain(fmt::format("sprite with core and strips {} {} {} {}", width, height, trim, composition.svg),
                      [&] { return MakeEntry(composition.svg, width, height, trim); });
-    const EntryHeader header = ReadHeader(entry);
-    return {name, traits, width, height, header.kept, header.core, entry};
+    Entry entry = ReadEntry(file);
+    return {name, traits, width, height, entry.header.kept, entry.header.core, std::move(entry.strips), file};
 }
 
 } // namespace
 
 Image RenderedSprite::LoadImage() const {
-    return Image::FromPng(std::string_view(ReadFile(entry)).substr(sizeof(EntryHeader)));
+    return Image::FromPng(std::string_view(ReadFile(entry)).substr(sizeof(EntryHeader) + strips.size() * sizeof(Area)));
 }
 
 std::vector<RenderedSprite> RenderSprites(const AtlasPlan& atlas, Sources& sources, const Cache& cache) {

@@ -19,6 +19,7 @@ struct RenderedSprite {
     int boxWidth = 0, boxHeight = 0; ///< The native size, in pixels.
     Area kept;                       ///< What trimming left of that box.
     Area core;                       ///< Within the box, a rectangle through which nothing under it shows.
+    std::vector<Area> strips;        ///< Within the box, what must be painted, if less than all that is kept.
     fs::path entry;                  ///< Sprites that look the same have the same entry.
 
     Image LoadImage() const;
