@@ -12,6 +12,7 @@
 #include "data/Tuning.h"
 #include "fx/results/UI_ResultsPopup.h"
 #include "profile/UserProfile.h"
+#include "tutorial/Tutorial.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -151,7 +152,10 @@ void GameManager::OnApplicationPause(bool paused) {
         UI_PausePopup::Instance || UI_ResultsPopup::Instance || UI_ArenaResultsPopup::Instance || UI_RevivePopup::IsOn;
     // The results of a won battle are on their way, and would bury the popup.
     const bool won = LevelManager::IsLevelBeat() && LevelManager::GetActiveEnemies().empty();
-    if (paused || covered || won || GameplayState() == State::Tutorial) return;
+    // So would a lesson that holds the screen, also while it lets a skill play; and the back key waits for it.
+    const bool taught = GameplayState() == State::Tutorial ||
+                        (Tutorial::Instance && Tutorial::Instance->clickBlocker->collider.enabled);
+    if (paused || covered || won || taught) return;
     BattleStatsProfile::ForcePause = true;
     BattleStatsProfile::Instance->PauseGame();
 }

@@ -12,6 +12,7 @@
 #include "data/Tuning.h"
 #include "data/tables/AmuletDB.h"
 #include "data/tables/HeroDB.h"
+#include "data/tables/LevelDB.h"
 #include "events/Gorvenne_PointConifg.h"
 #include "fx/FXManager.h"
 #include "fx/xp/UI_XpLevelUpPopup.h"
@@ -103,6 +104,8 @@ void UI_CharacterInfo::CloseWindow() {
     case ItemDetails:
         // The item finder may have changed sides since. The level that was chosen may be locked on the other.
         if (UI_DarkModeButton::Instance) UI_DarkModeButton::Instance->ForceDarkModeChange(Data->IsDark);
+        // A change of sides takes the map to that side's last stage, which may not have a level of that number.
+        if (!LevelDB::GetCurrentSubLevel()) return StateManager::GoTo(MainLobby);
         return StateManager::GoTo(LevelDetails);
     case Team:
     case Heroes: return StateManager::GoTo(UI_MainScreen::StateOrigin);

@@ -6,6 +6,7 @@
 #include "app/splash/GorvenneIntro.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
+#include "data/Events.h"
 #include "data/Sounds.h"
 #include "engine/services/Browser.h"
 #include "engine/services/Localization.h"
@@ -44,6 +45,12 @@ constexpr int kCurtainLayer = 94;
 } // namespace
 
 void UI_SettingsPopup::Start() {
+    // The top bar still takes taps while it slides away, and its amounts lead to the shop, which shows the bar.
+    Events::Instance->UI_On_Shop.Subscribe(this, [this](bool on) {
+        if (!on || leaving) return;
+        UI_HUD::Instance->ShowAllTops();
+        Close();
+    });
     Setup();
     SetupSoundMusicButtons();
     LaunchPopup();
@@ -85,8 +92,12 @@ void UI_SettingsPopup::BackClicked() {
 }
 
 void UI_SettingsPopup::Leave() {
-    clicked = leaving = true;
+    Close();
     StateManager::GoTo(ScreenState::MainLobby);
+}
+
+void UI_SettingsPopup::Close() {
+    clicked = leaving = true;
     QuitPopup();
 }
 

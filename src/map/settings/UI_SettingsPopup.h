@@ -25,6 +25,8 @@ private:
     void LaunchPopup();
     void BackClicked();
     void Leave();
+    /// Swells away without choosing where the game goes.
+    void Close();
 
     void UpdateDiagonals();
     void ToggleDiagonals();

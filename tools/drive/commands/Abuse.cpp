@@ -1,5 +1,6 @@
 #include "Command.h"
 #include "Driver.h"
+#include "Options.h"
 #include "Player.h"
 #include "monkey/Monkey.h"
 
@@ -31,7 +32,8 @@ void RunMonkey(const Arguments& arguments) {
 
 void RunKills(const Arguments& arguments) {
     Driver& driver = Driver::Instance();
-    RandomStream chance;
+    // Each seed kills at other moments, not only after other inputs.
+    RandomStream chance(options.seed);
     for (int kills = ToInteger(arguments[0]); kills > 0; --kills) {
         driver.Start({});
         driver.RunCommand({"monkey", std::to_string(chance.Range(1, kMostInputsBeforeAKill)), "anywhere"});

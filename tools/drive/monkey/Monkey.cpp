@@ -13,7 +13,10 @@ namespace drive {
 namespace {
 
 constexpr size_t kTrailLength = 12;
-constexpr int kTriesForTheLobby = 3000;
+/// The longest way back that play needs, from the first battle through the lessons after it, takes about 22,000
+/// frames. Far beyond that the lobby is out of reach, and searching on would only hide it for minutes.
+constexpr std::int64_t kFramesForTheLobby = 60'000;
+constexpr int kFramesBetweenLooks = 20;
 
 bool IsAskingToQuit() {
     const Ref<UI_ConfirmationPopup> prompt = UI_ConfirmationPopup::Instance;
@@ -27,13 +30,8 @@ bool IsInBattle() {
 /// The lobby is idle and the player can use it: some button of the main screen takes a tap, not a curtain over it.
 bool IsLobbyInReach() {
     if (!IsLobbyIdle() || !UI_MainScreen::Instance) return false;
-    const Node& screen = UI_MainScreen::Instance->GetNode();
-    for (const Ref<Node>& node : EverythingShown()) {
-        if (!node->collider.enabled || !ButtonPoint(*node)) continue;
-        for (Ref<Node> above = node; above; above = above->Parent())
-            if (&*above == &screen) return true;
-    }
-    return false;
+    return std::ranges::any_of(UI_MainScreen::Instance->GetNode().GetAll<Node>(),
+                               [](const Ref<Node>& node) { return node->collider.enabled && ButtonPoint(*node); });
 }
 
 } // namespace
@@ -75,11 +73,14 @@ void Monkey::Act() {
 }
 
 void Monkey::FindTheLobby() {
+    const std::int64_t start = Time::Frame();
     for (int tries = 0; !IsLobbyInReach(); ++tries) {
-        if (tries == kTriesForTheLobby) {
+        if (const std::int64_t frames = Time::Frame() - start; frames >= kFramesForTheLobby) {
             SaveShot("stuck.png");
-            throw Failure(IsLobbyIdle() ? "the lobby shows, but nothing of it takes a tap"
-                                        : "the lobby cannot be reached from " + ToString(StateManager::ScreenState));
+            const std::string where = IsLobbyIdle()
+                                          ? "the lobby shows, but nothing of it takes a tap"
+                                          : "the lobby cannot be reached from " + ToString(StateManager::ScreenState);
+            throw Failure(fmt::format("{}, after {} frames and {} tries", where, frames, tries));
         }
         if (const Ref<Tutorial> lesson = Tutorial::Instance; lesson && lesson->tileCollider->collider.enabled) {
             Drag(lesson->tileCollider->position, lesson->tileCollider2->position);
@@ -91,7 +92,9 @@ void Monkey::FindTheLobby() {
         } else {
             TapAt(AnyButton());
         }
-        for (int frame = 0; frame < 40 && !IsLobbyInReach(); ++frame) Frames(1);
+        // Probing every button for a tap is dear, and a lobby found a few frames late is found all the same.
+        Frames(kFramesBetweenLooks);
+        if (!IsLobbyInReach()) Frames(kFramesBetweenLooks);
     }
 }
 
