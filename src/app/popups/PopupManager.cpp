@@ -1,5 +1,6 @@
 #include "app/popups/PopupManager.h"
 
+#include "app/StateManager.h"
 #include "arena/UI_ArenaPopup.h"
 #include "data/Events.h"
 #include "heroes/collection/UI_AmuletPopup.h"
@@ -48,6 +49,9 @@ void PopupManager::Start() {
     OnEntry(events.UI_On_ItemPopup, [](Enums::LevelDrop drop) {
         if (UI_ItemPopup::Instance) UI_ItemPopup::Instance->Destroy();
         UI_ItemPopup::LevelDrop = drop;
+        // Back from one of its levels, the finder keeps the way back that it was first given.
+        if (StateManager::PreviousState != Enums::ScreenState::LevelDetails)
+            UI_ItemPopup::OpenedFrom = StateManager::PreviousState;
         LoadPopup(Popups::ItemPopup);
     });
     OnEntry(events.UI_On_Stall, [] {

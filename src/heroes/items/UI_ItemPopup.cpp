@@ -168,7 +168,8 @@ ScreenState UI_ItemPopup::ReturnState() const {
     if (UI_AmuletPopup::Instance) return ScreenState::Amulets;
     if (isIngredient) return ScreenState::MainLobby;
     if (UI_StorePopup::Instance) return ScreenState::Stall;
-    if (UI_CharacterInfo::Data) return ScreenState::HeroDetails;
+    // The hero details keep their last hero long after they have closed.
+    if (OpenedFrom == ScreenState::HeroDetails && UI_CharacterInfo::Data) return ScreenState::HeroDetails;
     return UI_HeroesPopup::Instance ? ScreenState::Heroes : ScreenState::MainLobby;
 }
 

@@ -11,6 +11,8 @@ public:
     static inline Enums::LevelDrop LevelDrop = Enums::LevelDrop::None;
     /// It has been shown for bubbles, which changes where the level details go back to.
     static inline bool BubbleScreenWasLoaded = false;
+    /// The screen that the finder was opened over. Only a hero's details opened it for that hero.
+    static inline Enums::ScreenState OpenedFrom = Enums::ScreenState::None;
 
     void OnCloseClicked();
 

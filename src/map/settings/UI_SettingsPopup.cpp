@@ -58,7 +58,10 @@ void UI_SettingsPopup::Start() {
 }
 
 void UI_SettingsPopup::Update() {
-    if (Input::KeyWentDown(Input::Key::Back)) creditsOn ? QuitCredits() : BackClicked();
+    if (!Input::KeyWentDown(Input::Key::Back)) return;
+    // A prompt over the popup takes the key for itself, and closes alone.
+    if (UI_ConfirmationPopup::Instance && UI_ConfirmationPopup::Instance->IsOn()) return;
+    creditsOn ? QuitCredits() : BackClicked();
 }
 
 void UI_SettingsPopup::Setup() {
