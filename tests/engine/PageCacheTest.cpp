@@ -123,12 +123,29 @@ TEST_F(Pages, FarOverTheBudgetDropThoseUnseenForASecond) {
     EXPECT_EQ(cache.Bytes(), 2 * 16 * 16 * 4);
 }
 
-TEST_F(Pages, WithinTheBudgetStayUntilIdleForLong) {
-    Texture page = PageFile("page", 16, 16);
-    Draw({&page}, 19 * kSecond);
-    EXPECT_EQ(cache.Size(), 1);
+TEST_F(Pages, WithinTheBudgetThoseOfTheSceneStayAndThoseOfEarlierScenesGoOnceIdleForLong) {
+    // As a battle's effects, which it may go without for longer than that.
+    Texture earlier = PageFile("earlier", 16, 16), ours = PageFile("ours", 16, 16);
+    Draw({&earlier}, 1);
+    Draw({&ours}, 0);
+    cache.BeginScene();
+    Draw({}, 19 * kSecond);
+    EXPECT_EQ(cache.Size(), 2);
     Draw({}, 2 * kSecond);
-    EXPECT_EQ(cache.Size(), 0);
+    EXPECT_EQ(cache.Size(), 1);
+    const std::int64_t reads = cache.Reads();
+    Draw({&ours}, 0);
+    EXPECT_EQ(cache.Reads(), reads) << "the scene's own stayed";
+}
+
+TEST_F(Pages, OverTheBudgetThoseOfEarlierScenesGoAtOnce) {
+    Texture earlier = PageFile("earlier", 16, 16), first = PageFile("first", 16, 16), second = PageFile("second", 8, 8);
+    Draw({&earlier}, 1);
+    Draw({&first}, 0);
+    cache.BeginScene();
+    EXPECT_EQ(cache.Size(), 2) << "within the budget";
+    Draw({&first, &second}, 1);
+    EXPECT_EQ(cache.Bytes(), (16 * 16 + 8 * 8) * 4) << "the earlier scene's went, though seen two frames ago";
 }
 
 TEST_F(Pages, TrimmingDropsOnlyWhatTheLastFrameDidNotDraw) {

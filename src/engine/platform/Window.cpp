@@ -102,7 +102,7 @@ private:
         Application::Draw(renderer.BeginFrame());
         renderer.EndFrame();
         renderer.Present();
-        if (std::exchange(sceneChanged, false)) renderer.TrimPages();
+        if (std::exchange(sceneChanged, false)) renderer.BeginScene();
     }
 
     void Report(Stopwatch::time_point start) {

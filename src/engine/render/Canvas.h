@@ -21,8 +21,11 @@ public:
     virtual ~Canvas() = default;
 
     virtual SDL_Point Size() const = 0;
-    /// Takes over a 32-bit ARGB image.
-    virtual Page MakePage(SdlPtr<SDL_Surface> image) = 0;
+    /// A page of `width` by `height` pixels, whose content is then written with `Write`. Throws if it cannot be made.
+    virtual Page MakePage(int width, int height) = 0;
+    /// Overwrites `area` of `page` with 32-bit ARGB pixels, in rows that lie `pitch` bytes apart. A card keeps its own
+    /// copy, so the pixels can go as soon as this returns.
+    virtual void Write(Page& page, const SDL_Rect& area, const void* pixels, int pitch) = 0;
 
     virtual void Clear(SDL_Color color) = 0;
     /// Positions are in pixels, four vertices to a quad. An empty page is plain white.
