@@ -68,8 +68,11 @@ public:
 
     SDL_Point Size() const override { return size; }
     Page MakePage(int width, int height) override {
-        return {.inMemory = SdlPtr<SDL_Surface>(SdlCheck(
-                    SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "cannot make it"))};
+        auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width) * height);
+        SdlPtr<SDL_Surface> surface(SdlCheck(
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888),
+            "cannot make it"));
+        return {.inMemory = std::move(surface), .pixels = std::move(pixels)};
     }
 
     void Write(Page& page, const SDL_Rect& area, const void* pixels, int pitch) override {

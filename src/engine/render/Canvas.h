@@ -12,6 +12,8 @@ public:
     struct Page {
         SdlPtr<SDL_Surface> inMemory;
         SdlPtr<SDL_Texture> onCard;
+        /// The pixels of `inMemory`, left as they come until written, as every one of them is.
+        std::unique_ptr<std::uint32_t[]> pixels;
     };
 
     /// Uses the graphics card, in step with the display, if there is a driver for it.

@@ -26,8 +26,9 @@ constexpr int kIdleFramesFarOverBudget = 60;
 /// Rows travel in batches of about this many pixels, a quarter of a megabyte: small beside a page, and few enough that
 /// handing them on costs little.
 constexpr int kBatchPixels = 64 * 1024;
-/// Batches read ahead of the canvas, at most, for each thread reading.
-constexpr std::size_t kBatchesWaitingPerReader = 2;
+/// Batches read ahead of the canvas, at most: as much as one whole page of 2048 by 2048, so that readers seldom wait
+/// for a busy main thread, and pages being read never take more than that on top of their copies.
+constexpr std::size_t kMostBatchesWaiting = 64;
 
 int RowsPerBatch(int width) {
     return std::max(1, kBatchPixels / std::max(width, 1));
@@ -99,7 +100,7 @@ void ReadPages(std::span<const std::filesystem::path> files, float density,
     std::atomic<std::size_t> next = 0;
     const auto hand = [&](std::size_t index, PageRows& rows) {
         std::unique_lock lock(mutex);
-        room.wait(lock, [&] { return abandoned || waiting.size() < threads * kBatchesWaitingPerReader; });
+        room.wait(lock, [&] { return abandoned || waiting.size() < kMostBatchesWaiting; });
         if (abandoned) return;
         waiting.emplace_back(index, std::move(rows));
         arrived.notify_one();
