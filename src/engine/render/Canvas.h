@@ -12,7 +12,7 @@ public:
     struct Page {
         SdlPtr<SDL_Surface> inMemory;
         SdlPtr<SDL_Texture> onCard;
-        /// The pixels of `inMemory`, left as they come until written, as every one of them is.
+        /// Behind `inMemory`. They are not cleared when made, since every page is written whole.
         std::unique_ptr<std::uint32_t[]> pixels;
     };
 
