@@ -108,10 +108,10 @@ private:
     }
 
     void Draw() {
+        if (std::exchange(sceneChanged, false)) renderer.BeginScene();
         Application::Draw(renderer.BeginFrame());
         renderer.EndFrame();
         renderer.Present();
-        if (std::exchange(sceneChanged, false)) renderer.BeginScene();
     }
 
     void Report(Stopwatch::time_point start) {

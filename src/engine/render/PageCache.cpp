@@ -198,8 +198,13 @@ void PageCache::Take(Entry& entry, const PageRows& rows) {
 }
 
 void PageCache::Make(Entry& entry, int width, int height) {
+    // So that pages of a scene that has just gone, or of a screen that has just closed, never lie beside all of
+    // those that take their place.
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    const std::size_t farOver = budget / 8 * 9;
+    Trim(bytes < farOver ? farOver - bytes : 0, kIdleFramesFarOverBudget);
     entry.page = canvas.MakePage(width, height);
-    entry.bytes = static_cast<std::size_t>(width) * height * 4;
+    entry.bytes = bytes;
 }
 
 void PageCache::Update(const Texture& texture, Canvas::Page& page, PixelRect area) {
@@ -218,11 +223,15 @@ void PageCache::Update(const Texture& texture, Canvas::Page& page, PixelRect are
 }
 
 void PageCache::Prefetch(std::span<Texture* const> textures) {
+    // Those already held that the frame draws are seen now, so that new ones make room only at others' cost.
     std::vector<Texture*> files; // Most frames find none, and allocate nothing.
-    for (Texture* texture : textures)
-        if (texture && !texture->Path().empty() && !entries.contains(texture->Id()) &&
-            std::ranges::find(files, texture) == files.end())
+    for (Texture* texture : textures) {
+        if (!texture) continue;
+        if (const auto held = entries.find(texture->Id()); held != entries.end())
+            held->second.lastUsed = frame;
+        else if (!texture->Path().empty() && std::ranges::find(files, texture) == files.end())
             files.push_back(texture);
+    }
     // A single page is read as well where it is drawn.
     if (files.size() < 2) return;
 
@@ -271,7 +280,7 @@ void PageCache::NextFrame() {
 }
 
 void PageCache::BeginScene() {
-    sceneStart = frame;
+    sceneStart = frame + 1;
     TrimToBudget();
 }
 

@@ -40,17 +40,17 @@ public:
 
     /// The up-to-date copy of `texture`; null, after one fault in the log, if it cannot be loaded.
     const Canvas::Page* Get(Texture& texture);
-    /// Reads the files of those of `textures` that it holds no copy of, side by side on worker threads, and writes
-    /// their rows into their copies here as they come, so that a frame which needs several new pages waits for little
-    /// more than the slowest.
+    /// Counts `textures`, which the frame draws, as seen. Reads the files of those that it holds no copy of, side by
+    /// side on worker threads, and writes their rows into their copies here as they come, so that a frame which needs
+    /// several new pages waits for little more than the slowest.
     void Prefetch(std::span<Texture* const> textures);
     /// Pages read from files are kept at this share of their width and height, at most 1: as dense as the display
     /// shows them, and no denser. A change drops those loaded at another.
     void SetDensity(float share);
     /// Ages the pages, and drops those that have been idle for long, or for a while if there are too many.
     void NextFrame();
-    /// A new scene shows from the last frame on: the pages that it draws are its own from then, and those that frame
-    /// did not draw go, those used least lately first, until the rest fit the budget.
+    /// A new scene shows from the next frame on: the pages that it draws are its own from then. Those of earlier scenes
+    /// go, those used least lately first, until the rest fit the budget, and go first when a new page needs room.
     void BeginScene();
     /// Drops the pages last used more than this many frames ago.
     void ReleaseIdle(std::int64_t frames);
@@ -76,6 +76,7 @@ private:
     void Load(Texture& texture, Entry& entry);
     /// Writes rows read from a file into its copy, which the first of them makes.
     void Take(Entry& entry, const PageRows& rows);
+    /// Makes the copy, once pages that the frame does not draw have made room for it as they would in the next.
     void Make(Entry& entry, int width, int height);
     /// Copies `area` of a picture kept in memory to its copy.
     void Update(const Texture& texture, Canvas::Page& page, PixelRect area);

@@ -37,8 +37,8 @@ public:
 
     /// Lets go of every page that the last frame did not draw. Time does the same for pages that earlier scenes drew.
     void ReleaseUnusedPages();
-    /// A new scene showed in the last frame. Pages that it draws stay while it lasts, budget allowing, and those that
-    /// the frame did not draw go, those idle longest first, until the rest fit the budget.
+    /// A new scene shows from the next frame on. Pages that it draws stay while it lasts, budget allowing; those of
+    /// earlier scenes go, those idle longest first, until the rest fit the budget, and make room for its new ones.
     void BeginScene();
     std::size_t LoadedPages() const;
     std::size_t LoadedPageBytes() const;
