@@ -26,9 +26,9 @@ constexpr int kIdleFramesFarOverBudget = 60;
 /// Rows travel in batches of about this many pixels, a quarter of a megabyte: small beside a page, and few enough that
 /// handing them on costs little.
 constexpr int kBatchPixels = 64 * 1024;
-/// Batches read ahead of the canvas, at most: as much as one whole page of 2048 by 2048, so that readers seldom wait
-/// for a busy main thread, and pages being read never take more than that on top of their copies.
-constexpr std::size_t kMostBatchesWaiting = 64;
+/// Batches read ahead of the canvas, at most: a quarter of a page of 2048 by 2048. Enough that readers seldom wait for
+/// the main thread, and little beside the pages themselves.
+constexpr std::size_t kMostBatchesWaiting = 16;
 
 int RowsPerBatch(int width) {
     return std::max(1, kBatchPixels / std::max(width, 1));
