@@ -94,6 +94,12 @@ protected:
         for (int frame = 0; frame < frames; ++frame) cache.NextFrame();
     }
 
+    /// Between frames, as a new scene loads; its first frame follows.
+    void BeginScene() {
+        cache.BeginScene();
+        cache.NextFrame();
+    }
+
     TemporaryFolder folder;
     std::unique_ptr<Canvas> canvas = Canvas::InMemory(8, 8);
     /// Room for two pages of 16 by 16.
@@ -123,12 +129,40 @@ TEST_F(Pages, FarOverTheBudgetDropThoseUnseenForASecond) {
     EXPECT_EQ(cache.Bytes(), 2 * 16 * 16 * 4);
 }
 
-TEST_F(Pages, WithinTheBudgetStayUntilIdleForLong) {
-    Texture page = PageFile("page", 16, 16);
-    Draw({&page}, 19 * kSecond);
-    EXPECT_EQ(cache.Size(), 1);
+TEST_F(Pages, WithinTheBudgetThoseOfTheSceneStayAndThoseOfEarlierScenesGoOnceIdleForLong) {
+    // As a battle's effects, which it may go without for longer than that.
+    Texture earlier = PageFile("earlier", 16, 16), ours = PageFile("ours", 16, 16);
+    Draw({&earlier}, 1);
+    BeginScene();
+    Draw({&ours}, 19 * kSecond);
+    EXPECT_EQ(cache.Size(), 2);
     Draw({}, 2 * kSecond);
-    EXPECT_EQ(cache.Size(), 0);
+    EXPECT_EQ(cache.Size(), 1);
+    const std::int64_t reads = cache.Reads();
+    Draw({&ours}, 0);
+    EXPECT_EQ(cache.Reads(), reads) << "the scene's own stayed";
+}
+
+TEST_F(Pages, OverTheBudgetThoseOfEarlierScenesGoAtOnce) {
+    Texture earlier = PageFile("earlier", 16, 16), first = PageFile("first", 16, 16), second = PageFile("second", 8, 8);
+    Draw({&earlier}, 1);
+    BeginScene();
+    Draw({&first}, 0);
+    EXPECT_EQ(cache.Size(), 2) << "within the budget";
+    Draw({&first, &second}, 1);
+    EXPECT_EQ(cache.Bytes(), (16 * 16 + 8 * 8) * 4) << "the earlier scene's went, though seen two frames ago";
+}
+
+TEST_F(Pages, ANewPageFarOverTheBudgetMakesRoomBeforeItIsMadeNotAFrameLater) {
+    // So that the pages of a scene that has gone never lie beside all of those that take their place.
+    Texture old = PageFile("old", 16, 16), shared = PageFile("shared", 16, 16), fresh = PageFile("fresh", 16, 16);
+    Draw({&old, &shared}, 1);
+    BeginScene();
+    Draw({&shared, &fresh}, 0);
+    EXPECT_EQ(cache.Size(), 2);
+    const std::int64_t reads = cache.Reads();
+    Draw({&shared, &fresh}, 0);
+    EXPECT_EQ(cache.Reads(), reads) << "the old one went, not the one the frame draws too";
 }
 
 TEST_F(Pages, TrimmingDropsOnlyWhatTheLastFrameDidNotDraw) {

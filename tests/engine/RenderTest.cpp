@@ -128,7 +128,8 @@ TEST(DrawList, ACutQuadKeepsItsPictureAndColoursInPlace) {
 class Rendering : public testing::Test {
 protected:
     /// The colours found in a block of the picture.
-    std::set<std::uint32_t> ColorsIn(PixelRect area) {
+    std::set<std::uint32_t> ColorsIn(PixelRect area) { return ColorsIn(renderer, area); }
+    static std::set<std::uint32_t> ColorsIn(Renderer& renderer, PixelRect area) {
         renderer.EndFrame();
         const Texture picture = renderer.Capture();
         std::set<std::uint32_t> colors;
@@ -233,6 +234,31 @@ TEST_F(Rendering, FollowsChangedPixelsAndLetsGoOfUnusedPages) {
     EXPECT_EQ(renderer.LoadedPages(), 2);
     renderer.ReleaseUnusedPages();
     EXPECT_EQ(renderer.LoadedPages(), 1);
+}
+
+TEST_F(Rendering, DrawsInkWhiteAsFarAsItCoversAndFollowsWhatIsWritten) {
+    Texture ink(2, 1, std::vector<std::uint8_t>{0, 255});
+    const auto paint = [&](Renderer& target) {
+        DrawList& list = target.BeginFrame();
+        list.AddQuad(nullptr, Blend::Normal, QuadOver(kScreen, Color::Red));
+        // Each half of the screen shows the middle of one pixel.
+        list.AddQuad(&ink, Blend::Normal,
+                     QuadOver({{-320, -568}, {0, 568}}, Color::White, {{0.25f, 0.5f}, {0.25f, 0.5f}}));
+        list.AddQuad(&ink, Blend::Normal,
+                     QuadOver({{0, -568}, {320, 568}}, Color::White, {{0.75f, 0.5f}, {0.75f, 0.5f}}));
+    };
+    paint(renderer);
+    EXPECT_THAT(ColorsIn({100, 500, 4, 4}), testing::ElementsAre(0xff0000));
+    EXPECT_THAT(ColorsIn({500, 500, 4, 4}), testing::ElementsAre(0xffffff));
+
+    const std::uint8_t half = 0x80;
+    ink.Write({0, 0, 1, 1}, &half, 1);
+    paint(renderer);
+    EXPECT_THAT(ColorsIn({100, 500, 4, 4}), testing::ElementsAre(0xff8080));
+
+    Renderer another{640, 1136, kScreen.Size()};
+    paint(another);
+    EXPECT_THAT(ColorsIn(another, {100, 500, 4, 4}), testing::ElementsAre(0xff8080)) << "all that was written is kept";
 }
 
 TEST_F(Rendering, ReadsTheNewPagesOfAFrameTogetherEachIntoItsOwnPlace) {

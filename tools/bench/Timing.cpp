@@ -1,15 +1,16 @@
 #include "Timing.h"
 
 #include "engine/render/PageCache.h"
+#include "engine/render/Texture.h"
 
 #include <set>
 
 double MillisecondsToReadPages(const engine::DrawList& frame) {
-    std::set<const engine::Texture*> pages;
+    std::set<std::filesystem::path> pages;
     for (const engine::DrawList::Batch& batch : frame.Batches())
-        if (batch.texture) pages.insert(batch.texture);
-    const std::vector<const engine::Texture*> files(pages.begin(), pages.end());
-    return MillisecondsOf([&] { engine::ReadImages(files, [](std::size_t, engine::ImageRead) {}); });
+        if (batch.texture && !batch.texture->Path().empty()) pages.insert(batch.texture->Path());
+    const std::vector<std::filesystem::path> files(pages.begin(), pages.end());
+    return MillisecondsOf([&] { engine::ReadPages(files, 1, [](std::size_t, engine::PageRows&) {}); });
 }
 
 double NinetyNinthPercentile(std::vector<double>& times) {

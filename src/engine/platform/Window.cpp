@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/FrameReport.h"
 #include "engine/render/Atlases.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sdl.h"
 #include "engine/scene/Application.h"
@@ -11,8 +12,6 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/TextInput.h"
-
-#include <SDL_image.h>
 
 #include <chrono>
 #include <thread>
@@ -61,15 +60,25 @@ public:
         Scenes::Loaded.Subscribe(this, [this] { sceneChanged = true; });
     }
 
+    /// Reads the page only as far down as the icon goes.
     void SetIcon(const SpriteFrame& frame) {
-        const SdlPtr<SDL_Surface> page(IMG_Load(frame.texture->Path().c_str()));
-        if (!page) return;
-        const Vec2 corner = Vec2(frame.uv.min.x, frame.uv.max.y) * Vec2(page->w, page->h);
-        const Vec2 size = Vec2(frame.uv.Width(), -frame.uv.Height()) * Vec2(page->w, page->h);
+        PngReader page(frame.texture->Path());
+        const Vec2 pageSize(page.Width(), page.Height());
+        const Vec2 corner = Vec2(frame.uv.min.x, frame.uv.max.y) * pageSize;
+        const Vec2 size = Vec2(frame.uv.Width(), -frame.uv.Height()) * pageSize;
         const SDL_Rect area{RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)};
+        if (area.x < 0 || area.y < 0 || area.x + area.w > page.Width() || area.y + area.h > page.Height()) return;
         const SdlPtr<SDL_Surface> icon(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888));
-        SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
-        if (SDL_BlitSurface(page.get(), &area, icon.get(), nullptr) == 0) SDL_SetWindowIcon(window.get(), icon.get());
+        if (!icon) return;
+        std::vector<std::uint32_t> row(page.Width());
+        for (int y = 0; y < area.y + area.h; ++y) {
+            page.ReadRow(row.data());
+            if (y >= area.y)
+                std::copy_n(&row[area.x], area.w,
+                            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) +
+                                                             (y - area.y) * icon->pitch));
+        }
+        SDL_SetWindowIcon(window.get(), icon.get());
     }
 
     void Run() {
@@ -99,10 +108,10 @@ private:
     }
 
     void Draw() {
+        if (std::exchange(sceneChanged, false)) renderer.BeginScene();
         Application::Draw(renderer.BeginFrame());
         renderer.EndFrame();
         renderer.Present();
-        if (std::exchange(sceneChanged, false)) renderer.TrimPages();
     }
 
     void Report(Stopwatch::time_point start) {
@@ -191,10 +200,13 @@ Window::Window(const std::string& title, std::optional<Vec2> size) : loop(std::m
 Window::~Window() = default;
 
 void Window::SetIcon(std::string_view sprite) {
-    if (const SpriteFrame* frame = Atlases::Find(sprite))
+    const SpriteFrame* frame = Atlases::Find(sprite);
+    if (!frame) return Log::Missing("sprite", sprite);
+    try {
         loop->SetIcon(*frame);
-    else
-        Log::Missing("sprite", sprite);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The window has no icon: ") + error.what());
+    }
 }
 
 void Window::Run() {

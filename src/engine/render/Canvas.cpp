@@ -26,13 +26,16 @@ public:
         return size;
     }
 
-    Page MakePage(SdlPtr<SDL_Surface> image) override {
+    Page MakePage(int width, int height) override {
         SdlPtr<SDL_Texture> texture(SdlCheck(
-            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image->w, image->h),
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
             "cannot upload it"));
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        SDL_UpdateTexture(texture.get(), nullptr, image->pixels, image->pitch);
         return {.onCard = std::move(texture)};
+    }
+
+    void Write(Page& page, const SDL_Rect& area, const void* pixels, int pitch) override {
+        SDL_UpdateTexture(page.onCard.get(), &area, pixels, pitch);
     }
 
     void Clear(SDL_Color color) override {
@@ -72,7 +75,20 @@ public:
     explicit MemoryCanvas(SDL_Point size) : size(size) {}
 
     SDL_Point Size() const override { return size; }
-    Page MakePage(SdlPtr<SDL_Surface> image) override { return {.inMemory = std::move(image)}; }
+    Page MakePage(int width, int height) override {
+        auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width) * height);
+        SdlPtr<SDL_Surface> surface(SdlCheck(
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888),
+            "cannot make it"));
+        return {.inMemory = std::move(surface), .pixels = std::move(pixels)};
+    }
+
+    void Write(Page& page, const SDL_Rect& area, const void* pixels, int pitch) override {
+        SDL_Surface& surface = *page.inMemory;
+        for (int row = 0; row < area.h; ++row)
+            std::memcpy(static_cast<std::uint8_t*>(surface.pixels) + (area.y + row) * surface.pitch + area.x * 4,
+                        static_cast<const std::uint8_t*>(pixels) + row * pitch, static_cast<std::size_t>(area.w) * 4);
+    }
 
     void Clear(SDL_Color color) override {
         if (const SDL_Point wanted = Size(); !surface || surface->w != wanted.x || surface->h != wanted.y) {

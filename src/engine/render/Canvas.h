@@ -12,6 +12,8 @@ public:
     struct Page {
         SdlPtr<SDL_Surface> inMemory;
         SdlPtr<SDL_Texture> onCard;
+        /// Behind `inMemory`. They are not cleared when made, since every page is written whole.
+        std::unique_ptr<std::uint32_t[]> pixels;
     };
 
     /// Uses the graphics card, in step with the display, if there is a driver for it.
@@ -21,8 +23,11 @@ public:
     virtual ~Canvas() = default;
 
     virtual SDL_Point Size() const = 0;
-    /// Takes over a 32-bit ARGB image.
-    virtual Page MakePage(SdlPtr<SDL_Surface> image) = 0;
+    /// A page of `width` by `height` pixels, whose content is then written with `Write`. Throws if it cannot be made.
+    virtual Page MakePage(int width, int height) = 0;
+    /// Overwrites `area` of `page` with 32-bit ARGB pixels, in rows that lie `pitch` bytes apart. A card keeps its own
+    /// copy, so the pixels can go as soon as this returns.
+    virtual void Write(Page& page, const SDL_Rect& area, const void* pixels, int pitch) = 0;
 
     virtual void Clear(SDL_Color color) = 0;
     /// Positions are in pixels, four vertices to a quad. An empty page is plain white.

@@ -1,28 +1,38 @@
 #include "engine/render/PageCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/Shrink.h"
 #include "engine/render/Texture.h"
-
-#include <png.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace engine {
 namespace {
 
-/// Long enough that an effect which plays once a turn is not read from disk each time.
+/// A page that no scene since has drawn goes once unseen for this long.
 constexpr int kIdleFrames = 20 * 60;
-/// Over the budget, a page goes early, though not within the time of a turn: a battle's effects stay loaded. Far over
-/// it, as when screens that cover each other open in quick succession, it goes sooner.
+/// Over the budget, pages of earlier scenes go first; then the scene's own, though not within the time of a turn, so
+/// that a battle's effects stay loaded. Far over it, as when screens that cover each other open in quick succession,
+/// they go sooner.
 constexpr int kIdleFramesOverBudget = 8 * 60;
 constexpr int kIdleFramesFarOverBudget = 60;
+/// Rows travel in batches of about this many pixels, a quarter of a megabyte: small beside a page, and few enough that
+/// handing them on costs little.
+constexpr int kBatchPixels = 64 * 1024;
+/// Batches read ahead of the canvas, at most: a quarter of a page of 2048 by 2048. Enough that readers seldom wait for
+/// the main thread, and little beside the pages themselves.
+constexpr std::size_t kMostBatchesWaiting = 16;
+
+int RowsPerBatch(int width) {
+    return std::max(1, kBatchPixels / std::max(width, 1));
+}
 
 SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
     auto* pixels = const_cast<std::uint32_t*>(texture.Pixels().data());
@@ -32,122 +42,224 @@ SdlPtr<SDL_Surface> ViewOf(const Texture& texture) {
                  "cannot make an image"));
 }
 
-/// Decodes straight into the image's own rows, in its byte order: a third quicker than decoding first and converting.
-SdlPtr<SDL_Surface> ReadPng(const std::filesystem::path& file) {
-    // The codec lets go of the file by itself when it fails or finishes, and otherwise holds it until freed.
-    png_image codec{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&codec, file.c_str()))
-        throw std::runtime_error(std::string("cannot read it: ") + codec.message);
-    codec.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB; // ARGB as 32-bit words
-    SdlPtr<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(codec.width), static_cast<int>(codec.height), 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!image) png_image_free(&codec);
-    SdlCheck(image.get(), "cannot make an image");
-    if (!png_image_finish_read(&codec, nullptr, image->pixels, image->pitch, nullptr))
-        throw std::runtime_error(std::string("cannot read it: ") + codec.message);
-    return image;
+SdlPtr<SDL_Surface> MakeImage(int width, int height) {
+    return SdlPtr<SDL_Surface>(SdlCheck(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                                        "cannot make an image"));
 }
 
-/// Rounded up, so that no sprite loses more than the display shows.
-SdlPtr<SDL_Surface> ShrinkTo(SdlPtr<SDL_Surface> image, float share) {
-    const auto scaled = [share](int pixels) { return std::max(1, static_cast<int>(std::ceil(pixels * share))); };
-    return Shrink(*image, scaled(image->w), scaled(image->h));
+std::uint32_t* RowOf(SDL_Surface& image, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(image.pixels) + y * image.pitch);
 }
 
 } // namespace
 
-SdlPtr<SDL_Surface> ImageOf(const Texture& texture, float density) {
-    if (texture.Path().empty()) return ViewOf(texture);
-    SdlPtr<SDL_Surface> image = ReadPng(texture.Path());
-    return density < 1 ? ShrinkTo(std::move(image), density) : std::move(image);
+void ReadPage(const std::filesystem::path& file, float density, const std::function<void(PageRows&)>& take) {
+    PngReader png(file);
+    // Rounded up, so that no sprite loses more than the display shows.
+    const auto scaled = [&](int pixels) {
+        return std::clamp(static_cast<int>(std::ceil(pixels * density)), 1, pixels);
+    };
+    PageRows batch{.width = scaled(png.Width()), .height = scaled(png.Height())};
+    std::optional<RowShrinker> shrinker;
+    std::vector<std::uint32_t> source;
+    if (batch.width < png.Width() || batch.height < png.Height()) {
+        shrinker.emplace(png.Width(), png.Height(), batch.width, batch.height);
+        source.resize(png.Width());
+    }
+
+    const int rowsPerBatch = RowsPerBatch(batch.width);
+    const auto row = [&] { return &batch.pixels[static_cast<std::size_t>(batch.rows) * batch.width]; };
+    for (int y = 0; y < png.Height(); ++y) {
+        // `take` may have kept the last batch's pixels.
+        if (batch.rows == 0) batch.pixels.resize(static_cast<std::size_t>(rowsPerBatch) * batch.width);
+        if (!shrinker) {
+            png.ReadRow(row());
+        } else {
+            png.ReadRow(source.data());
+            const std::uint32_t* shrunk = shrinker->Add(source.data());
+            if (!shrunk) continue;
+            std::copy_n(shrunk, batch.width, row());
+        }
+        if (++batch.rows < rowsPerBatch && batch.top + batch.rows < batch.height) continue;
+        batch.pixels.resize(static_cast<std::size_t>(batch.rows) * batch.width);
+        take(batch);
+        batch.top += batch.rows;
+        batch.rows = 0;
+    }
 }
 
-void ReadImages(std::span<const Texture* const> textures, const std::function<void(std::size_t, ImageRead)>& take,
-                float density) {
+void ReadPages(std::span<const std::filesystem::path> files, float density,
+               const std::function<void(std::size_t, PageRows&)>& take) {
+    const std::size_t threads = std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), files.size());
     std::mutex mutex;
-    std::condition_variable someRead;
-    std::vector<std::pair<std::size_t, ImageRead>> read; // Guarded by the mutex.
+    std::condition_variable arrived, room;
+    // Guarded by the mutex.
+    std::deque<std::pair<std::size_t, PageRows>> waiting;
+    bool abandoned = false;
+
     std::atomic<std::size_t> next = 0;
+    const auto hand = [&](std::size_t index, PageRows& rows) {
+        std::unique_lock lock(mutex);
+        room.wait(lock, [&] { return abandoned || waiting.size() < kMostBatchesWaiting; });
+        if (abandoned) return;
+        waiting.emplace_back(index, std::move(rows));
+        arrived.notify_one();
+    };
     const auto readWhatIsLeft = [&] {
-        for (std::size_t index; (index = next++) < textures.size();) {
-            ImageRead image;
+        for (std::size_t index; (index = next++) < files.size();) {
             try {
-                image.image = ImageOf(*textures[index], density);
+                ReadPage(files[index], density, [&](PageRows& rows) { hand(index, rows); });
             } catch (...) {
-                image.error = std::current_exception();
+                PageRows failure{.error = std::current_exception()};
+                hand(index, failure);
             }
-            const std::scoped_lock lock(mutex);
-            read.emplace_back(index, std::move(image));
-            someRead.notify_one();
         }
     };
 
     // Declared last, so that they are joined before what they share goes.
     std::vector<std::jthread> readers;
-    const std::size_t threads =
-        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), textures.size());
     for (std::size_t reader = 0; reader < threads; ++reader) readers.emplace_back(readWhatIsLeft);
-    for (std::size_t taken = 0; taken < textures.size();) {
-        std::vector<std::pair<std::size_t, ImageRead>> arrived;
-        {
-            std::unique_lock lock(mutex);
-            someRead.wait(lock, [&] { return !read.empty(); });
-            arrived.swap(read);
+    const auto abandon = [&] {
+        next = files.size();
+        const std::scoped_lock lock(mutex);
+        abandoned = true;
+        room.notify_all();
+    };
+    try {
+        for (std::size_t done = 0; done < files.size();) {
+            std::deque<std::pair<std::size_t, PageRows>> arrivals;
+            {
+                std::unique_lock lock(mutex);
+                arrived.wait(lock, [&] { return !waiting.empty(); });
+                arrivals.swap(waiting);
+                room.notify_all();
+            }
+            for (auto& [index, rows] : arrivals) {
+                take(index, rows);
+                done += rows.Last();
+            }
         }
-        for (auto& [index, image] : arrived) {
-            take(index, std::move(image));
-            ++taken;
-        }
+    } catch (...) {
+        abandon();
+        throw;
     }
 }
 
+SdlPtr<SDL_Surface> ImageOf(const Texture& texture, float density) {
+    if (!texture.Path().empty()) {
+        SdlPtr<SDL_Surface> image;
+        ReadPage(texture.Path(), density, [&](PageRows& rows) {
+            if (!image) image = MakeImage(rows.width, rows.height);
+            for (int y = 0; y < rows.rows; ++y)
+                std::copy_n(&rows.pixels[static_cast<std::size_t>(y) * rows.width], rows.width,
+                            RowOf(*image, rows.top + y));
+        });
+        return image;
+    }
+    if (!texture.IsInk()) return ViewOf(texture);
+    SdlPtr<SDL_Surface> image = MakeImage(texture.Width(), texture.Height());
+    texture.Read({0, 0, texture.Width(), texture.Height()}, RowOf(*image, 0), image->pitch / 4);
+    return image;
+}
+
 const Canvas::Page* PageCache::Get(Texture& texture) {
-    const bool isNew = !entries.contains(texture.Id());
-    Entry& entry = entries[texture.Id()];
+    const auto [found, isNew] = entries.try_emplace(texture.Id());
+    Entry& entry = found->second;
     entry.lastUsed = frame;
     const std::optional<PixelRect> changes = texture.TakeChanges();
     if (isNew) {
-        ++reads;
-        Guarded("texture " + texture.Path().string(), [&] {
-            SdlPtr<SDL_Surface> image = Read(texture);
-            entry.fromFile = !texture.Path().empty();
-            entry.bytes = static_cast<std::size_t>(image->pitch) * image->h;
-            entry.page = canvas.MakePage(std::move(image));
-        });
-    } else if (changes && entry.page && entry.page->onCard) {
-        const SDL_Rect area{changes->x, changes->y, changes->width, changes->height};
-        SDL_UpdateTexture(entry.page->onCard.get(), &area, &texture.Pixels()[area.y * texture.Width() + area.x],
-                          texture.Width() * 4);
+        Load(texture, entry);
+    } else if (changes && entry.page) {
+        Guarded("texture", [&] { Update(texture, *entry.page, *changes); });
     }
     return entry.page ? &*entry.page : nullptr;
 }
 
+void PageCache::Load(Texture& texture, Entry& entry) {
+    ++reads;
+    entry.fromFile = !texture.Path().empty();
+    try {
+        if (entry.fromFile) {
+            ReadPage(texture.Path(), density, [&](PageRows& rows) { Take(entry, rows); });
+        } else {
+            Make(entry, texture.Width(), texture.Height());
+            Update(texture, *entry.page, {0, 0, texture.Width(), texture.Height()});
+        }
+    } catch (const std::exception& error) {
+        entry.page.reset();
+        entry.bytes = 0;
+        Log::Fault("texture " + texture.Path().string() + ": " + error.what());
+    }
+}
+
+void PageCache::Take(Entry& entry, const PageRows& rows) {
+    if (!entry.page) Make(entry, rows.width, rows.height);
+    canvas.Write(*entry.page, {0, rows.top, rows.width, rows.rows}, rows.pixels.data(), rows.width * 4);
+}
+
+void PageCache::Make(Entry& entry, int width, int height) {
+    // So that pages of a scene that has just gone, or of a screen that has just closed, never lie beside all of
+    // those that take their place.
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    const std::size_t farOver = budget / 8 * 9;
+    Trim(bytes < farOver ? farOver - bytes : 0, kIdleFramesFarOverBudget);
+    entry.page = canvas.MakePage(width, height);
+    entry.bytes = bytes;
+}
+
+void PageCache::Update(const Texture& texture, Canvas::Page& page, PixelRect area) {
+    if (!texture.IsInk()) {
+        const std::uint32_t* first = &texture.Pixels()[static_cast<std::size_t>(area.y) * texture.Width() + area.x];
+        canvas.Write(page, {area.x, area.y, area.width, area.height}, first, texture.Width() * 4);
+        return;
+    }
+    const int rowsPerBatch = RowsPerBatch(area.width);
+    staging.resize(static_cast<std::size_t>(rowsPerBatch) * area.width);
+    for (int top = area.y; top < area.y + area.height; top += rowsPerBatch) {
+        const int rows = std::min(rowsPerBatch, area.y + area.height - top);
+        texture.Read({area.x, top, area.width, rows}, staging.data(), area.width);
+        canvas.Write(page, {area.x, top, area.width, rows}, staging.data(), area.width * 4);
+    }
+}
+
 void PageCache::Prefetch(std::span<Texture* const> textures) {
+    // Those already held that the frame draws are seen now, so that new ones make room only at others' cost.
     std::vector<Texture*> files; // Most frames find none, and allocate nothing.
-    for (Texture* texture : textures)
-        if (texture && !texture->Path().empty() && !entries.contains(texture->Id()) &&
-            std::ranges::find(files, texture) == files.end())
+    for (Texture* texture : textures) {
+        if (!texture) continue;
+        if (const auto held = entries.find(texture->Id()); held != entries.end())
+            held->second.lastUsed = frame;
+        else if (!texture->Path().empty() && std::ranges::find(files, texture) == files.end())
             files.push_back(texture);
+    }
     // A single page is read as well where it is drawn.
     if (files.size() < 2) return;
 
-    // Each page goes to the canvas as soon as it is read, while the others are still being read.
-    ReadImages(
-        files,
-        [&](std::size_t index, ImageRead image) {
-            readAhead.emplace(files[index]->Id(), std::move(image));
-            Get(*files[index]);
-        },
-        density);
-}
-
-SdlPtr<SDL_Surface> PageCache::Read(const Texture& texture) {
-    const auto found = readAhead.find(texture.Id());
-    if (found == readAhead.end()) return ImageOf(texture, density);
-    ImageRead read = std::move(found->second);
-    readAhead.erase(found);
-    if (read.error) std::rethrow_exception(read.error);
-    return std::move(read.image);
+    std::vector<std::filesystem::path> paths;
+    std::vector<Entry*> copies;
+    for (Texture* file : files) {
+        paths.push_back(file->Path());
+        Entry& entry = entries[file->Id()];
+        entry.lastUsed = frame;
+        entry.fromFile = true;
+        copies.push_back(&entry);
+        ++reads;
+    }
+    // Each page goes to the canvas a few rows at a time as they are read, while the others are still being read.
+    std::vector<bool> failed(files.size());
+    ReadPages(paths, density, [&](std::size_t index, PageRows& rows) {
+        Entry& entry = *copies[index];
+        if (failed[index]) return;
+        try {
+            if (rows.error) std::rethrow_exception(rows.error);
+            Take(entry, rows);
+        } catch (const std::exception& error) {
+            failed[index] = true;
+            entry.page.reset();
+            entry.bytes = 0;
+            Log::Fault("texture " + paths[index].string() + ": " + error.what());
+        }
+    });
 }
 
 void PageCache::SetDensity(float share) {
@@ -159,9 +271,17 @@ void PageCache::SetDensity(float share) {
 
 void PageCache::NextFrame() {
     ++frame;
-    ReleaseIdle(kIdleFrames);
+    // Those that the scene has drawn stay while it lasts, unseen or not: it may well need them again.
+    std::erase_if(entries, [&](const auto& entry) {
+        return entry.second.lastUsed < sceneStart && frame - entry.second.lastUsed > kIdleFrames;
+    });
     Trim(budget, kIdleFramesOverBudget);
     Trim(budget / 8 * 9, kIdleFramesFarOverBudget);
+}
+
+void PageCache::BeginScene() {
+    sceneStart = frame + 1;
+    TrimToBudget();
 }
 
 void PageCache::ReleaseIdle(std::int64_t frames) {
@@ -171,9 +291,10 @@ void PageCache::ReleaseIdle(std::int64_t frames) {
 void PageCache::Trim(std::size_t most, std::int64_t frames) {
     std::size_t bytes = Bytes();
     if (bytes <= most) return;
+    // Those seen least lately first, which puts earlier scenes' before the scene's own.
     std::vector<std::pair<std::int64_t, std::uint64_t>> idle;
     for (const auto& [id, entry] : entries)
-        if (frame - entry.lastUsed > frames) idle.emplace_back(entry.lastUsed, id);
+        if (entry.lastUsed < sceneStart || frame - entry.lastUsed > frames) idle.emplace_back(entry.lastUsed, id);
     std::ranges::sort(idle);
     for (auto page = idle.begin(); page != idle.end() && bytes > most; ++page) {
         bytes -= entries[page->second].bytes;

@@ -84,8 +84,8 @@ void Renderer::ReleaseUnusedPages() {
     device->pages.ReleaseIdle(0);
 }
 
-void Renderer::TrimPages() {
-    device->pages.TrimToBudget();
+void Renderer::BeginScene() {
+    device->pages.BeginScene();
 }
 
 std::size_t Renderer::LoadedPages() const {

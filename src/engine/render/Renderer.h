@@ -35,10 +35,11 @@ public:
     /// The point of the screen, in interface units, that lies under a pixel of the target.
     Vec2 ToScreen(Vec2 pixel) const;
 
-    /// Lets go of every page that the last frame did not draw. Time does the same, a few seconds later.
+    /// Lets go of every page that the last frame did not draw. Time does the same for pages that earlier scenes drew.
     void ReleaseUnusedPages();
-    /// Lets go of pages that the last frame did not draw, those idle longest first, until the rest fit the budget.
-    void TrimPages();
+    /// A new scene shows from the next frame on. Pages that it draws stay while it lasts, budget allowing; those of
+    /// earlier scenes go, those idle longest first, until the rest fit the budget, and make room for its new ones.
+    void BeginScene();
     std::size_t LoadedPages() const;
     std::size_t LoadedPageBytes() const;
     /// How many pages have been read since the renderer was made.

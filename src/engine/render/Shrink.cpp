@@ -1,8 +1,7 @@
 #include "engine/render/Shrink.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -10,6 +9,7 @@ namespace {
 // A pixel is spread over a 64-bit word, a channel to each 16 bits, so that all four are weighed at once. Weights are
 // in 256ths and those of a span add up to 256, so no sum spills into the next channel.
 using Spread = std::uint64_t;
+using Span = RowShrinker::Span;
 
 constexpr int kWhole = 256;
 constexpr Spread kChannels = 0x00ff'00ff'00ff'00ff;
@@ -30,18 +30,9 @@ std::uint32_t PixelOf(Spread spread) {
                                       (spread >> 24 & 0xff00'0000));
 }
 
-/// The source pixels that one pixel of the result covers, and how much of each.
-struct Span {
-    int first = 0;
-    int count = 0;
-    /// The weights of its first and last source pixels; those between weigh `middle` each.
-    int head = 0, middle = 0, tail = 0;
-
-    int WeightOf(int i) const { return i == 0 ? head : i == count - 1 ? tail : middle; }
-};
-
 /// For each of `to` pixels, which of `from` it covers.
 std::vector<Span> Spans(int from, int to) {
+    if (to < 1 || to > from) throw std::invalid_argument("an image can only be made smaller");
     std::vector<Span> spans(to);
     // In 256ths of a source pixel, worked out afresh for each, so that rounding does not build up along the row.
     const auto edge = [&](int i) { return std::int64_t{i} * from * kWhole / to; };
@@ -78,30 +69,40 @@ void Narrow(const std::uint32_t* row, const std::vector<Span>& columns, std::vec
 
 } // namespace
 
+RowShrinker::RowShrinker(int fromWidth, int fromHeight, int toWidth, int toHeight)
+    : columns(Spans(fromWidth, toWidth)), rows(Spans(fromHeight, toHeight)), narrowed(toWidth), sum(toWidth),
+      finished(toWidth) {}
+
+const std::uint32_t* RowShrinker::Add(const std::uint32_t* row) {
+    if (resultRow == std::ssize(rows)) throw std::logic_error("the image has no more rows");
+    Narrow(row, columns, narrowed);
+    const auto addTo = [&](const Span& span) {
+        const int weight = span.WeightOf(sourceRow - span.first);
+        for (std::size_t x = 0; x < sum.size(); ++x) sum[x] += narrowed[x] * weight;
+    };
+
+    // A source row can meet two rows of the result: the last of one and the first of the next.
+    const Span& span = rows[resultRow];
+    addTo(span);
+    const bool complete = sourceRow == span.first + span.count - 1;
+    if (complete) {
+        for (std::size_t x = 0; x < sum.size(); ++x) finished[x] = PixelOf(Average(sum[x]));
+        std::ranges::fill(sum, 0);
+        if (++resultRow < std::ssize(rows) && rows[resultRow].first == sourceRow) addTo(rows[resultRow]);
+    }
+    ++sourceRow;
+    return complete ? finished.data() : nullptr;
+}
+
 SdlPtr<SDL_Surface> Shrink(const SDL_Surface& image, int width, int height) {
     SdlPtr<SDL_Surface> result(
         SdlCheck(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "cannot shrink it"));
-    const std::vector<Span> columns = Spans(image.w, width), rows = Spans(image.h, height);
     const auto rowOf = [](const SDL_Surface& surface, int y) {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch);
     };
-
-    // A source row can meet two rows of the result, so the last one narrowed is kept.
-    std::vector<Spread> narrowed(width), sum(width);
-    int narrowedRow = -1;
-    for (int y = 0; y < height; ++y) {
-        std::ranges::fill(sum, 0);
-        const Span& span = rows[y];
-        for (int i = 0; i < span.count; ++i) {
-            const int source = span.first + i;
-            if (source != narrowedRow) Narrow(rowOf(image, source), columns, narrowed);
-            narrowedRow = source;
-            const int weight = span.WeightOf(i);
-            for (int x = 0; x < width; ++x) sum[x] += narrowed[x] * weight;
-        }
-        std::uint32_t* out = rowOf(*result, y);
-        for (int x = 0; x < width; ++x) out[x] = PixelOf(Average(sum[x]));
-    }
+    RowShrinker shrinker(image.w, image.h, width, height);
+    for (int y = 0, done = 0; y < image.h; ++y)
+        if (const std::uint32_t* row = shrinker.Add(rowOf(image, y))) std::copy_n(row, width, rowOf(*result, done++));
     return result;
 }
 

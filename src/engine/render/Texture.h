@@ -23,6 +23,8 @@ public:
     explicit Texture(std::filesystem::path png);
     /// A picture kept in memory, as 0xAARRGGBB with straight alpha, top row first.
     Texture(int width, int height, std::vector<std::uint32_t> pixels);
+    /// White ink on a clear page, kept as how much of each pixel it covers: a quarter of what colours would take.
+    Texture(int width, int height, std::vector<std::uint8_t> coverage);
     Texture(Texture&&) = default;
     Texture& operator=(Texture&&) = default;
 
@@ -34,13 +36,21 @@ public:
     // The rest concerns pictures kept in memory only.
     int Width() const { return width; }
     int Height() const { return height; }
+    /// Empty for ink.
     const std::vector<std::uint32_t>& Pixels() const { return pixels; }
+    bool IsInk() const { return !coverage.empty(); }
+    /// `area` as 0xAARRGGBB into `out`, whose rows lie `stride` pixels apart.
+    void Read(PixelRect area, std::uint32_t* out, int stride) const;
     /// Overwrites `area` from `source`, whose rows lie `stride` pixels apart.
     void Write(PixelRect area, const std::uint32_t* source, int stride);
+    /// The same for ink, from coverage.
+    void Write(PixelRect area, const std::uint8_t* source, int stride);
     /// The area written since the last call, which the renderer has yet to upload.
     std::optional<PixelRect> TakeChanges();
 
 private:
+    void Changed(PixelRect area);
+
     static inline std::uint64_t lastId = 0;
 
     std::uint64_t id = ++lastId;
@@ -48,6 +58,7 @@ private:
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    std::vector<std::uint8_t> coverage;
     std::optional<PixelRect> changes;
 };
 

@@ -14,7 +14,6 @@ constexpr int kPageSize = 2048;
 constexpr int kShelfStep = 8;
 /// Clear pixels round each glyph, so that filtering neither cuts its edge nor picks up a neighbour.
 constexpr int kMargin = 1;
-constexpr std::uint32_t kClearWhite = 0x00ffffff;
 constexpr std::array kRasterSizes{16, 23, 32, 45, 64, 90, 128, 180};
 
 } // namespace
@@ -58,9 +57,7 @@ Glyph GlyphCache::Store(const GlyphImage& image, int rasterSize) {
     shelf.free.x += width;
     shelf.free.width -= width;
 
-    std::vector<std::uint32_t> pixels;
-    for (const std::uint32_t alpha : image.coverage) pixels.push_back(alpha << 24 | kClearWhite);
-    shelf.page->Write({x + kMargin, y + kMargin, image.width, image.height}, pixels.data(), image.width);
+    shelf.page->Write({x + kMargin, y + kMargin, image.width, image.height}, image.coverage.data(), image.width);
 
     const auto share = [](int across, int along, float whole) { return Vec2{across / whole, along / whole}; };
     const int left = image.left - kMargin;
@@ -76,7 +73,7 @@ GlyphCache::Shelf& GlyphCache::ShelfFor(int width, int height) {
         if (shelf.free.height == shelfHeight && shelf.free.width >= width) return shelf;
 
     if (pages.empty() || nextShelfY + shelfHeight > kPageSize) {
-        pages.emplace_back(kPageSize, kPageSize, std::vector(kPageSize * kPageSize, kClearWhite));
+        pages.emplace_back(kPageSize, kPageSize, std::vector<std::uint8_t>(kPageSize * kPageSize));
         nextShelfY = 0;
     }
     shelves.push_back({&pages.back(), {0, nextShelfY, kPageSize, shelfHeight}});

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct png_struct_def;
+struct png_info_def;
+
+namespace engine {
+
+/// A PNG file, read a row at a time as 32-bit ARGB words with straight alpha, whatever its own form, so that a large
+/// picture need never be held whole. Throws `std::runtime_error` if the file cannot be read or is damaged.
+class PngReader {
+public:
+    explicit PngReader(const std::filesystem::path& file);
+    ~PngReader();
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    /// Fills `row`, which has room for `Width()` pixels, with the next row, top first.
+    void ReadRow(std::uint32_t* row);
+
+    /// What the codec said last; for its callbacks.
+    std::string message;
+
+private:
+    void Open();
+    void ReadWhole();
+    [[noreturn]] void Fail() const;
+
+    std::FILE* file = nullptr;
+    png_struct_def* png = nullptr;
+    png_info_def* info = nullptr;
+    int width = 0;
+    int height = 0;
+    /// An interlaced file comes in passes over the whole picture, so it is read at once, and its rows handed out.
+    std::vector<std::uint32_t> whole;
+    int nextRow = 0;
+};
+
+} // namespace engine
