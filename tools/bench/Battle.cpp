@@ -88,7 +88,7 @@ void BattleFrame(benchmark::State& state) {
     state.counters["medianDrawCalls"] = drawCalls[drawCalls.size() / 2];
     state.counters["mostDrawCalls"] = drawCalls.back();
 }
-BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kFrames);
+BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Rounds(kFrames));
 
 /// From the request to the first board dealt. Aim: under 100 ms, with the pages that the first frame reads.
 void BattleLoad(benchmark::State& state) {
@@ -99,6 +99,6 @@ void BattleLoad(benchmark::State& state) {
     state.counters["pagesMs"] = MillisecondsToReadPages(firstFrame);
     for (auto _ : state) LoadBattle();
 }
-BENCHMARK(BattleLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BattleLoad)->Unit(benchmark::kMillisecond)->Iterations(Rounds(20));
 
 } // namespace
