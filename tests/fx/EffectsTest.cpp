@@ -4,6 +4,7 @@
 #include "engine/render/Atlases.h"
 #include "engine/services/Localization.h"
 #include "fx/FXManager.h"
+#include "fx/ItemDrop.h"
 #include "fx/UI_BattleBackground.h"
 #include "fx/pooled/CollectionFXobj.h"
 #include "fx/pooled/TextFXobj.h"
@@ -167,6 +168,28 @@ TEST_F(Effects, RewardsFlyAsASwarmAndFigurinesAreCounted) {
     Play(1.8f);
     EXPECT_EQ(FXManager::FlyingFigCounter, 0);
     EXPECT_TRUE(Shown<CollectionFXobj>().empty());
+}
+
+TEST_F(Effects, ADroppedItemPopsUpFloatsAwayAndIsReadyAgain) {
+    Layout::Define("Drop", R"(<node component="ItemDrop">
+      <sprite name="Shadow" image="shadow_blob" size="40 12" alpha="0.5"/>
+      <sprite name="ItemSprite"><PropertyTween property="position" from="0 0" to="0 6" seconds="0.8"/></sprite>
+    </node>)");
+    const Ref<Node> drop = Add("Drop");
+    const Ref<ItemDrop> item = drop->Require<ItemDrop>();
+    const Ref<Sprite> picture = drop->Child<Sprite>("ItemSprite");
+    item->Run(item->ShowIngredient(ItemType::Gold, {0.25f, -0.5f}));
+    Play(0.5f);
+    const SpriteFrame* gold = Atlases::Find("Gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(picture->SpriteName(), "Gold");
+    EXPECT_EQ(picture->Size(), gold->size);
+    EXPECT_EQ(picture->scale, Vec2(1, 1));
+    Play(1);
+    EXPECT_GT(picture->WorldPosition().y, 0.9f);
+    Play(2);
+    EXPECT_FALSE(drop->IsActiveInTree());
+    EXPECT_EQ(drop->Child("Shadow")->Alpha(), 0.5f);
 }
 
 TEST_F(Effects, TheFairyWavesAndHoversEachTimeSheIsShown) {

@@ -2,6 +2,7 @@
 
 #include "app/LobbyFixture.h"
 #include "app/SceneIndex.h"
+#include "engine/render/Atlases.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Notifications.h"
 #include "sdk/services/AnalyticsManager.h"
@@ -57,6 +58,8 @@ TEST_F(GameServices, RemindersLastFromTheFirstPauseToTheResume) {
     const std::vector<std::int64_t> delays = Delays();
     EXPECT_THAT(delays, Contains(Tuning::EnergyFillerSecs * (UserProfile::EnergyMax() + 1)));
     EXPECT_THAT(delays, Contains(Tuning::NotificationComeBackInDays2 * 86400));
+    for (const Notification& reminder : Notifications::Pending())
+        EXPECT_NE(Atlases::Find(reminder.largeIcon), nullptr) << reminder.largeIcon;
     Application::SetPaused(true);
     EXPECT_EQ(Delays(), delays);
     Application::SetPaused(false);

@@ -14,6 +14,7 @@
 #include "support/LoopbackServer.h"
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -185,6 +186,23 @@ TEST_F(Publisher, ShippedGoodsAreChosenByChannel) {
         Manager().localQueryGameGoodsConfig.reset();
         const auto goods = QueryGoods();
         EXPECT_EQ(goods ? goods->code : -1, expected);
+    }
+}
+
+TEST_F(Publisher, WithoutTheServiceTheGoodsAreThoseOfThePayTable) {
+    Reply("", 503);
+    Manager().localQueryGameGoodsConfig.reset();
+    const auto goods = QueryGoods().value();
+    EXPECT_TRUE(Logged("请求后台商品数据失败  读取本地json数据"));
+    EXPECT_EQ(goods.code, 201);
+
+    const auto rows = nlohmann::json::parse(Resources::ReadText("data/PayDB").value());
+    ASSERT_EQ(goods.data.size(), rows.size());
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const auto& [price, actionId, productName] = goods.data[row];
+        EXPECT_EQ(productName, rows[row].at("payGameName").get<std::string>()) << row;
+        EXPECT_EQ(actionId, rows[row].at("action_id").get<int>()) << productName;
+        EXPECT_GT(price, 0) << productName;
     }
 }
 

@@ -15,12 +15,22 @@ namespace {
 
 constexpr int kFrames = 120 * Time::kFramesPerSecond;
 
-/// Starts the game, with a level chosen whose enemies neither fall nor win; closes it at the end of its life.
+/// Every lesson of the battle would hold the board for a guided tap that nobody makes.
+void SkipLessons() {
+    int learnt = 0;
+    for (const Enums::TutorialMoment moment : EnumValues<Enums::TutorialMoment>()) learnt |= ToInt(moment);
+    UserProfile::SetTutorialFlow(Enums::TutorialFlow::Finished);
+    UserProfile::SetTutorialMomentState(static_cast<Enums::TutorialMoment>(learnt));
+}
+
+/// Starts the game past its lessons, with a level chosen whose enemies neither fall nor win; closes it at the end of
+/// its life.
 struct Sparring {
     Sparring() {
         Random::Seed(1);
         Launch::LoadFirstScene();
         while (!Launch::IsPlayable()) Application::Step();
+        SkipLessons();
         UserProfile::SetDeck({0, 1, 2, 3, 4});
         UserProfile::SetIsDiagonals(true);
         StateManager::SetArenaBattleStatus(false);
@@ -42,11 +52,21 @@ void LoadBattle() {
     Application::Step();
 }
 
+/// Plays until the player may swap, for as long as a turn could take.
+bool AwaitTheBoard(benchmark::State& state) {
+    for (int frame = 0; frame < 60 * Time::kFramesPerSecond; ++frame) {
+        if (drive::BattlePlayer::IsBoardAtRest()) return true;
+        Application::Step();
+    }
+    state.SkipWithError("the board never came to rest");
+    return false;
+}
+
 /// Aims: under 1 ms on average and 4 ms at the 99th percentile, in at most 40 draw calls.
 void BattleFrame(benchmark::State& state) {
     const Sparring sparring;
     LoadBattle();
-    while (!drive::BattlePlayer::IsBoardAtRest()) Application::Step();
+    if (!AwaitTheBoard(state)) return;
 
     drive::BattlePlayer player;
     DrawList list;
@@ -68,7 +88,7 @@ void BattleFrame(benchmark::State& state) {
     state.counters["medianDrawCalls"] = drawCalls[drawCalls.size() / 2];
     state.counters["mostDrawCalls"] = drawCalls.back();
 }
-BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kFrames);
+BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Rounds(kFrames));
 
 /// From the request to the first board dealt. Aim: under 100 ms, with the pages that the first frame reads.
 void BattleLoad(benchmark::State& state) {
@@ -79,6 +99,6 @@ void BattleLoad(benchmark::State& state) {
     state.counters["pagesMs"] = MillisecondsToReadPages(firstFrame);
     for (auto _ : state) LoadBattle();
 }
-BENCHMARK(BattleLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BattleLoad)->Unit(benchmark::kMillisecond)->Iterations(Rounds(20));
 
 } // namespace

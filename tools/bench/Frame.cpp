@@ -1,5 +1,6 @@
 // A crowded frame: 600 tweening sprites and 60 labels.
 
+#include "Timing.h"
 #include "engine/Engine.h"
 #include "engine/render/PageCache.h"
 #include "engine/render/Renderer.h"
@@ -139,6 +140,6 @@ void WholeFrameBesidePlainSdl(benchmark::State& state) {
     state.counters["plainMs"] = {theirs, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = ours / theirs;
 }
-BENCHMARK(WholeFrameBesidePlainSdl)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(WholeFrameBesidePlainSdl)->Unit(benchmark::kMillisecond)->Iterations(Rounds(200));
 
 } // namespace

@@ -3,7 +3,18 @@
 #include "engine/render/PageCache.h"
 #include "engine/render/Texture.h"
 
+#include <cstdlib>
 #include <set>
+#include <string_view>
+
+bool IsShortPass() {
+    const char* pass = std::getenv("GORVENNE_BENCH_PASS");
+    return pass && std::string_view(pass) == "short";
+}
+
+int Rounds(int full) {
+    return IsShortPass() ? std::min(full, 2) : full;
+}
 
 double MillisecondsToReadPages(const engine::DrawList& frame) {
     std::set<std::filesystem::path> pages;

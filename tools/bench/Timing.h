@@ -5,6 +5,13 @@
 #include <chrono>
 #include <vector>
 
+/// A short pass, asked for with GORVENNE_BENCH_PASS=short, runs each benchmark for a round or two: it tells only that
+/// each runs to its end, and its figures mean nothing.
+bool IsShortPass();
+
+/// `full`, or at most two on a short pass.
+int Rounds(int full);
+
 /// Wall-clock milliseconds that `work` takes.
 double MillisecondsOf(const auto& work) {
     const auto start = std::chrono::steady_clock::now();

@@ -70,14 +70,14 @@ void TownScrolling(benchmark::State& state) {
     state.counters["p99Ms"] = NinetyNinthPercentile(times);
     state.counters["mostDrawCalls"] = mostCalls;
 }
-BENCHMARK(TownScrolling)->Unit(benchmark::kMillisecond)->Iterations(3600);
+BENCHMARK(TownScrolling)->Unit(benchmark::kMillisecond)->Iterations(Rounds(3600));
 
 /// The lobby loaded again with none of its pages in memory, as its first frame would be painted: `coldMs`, with the
 /// pages read side by side, and `oneByOneMs`. Its intro then slides in scenery that reads more pages, frame by frame:
 /// `introPagesMs` in all over its first second, `introWorstFrameMs` at most in one frame. Medians over the runs. Time
 /// is for a lobby whose pages stay loaded. Aim: under 150 ms from cold.
 void LobbyLoading(benchmark::State& state) {
-    constexpr int kColdRuns = 9;
+    const int coldRuns = Rounds(9);
     constexpr int kIntroFrames = Time::kFramesPerSecond;
     const BusyTown town;
     const std::unique_ptr<Canvas> canvas = Canvas::InMemory(1, 1);
@@ -128,7 +128,7 @@ void LobbyLoading(benchmark::State& state) {
     };
 
     std::vector<ColdLoad> sideBySide, oneByOne;
-    for (int run = 0; run < kColdRuns; ++run) {
+    for (int run = 0; run < coldRuns; ++run) {
         sideBySide.push_back(coldLoad(true));
         oneByOne.push_back(coldLoad(false));
     }
@@ -147,14 +147,15 @@ void LobbyLoading(benchmark::State& state) {
     state.counters["oneByOneMs"] = median(oneByOne, &ColdLoad::firstMs);
     state.counters["oneByOneIntroMs"] = median(oneByOne, &ColdLoad::introMs);
 }
-BENCHMARK(LobbyLoading)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(LobbyLoading)->Unit(benchmark::kMillisecond)->Iterations(Rounds(10));
 
 /// Aim: no growth.
 void AnHourInTown(benchmark::State& state) {
+    const int hour = IsShortPass() ? 60 : 3600;
     const BusyTown town;
-    RunSeconds(1800);
+    RunSeconds(hour / 2);
     const double before = mallinfo2().uordblks;
-    for (auto _ : state) RunSeconds(3600);
+    for (auto _ : state) RunSeconds(hour);
     state.counters["grownKiB"] = (mallinfo2().uordblks - before) / 1024;
 }
 BENCHMARK(AnHourInTown)->Unit(benchmark::kSecond)->Iterations(1);
