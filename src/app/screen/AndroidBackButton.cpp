@@ -9,6 +9,7 @@
 #include "heroes/collection/UI_HeroesPopup.h"
 #include "heroes/details/UI_CharacterInfo.h"
 #include "heroes/details/UI_EvolutionPopup.h"
+#include "heroes/details/UI_TokenInfoTab.h"
 #include "heroes/items/UI_EvoPopup.h"
 #include "heroes/items/UI_ItemPopup.h"
 #include "map/UI_ZonePopup.h"
@@ -38,7 +39,8 @@ void AndroidBackButton::Update() {
 bool AndroidBackButton::CloseDialog() {
     if (UI_ConfirmationPopup::Instance && UI_ConfirmationPopup::Instance->IsOn())
         return Ask(&UI_ConfirmationPopup::OnAndroidBack);
-    return Ask(&UI_XpPopup::CallItQuits) || Ask(&UI_EvoPopup::BackClicked);
+    return Ask(&UI_XpPopup::CallItQuits) || Ask(&UI_EvoPopup::BackClicked) ||
+           (UI_TokenInfoTab::Instance && UI_TokenInfoTab::Instance->CloseByBackKey());
 }
 
 void AndroidBackButton::LeaveScreen() {

@@ -32,18 +32,29 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
-Vec2 SizeThatFitsDisplay() {
+/// The window's size and place on the display's usable area, which leaves out the desktop's panels.
+SDL_Rect PlaceOnDisplay(std::optional<Vec2> asked) {
     const Vec2 screen = Screen::Bounds().Size();
-    SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return screen;
-    return screen * (kShareOfDisplay * std::min(display.w / screen.x, display.h / screen.y));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        const Vec2 size = asked.value_or(screen);
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x), RoundToInt(size.y)};
+    }
+    const Vec2 area(usable.w, usable.h);
+    const Vec2 size = Window::SizeOnDisplay(asked, screen, area);
+    if (asked && size != *asked)
+        Log::Info(fmt::format("A window of {}x{} does not fit the display's usable area of {}x{}: it opens at {}x{}",
+                              RoundToInt(asked->x), RoundToInt(asked->y), usable.w, usable.h, RoundToInt(size.x),
+                              RoundToInt(size.y)));
+    const int width = RoundToInt(size.x), height = RoundToInt(size.y);
+    return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
 }
 
-SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
+SDL_Window* OpenWindow(const std::string& title, std::optional<Vec2> size) {
+    const SDL_Rect place = PlaceOnDisplay(size);
     // Asking for OpenGL at once spares the window being made twice, but not every display has it.
     for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-        if (SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                  static_cast<int>(size.x), static_cast<int>(size.y),
+        if (SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
                                                   drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
             return window;
     }
@@ -54,8 +65,7 @@ SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
 
 class Window::Loop : public Object {
 public:
-    Loop(const std::string& title, std::optional<Vec2> size)
-        : window(OpenWindow(title, size.value_or(SizeThatFitsDisplay()))) {
+    Loop(const std::string& title, std::optional<Vec2> size) : window(OpenWindow(title, size)) {
         SDL_SetWindowMinimumSize(window.get(), Screen::Width() / 4, Screen::Height() / 4);
         Scenes::Loaded.Subscribe(this, [this] { sceneChanged = true; });
     }
@@ -193,6 +203,13 @@ void Window::RequireDisplay() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error("There is no display to open the game on; run it from a desktop session.");
+}
+
+Vec2 Window::SizeOnDisplay(std::optional<Vec2> asked, Vec2 screen, Vec2 usable) {
+    const Vec2 room = usable * kShareOfDisplay;
+    if (asked && asked->x <= room.x && asked->y <= room.y) return *asked;
+    const Vec2 shape = asked.value_or(screen);
+    return shape * std::min(room.x / shape.x, room.y / shape.y);
 }
 
 Window::Window(const std::string& title, std::optional<Vec2> size) : loop(std::make_unique<Loop>(title, size)) {}

@@ -14,6 +14,10 @@ public:
     /// Throws, with a sentence for the player, if there is no display.
     static void RequireDisplay();
 
+    /// The size a window opens at on a display whose usable area is `usable`: the asked size if it fits, and otherwise
+    /// the largest of its shape (or of the screen's, if none was asked) that does, with room for the title bar.
+    static Vec2 SizeOnDisplay(std::optional<Vec2> asked, Vec2 screen, Vec2 usable);
+
     /// `size` is by default that of the logical screen, scaled to fit the display.
     Window(const std::string& title, std::optional<Vec2> size);
     ~Window();

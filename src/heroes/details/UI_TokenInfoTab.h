@@ -5,9 +5,14 @@
 /// What the player has collected of a locked hero. Any touch closes it.
 class UI_TokenInfoTab : public Component {
 public:
+    static inline Ref<UI_TokenInfoTab> Instance;
+
     void ShowInfo(const HeroData& data);
+    /// The back key closes it as a touch would; says whether it was open.
+    bool CloseByBackKey();
 
 private:
+    void Wake() override { Instance = this; }
     Sequence ShowUntilTouched();
 
     Ref<Node> Fader = Child("Fader");
@@ -16,4 +21,5 @@ private:
     Ref<Sprite> FigurineSprite = Child<Sprite>("FigurineSprite");
     Ref<Label> FigurineCountLabels = Child<Label>("FigurineCountLabels");
     SequenceHandle showing;
+    bool backPressed = false;
 };
