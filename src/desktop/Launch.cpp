@@ -1,10 +1,12 @@
 #include "desktop/Launch.h"
 
+#include "app/ContentCheck.h"
 #include "app/SceneIndex.h"
 #include "desktop/NativeStandIn.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Atlases.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/ContentError.h"
 #include "engine/services/Http.h"
 #include "engine/services/Native.h"
 #include "engine/services/Notifications.h"
@@ -37,6 +39,19 @@ int ScreenHeightFor(std::optional<Vec2> pixels) {
     return static_cast<int>(std::lround(std::clamp(height, kShortestScreen, kTallestScreen) / 2)) * 2;
 }
 
+/// Before anything of the player's is opened, so that broken content can never trim a save. The refusal also goes to
+/// the log in the data folder.
+void CheckContent(const std::filesystem::path& dataDir) {
+    try {
+        ContentCheck::Run();
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+        if (!dataDir.empty()) Log::OpenFile(dataDir / "gorvenne.log");
+        Log::CloseFile();
+        throw;
+    }
+}
+
 void OpenDataFolder(const std::filesystem::path& folder) {
     // First, because it takes the folder's lock.
     Preferences::Open(folder);
@@ -51,7 +66,8 @@ void OpenDataFolder(const std::filesystem::path& folder) {
 void Launch::Open(const LaunchOptions& options) {
     Application::IsEditor = options.editor;
     Screen::SetSize(kScreenWidth, ScreenHeightFor(options.size));
-    Resources::SetRoot(BuildDir().parent_path() / "content");
+    Resources::SetRoot(options.contentDir.empty() ? ShippedContentDir() : options.contentDir);
+    CheckContent(options.dataDir);
     options.dataDir.empty() ? Preferences::OpenInMemory() : OpenDataFolder(options.dataDir);
     Native::Attach(std::make_shared<NativeStandIn>(options.dataDir));
     Atlases::Load(BuildDir() / "baked");
@@ -84,6 +100,10 @@ void Launch::LoadLayoutFile(const std::filesystem::path& file) {
 
 bool Launch::IsPlayable() {
     return Scenes::CurrentIndex() >= 0 && kScenes[Scenes::CurrentIndex()].playable;
+}
+
+std::filesystem::path Launch::ShippedContentDir() {
+    return BuildDir().parent_path() / "content";
 }
 
 std::filesystem::path Launch::DefaultDataDir() {

@@ -9,6 +9,8 @@ struct LaunchOptions {
     std::optional<Vec2> size;
     bool editor = false;
     bool sound = false;
+    /// Empty for the content that the game was built with. Only drive sets it, to try the game on a damaged copy.
+    std::filesystem::path contentDir;
 };
 
 /// Sets the engine up for this game, in the one way that the window, the tools and the tests share.
@@ -28,6 +30,8 @@ public:
     /// A lobby or a battle is on screen.
     static bool IsPlayable();
 
+    /// The content that the game was built with.
+    static std::filesystem::path ShippedContentDir();
     /// The player's data folder, by the XDG convention.
     static std::filesystem::path DefaultDataDir();
 };

@@ -20,6 +20,8 @@ bool WasLogged(const std::string& text) {
 const CommandSet commands{
     {"start [LAYOUT]", Runs::InDriver, [](const Arguments& a) { Driver::Instance().Start(a.empty() ? "" : a[0]); },
      "launch the game and run until a lobby or battle shows; or show just this layout file"},
+    {"expect refusal TEXT", Runs::InDriver, [](const Arguments& a) { Driver::Instance().ExpectRefusal(a[0]); },
+     "launch the game and expect it to refuse to start, with a message that holds the text"},
     {"quit", Runs::InDriver, [](const Arguments&) { Driver::Instance().Quit(); }, "close the game"},
     {"kill", Runs::InDriver, [](const Arguments&) { Driver::Instance().Kill(); }, "end the game without warning"},
     {"include FILE", Runs::InDriver, [](const Arguments& a) { Driver::Instance().Include(a[0]); },
@@ -34,6 +36,10 @@ const CommandSet commands{
          if (WasLogged(a[0])) throw Failure("that was logged");
      },
      "no line of the log so far contains the text"},
+    {"keep save", Runs::InDriver, [](const Arguments&) { Driver::Instance().KeepSave(); },
+     "between launches: remember the save's files as they are"},
+    {"expect save kept", Runs::InDriver, [](const Arguments&) { Driver::Instance().ExpectSaveKept(); },
+     "between launches: the save's files are byte for byte as they were kept"},
     {"print log", Runs::InDriver,
      [](const Arguments&) {
          for (const std::string& line : Driver::Instance().LoggedLines()) Print(line);
@@ -79,6 +85,18 @@ void Driver::Start(const std::filesystem::path& layout) {
     Absorb(game.emplace(options.seed + launches++).Start(file));
 }
 
+void Driver::ExpectRefusal(const std::string& text) {
+    try {
+        Start("");
+    } catch (const Failure& failure) {
+        if (game) throw Failure(fmt::format("the game started, and then: {}", failure.what()));
+        if (std::string_view(failure.what()).find(text) == std::string_view::npos)
+            throw Failure(fmt::format("it refused otherwise: {}", failure.what()));
+        return;
+    }
+    throw Failure("the game started");
+}
+
 void Driver::Quit() {
     Absorb(RunningGame().Quit());
 }
@@ -86,6 +104,27 @@ void Driver::Quit() {
 void Driver::Kill() {
     RunningGame();
     game.reset();
+}
+
+/// The database and the companion that holds what it has not yet taken in.
+std::map<std::string, std::optional<std::string>> Driver::SaveFiles() {
+    if (game) throw Failure("this works only between launches; quit first");
+    CloseStoredData();
+    std::map<std::string, std::optional<std::string>> files;
+    for (const char* name : {"preferences.db", "preferences.db-wal"})
+        files[name] = ReadFile(options.launch.dataDir / name);
+    return files;
+}
+
+void Driver::KeepSave() {
+    keptSave = SaveFiles();
+    if (!keptSave.at("preferences.db")) throw Failure("there is no save yet");
+}
+
+void Driver::ExpectSaveKept() {
+    if (keptSave.empty()) throw Failure("no save was kept");
+    for (const auto& [name, bytes] : SaveFiles())
+        if (bytes != keptSave.at(name)) throw Failure(name + " has changed");
 }
 
 void Driver::RunLines(std::istream& lines, const std::filesystem::path& file) {

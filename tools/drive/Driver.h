@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace drive {
@@ -22,8 +24,14 @@ public:
     void Include(const std::filesystem::path& script);
     /// `layout` is a file to show in place of the game's first scene, or empty.
     void Start(const std::filesystem::path& layout);
+    /// Launches the game and expects it to refuse to start, with a message that holds `text`.
+    void ExpectRefusal(const std::string& text);
     void Quit();
     void Kill();
+    /// Remembers the save as it is, for `ExpectSaveKept`.
+    void KeepSave();
+    /// Fails unless the save's files are byte for byte as they were kept.
+    void ExpectSaveKept();
     void RunCommand(const std::vector<std::string>& words);
 
     /// What all launches so far have logged.
@@ -40,6 +48,7 @@ private:
     void RunOnStoredData(const Call& call);
     /// Lets go of the data folder, which the game must have to itself.
     void CloseStoredData();
+    std::map<std::string, std::optional<std::string>> SaveFiles();
     void Absorb(const GameProcess::Reply& reply);
     GameProcess& RunningGame();
     std::filesystem::path Resolve(const std::filesystem::path& file) const;
@@ -53,6 +62,8 @@ private:
     std::set<std::string> reportedFaults;
     bool failed = false;
     bool holdsStoredData = false;
+    /// By the file's name: its bytes, or nothing if it did not exist.
+    std::map<std::string, std::optional<std::string>> keptSave;
 };
 
 } // namespace drive

@@ -37,6 +37,7 @@ int main(int argc, char** argv) try {
     if (scratch) options.launch.dataDir = MakeScratchFolder();
     const bool passed = drive::Driver::Instance().Run(script);
     if (scratch) std::filesystem::remove_all(options.launch.dataDir);
+    if (!options.launch.contentDir.empty()) std::filesystem::remove_all(options.launch.contentDir);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "drive: {}\n", error.what());

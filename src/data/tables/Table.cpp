@@ -48,7 +48,8 @@ std::vector<int> TableRow::Steps(int cell) const {
 }
 
 Table::Table(std::string resourcePath, int headerLines)
-    : path(std::move(resourcePath)), text(Resources::ReadText(path)) {
+    : path(std::move(resourcePath)), text(Resources::ReadText(path, kExtension)) {
+    if (!text && StrictContent::IsOn()) throw ContentError(File() + " is missing");
     if (!text) return;
     std::string_view rest = *text;
     for (int line = 1; !rest.empty(); ++line) {

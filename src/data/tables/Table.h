@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/services/ContentError.h"
 
 #include <limits>
 #include <stdexcept>
@@ -39,6 +40,7 @@ private:
 };
 
 /// A comma-separated resource, without quoting, whose rows the remote settings can replace one by one.
+/// Under `StrictContent`, a missing file and a row of the file that cannot be read throw a ContentError.
 class Table {
 public:
     Table(std::string path, int headerLines);
@@ -54,6 +56,8 @@ public:
         try {
             return parse(row);
         } catch (const TableRow::CellError& error) {
+            if (StrictContent::IsOn())
+                throw ContentError(fmt::format("{}, line {}, {}", File(), row.Line(), error.what()));
             Log::Error(fmt::format("{}, line {}, {}; the row is skipped", path, row.Line(), error.what()));
             return std::nullopt;
         }
@@ -76,6 +80,10 @@ public:
     }
 
 private:
+    static constexpr std::string_view kExtension = ".csv";
+
+    std::string File() const { return Resources::FileOf(path, kExtension).string(); }
+
     std::string path;
     std::optional<std::string> text;
     std::vector<TableRow> rows;

@@ -1,12 +1,14 @@
 #include "engine/services/Localization.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/ContentError.h"
 #include "engine/services/Resources.h"
 
 #include <nlohmann/json.hpp>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <fmt/format.h>
 #include <map>
 
 namespace engine {
@@ -34,20 +36,49 @@ int revision = 0;
 /// Read on first use.
 std::optional<Texts> texts;
 
-Texts ReadTexts() {
-    const std::string path = "text/" + language;
+/// Throws a ContentError that names the file, and the line and key where it can.
+Texts ReadTexts(std::string_view name) {
+    const std::string path = "text/" + std::string(name);
+    const std::string file = Resources::FileOf(path, ".json").string();
     const std::optional<std::string> json = Resources::ReadText(path, ".json");
-    if (!json) {
-        Log::Missing("text table", path);
-        return {};
+    if (!json) throw ContentError(file + " is missing");
+
+    std::vector<std::string> keys; // In file order, with any repeats.
+    const auto noteKey = [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        if (depth == 1 && event == nlohmann::json::parse_event_t::key) keys.push_back(parsed.get<std::string>());
+        return true;
+    };
+    nlohmann::json table;
+    try {
+        table = nlohmann::json::parse(*json, noteKey);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw ContentError(file + ", " + JsonSyntaxProblem(error.what()));
     }
+    if (!table.is_object()) throw ContentError(file + " holds no object of texts by key");
+
+    const std::vector<int> lines = JsonMemberLines(*json);
+    const auto place = [&](size_t index) {
+        return fmt::format("{}, line {}, key \"{}\"", file, index < lines.size() ? lines[index] : 0, keys[index]);
+    };
     Texts read;
-    Guarded(path + ".json", [&] { nlohmann::json::parse(*json).get_to(read); });
+    for (size_t index = 0; index < keys.size(); ++index) {
+        const nlohmann::json& text = table.at(keys[index]);
+        if (!text.is_string()) throw ContentError(fmt::format("{}: {} is not a text", place(index), text.dump()));
+        if (!read.emplace(keys[index], text.get<std::string>()).second)
+            throw ContentError(place(index) + ": the key is there twice");
+    }
     return read;
 }
 
 const Texts& CurrentTexts() {
-    if (!texts) texts = ReadTexts();
+    if (!texts) {
+        try {
+            texts = ReadTexts(language);
+        } catch (const ContentError& error) {
+            Log::Fault(error.what());
+            texts.emplace();
+        }
+    }
     return *texts;
 }
 
@@ -81,6 +112,10 @@ const char* Localization::Locale() {
 
 int Localization::Revision() {
     return revision;
+}
+
+void Localization::Verify(std::string_view name) {
+    ReadTexts(name);
 }
 
 bool Localization::Has(std::string_view key) {

@@ -17,6 +17,10 @@ public:
     /// Changes whenever the language does, for those who cache something that depends on it.
     static int Revision();
 
+    /// Reads the table of a language as a switch to it would, and throws a ContentError that names the file, the line
+    /// and the key of what is wrong with it.
+    static void Verify(std::string_view name);
+
     static bool Has(std::string_view key);
     /// The text for `key`. A missing one is reported, and shows as the key itself.
     static std::string Get(std::string_view key);

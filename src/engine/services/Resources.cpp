@@ -120,6 +120,14 @@ std::optional<std::string> Resources::ReadText(std::string_view path, std::strin
     return file ? ReadFile(*file) : std::nullopt;
 }
 
+fs::path Resources::FileOf(std::string_view path, std::string_view extension) {
+    if (std::optional<fs::path> found = Find(path, extension)) return *found;
+    const fs::path wanted(path);
+    const std::scoped_lock lock(mutex);
+    const fs::path folder = FolderAt(wanted.parent_path()).value_or(root / wanted.parent_path());
+    return folder / (wanted.filename().native() + std::string(extension));
+}
+
 std::vector<std::string> Resources::List(std::string_view folder) {
     std::vector<std::string> paths;
     const std::scoped_lock lock(mutex);

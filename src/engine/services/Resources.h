@@ -20,6 +20,8 @@ public:
     static std::optional<std::filesystem::path> Find(std::string_view path, std::string_view extension = {});
     static std::optional<std::filesystem::path> FindFolder(std::string_view path);
     static std::optional<std::string> ReadText(std::string_view path, std::string_view extension = {});
+    /// The file that a resource path names, or where it would be if it is missing: for messages.
+    static std::filesystem::path FileOf(std::string_view path, std::string_view extension);
     /// The resource paths of the files directly in a folder, sorted; none when there is no such folder.
     static std::vector<std::string> List(std::string_view folder);
 };

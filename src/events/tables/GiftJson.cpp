@@ -1,9 +1,16 @@
 #include "events/tables/GiftJson.h"
 
 #include "engine/Engine.h"
+#include "engine/services/ContentError.h"
 #include "engine/services/Resources.h"
 
 namespace GiftJson {
+
+namespace {
+
+constexpr std::string_view kExtension = ".json";
+
+} // namespace
 
 Json Parse(std::string_view text) {
     return Json::parse(text, nullptr, false);
@@ -23,14 +30,27 @@ std::string TextAt(const Json& object, const std::string& key) {
 }
 
 Json LoadArray(std::string_view path) {
-    try {
-        const Json root = Json::parse(Resources::ReadText(path, ".json").value_or("null"));
-        if (root.is_array()) return root;
-        Log::Error(fmt::format("{} is missing or is not an array", path));
-    } catch (const Json::exception& error) {
-        Log::Error(fmt::format("{}: {}", path, error.what()));
+    const std::string file = Resources::FileOf(path, kExtension).string();
+    std::string problem;
+    if (const std::optional<std::string> text = Resources::ReadText(path, kExtension); !text) {
+        problem = file + " is missing";
+    } else {
+        try {
+            const Json root = Json::parse(*text);
+            if (root.is_array()) return root;
+            problem = file + " holds no array of entries";
+        } catch (const Json::parse_error& error) {
+            problem = file + ", " + JsonSyntaxProblem(error.what());
+        }
     }
+    if (StrictContent::IsOn()) throw ContentError(problem);
+    Log::Error(problem);
     return Json::array();
+}
+
+int LineOfEntry(std::string_view path, size_t index) {
+    const std::vector<int> lines = JsonMemberLines(Resources::ReadText(path, kExtension).value_or(""));
+    return index < lines.size() ? lines[index] : 0;
 }
 
 } // namespace GiftJson

@@ -2,6 +2,8 @@
 
 #include "events/tables/GiftJson.h"
 
+#include "engine/services/ContentError.h"
+
 using namespace GiftJson;
 
 namespace {
@@ -45,12 +47,18 @@ int GiftItem::Property(Enums::GorvenneDBItemPro property) const {
 
 void GiftTable::Load(std::string_view path) {
     entries.clear();
-    for (const Json& row : LoadArray(path)) {
-        GiftEntry entry = ReadEntry(row);
-        if (Entry(entry.id).id == entry.id)
-            Log::Error(fmt::format("{}: the id {} is missing or repeated; the entry is skipped", path, entry.id));
-        else
+    const Json rows = LoadArray(path);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        GiftEntry entry = ReadEntry(rows[index]);
+        if (Entry(entry.id).id != entry.id) {
             entries.push_back(std::move(entry));
+        } else if (StrictContent::IsOn()) {
+            throw ContentError(fmt::format("{}, line {}, key \"id\": the id {} is missing or repeated",
+                                           Resources::FileOf(path, ".json").string(), LineOfEntry(path, index),
+                                           entry.id));
+        } else {
+            Log::Error(fmt::format("{}: the id {} is missing or repeated; the entry is skipped", path, entry.id));
+        }
     }
 }
 

@@ -1,0 +1,85 @@
+#include "app/ContentCheck.h"
+
+#include "data/LanguageManager.h"
+#include "data/tables/FixedTables.h"
+#include "data/tables/HeroDB.h"
+#include "data/tables/Table.h"
+#include "engine/scene/Blueprint.h"
+#include "engine/services/Localization.h"
+#include "events/Gorvenne_PayConfig.h"
+#include "events/firstpay/Gorvenne_FirstPayDB.h"
+#include "events/online/Gorvenne_OnLineDB.h"
+#include "events/packs/Gorvenne_DailyTimePayDB.h"
+#include "events/packs/Gorvenne_NewUserRewardDB.h"
+#include "events/pass/Gorvenne_PassPayDB.h"
+#include "events/tables/GiftTable.h"
+#include "events/totalpay/Gorvenne_TotalPayDB.h"
+
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The folders of layouts; the other XML files of the content are sources of the bake.
+constexpr std::string_view kLayoutFolders[] = {"scenes", "prefabs", "ui", "Gorvenne", "OsvarinSDK"};
+
+void ReadTables() {
+    FixedTables::Load();
+    HeroDB::Init();
+    // Its loader skips a cell that is no number, by its own rule, and reads the profile: only its absence counts here.
+    const Table amulets("Data/AmuletDB", 1);
+    Gorvenne_PayConfig::Init();
+    for (const std::string_view path :
+         {Gorvenne_FirstPayDB::DataPath, Gorvenne_TotalPayDB::DataPath, Gorvenne_PassPayDB::DataPath,
+          Gorvenne_NewUserRewardDB::DataPath, Gorvenne_OnLineDB::DataPath, Gorvenne_DailyTimePayDB::DataPath})
+        GiftTable().Load(path);
+}
+
+/// Those of every language, and any other file beside them.
+void ReadTexts() {
+    std::set<std::string> names;
+    for (const LanguageManager::Locations language : EnumValues<LanguageManager::Locations>())
+        names.insert(ToString(language));
+    for (const std::string& path : Resources::List("text"))
+        if (Resources::Find(path, ".json")) names.insert(fs::path(path).filename());
+    for (const std::string& name : names) Localization::Verify(name);
+}
+
+/// Resource paths, in the order of their files' names.
+std::vector<std::string> Layouts() {
+    std::vector<std::string> paths;
+    for (const std::string_view folder : kLayoutFolders) {
+        const std::optional<fs::path> found = Resources::FindFolder(folder);
+        if (!found) continue;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(*found))
+            if (entry.is_regular_file() && entry.path().extension() == ".xml")
+                paths.push_back(entry.path().lexically_relative(Resources::Root()).replace_extension());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+/// As far as a layout can be read on its own: its templates and parameters, not the nodes that it makes.
+void ReadLayouts() {
+    for (const std::string& path : Layouts()) {
+        try {
+            Blueprint::Verify(path);
+        } catch (const LayoutError& error) {
+            throw ContentError((Resources::Root() / error.what()).string());
+        }
+    }
+}
+
+} // namespace
+
+void ContentCheck::Run() {
+    const StrictContent strict;
+    try {
+        ReadTables();
+        ReadTexts();
+        ReadLayouts();
+    } catch (const ContentError& error) {
+        throw ContentError(fmt::format("Cannot start, because a file of the game is damaged: {}.", error.what()));
+    }
+}

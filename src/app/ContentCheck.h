@@ -1,0 +1,11 @@
+#pragma once
+
+/// The content is part of the program: the start-up reads all of it, as the game will, before it opens the save, and
+/// a file that cannot be read stops the start.
+namespace ContentCheck {
+
+/// Reads every table, text, layout, and the pay and gift tables. Throws a ContentError whose message is a sentence
+/// for the player that names the file, the line and the cell or key of the first fault found.
+void Run();
+
+} // namespace ContentCheck

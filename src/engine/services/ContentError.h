@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A file of the content that cannot be read. The message names the file and the line, and the cell or key.
+struct ContentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// While one lives, the readers of tables throw a ContentError for a file or row that they would otherwise report in
+/// the log and pass over. The start-up reads the whole content so before it opens the save.
+class StrictContent {
+public:
+    StrictContent() { ++holders; }
+    StrictContent(const StrictContent&) = delete;
+    ~StrictContent() { --holders; }
+
+    static bool IsOn() { return holders > 0; }
+
+private:
+    static inline int holders = 0;
+};
+
+/// The line, from 1, of each member of the outermost array or object of a sound JSON text, in order.
+std::vector<int> JsonMemberLines(std::string_view json);
+
+/// "line 3, column 5: syntax error while parsing object - unexpected '}'" from what the JSON reader threw.
+std::string JsonSyntaxProblem(std::string_view readersMessage);
+
+} // namespace engine
