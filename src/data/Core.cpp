@@ -16,7 +16,11 @@ std::string ConvertIntToAbbreviatedString(int number, bool showDecimal) {
     if (number < kThousand) return std::to_string(number);
     const auto [unit, suffix] = number < kMillion ? std::pair(kThousand, 'K') : std::pair(kMillion, 'M');
     if (!showDecimal) return fmt::format("{}{}", number / unit, suffix);
-    const std::int64_t tenths = (std::int64_t{number} + unit / 20) / (unit / 10);
+    // Counted in whole tenths, so that a half is exactly one: it goes to the even neighbour.
+    const int tenth = unit / 10;
+    const int rest = number % tenth;
+    int tenths = number / tenth;
+    if (2 * rest > tenth || (2 * rest == tenth && tenths % 2 == 1)) ++tenths;
     return fmt::format("{}.{}{}", tenths / 10, tenths % 10, suffix);
 }
 

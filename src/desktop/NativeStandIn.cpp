@@ -73,7 +73,8 @@ NativeValue NativeStandIn::Call(std::string_view className, std::string_view met
     if (method == "callPay")
         TestStore::GetInstance()->Request(Argument<int>(arguments, 0));
     else if (method == "callPayBack")
-        TestStore::Acknowledge(Argument<int>(arguments, 1));
+        arguments.size() == 1 ? TestStore::GetInstance()->AcknowledgeLast()
+                              : TestStore::Acknowledge(Argument<int>(arguments, 1));
     else if (method == "gameMain")
         TestStore::GetInstance()->OfferStoredOrders();
     else if (std::ranges::count(kOnlyLogged, method) > 0)

@@ -27,10 +27,12 @@ std::map<int, int> OpenOrdersOldestFirst() {
     return orders;
 }
 
+/// Leaves out an order id of none.
 void Answer(const Bridge::videoCall& answer) {
-    Native::Send(Bridge::kReceiver, Bridge::kMessage,
-                 fmt::format(R"({{"code":{},"flag":{},"action_id":{},"order_id":{}}})", answer.code, answer.flag,
-                             answer.action_id, answer.order_id));
+    std::string json =
+        fmt::format(R"({{"code":{},"flag":{},"action_id":{})", answer.code, answer.flag, answer.action_id);
+    if (answer.order_id != Bridge::kNone) json += fmt::format(R"(,"order_id":{})", answer.order_id);
+    Native::Send(Bridge::kReceiver, Bridge::kMessage, json + "}");
 }
 
 } // namespace
@@ -56,7 +58,12 @@ void TestStore::Settle(int actionCode, Outcome outcome) {
 
     const std::optional<int> orderId = accepted ? PlaceOrder(actionCode) : std::nullopt;
     if (!orderId) return Answer({Bridge::ACTION_PAY, Bridge::kFailed, actionCode});
-    if (outcome != Outcome::Silent) Answer({Bridge::ACTION_PAY, Bridge::kSucceeded, actionCode, *orderId});
+    if (outcome != Outcome::Silent) AnswerOrder(Bridge::kSucceeded, actionCode, *orderId);
+}
+
+void TestStore::AnswerOrder(int flag, int actionCode, int orderId) {
+    lastAnswered = orderId;
+    Answer({Bridge::ACTION_PAY, flag, actionCode, sendsOrderIds ? orderId : Bridge::kNone});
 }
 
 std::optional<int> TestStore::PlaceOrder(int actionCode) {
@@ -73,11 +80,15 @@ std::optional<int> TestStore::PlaceOrder(int actionCode) {
 Sequence TestStore::OfferEach() {
     for (const auto& [id, actionCode] : OpenOrdersOldestFirst()) {
         if (!ordersOfThisRun.insert(id).second) continue;
-        Answer({Bridge::ACTION_PAY, Bridge::kRedelivered, actionCode, id});
+        AnswerOrder(Bridge::kRedelivered, actionCode, id);
         co_await NextFrame();
     }
 }
 
 void TestStore::Acknowledge(int orderId) {
     Orders().Delete(std::to_string(orderId));
+}
+
+void TestStore::AcknowledgeLast() {
+    if (const std::optional<int> orderId = std::exchange(lastAnswered, std::nullopt)) Acknowledge(*orderId);
 }

@@ -20,6 +20,8 @@ public:
     /// For scripts: how the next request ends, with no sheet.
     std::optional<Outcome> nextPayment;
     std::optional<Outcome> nextVideo;
+    /// Off, it answers as a native side that names no order, and takes an acknowledgement for the one it answered last.
+    bool sendsOrderIds = true;
 
     /// Answered once, by a message.
     void Request(int actionCode);
@@ -27,6 +29,7 @@ public:
     void OfferStoredOrders() { Run(OfferEach()); }
     /// Takes effect with the frame's commit.
     static void Acknowledge(int orderId);
+    void AcknowledgeLast();
     bool ShowsSheet() const { return GetNode().ChildCount() > 0; }
 
 private:
@@ -35,6 +38,8 @@ private:
     /// The order's id; nothing if it could not be stored.
     std::optional<int> PlaceOrder(int actionCode);
     Sequence OfferEach();
+    void AnswerOrder(int flag, int actionCode, int orderId);
 
     std::set<int> ordersOfThisRun;
+    std::optional<int> lastAnswered;
 };

@@ -14,9 +14,18 @@ void ExpectTexts(auto format, std::initializer_list<std::pair<int, std::string>>
 }
 
 TEST(Formats, Numbers) {
-    ExpectTexts(
-        [](int n) { return Core::ConvertIntToAbbreviatedString(n, true); },
-        {{-5000, "-5000"}, {999, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {999999, "1000.0K"}, {2500000, "2.5M"}});
+    // A half goes to the even neighbour.
+    const auto oneDecimal = [](int n) { return Core::ConvertIntToAbbreviatedString(n, true); };
+    ExpectTexts(oneDecimal, {{-5000, "-5000"},
+                             {999, "999"},
+                             {1000, "1.0K"},
+                             {1250, "1.2K"},
+                             {1251, "1.3K"},
+                             {1350, "1.4K"},
+                             {1450, "1.4K"},
+                             {999999, "1000.0K"},
+                             {2250000, "2.2M"},
+                             {2500000, "2.5M"}});
     ExpectTexts(
         Core::AbbreviateDamage,
         {{19999, "20.0K"}, {20000, "20K"}, {999999, "999K"}, {1000000, "1M"}, {9999999, "10.0M"}, {12500000, "12M"}});

@@ -21,6 +21,11 @@ protected:
                    [](auto& request, auto& response) { response.body = request.get_header_value("Cookie"); });
         server.Get("/away",
                    [](auto& request, auto& response) { response.set_redirect(request.get_param_value("to")); });
+        server.Get("/loop", [](auto&, auto& response) { response.set_redirect("/loop"); });
+        server.Get("/login-and-away", [](auto& request, auto& response) {
+            response.set_header("Set-Cookie", "key=YQ==; Domain=game.localhost");
+            response.set_redirect(request.get_param_value("to"));
+        });
         server.Start();
     }
 
@@ -59,6 +64,7 @@ TEST_F(HttpTest, EveryKindOfFailureIsAnAnswer) {
         {.url = ""},
         {.url = "file:///etc/passwd"},
         {.url = server.Url("/away?to=file:///etc/passwd")},
+        {.url = server.Url("/loop")},
         {.url = server.Url("/cookies"), .headers = {{"channel", "a\r\nCookie: stolen"}}},
     };
     for (const HttpRequest& request : failing) EXPECT_TRUE(Fetch(request).Failed()) << request.url;
@@ -75,6 +81,18 @@ TEST_F(HttpTest, CookiesGoOnlyToTheHostThatSetThem) {
         EXPECT_EQ(response.status, 200);
         EXPECT_EQ(response.body, "");
     }
+}
+
+TEST_F(HttpTest, InARedirectChainACookieForAWholeDomainStillGoesOnlyToItsSetter) {
+    const std::string setter = server.Url("/cookies", "api.game.localhost");
+    const std::string sibling = server.Url("/cookies", "other.game.localhost");
+    const std::string siblingBackToSetter = server.Url("/away%3Fto%3D" + setter, "other.game.localhost");
+
+    const HttpResponse away = Fetch({.url = server.Url("/login-and-away?to=" + sibling, "api.game.localhost")});
+    EXPECT_EQ(away.body, "");
+    EXPECT_THAT(away.cookies, testing::ElementsAre(HttpCookie{"api.game.localhost", "key", "YQ=="}));
+    EXPECT_EQ(Fetch({.url = server.Url("/login-and-away?to=" + siblingBackToSetter, "api.game.localhost")}).body,
+              "key=YQ==");
 }
 
 TEST_F(HttpTest, NeitherASlowRequestNorAThrowingCallbackHoldsUpTheOthers) {

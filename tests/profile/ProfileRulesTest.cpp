@@ -246,6 +246,23 @@ TEST_F(ProfileRules, AnEarlyArenaShopIsOrderedScaledAndWithoutEvolutionItems) {
               std::tuple(200, 30 + 80, true));
 }
 
+TEST_F(ProfileRules, EverySpiceTheArenaShopDrawsIsPricedFromItsTable) {
+    const ArenaOfferData::ArrayTable& table = Tuning::ArenaShopStats.At(ItemType::Spice);
+    for (const LevelDrop spice : EnumValues<LevelDrop>()) {
+        if (!IsDropSpice(spice)) continue;
+        SCOPED_TRACE(ToString(spice));
+        UserProfile::IngPossibleDrops = {spice};
+        UserProfile::ResetArenaShopItems(false);
+        const auto offers = UserProfile::GetArenaShopItems();
+        const auto offer = std::ranges::find(offers, ItemType::Spice, [](const ArenaOfferPtr& o) { return o->Type; });
+        ASSERT_NE(offer, offers.end());
+        const int tier = (*offer)->TierArrayIndex;
+        ASSERT_LT(tier, std::ssize(table._Prices));
+        EXPECT_EQ(std::pair((*offer)->Price, (*offer)->Amount), std::pair(table._Prices[tier], table._Amounts[tier]));
+        if (spice >= LevelDrop::ingredient_04_Wasabi) EXPECT_EQ(tier, 4);
+    }
+}
+
 TEST_F(ProfileRules, BundlesBeginWithTheStarterPackAndThenTakeTurns) {
     // Only a hero who is a few figurines short is offered.
     for (int hero : {5, 6}) UserProfile::AddFigurines(hero, HeroDB::GetData(hero)->FigCost() - 4, true);

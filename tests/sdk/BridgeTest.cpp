@@ -139,6 +139,28 @@ TEST_F(Bridge, StoredOrdersOutliveDeleteAllAndComeOneAtATimePastAnUnknownOne) {
     EXPECT_THAT(Preferences::SideTable("orders").Entries(), ElementsAre(testing::Pair("1", "666")));
 }
 
+TEST_F(Bridge, AnOrderIsAcknowledgedByItsIdOrAsTheLastOneAnsweredWhenTheNativeSideNamesNone) {
+    for (const bool sendsOrderIds : {true, false}) {
+        SCOPED_TRACE(sendsOrderIds ? "with ids" : "without ids");
+        TestStore::GetInstance()->sendsOrderIds = sendsOrderIds;
+        Pay(7, Accept);
+        Play(0.1f);
+        Pay(5, Silent);
+        Play(0.1f);
+        EXPECT_THAT(Heard(), ElementsAre("paid 7"));
+        EXPECT_EQ(OpenOrders(), 1u);
+
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            TestStore::GetInstance()->sendsOrderIds = sendsOrderIds;
+            Sdk().checkPayOrder();
+            Play(1);
+        }
+        EXPECT_THAT(Heard(), ElementsAre("delivered 5"));
+        EXPECT_EQ(OpenOrders(), 0u);
+    }
+}
+
 TEST_F(Bridge, AVideoIsAnsweredOnce) {
     Watch(std::nullopt);
     Play(2.9f);

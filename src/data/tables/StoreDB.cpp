@@ -120,6 +120,8 @@ EnemyType StoreDB::GetStallByEvo(Enums::Evos evo) {
 }
 
 int StoreDB::GetSpiceRarity(LevelDrop drop) {
+    // The four spices of the last grade lie far behind the first twenty, past the tokens.
+    if (drop >= LevelDrop::ingredient_04_Wasabi) return 4;
     return (ToInt(drop) - ToInt(LevelDrop::ingredient_00_Basil)) / 5;
 }
 

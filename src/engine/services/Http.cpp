@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
+#include <chrono>
 #include <curl/curl.h>
 #include <fmt/core.h>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -27,11 +29,12 @@ bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return c < ' '; });
 }
 
-/// One request and what has come back of it.
+/// One request and what has come back of it, without following a redirect.
 class Transfer {
 public:
-    explicit Transfer(const HttpRequest& request) {
-        SetAddress(request);
+    /// `secureOnly` for a hop of a chain that began as https.
+    Transfer(const HttpRequest& request, bool secureOnly) {
+        SetAddress(request, secureOnly);
         SetMethodAndBody(request);
         SetHeaders(request);
         SetCookies(request);
@@ -63,17 +66,23 @@ public:
         return std::move(response);
     }
 
+    /// Where the answer would lead if it were followed; empty if it is no redirect.
+    std::string RedirectUrl() const {
+        const char* url = nullptr;
+        curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &url);
+        return url ? url : "";
+    }
+
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
 
-    void SetAddress(const HttpRequest& request) {
+    void SetAddress(const HttpRequest& request, bool secureOnly) {
         const std::string url = ToLower(request.url);
-        const bool secure = url.starts_with("https://");
-        if (!secure && !url.starts_with("http://")) response.error = "Not an http or https address: " + request.url;
+        const bool secure = secureOnly || url.starts_with("https://");
+        if (!url.starts_with("https://") && !url.starts_with("http://"))
+            response.error = "Not an http or https address: " + request.url;
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
-        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         if (!request.useProxy) Set(CURLOPT_PROXY, "");
     }
 
@@ -141,6 +150,52 @@ private:
     std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> handle{curl_easy_init()};
 };
 
+/// A request and the redirects that it follows, one transfer a hop. Curl is not left to follow them: its cookie engine
+/// would give a cookie that one host set for a whole domain to the other hosts of that domain further along.
+class Chain {
+public:
+    explicit Chain(HttpRequest first)
+        : request(std::move(first)), secureOnly(ToLower(request.url).starts_with("https://")),
+          deadline(Clock::now() + std::chrono::milliseconds(request.timeoutMilliseconds)) {}
+
+    /// The transfer of the next hop, in the time that is left of the whole.
+    std::unique_ptr<Transfer> NextHop() const {
+        HttpRequest hop = request;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        hop.timeoutMilliseconds = static_cast<int>(std::max<decltype(left)>(left, 1));
+        return std::make_unique<Transfer>(hop, secureOnly);
+    }
+
+    /// The answer; none when it is a redirect to follow, whose hop is then the next.
+    std::optional<HttpResponse> Finish(Transfer& transfer, CURLcode result) {
+        HttpResponse response = transfer.Finish(result);
+        const std::string next = transfer.RedirectUrl();
+        if (response.Failed() || !request.followRedirects || next.empty()) return response;
+        if (++redirects > kMaxRedirects) {
+            response.error = fmt::format("Maximum ({}) redirects followed", kMaxRedirects);
+            return response;
+        }
+        // As browsers do: a form posted to a page that has moved is fetched from the new one.
+        const int status = response.status;
+        if ((status == 303 && request.method != "HEAD") ||
+            ((status == 301 || status == 302) && request.method == "POST")) {
+            request.method = "GET";
+            request.body.clear();
+        }
+        request.url = next;
+        request.cookies = std::move(response.cookies);
+        return std::nullopt;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    HttpRequest request;
+    bool secureOnly;
+    Clock::time_point deadline;
+    long redirects = 0;
+};
+
 /// The transfers that run beside the frames.
 class Client {
 public:
@@ -158,11 +213,11 @@ public:
     bool IsBusy() const { return !running.empty() || !answers.empty(); }
 
     void Start(const HttpRequest& request, Http::Callback done) {
-        auto transfer = std::make_unique<Transfer>(request);
-        if (transfer->IsRefused() || curl_multi_add_handle(multi.get(), transfer->Handle()) != CURLM_OK)
-            answers.push_back({transfer->Finish(CURLE_FAILED_INIT), std::move(done)});
+        Running entry{Chain(request), nullptr, std::move(done)};
+        if (std::optional<HttpResponse> refused = Launch(entry))
+            answers.push_back({std::move(*refused), std::move(entry.done)});
         else
-            running.push_back({std::move(transfer), std::move(done)});
+            running.push_back(std::move(entry));
     }
 
     std::vector<Answer> TakeAnswers() {
@@ -175,14 +230,26 @@ public:
 
 private:
     struct Running {
+        Chain chain;
         std::unique_ptr<Transfer> transfer;
         Http::Callback done;
     };
 
+    /// Starts the chain's next hop; the answer if it cannot be sent.
+    std::optional<HttpResponse> Launch(Running& entry) {
+        entry.transfer = entry.chain.NextHop();
+        if (!entry.transfer->IsRefused() && curl_multi_add_handle(multi.get(), entry.transfer->Handle()) == CURLM_OK)
+            return std::nullopt;
+        return entry.transfer->Finish(CURLE_FAILED_INIT);
+    }
+
     void Retire(CURL* handle, CURLcode result) {
         const auto entry = std::ranges::find(running, handle, [](const Running& r) { return r.transfer->Handle(); });
-        answers.push_back({entry->transfer->Finish(result), std::move(entry->done)});
         curl_multi_remove_handle(multi.get(), handle);
+        std::optional<HttpResponse> answer = entry->chain.Finish(*entry->transfer, result);
+        if (!answer) answer = Launch(*entry);
+        if (!answer) return;
+        answers.push_back({std::move(*answer), std::move(entry->done)});
         running.erase(entry);
     }
 
@@ -207,8 +274,12 @@ void Http::Send(const HttpRequest& request, Callback done) {
 
 HttpResponse Http::SendBlocking(const HttpRequest& request) {
     InitialiseOnce();
-    Transfer transfer(request);
-    return transfer.Finish(transfer.IsRefused() ? CURLE_FAILED_INIT : curl_easy_perform(transfer.Handle()));
+    Chain chain(request);
+    for (;;) {
+        const std::unique_ptr<Transfer> transfer = chain.NextHop();
+        const CURLcode result = transfer->IsRefused() ? CURLE_FAILED_INIT : curl_easy_perform(transfer->Handle());
+        if (std::optional<HttpResponse> answer = chain.Finish(*transfer, result)) return std::move(*answer);
+    }
 }
 
 void Http::Poll() {

@@ -126,6 +126,9 @@ private:
     Sequence LaunchAds(int energyPrize);
     void CollectEnergy(int amount);
 
+    void ShowMissingArenaKeys(int missing);
+    /// Takes the keys that have come since; false once they are enough and the prompt has closed.
+    bool FollowArenaKeys();
     void ShowArenaClock(bool cooldown);
     Sequence StartArenaClock(bool cooldown);
 
@@ -144,6 +147,8 @@ private:
     SequenceHandle transition;
     SequenceHandle advert;
     SequenceHandle arenaClock;
+    int missingArenaKeys = 0;
+    int missingGemCost = 0;
     SequenceHandle chestOpening;
     /// Credited, and waiting to be shown.
     std::deque<PaidGoods> purchases;

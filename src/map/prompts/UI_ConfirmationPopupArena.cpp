@@ -70,28 +70,55 @@ int SecondsToWait(bool cooldown) {
     return cooldown ? UserProfile::ArenaCoolDownRemainingSecs() : UserProfile::ArenaTotalKeysTimerSecs();
 }
 
+int MissingArenaKeys() {
+    return ArenaDB::GetCurrentArenaLevel()->EnergyCost - UserProfile::ArenaKeys();
+}
+
 } // namespace
 
 void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
-    const int missing = ArenaDB::GetCurrentArenaLevel()->EnergyCost - UserProfile::ArenaKeys();
-    const int price = missing * Tuning::ArenaPriceKey;
     Open(ScreenType::ArenaKeys, BackKey::Closes)
-        .Title(Text(missing > 1 ? "arena_not_enough_plural" : "arena_not_enough"), {ColorList::ArenaKeyFontColor})
         .Picture("skull_key", GlowOf(TileType::Purple, 0.1f))
         .Message(Text("next_arena_key"))
-        .Confirm(kGems.Price(price))
         .Cancel();
-    if (missing > 1) view->Quantity(fmt::format("x{}", missing), ColorList::ArenaKeyFontColor);
+    missingArenaKeys = 0;
+    ShowMissingArenaKeys(MissingArenaKeys());
     ShowArenaClock(false);
-    actions.confirm = [=, this] {
-        if (!PayGems(price)) return;
+    actions.confirm = [this] {
+        if (!PayGems(missingGemCost)) return;
         Gorvenne_PointConifg::Report(Point::Gorvenne_ArenaCompletion);
-        UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missing);
+        UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missingArenaKeys);
         // The popup stands, deaf, until the battle's scene takes over.
         clicked = true;
         UI_ArenaPopup::clicked = false;
         if (UI_ArenaPopup::Instance) UI_ArenaPopup::Instance->EnterPressed();
     };
+}
+
+void UI_ConfirmationPopup::ShowMissingArenaKeys(int missing) {
+    const bool shownBefore = missingArenaKeys > 0;
+    missingArenaKeys = missing;
+    missingGemCost = missing * Tuning::ArenaPriceKey;
+    view->Title(Text(missing > 1 ? "arena_not_enough_plural" : "arena_not_enough"), {ColorList::ArenaKeyFontColor})
+        .Confirm(kGems.Price(missingGemCost));
+    if (missing > 1 || shownBefore)
+        view->Quantity(missing > 1 ? fmt::format("x{}", missing) : "", ColorList::ArenaKeyFontColor);
+}
+
+bool UI_ConfirmationPopup::FollowArenaKeys() {
+    // The arena screen below counts the keys that the clock brings, and the offer follows it.
+    if (UI_ArenaPopup::Instance)
+        UI_ArenaPopup::Instance->UpdateKeys();
+    else
+        UserProfile::CheckForArenaKeys();
+    const int missing = MissingArenaKeys();
+    if (missing <= 0) {
+        CallItQuits();
+        // It does not close while it opens, nor after a purchase, when it waits for the battle.
+        return ConfirmationState == ScreenType::ArenaKeys;
+    }
+    if (missing != missingArenaKeys) ShowMissingArenaKeys(missing);
+    return true;
 }
 
 void UI_ConfirmationPopup::LaunchArenaCooldown() {
@@ -124,9 +151,11 @@ Sequence UI_ConfirmationPopup::StartArenaClock(bool cooldown) {
     const bool inTime = cooldown || UserProfile::ArenaRemainingSecs() >= SecondsToWait(cooldown);
     const Color color = inTime ? ColorList::GetFontColor(TileType::Purple) : ColorList::Bad;
     do {
+        if (!cooldown && !FollowArenaKeys()) co_return;
         view->Amount({"icon_clock", Core::TimerFromSeconds(std::max(0, SecondsToWait(cooldown))), color});
         co_await Seconds(1);
-    } while (SecondsToWait(cooldown) >= 0);
+        // Keys run out their clock only by coming, which closes the prompt.
+    } while (!cooldown || SecondsToWait(cooldown) >= 0);
 }
 
 void UI_ConfirmationPopup::LaunchBuyArenaItem(ArenaOfferPtr data) {

@@ -64,7 +64,8 @@ void OsvarinSDK_AndroidUtil::checkPayOrder() {
 }
 
 void OsvarinSDK_AndroidUtil::callPayBack(int orderId) {
-    if (Send("callPayBack", {1, orderId}, "callpayBack------error")) Log::Info("callpayBack------完成");
+    const Arguments arguments = orderId == kNone ? Arguments{1} : Arguments{1, orderId};
+    if (Send("callPayBack", arguments, "callpayBack------error")) Log::Info("callpayBack------完成");
 }
 
 bool OsvarinSDK_AndroidUtil::getBoolValue(const std::string& key, bool flag) {

@@ -73,6 +73,7 @@ public:
     void ReceiverResult(const std::string& json);
 
     static void checkPayOrder();
+    /// Without an id (a native side that sends none), it acknowledges the order that was answered last.
     static void callPayBack(int orderId);
 
     static bool getBoolValue(const std::string& key, bool flag);
