@@ -1,6 +1,7 @@
 #include "app/StateManager.h"
 #include "battle/fight/LevelManager.h"
 #include "data/Events.h"
+#include "data/Tuning.h"
 #include "engine/render/Atlases.h"
 #include "engine/services/Localization.h"
 #include "fx/FXManager.h"
@@ -65,7 +66,7 @@ TEST_F(Effects, EveryBurstHasFramesAndFreesItsObject) {
     for (const bool inLobby : {false, true}) {
         FXManager& effects = inLobby ? LobbyService() : BattleService();
         for (const AnimatedFXtype type : EnumValues<AnimatedFXtype>()) {
-            if (type == AnimatedFXtype::None) continue;
+            if (type == AnimatedFXtype::None || type == AnimatedFXtype::Ground) continue;
             const std::string where = ToString(type) + (inLobby ? " in the lobby" : "");
             effects.ShowAnimatedFX(type, {});
             ASSERT_EQ(Shown<SpriteAnimation>().size(), 1) << where;
@@ -83,7 +84,7 @@ TEST_F(Effects, EveryBurstHasFramesAndFreesItsObject) {
 TEST_F(Effects, TheTownsDustAndCloudsComeFromItsOwnPageAndLieOverItsFlights) {
     FXManager& effects = LobbyService();
     const int flightDepth = Add("Prefabs/Fx/CollectionFXobj")->Child("Icon")->depth;
-    for (const AnimatedFXtype type : {AnimatedFXtype::Poof, AnimatedFXtype::SmokePuffs, AnimatedFXtype::Ground}) {
+    for (const AnimatedFXtype type : {AnimatedFXtype::Poof, AnimatedFXtype::SmokePuffs}) {
         effects.ShowAnimatedFX(type, {});
         ASSERT_EQ(Shown<SpriteAnimation>().size(), 1) << ToString(type);
         const Ref<Sprite> sprite = Shown<SpriteAnimation>()[0]->GetNode().Get<Sprite>();
@@ -95,6 +96,23 @@ TEST_F(Effects, TheTownsDustAndCloudsComeFromItsOwnPageAndLieOverItsFlights) {
         EXPECT_NE(frame->texture, Atlases::Find(sprite->SpriteName())->texture) << ToString(type);
         Play(2);
     }
+}
+
+TEST_F(Effects, TheGroundReplaysAnObjectsLastBurstInLight) {
+    FXManager& effects = LobbyService();
+    // An object that has shown nothing yet has no frames to show.
+    effects.ShowAnimatedFX(AnimatedFXtype::Ground, {});
+    EXPECT_TRUE(Shown<SpriteAnimation>().empty());
+
+    effects.ShowAnimatedFX(AnimatedFXtype::BigPoof, {});
+    Play(2);
+    effects.ShowAnimatedFX(AnimatedFXtype::Ground, {});
+    ASSERT_EQ(Shown<SpriteAnimation>().size(), 1);
+    const Ref<Sprite> sprite = Shown<SpriteAnimation>()[0]->GetNode().Get<Sprite>();
+    EXPECT_THAT(sprite->SpriteName(), testing::StartsWith("poof_fx_"));
+    EXPECT_EQ(sprite->Atlas(), "AdditiveEffects");
+    EXPECT_EQ(sprite->depth, 110);
+    EXPECT_EQ(sprite->Parent()->scale, Vec2(4, 4));
 }
 
 TEST_F(Effects, TheLobbyHasNoBattleEffects) {
@@ -202,6 +220,18 @@ TEST_F(Effects, TheBackdropFollowsRegionLevelAndMode) {
     StateManager::SetArenaBattleStatus(true);
     EXPECT_EQ(Pictures(Backdrop(StageType::Arena, 0)),
               "res_sky_off res_forest_hills_off  arena_floor arena_pillar arena_pillar");
+}
+
+TEST_F(Effects, TheBackdropRestsUntilThePanBegins) {
+    const Ref<Node> pan = Backdrop(StageType::Forest, 0)->GetNode().Child("panNode");
+    const float rest = pan->position.y;
+    Events::Instance->BATTLE_START_GAMEPLAY();
+    Play(Tuning::AnimBattleParallaxDelay - 0.1f);
+    EXPECT_EQ(pan->position.y, rest);
+    Play(0.2f);
+    EXPECT_LT(pan->position.y, rest - 300);
+    Play(Tuning::AnimBattleParallaxDuration);
+    EXPECT_NEAR(pan->position.y, rest, 0.01f);
 }
 
 // A picture that is missing is a fault, which fails the test.
