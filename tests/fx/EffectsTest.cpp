@@ -1,5 +1,6 @@
 #include "app/StateManager.h"
 #include "battle/fight/LevelManager.h"
+#include "data/ColorList.h"
 #include "data/Events.h"
 #include "data/Tuning.h"
 #include "engine/render/Atlases.h"
@@ -8,6 +9,7 @@
 #include "fx/UI_BattleBackground.h"
 #include "fx/pooled/CollectionFXobj.h"
 #include "fx/pooled/TextFXobj.h"
+#include "fx/results/ResultsPanel.h"
 #include "support/TestSupport.h"
 
 #include <set>
@@ -232,6 +234,34 @@ TEST_F(Effects, TheBackdropRestsUntilThePanBegins) {
     EXPECT_LT(pan->position.y, rest - 300);
     Play(Tuning::AnimBattleParallaxDuration);
     EXPECT_NEAR(pan->position.y, rest, 0.01f);
+}
+
+TEST_F(Effects, AWinsPanelGrowsInAndADarkOneFliesAGreyRibbon) {
+    for (const bool dark : {false, true}) {
+        StateManager::DarkMode = dark;
+        const Ref<Node> node = Add("Prefabs/Results/BattlePanel");
+        ResultsPanel& panel = *node->Require<ResultsPanel>();
+        panel.Setup(3);
+        const Ref<Sprite> ribbon = node->Child<Sprite>("RibbonVictory");
+        const Ref<Label> title = node->Child<Label>("VictoryLabels");
+        EXPECT_EQ(ribbon->SpriteName(), dark ? "ribbonWhite" : "ribbon_red");
+        EXPECT_EQ(ribbon->color, dark ? Color::Grey : Color::White);
+        EXPECT_EQ(title->gradient, !dark);
+        if (dark) {
+            EXPECT_EQ(title->color, ColorList::DarkGoldFontColor);
+            EXPECT_EQ(title->shadowColor, Color::Grey);
+            EXPECT_EQ(title->outlineColor, Color(0.2f, 0.2f, 0.2f, 1));
+        }
+
+        const Ref<Node> content = node->Child("ResultsContent");
+        panel.Enter();
+        EXPECT_EQ(content->scale, Vec2(1, 1));
+        Play(0.5f);
+        EXPECT_EQ(content->scale, Vec2(2, 2));
+        // The title drops onto the ribbon at its own size.
+        EXPECT_EQ(title->scale, Vec2(1, 1));
+        node->Destroy();
+    }
 }
 
 // A picture that is missing is a fault, which fails the test.
