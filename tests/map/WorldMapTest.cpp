@@ -88,4 +88,20 @@ TEST_F(WorldMap, TheCollectCaptionsPopUpAgainAfterAQuickLoot) {
     for (const Ref<Node>& caption : captions) EXPECT_EQ(caption->scale, Vec2(1, 1));
 }
 
+TEST_F(WorldMap, TheCurrentLanguageIsMarkedBelowItsButtonAndFarScriptsAreLarger) {
+    OpenLateLobby();
+    StateManager::GoTo(ScreenState::Settings);
+    Play(1);
+    Find("languagesButton")->clicked.Raise();
+    Play(1);
+    const Ref<Node> current = Find("languageFader/" + ToString(LanguageManager::Language));
+    const Vec2 drop = current->ScreenPosition() - Find("langButtonHighlight")->ScreenPosition();
+    EXPECT_NEAR(drop.x, 0, 0.01f);
+    EXPECT_NEAR(drop.y, 8, 0.01f);
+    const float latin = Find("languageFader/Italian")->Child<Label>("caption")->fontSize;
+    for (const char* far : {"ChineseSimplified", "ChineseTraditional", "Japanese", "Korean", "Russian"})
+        EXPECT_GT(Find(std::string("languageFader/") + far)->Child<Label>("caption")->fontSize, latin) << far;
+    EXPECT_EQ(Find("languageFader/English")->Child<Label>("caption")->fontSize, latin);
+}
+
 } // namespace
