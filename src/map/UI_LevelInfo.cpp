@@ -38,6 +38,7 @@ void UI_LevelInfo::OnLevelDetails(bool on) {
     if (!on) return;
     UpdateLevelInfoVisuals();
     if (UI_AmuletPopup::Instance) UI_AmuletPopup::Instance->Destroy();
+    if (UserProfile::IsDarkModeUnlocked()) UI_ZonePopup::Instance->UpdateSelectBG(false);
 }
 
 void UI_LevelInfo::OnDarkMode(bool isDark) {
