@@ -69,8 +69,6 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
     constexpr Enums::EnemyType kStall = Enums::EnemyType::Mushroom;
     UI_MainScreen& lobby = *UI_MainScreen::Instance;
     strayPressClosesBubble = true;
-    // A game left between the gift and the unlock comes back for the unlock alone.
-    const bool figurinesGiven = TutorialManager::IsTutorialized(Enums::TutorialMoment::UnlockPrimm);
     co_await WaitForPopups();
     lobby.ToggleTeamNotification(true, false);
     const StorePtr stall = UserProfile::GetStoreData(kStall);
@@ -89,14 +87,13 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
     co_await OpenHeroes("tutorial_07_line7", -80);
     co_await OpenHeroCard(kPrimm, "tutorial_07_line8", 2400);
     lobby.ToggleTeamNotification(false, false);
-    if (!figurinesGiven) {
-        Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f);
-        co_await SayLines("tutorial_07", 9, 10);
-        co_await GivePrimmsFigurines();
-        co_await Say("tutorial_07_line11", 0);
-        Unspot(0.2f);
-        co_await Seconds(0.5f);
-    }
+    Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f);
+    co_await SayLines("tutorial_07", 9, 10);
+    co_await GivePrimmsFigurines();
+
+    co_await Say("tutorial_07_line11", 0);
+    Unspot(0.2f);
+    co_await Seconds(0.5f);
 
     UI_CharacterInfo& details = *UI_CharacterInfo::Instance;
     details.ShowTutorial_07_UnlockHero(true);

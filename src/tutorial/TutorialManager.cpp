@@ -34,9 +34,6 @@ Moment DueMoment() {
         const bool leftHalfWay = IsStallOpen(EnemyType::Mushroom) && primm->IsLocked() && !primm->IsReadyToUnlock();
         return leftHalfWay ? Moment::UnlockPrimm : Moment::None;
     }
-    // The figurines were given, but the game was left before the tap on the unlock that ends their lesson.
-    if (!UserProfile::IsFirstPrimmGuideOver() && HeroDB::GetData(Tutorial::kPrimm)->IsReadyToUnlock())
-        return Moment::UnlockPrimm;
     if (UserProfile::ChestCount() == 0 && UserProfile::Keys() >= Tuning::GoldChestCostInKeys) {
         const bool stallFirst = std::ranges::any_of(UserProfile::GetAllStoreData(), &StoreData::IsReadyToUnlock);
         return stallFirst ? Moment::None : Moment::FirstTreasureChest;
