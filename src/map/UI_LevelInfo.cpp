@@ -159,6 +159,7 @@ void UI_LevelInfo::ToggleFairy(bool state) {
     Tweens::Kill(fairyMover);
     fairyMover->position = {};
     fairyMover->SetAlpha(state ? 1 : 0);
+    fairyHint->SetAlpha(state ? 1 : 0);
     if (state) MoveY(fairyMover, 8, 1).Loops(Tween::kForever, Loop::Yoyo);
 }
 
