@@ -3,6 +3,7 @@
 #include "GameProcess.h"
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <set>
 
@@ -26,6 +27,12 @@ public:
     void Kill();
     void RunCommand(const std::vector<std::string>& words);
 
+    bool GameIsRunning() const { return game.has_value(); }
+    /// Lets go of the data folder, which the game must have to itself.
+    void CloseStoredData();
+    /// Runs when the script has ended, however it ended.
+    void AtEnd(std::function<void()> cleanUp) { cleanUps.push_back(std::move(cleanUp)); }
+
     /// What all launches so far have logged.
     const std::vector<std::string>& LoggedLines() const { return log; }
 
@@ -38,8 +45,6 @@ private:
 
     void RunLines(std::istream& lines, const std::filesystem::path& file);
     void RunOnStoredData(const Call& call);
-    /// Lets go of the data folder, which the game must have to itself.
-    void CloseStoredData();
     void Absorb(const GameProcess::Reply& reply);
     GameProcess& RunningGame();
     std::filesystem::path Resolve(const std::filesystem::path& file) const;
@@ -53,6 +58,7 @@ private:
     std::set<std::string> reportedFaults;
     bool failed = false;
     bool holdsStoredData = false;
+    std::vector<std::function<void()>> cleanUps;
 };
 
 } // namespace drive

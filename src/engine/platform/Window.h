@@ -13,6 +13,9 @@ class Window {
 public:
     /// Throws, with a sentence for the player, if there is no display.
     static void RequireDisplay();
+    /// Tells the player, in a box of its own, why the game cannot start, and returns when they close it. Does nothing
+    /// where there is no display to show it on.
+    static void ShowRefusal(const std::string& title, const std::string& sentence);
 
     /// `size` is by default that of the logical screen, scaled to fit the display.
     Window(const std::string& title, std::optional<Vec2> size);

@@ -86,7 +86,7 @@ void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
     actions.confirm = [=, this] {
         if (!PayGems(price)) return;
         Gorvenne_PointConifg::Report(Point::Gorvenne_ArenaCompletion);
-        UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missing);
+        UserProfile::SetArenaKeys(SaturatingSum(UserProfile::ArenaKeys(), missing));
         // The popup stands, deaf, until the battle's scene takes over.
         clicked = true;
         UI_ArenaPopup::clicked = false;
