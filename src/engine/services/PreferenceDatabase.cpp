@@ -1,5 +1,7 @@
 #include "engine/services/PreferenceDatabase.h"
 
+#include "engine/core/Text.h"
+
 #include <fmt/format.h>
 #include <set>
 #include <sqlite3.h>
@@ -137,7 +139,7 @@ PreferenceDatabase::Tables PreferenceDatabase::Read() {
     while (names.NextRow()) tables[names.Text(0)] = ReadTable(names.Text(0));
     // Reading the rows passes over the indexes, and a damaged one would fail only the writes.
     Statement check(connection.get(), "PRAGMA quick_check(1)");
-    if (check.NextRow() && check.Text(0) != "ok") throw Error(check.Text(0), true);
+    if (check.NextRow() && check.Text(0) != "ok") throw Error(ReplaceAll(check.Text(0), "\n", " "), true);
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return tables;
 }
