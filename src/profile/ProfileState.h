@@ -131,7 +131,7 @@ inline void SaveIf(bool autosave) {
 
 /// Counts stop at the ends of their range; they never wrap.
 inline int Sum(std::int64_t a, std::int64_t b) {
-    return SaturateToInt(a + b);
+    return SaturatingSum(a, b);
 }
 
 inline void Add(int& count, std::int64_t amount) {

@@ -287,7 +287,7 @@ Sequence UI_HUD::StartEnergyTimer(int rest) {
         if (remaining <= 0) {
             end = end.AddSeconds(EnergyInterval());
             remaining = secondsLeft();
-            UserProfile::SetEnergy(UserProfile::Energy() + 1);
+            UserProfile::SetEnergy(SaturatingSum(UserProfile::Energy(), 1));
             continue;
         }
         remaining = secondsLeft();
