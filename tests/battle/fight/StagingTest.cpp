@@ -4,6 +4,7 @@
 #include "app/SceneIndex.h"
 #include "app/StateManager.h"
 #include "battle/fight/LevelManager.h"
+#include "battle/hud/UI_ComboCounter.h"
 #include "data/tables/LevelDB.h"
 
 namespace {
@@ -12,6 +13,7 @@ class Staging : public LobbyFixture {
 protected:
     void TearDown() override {
         StateManager::DarkMode = false;
+        UI_ComboCounter::Ready = UI_ComboCounter::Animating = false;
         LobbyFixture::TearDown();
     }
 
@@ -44,6 +46,31 @@ TEST_F(Staging, ByMoonlightTheWaveTitleAndCounterLieOnAGreyShade) {
             }
         }
     }
+}
+
+TEST_F(Staging, TheComboBadgesShadeGrowsWithItsNumber) {
+    EnterBattle(false);
+    UI_ComboCounter& badge = *Scenes::Current().Child("ComboCounter")->Require<UI_ComboCounter>();
+    const Ref<Label> number = Scenes::Current().Child<Label>("MultiplierLabels");
+    badge.ShowCombo();
+    Play(0.1f);
+    const Vec2 firstShade = number->shadow;
+    const float firstSize = number->fontSize;
+    ASSERT_NE(firstShade, Vec2());
+
+    for (int i = 0; i < 5; ++i) badge.ShowCombo();
+    Play(2);
+    ASSERT_EQ(number->Text(), "x7");
+    ASSERT_GT(number->fontSize, firstSize);
+    EXPECT_FLOAT_EQ(number->shadow.x * firstSize, firstShade.x * number->fontSize);
+    EXPECT_FLOAT_EQ(number->shadow.y * firstSize, firstShade.y * number->fontSize);
+
+    // The next turn's badge starts from its first size again.
+    UI_ComboCounter::Ready = true;
+    Play(1);
+    badge.ShowCombo();
+    Play(0.1f);
+    EXPECT_EQ(number->shadow, firstShade);
 }
 
 } // namespace
