@@ -1,0 +1,133 @@
+#include "data/ColorList.h"
+#include "data/Events.h"
+#include "data/tables/AmuletDB.h"
+#include "data/tables/HeroDB.h"
+#include "engine/render/Atlases.h"
+#include "engine/services/Localization.h"
+#include "heroes/collection/UI_AmuletPopup.h"
+#include "heroes/collection/UI_HeroCard.h"
+#include "heroes/collection/UI_MiniHeroWidget.h"
+#include "profile/ProfileFixture.h"
+
+#include <set>
+
+using testing::StartsWith;
+
+namespace {
+
+constexpr int kLockedRed = 9;    // Fox, a light hero
+constexpr int kLockedPurple = 8; // DarkMage, a light hero
+constexpr int kLockedDarkHero = 66;
+
+class HeroFigures : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        Atlases::Load(BakedDir());
+        Localization::SetLanguage("English");
+        Scenes::Current().AddChild("hub")->AddComponent<Events>();
+    }
+    void TearDown() override { Application::Shutdown(); }
+
+    static Ref<Node> Card(int hero) {
+        const Ref<Node> card = Layout::Instantiate("Prefabs/Collection/HeroCard", Scenes::Current());
+        card->Require<UI_HeroCard>()->InitHeroCard(HeroDB::GetData(hero), 0);
+        return card;
+    }
+
+    static Ref<Node> MiniHero(int hero) {
+        UI_AmuletPopup::SelectedAmuletData = AmuletDB::GetData(HeroDB::GetData(hero)->Class);
+        const Ref<Node> mini = Layout::Instantiate("Prefabs/Collection/MiniHero", Scenes::Current());
+        mini->Require<UI_MiniHeroWidget>()->Init(HeroDB::GetData(hero), 0);
+        return mini;
+    }
+
+    /// The pictures that a sprite shows over a second.
+    static std::set<std::string> PicturesOf(const Ref<Sprite>& sprite) {
+        std::set<std::string> shown;
+        for (int frame = 0; frame < 60; ++frame, Application::Step()) shown.insert(sprite->SpriteName());
+        return shown;
+    }
+
+    static void ExpectNear(Color actual, Color expected) {
+        for (const auto& [a, e] :
+             {std::pair{actual.r, expected.r}, {actual.g, expected.g}, {actual.b, expected.b}, {actual.a, expected.a}})
+            EXPECT_NEAR(a, e, 0.02f) << "channel of a colour";
+    }
+};
+
+TEST_F(HeroFigures, CollectionCardsPlayTheHerosIdleFrames) {
+    for (const int hero : {0, kLockedRed}) {
+        const std::set<std::string> shown = PicturesOf(Card(hero)->Child<Sprite>("HeroSprite"));
+        EXPECT_GT(shown.size(), 2u) << "hero " << hero;
+        for (const std::string& picture : shown)
+            EXPECT_THAT(picture, StartsWith(HeroDB::GetData(hero)->Prefix + "_idle_"));
+    }
+}
+
+TEST_F(HeroFigures, ALockedCardIsDrawnInItsHerosShades) {
+    UserProfile::AddFigurines(kLockedRed, 3, false);
+    const Color black = Color::Black;
+    struct Case {
+        int hero;
+        bool dark;
+    };
+    for (const Case c : {Case{kLockedRed, false}, Case{kLockedDarkHero, true}}) {
+        const HeroPtr hero = HeroDB::GetData(c.hero);
+        ASSERT_FALSE(hero->IsUnlocked() || hero->IsReadyToUnlock());
+        const Color font = ColorList::GetFontColor(hero->TileType), idle = ColorList::GetIdleColor(hero->TileType);
+        const Ref<Node> card = Card(c.hero);
+
+        ExpectNear(card->Child<Sprite>("HeroSprite")->color, Color::White * 0.5f);
+        const Ref<Label> name = card->Child<Label>("HeroNameLabels");
+        ExpectNear(name->color, c.dark ? (font + black) / 2 : idle);
+        ExpectNear(name->outlineColor, (idle + black) / 2);
+        const Ref<Label> counter = card->Child<Label>("LockedCountLabels");
+        ExpectNear(counter->color, idle);
+        ExpectNear(counter->outlineColor, (idle + black) / 2);
+        if (!c.dark) ExpectNear(card->Child("lockedBar")->color, idle);
+    }
+}
+
+TEST_F(HeroFigures, AReadyCardsCounterAndBarBlinkFromTheFontToTheIdleShade) {
+    UserProfile::AddFigurines(kLockedPurple, 40, false);
+    const HeroPtr hero = HeroDB::GetData(kLockedPurple);
+    ASSERT_TRUE(hero->IsReadyToUnlock());
+    const Color font = ColorList::GetFontColor(hero->TileType), idle = ColorList::GetIdleColor(hero->TileType);
+    const Ref<Node> card = Card(kLockedPurple);
+    const Ref<Label> counter = card->Child<Label>("LockedCountLabels");
+    const Ref<Node> bar = card->Child("lockedBar");
+
+    ExpectNear(counter->color, font);
+    ExpectNear(bar->color, font);
+    // At the turn of the blink, 0.3 s on.
+    float nearest = 1;
+    Color face, outline, fill;
+    for (int frame = 0; frame < 30; ++frame, Application::Step()) {
+        const float away = std::abs(counter->color.r - idle.r) + std::abs(counter->color.g - idle.g);
+        if (away < nearest) nearest = away, face = counter->color, outline = counter->outlineColor, fill = bar->color;
+    }
+    ExpectNear(face, idle);
+    ExpectNear(outline, Color::Black);
+    ExpectNear(fill, idle);
+}
+
+TEST_F(HeroFigures, OnTheAmuletScreenOnlyTheTeamMoves) {
+    for (const int hero : {3, 4, 5}) UserProfile::UpgradeHeroStars(hero);
+    ASSERT_EQ(std::ranges::count(UserProfile::Deck(), 5), 0);
+
+    const std::string prefix = HeroDB::GetData(0)->Prefix;
+    const Ref<Node> inTeam = MiniHero(0);
+    EXPECT_GT(PicturesOf(inTeam->Child<Sprite>("heroSprite")).size(), 2u);
+    EXPECT_THAT(inTeam->Child<Sprite>("heroShadow")->SpriteName(), StartsWith(prefix + "_idle_"));
+
+    for (const int hero : {5, kLockedRed}) {
+        const Ref<Node> mini = MiniHero(hero);
+        const std::string still = HeroDB::GetData(hero)->Prefix + "_idle_00";
+        EXPECT_EQ(PicturesOf(mini->Child<Sprite>("heroSprite")), std::set<std::string>{still});
+        EXPECT_EQ(mini->Child<Sprite>("heroShadow")->SpriteName(), still);
+    }
+    EXPECT_EQ(MiniHero(kLockedRed)->Child("heroShadow")->color.a, 0);
+}
+
+} // namespace
