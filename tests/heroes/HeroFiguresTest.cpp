@@ -7,6 +7,8 @@
 #include "heroes/collection/UI_AmuletPopup.h"
 #include "heroes/collection/UI_HeroCard.h"
 #include "heroes/collection/UI_MiniHeroWidget.h"
+#include "heroes/details/UI_CharacterInfo.h"
+#include "heroes/details/UI_HeroUnlockPopup.h"
 #include "profile/ProfileFixture.h"
 
 #include <set>
@@ -128,6 +130,38 @@ TEST_F(HeroFigures, OnTheAmuletScreenOnlyTheTeamMoves) {
         EXPECT_EQ(mini->Child<Sprite>("heroShadow")->SpriteName(), still);
     }
     EXPECT_EQ(MiniHero(kLockedRed)->Child("heroShadow")->color.a, 0);
+}
+
+TEST_F(HeroFigures, TheUnlockCountsSlashIsInTheHerosIdleShade) {
+    const HeroPtr hero = HeroDB::GetData(kLockedRed);
+    UI_HeroUnlockPopup::Data = hero;
+    UI_HeroUnlockPopup::FigurinesLeft = 2;
+    const Ref<Node> popup = Layout::Instantiate("UI/Popups/HeroUnlockPopup", Scenes::Current());
+    for (int frame = 0; frame < 3; ++frame) Application::Step();
+    EXPECT_EQ(popup->Child<Label>("figurinesLabels")->Text(),
+              fmt::format("{}{}[-]{}/{}", ColorList::GetFontString(hero->TileType, true), hero->FigCost() + 2,
+                          ColorList::GetIdleString(hero->TileType, true), hero->FigCost()));
+}
+
+TEST_F(HeroFigures, TheDetailsRibbonIsShadedForLightHeroesAndItsStripeAndOutlineFollowItsWidth) {
+    UserProfile::UpgradeHeroStars(kLockedPurple);
+    UserProfile::UpgradeHeroStars(kLockedDarkHero);
+    const Ref<Node> details = Layout::Instantiate("Prefabs/Details/HeroDetails", Scenes::Current());
+    Application::Step();
+    for (const int index : {kLockedPurple, kLockedDarkHero}) {
+        const HeroPtr hero = HeroDB::GetData(index);
+        UI_CharacterInfo::Data = hero;
+        details->Require<UI_CharacterInfo>()->UpdateStats();
+
+        const Ref<Sprite> ribbon = details->Child<Sprite>("Ribbon");
+        const Ref<Node> stripe = details->Child("RibbonStripe"), outline = details->Child("RibbonOutline");
+        EXPECT_EQ(ribbon->gradient.has_value(), !hero->IsDark);
+        EXPECT_EQ(details->Child<Label>("ClassTypeLabels")->color, ribbon->color);
+        // The stripe keeps to the body between the ribbon's two tails.
+        EXPECT_EQ(stripe->Width(), ribbon->Width() - 34 - 4);
+        EXPECT_EQ(outline->IsActive(), hero->IsDark);
+        if (hero->IsDark) EXPECT_EQ(outline->Width(), stripe->Width() + 3);
+    }
 }
 
 } // namespace
