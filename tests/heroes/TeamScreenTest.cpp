@@ -90,6 +90,25 @@ TEST_F(TeamScreen, LeavingTheEditorAnotherWayDropsItsSwapsAndStoresTheNext) {
     }
 }
 
+TEST_F(TeamScreen, LeavingALevelsDetailsDarkensOnlyWhatCoversTheMap) {
+    UI_TeamPopup& team = Open();
+    const Ref<Node> blackout = team.GetNode().Child("teamBlackout");
+    const Ref<Node> topBox = team.GetNode().Child("TopHeroesBox");
+    // The lobby has nothing that would lift the blackout again.
+    for (const auto& [next, dark] : {std::pair{ScreenState::HeroDetails, 1.0f},
+                                     {ScreenState::ItemDetails, 1.0f},
+                                     {ScreenState::MainLobby, 0.0f}}) {
+        StateManager::GoTo(ScreenState::LevelDetails);
+        for (int frame = 0; frame < 60; ++frame) Application::Step();
+        StateManager::GoTo(next);
+        for (int frame = 0; frame < 60; ++frame) Application::Step();
+        EXPECT_EQ(blackout->Alpha(), dark) << ToString(next);
+        EXPECT_EQ(topBox->Alpha(), 0) << ToString(next);
+        StateManager::GoTo(ScreenState::MainLobby);
+        for (int frame = 0; frame < 60; ++frame) Application::Step();
+    }
+}
+
 TEST_F(TeamScreen, TheArenaProposesTheStrongestUnlessThereAreExactlyFive) {
     for (const int hero : {3, 4}) UserProfile::UpgradeHeroStars(hero);
     UserProfile::SetDeck({4, 3, 2, 1, 0});

@@ -141,7 +141,11 @@ void UI_HeroCard::UpdateStats() {
     for (const NodeArg& tinted : std::initializer_list<NodeArg>{ButtonBG, lockedBar, lockIcon, LockedCountLabels})
         Tweens::Kill(tinted, Channel::Color);
 
-    for (const Ref<Sprite>& portrait : {HeroSprite, HeroShadow}) portrait->SetSprite("profile_" + data->Prefix);
+    if (HeroAnim->Prefix() != data->Prefix + "_idle_") {
+        HeroAnim->SetPrefix(data->Prefix + "_idle_");
+        // Neighbours move out of step.
+        HeroAnim->RestartAt(std::max(index, 0));
+    }
     HeroSprite->position.x = data->Offset;
     HeroShadow->SetAlpha(data->IsUnlocked() ? 0.2f : 0.1f);
     HeroNameLabels->SetText(data->DisplayName());
@@ -196,7 +200,7 @@ void UI_HeroCard::DrawFigurines(const Shades& shades) {
     LockedCountLabels->SetText(OutOf(owned, required));
     lockedBar->SetActive(owned >= 1);
     lockedBar->SetWidth(Clamp01(static_cast<float>(owned) / required) * barWidth);
-    lockedBar->color = (shades.font + shades.idle) / 2;
+    lockedBar->color = shades.idle;
     ButtonBG->gradient.reset();
 }
 
@@ -206,21 +210,28 @@ void UI_HeroCard::DrawReady(const Shades& shades) {
     Paint(HeroNameLabels, shades.font, shades.idle);
     ButtonBG->color = shades.font.WithAlpha(0.5f);
     StarsBG->color = (shades.font + kWhite * 4) / 5;
-    StarsFiller->color = kWhite;
+    StarsFiller->SetAlpha(1);
     Ribbon->color = shades.ribbon;
 
-    LockedCountLabels->outlineColor = (shades.idle + kBlack) / 2;
+    LockedCountLabels->outlineColor = (shades.font + kBlack) / 2;
     Blink(lockedBar, shades.font, shades.idle);
     Blink(lockIcon, kWhite, Color::Grey);
-    Blink(LockedCountLabels, kWhite, shades.font);
+    Blink(LockedCountLabels, shades.font, shades.idle);
+    const Ref<Label> counter = LockedCountLabels;
+    const Color idle = shades.idle;
+    Animate(
+        counter, 0, 1, 0.3f, [counter, idle](float t) { counter->outlineColor = Lerp(idle, kBlack, t); },
+        Channel::Color)
+        .Loops(Tween::kForever, Loop::Yoyo);
 }
 
 void UI_HeroCard::DrawLocked(const Shades& shades) {
-    const Color dimFace = (shades.font + Color::Grey * 2 + kWhite) / 4, dimOutline = (shades.idle + kBlack) / 2;
-    HeroSprite->color = Color::Grey;
+    const Color dimOutline = (shades.idle + kBlack) / 2;
+    HeroSprite->color = kWhite * 0.5f;
     heroWindow->color = shades.idle;
-    Paint(HeroNameLabels, dimFace.WithAlpha(1), dimOutline);
-    Paint(LockedCountLabels, kWhite, dimOutline);
+    Paint(HeroNameLabels, data->IsDark ? (shades.font + kBlack) / 2 : shades.idle, dimOutline);
+    HeroNameLabels->gradient = false;
+    Paint(LockedCountLabels, shades.idle, dimOutline);
     ButtonBG->color = data->IsDark ? Color{0.25f, 0.25f, 0.25f, 0.75f} : LockedColor;
     StarsFiller->color = Color::Grey;
     Ribbon->color = data->IsDark ? Color{0.27f, 0.27f, 0.33f, 1} : lockedRibbonColor;

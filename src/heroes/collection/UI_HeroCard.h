@@ -41,7 +41,8 @@ private:
     Ref<Sprite> Ribbon = Child<Sprite>("Ribbon");
     Ref<Node> ribbonDarkOutline = Child("ribbonDarkOutline");
     Ref<Node> HighlightFrame = Child("HighlightFrame");
-    Ref<Sprite> HeroSprite = Child<Sprite>("HeroSprite");
+    Ref<SpriteAnimation> HeroAnim = Child<SpriteAnimation>("HeroSprite");
+    Ref<Sprite> HeroSprite = HeroAnim->sprite;
     Ref<Sprite> HeroShadow = Child<Sprite>("HeroShadow");
     Ref<Node> heroWindow = Child("heroWindow");
     Ref<Sprite> classIcon = Child<Sprite>("classIcon");

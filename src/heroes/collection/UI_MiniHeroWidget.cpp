@@ -3,7 +3,7 @@
 #include "data/ColorList.h"
 #include "data/Core.h"
 #include "engine/services/Localization.h"
-#include "engine/tween/PropertyTween.h"
+#include "engine/ui/SpriteAnimation.h"
 #include "fx/FXManager.h"
 #include "heroes/collection/UI_AmuletPopup.h"
 #include "profile/UserProfile.h"
@@ -16,10 +16,21 @@ void UI_MiniHeroWidget::Init(HeroPtr hero, float delay) {
     const bool locked = _hd->IsLocked();
 
     frame->SetSprite(locked ? "card_grey" : _hd->IsDark ? "card_night" : "card_" + ToLower(ToString(_hd->TileType)));
-    for (const Ref<Sprite>& portrait : {heroSprite, heroShadow}) portrait->SetSprite("profile_" + _hd->Prefix);
+    // Heroes of the team stand in their idle loop, the others still in its first frame.
+    for (const Ref<Sprite>& figure : {heroSprite, heroShadow}) {
+        const Ref<SpriteAnimation> animation = figure->Require<SpriteAnimation>();
+        animation->SetEnabled(inDeck);
+        if (inDeck) {
+            animation->SetPrefix(_hd->Prefix + "_idle_");
+            animation->Restart();
+        } else {
+            figure->ShowAtNativeSize(_hd->Prefix + "_idle_00");
+        }
+    }
     heroSprite->position.x = _hd->Offset;
-    heroSprite->Require<PropertyTween>()->SetEnabled(inDeck);
-    for (const Ref<Node>& shadow : {Ref<Node>(heroShadow), bottomShadow}) shadow->SetActive(!locked);
+    heroShadow->position.x = _hd->Offset + 3;
+    heroShadow->SetAlpha(locked ? 0 : 0x30 / 255.0f);
+    bottomShadow->SetActive(!locked);
     nameLabel->SetText(Localization::ToUpper(_hd->DisplayName()));
     checkmark->SetActive(inDeck);
     checkmark->SetSprite(_hd->IsDark ? "checkmark_dark" : "checkmark");

@@ -70,6 +70,8 @@ private:
     Ref<Node> ContentAlpha = Child("ContentAlpha");
     Ref<Node> TopRibbonAnimator = Child("TopRibbonAnimator");
     Ref<Sprite> Ribbon = Child<Sprite>("Ribbon");
+    /// The light ribbon's shading, as the layout gives it; the dark ribbon is flat.
+    std::optional<Sprite::Gradient> ribbonGradient = Ribbon->gradient;
     Ref<Node> RibbonStripe = Child("RibbonStripe");
     Ref<Node> RibbonOutline = Child("RibbonOutline");
     Ref<Sprite> BG = Child<Sprite>("BG");

@@ -60,16 +60,19 @@ void UI_CharacterInfo::ShowFrame() {
     name->SetText(Data->DisplayName());
     HeroLooks::Paint(*name, Data->TileType);
 
-    // The ribbon's parts are in half units.
+    // The ribbon's parts are in half units. The stripe lies on the ribbon's body, between its two tails.
+    constexpr float kRibbonTails = 34;
     Ribbon->SetSprite(dark ? "ribbonWhiteDark" : "ribbonWhite");
     Ribbon->color = dark ? Color::White : (font + Color::White * 2) / 3;
+    Ribbon->gradient = dark ? std::nullopt : ribbonGradient;
     Ribbon->SetWidth(name->PrintedSize().x / 2 + 140);
     RibbonStripe->SetActive(Data->Tier > HeroTier::Common);
-    RibbonStripe->SetWidth(Ribbon->Width() - 44);
+    RibbonStripe->SetWidth(Ribbon->Width() - kRibbonTails - 4);
     RibbonStripe->color = StripeColor(Data->Tier).WithAlpha(0.55f);
     RibbonOutline->SetActive(dark);
-    RibbonOutline->SetWidth(Ribbon->Width());
+    RibbonOutline->SetWidth(RibbonStripe->Width() + 3);
     RibbonOutline->color = font.WithAlpha(Data->IsUnlocked() ? 0.9f : 0.6f);
+    Child<Label>("ClassTypeLabels")->color = Ribbon->color;
 
     BG->SetSprite(dark ? "StoneBGframeDark" : "StoneBGframe");
     for (const Ref<Sprite>& well : Children<Sprite>("well")) well->SetSprite(dark ? "inset_dark" : "inset");

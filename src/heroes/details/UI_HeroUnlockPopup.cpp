@@ -90,8 +90,8 @@ void UI_HeroUnlockPopup::PlayCollect() {
 }
 
 void UI_HeroUnlockPopup::UpdateFigurineLabels(int count) {
-    figurinesLabels->SetText(
-        fmt::format("{}{}[9F93B1FF]/{}", ColorList::GetFontString(hero->TileType, true), count, hero->FigCost()));
+    figurinesLabels->SetText(fmt::format("{}{}[-]{}/{}", ColorList::GetFontString(hero->TileType, true), count,
+                                         ColorList::GetIdleString(hero->TileType, true), hero->FigCost()));
 }
 
 Sequence UI_HeroUnlockPopup::BreakPadlock() {

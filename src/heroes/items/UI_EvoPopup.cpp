@@ -76,12 +76,14 @@ void UI_EvoPopup::CreateMiniHeroes() {
         const Ref<Node> mini = model->Clone();
         mini->position.x = std::exchange(x, x + miniHeroGapX);
         mini->Child<Label>("MiniHeroLabel")->SetText(Localization::ToUpper(hero->DisplayName()));
-        mini->Child("MiniHeroSpriteShadow")->SetActive(hero->IsUnlocked());
-
-        // The figurine rather than the full figure, each of which would load a page of its own.
         const Ref<Sprite> sprite = mini->Child<Sprite>("MiniHeroSprite");
-        sprite->ShowAtNativeSize("fig_" + hero->Prefix);
+        sprite->ShowAtNativeSize(hero->Prefix + "_idle_00");
         sprite->color = hero->IsUnlocked() ? Color::White : Color::Black.WithAlpha(0.3f);
+        const Ref<Sprite> shadow = mini->Child<Sprite>("MiniHeroSpriteShadow");
+        if (hero->IsUnlocked())
+            shadow->ShowAtNativeSize(hero->Prefix + "_idle_00");
+        else
+            shadow->SetAlpha(0);
     }
     model->SetActive(false);
 }

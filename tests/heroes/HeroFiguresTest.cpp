@@ -1,0 +1,167 @@
+#include "data/ColorList.h"
+#include "data/Events.h"
+#include "data/tables/AmuletDB.h"
+#include "data/tables/HeroDB.h"
+#include "engine/render/Atlases.h"
+#include "engine/services/Localization.h"
+#include "heroes/collection/UI_AmuletPopup.h"
+#include "heroes/collection/UI_HeroCard.h"
+#include "heroes/collection/UI_MiniHeroWidget.h"
+#include "heroes/details/UI_CharacterInfo.h"
+#include "heroes/details/UI_HeroUnlockPopup.h"
+#include "profile/ProfileFixture.h"
+
+#include <set>
+
+using testing::StartsWith;
+
+namespace {
+
+constexpr int kLockedRed = 9;    // Fox, a light hero
+constexpr int kLockedPurple = 8; // DarkMage, a light hero
+constexpr int kLockedDarkHero = 66;
+
+class HeroFigures : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        Atlases::Load(BakedDir());
+        Localization::SetLanguage("English");
+        Scenes::Current().AddChild("hub")->AddComponent<Events>();
+    }
+    void TearDown() override { Application::Shutdown(); }
+
+    static Ref<Node> Card(int hero) {
+        const Ref<Node> card = Layout::Instantiate("Prefabs/Collection/HeroCard", Scenes::Current());
+        card->Require<UI_HeroCard>()->InitHeroCard(HeroDB::GetData(hero), 0);
+        return card;
+    }
+
+    static Ref<Node> MiniHero(int hero) {
+        UI_AmuletPopup::SelectedAmuletData = AmuletDB::GetData(HeroDB::GetData(hero)->Class);
+        const Ref<Node> mini = Layout::Instantiate("Prefabs/Collection/MiniHero", Scenes::Current());
+        mini->Require<UI_MiniHeroWidget>()->Init(HeroDB::GetData(hero), 0);
+        return mini;
+    }
+
+    /// The pictures that a sprite shows over a second.
+    static std::set<std::string> PicturesOf(const Ref<Sprite>& sprite) {
+        std::set<std::string> shown;
+        for (int frame = 0; frame < 60; ++frame, Application::Step()) shown.insert(sprite->SpriteName());
+        return shown;
+    }
+
+    static void ExpectNear(Color actual, Color expected) {
+        for (const auto& [a, e] :
+             {std::pair{actual.r, expected.r}, {actual.g, expected.g}, {actual.b, expected.b}, {actual.a, expected.a}})
+            EXPECT_NEAR(a, e, 0.02f) << "channel of a colour";
+    }
+};
+
+TEST_F(HeroFigures, CollectionCardsPlayTheHerosIdleFrames) {
+    for (const int hero : {0, kLockedRed}) {
+        const std::set<std::string> shown = PicturesOf(Card(hero)->Child<Sprite>("HeroSprite"));
+        EXPECT_GT(shown.size(), 2u) << "hero " << hero;
+        for (const std::string& picture : shown)
+            EXPECT_THAT(picture, StartsWith(HeroDB::GetData(hero)->Prefix + "_idle_"));
+    }
+}
+
+TEST_F(HeroFigures, ALockedCardIsDrawnInItsHerosShades) {
+    UserProfile::AddFigurines(kLockedRed, 3, false);
+    const Color black = Color::Black;
+    struct Case {
+        int hero;
+        bool dark;
+    };
+    for (const Case c : {Case{kLockedRed, false}, Case{kLockedDarkHero, true}}) {
+        const HeroPtr hero = HeroDB::GetData(c.hero);
+        ASSERT_FALSE(hero->IsUnlocked() || hero->IsReadyToUnlock());
+        const Color font = ColorList::GetFontColor(hero->TileType), idle = ColorList::GetIdleColor(hero->TileType);
+        const Ref<Node> card = Card(c.hero);
+
+        ExpectNear(card->Child<Sprite>("HeroSprite")->color, Color::White * 0.5f);
+        const Ref<Label> name = card->Child<Label>("HeroNameLabels");
+        ExpectNear(name->color, c.dark ? (font + black) / 2 : idle);
+        ExpectNear(name->outlineColor, (idle + black) / 2);
+        const Ref<Label> counter = card->Child<Label>("LockedCountLabels");
+        ExpectNear(counter->color, idle);
+        ExpectNear(counter->outlineColor, (idle + black) / 2);
+        if (!c.dark) ExpectNear(card->Child("lockedBar")->color, idle);
+    }
+}
+
+TEST_F(HeroFigures, AReadyCardsCounterAndBarBlinkFromTheFontToTheIdleShade) {
+    UserProfile::AddFigurines(kLockedPurple, 40, false);
+    const HeroPtr hero = HeroDB::GetData(kLockedPurple);
+    ASSERT_TRUE(hero->IsReadyToUnlock());
+    const Color font = ColorList::GetFontColor(hero->TileType), idle = ColorList::GetIdleColor(hero->TileType);
+    const Ref<Node> card = Card(kLockedPurple);
+    const Ref<Label> counter = card->Child<Label>("LockedCountLabels");
+    const Ref<Node> bar = card->Child("lockedBar");
+
+    ExpectNear(counter->color, font);
+    ExpectNear(bar->color, font);
+    // At the turn of the blink, 0.3 s on.
+    float nearest = 1;
+    Color face, outline, fill;
+    for (int frame = 0; frame < 30; ++frame, Application::Step()) {
+        const float away = std::abs(counter->color.r - idle.r) + std::abs(counter->color.g - idle.g);
+        if (away < nearest) nearest = away, face = counter->color, outline = counter->outlineColor, fill = bar->color;
+    }
+    ExpectNear(face, idle);
+    ExpectNear(outline, Color::Black);
+    ExpectNear(fill, idle);
+}
+
+TEST_F(HeroFigures, OnTheAmuletScreenOnlyTheTeamMoves) {
+    for (const int hero : {3, 4, 5}) UserProfile::UpgradeHeroStars(hero);
+    ASSERT_EQ(std::ranges::count(UserProfile::Deck(), 5), 0);
+
+    const std::string prefix = HeroDB::GetData(0)->Prefix;
+    const Ref<Node> inTeam = MiniHero(0);
+    EXPECT_GT(PicturesOf(inTeam->Child<Sprite>("heroSprite")).size(), 2u);
+    EXPECT_THAT(inTeam->Child<Sprite>("heroShadow")->SpriteName(), StartsWith(prefix + "_idle_"));
+
+    for (const int hero : {5, kLockedRed}) {
+        const Ref<Node> mini = MiniHero(hero);
+        const std::string still = HeroDB::GetData(hero)->Prefix + "_idle_00";
+        EXPECT_EQ(PicturesOf(mini->Child<Sprite>("heroSprite")), std::set<std::string>{still});
+        EXPECT_EQ(mini->Child<Sprite>("heroShadow")->SpriteName(), still);
+    }
+    EXPECT_EQ(MiniHero(kLockedRed)->Child("heroShadow")->color.a, 0);
+}
+
+TEST_F(HeroFigures, TheUnlockCountsSlashIsInTheHerosIdleShade) {
+    const HeroPtr hero = HeroDB::GetData(kLockedRed);
+    UI_HeroUnlockPopup::Data = hero;
+    UI_HeroUnlockPopup::FigurinesLeft = 2;
+    const Ref<Node> popup = Layout::Instantiate("UI/Popups/HeroUnlockPopup", Scenes::Current());
+    for (int frame = 0; frame < 3; ++frame) Application::Step();
+    EXPECT_EQ(popup->Child<Label>("figurinesLabels")->Text(),
+              fmt::format("{}{}[-]{}/{}", ColorList::GetFontString(hero->TileType, true), hero->FigCost() + 2,
+                          ColorList::GetIdleString(hero->TileType, true), hero->FigCost()));
+}
+
+TEST_F(HeroFigures, TheDetailsRibbonIsShadedForLightHeroesAndItsStripeAndOutlineFollowItsWidth) {
+    UserProfile::UpgradeHeroStars(kLockedPurple);
+    UserProfile::UpgradeHeroStars(kLockedDarkHero);
+    const Ref<Node> details = Layout::Instantiate("Prefabs/Details/HeroDetails", Scenes::Current());
+    Application::Step();
+    for (const int index : {kLockedPurple, kLockedDarkHero}) {
+        const HeroPtr hero = HeroDB::GetData(index);
+        UI_CharacterInfo::Data = hero;
+        details->Require<UI_CharacterInfo>()->UpdateStats();
+
+        const Ref<Sprite> ribbon = details->Child<Sprite>("Ribbon");
+        const Ref<Node> stripe = details->Child("RibbonStripe"), outline = details->Child("RibbonOutline");
+        EXPECT_EQ(ribbon->gradient.has_value(), !hero->IsDark);
+        EXPECT_EQ(details->Child<Label>("ClassTypeLabels")->color, ribbon->color);
+        // The stripe keeps to the body between the ribbon's two tails.
+        EXPECT_EQ(stripe->Width(), ribbon->Width() - 34 - 4);
+        EXPECT_EQ(outline->IsActive(), hero->IsDark);
+        if (hero->IsDark) EXPECT_EQ(outline->Width(), stripe->Width() + 3);
+    }
+}
+
+} // namespace
