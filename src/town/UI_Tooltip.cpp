@@ -1,14 +1,12 @@
 #include "town/UI_Tooltip.h"
 
 #include "data/Core.h"
-#include "data/LanguageManager.h"
 #include "town/TownRules.h"
 
 REGISTER_COMPONENT(UI_Tooltip);
 
 void UI_Tooltip::InitToolTip(const StoreData& data) {
-    // The unit is the language's own word, as the stall popup writes it, not a Latin "Min" beside other scripts.
-    TimerLabels->SetText(fmt::format("{} {}", data.GetDuration() / 60, LanguageManager::Get("stall_pop_min")));
+    TimerLabels->SetText(fmt::format("{} Min", data.GetDuration() / 60));
     IngredientLabels->SetText(fmt::format("{}/{}", data.EnemyBubbles(), data.GetEnemyBubbleReq()));
     IngredientIcon->ShowAtNativeSize(TownRules::BubbleSprite(data));
 

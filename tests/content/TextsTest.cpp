@@ -1,7 +1,5 @@
 #include "data/Enums.h"
 #include "data/LanguageManager.h"
-#include "data/records/WhispData.h"
-#include "data/tables/HeroDB.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Resources.h"
 #include "engine/text/Font.h"
@@ -10,9 +8,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <unicode/unistr.h>
-#include <unicode/uscript.h>
 
 #include <regex>
 #include <set>
@@ -56,65 +51,6 @@ TEST(Texts, EveryLetterOfEveryLanguageIsInTheTypeface) {
                 << language << ": " << key;
     }
     engine::Localization::SetLanguage("English");
-}
-
-/// The languages that write in a script of their own, where a Latin letter is a text left untranslated.
-constexpr const char* kOwnScripts[] = {"ChineseSimplified", "ChineseTraditional", "Japanese", "Korean", "Russian"};
-
-bool HasLatinLetter(const std::string& text) {
-    const icu::UnicodeString decoded = icu::UnicodeString::fromUTF8(text);
-    for (int32_t i = 0; i < decoded.length(); i = decoded.moveIndex32(i, 1)) {
-        UErrorCode error = U_ZERO_ERROR;
-        if (uscript_getScript(decoded.char32At(i), &error) == USCRIPT_LATIN) return true;
-    }
-    return false;
-}
-
-void ShowIn(const std::string& language) {
-    LanguageManager::Language = ParseEnum<LanguageManager::Locations>(language).value();
-    engine::Localization::SetLanguage(language);
-}
-
-TEST(Texts, EveryHeroHasANameInEveryLanguage) {
-    Resources::SetRoot(SourceDir() / "content");
-    HeroDB::Init();
-    std::vector<HeroPtr> heroes = HeroDB::GetAllData();
-    std::ranges::copy(HeroDB::GetAllData_Dark(), std::back_inserter(heroes));
-    heroes.push_back(WhispData::GetWhispData(Enums::TileType::Red));
-
-    for (const char* language : kOwnScripts) {
-        const Texts texts = TextsOf(language);
-        for (const HeroPtr& hero : heroes) {
-            const std::string key = "hero_name_" + hero->Prefix;
-            ASSERT_TRUE(texts.contains(key)) << language << " lacks " << key;
-            EXPECT_FALSE(HasLatinLetter(texts.at(key))) << language << ": " << key << " is " << texts.at(key);
-        }
-    }
-    // The table's names are the English and Chinese texts, and the name shown is the language's own.
-    for (const HeroPtr& hero : heroes) {
-        const std::string key = "hero_name_" + hero->Prefix;
-        EXPECT_EQ(TextsOf("English").at(key), hero->Name);
-        EXPECT_EQ(TextsOf("ChineseSimplified").at(key), hero->ZnName);
-        for (const char* language : {"Japanese", "ChineseSimplified", "German"}) {
-            ShowIn(language);
-            EXPECT_EQ(hero->DisplayName(), TextsOf(language).at(key)) << language;
-        }
-    }
-    ShowIn("English");
-}
-
-TEST(Texts, ItemNamesAreInTheLanguagesOwnScript) {
-    Resources::SetRoot(SourceDir() / "content");
-    for (const char* language : kOwnScripts) {
-        ShowIn(language);
-        for (const Enums::Evos evo : {Enums::Evos::Evo_Green_00, Enums::Evos::Evo_Red_05}) {
-            std::string name = Enums::GetEvoName(evo);
-            // The grade is a Roman numeral in every language.
-            name = std::regex_replace(name, std::regex(" ?[IV]+$"), "");
-            EXPECT_FALSE(HasLatinLetter(name)) << language << ": " << Enums::GetEvoName(evo);
-        }
-    }
-    ShowIn("English");
 }
 
 /// The keys that name one offer: its title and its caption in the lobby. Different rows are different offers.

@@ -5,7 +5,6 @@
 #include "data/records/WhispData.h"
 #include "data/tables/AmuletDB.h"
 #include "data/tables/HeroDB.h"
-#include "engine/services/Localization.h"
 #include "profile/UserProfile.h"
 
 namespace {
@@ -76,10 +75,8 @@ void HeroData::CheckForBoosts(const HeroData& leader) {
     }
 }
 
-std::string HeroData::DisplayName() const {
-    if (LanguageManager::Language == LanguageManager::Locations::ChineseSimplified) return ZnName;
-    const std::string key = "hero_name_" + Prefix;
-    return Localization::Has(key) ? LanguageManager::Get(key) : Name;
+const std::string& HeroData::DisplayName() const {
+    return LanguageManager::Language == LanguageManager::Locations::ChineseSimplified ? ZnName : Name;
 }
 
 /// Null until dark mode is unlocked.

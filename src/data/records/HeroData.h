@@ -51,9 +51,8 @@ public:
     void CheckForBoosts(const HeroData& leader);
 
     int TierValue() const { return static_cast<int>(Tier); }
-    /// The name in the player's language: the table's Chinese name in simplified Chinese, and elsewhere the text
-    /// "hero_name_" + Prefix, or the table's name where the language has none.
-    std::string DisplayName() const;
+    /// The name in the player's language.
+    const std::string& DisplayName() const;
 
     // Stats with the amulet and the leader's boost.
     int Damage();
