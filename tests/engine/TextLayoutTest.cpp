@@ -83,6 +83,14 @@ TEST(TextLayout, TellsWhatWentWrong) {
     EXPECT_TRUE(Set(text, {.fontSize = 20, .box = {100, 20}, .overflow = Overflow::Shrink}).illegible);
     EXPECT_TRUE(Set(text, {.fontSize = 20, .box = {10, 10}, .overflow = Overflow::Shrink}).overflows);
 
+    // Three letters shrink from 18 to 15 to fit: readable in general, too small where 16 is asked for.
+    const TextFormat caption{.fontSize = 18, .box = {45, 24}, .overflow = Overflow::Shrink, .maxLines = 1};
+    EXPECT_EQ(Set("一二三", caption).fontSize, 15);
+    EXPECT_FALSE(Set("一二三", caption).illegible);
+    EXPECT_TRUE(
+        Set("一二三", {.fontSize = 18, .box = {45, 24}, .overflow = Overflow::Shrink, .maxLines = 1, .legibleSize = 16})
+            .illegible);
+
     const TextLayout clamped = Set(text, {.fontSize = 20, .box = {80, 50}, .overflow = Overflow::Clamp});
     EXPECT_EQ(LinesOf(clamped), (Lines{U"一二三四", U"五六七八"}));
     EXPECT_TRUE(clamped.overflows);

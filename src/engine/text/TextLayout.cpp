@@ -78,7 +78,7 @@ public:
 
         TextLayout layout = Place();
         layout.overflows = overflows;
-        layout.illegible = fontSize < std::min(format.fontSize, TextLayout::kLegibleSize);
+        layout.illegible = fontSize < std::min(format.fontSize, format.legibleSize);
         layout.lacksGlyph = lacksGlyph;
         return layout;
     }
@@ -120,7 +120,7 @@ private:
 
     void ShrinkToFit() {
         // A word is better small than cut in two, for as long as it can be read.
-        while (fontSize > kSmallestSize && (!Fits() || (splitsWord && fontSize > TextLayout::kLegibleSize))) {
+        while (fontSize > kSmallestSize && (!Fits() || (splitsWord && fontSize > format.legibleSize))) {
             fontSize -= 1;
             BreakLines();
         }

@@ -27,6 +27,8 @@ struct TextFormat {
     /// Added between letters (x) and between lines (y), at the full font size.
     Vec2 spacing;
     bool markup = true;
+    /// Shrinking below this size, or below the font size where that is smaller, leaves the text illegible.
+    float legibleSize = 12;
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -38,9 +40,6 @@ struct TextLayout {
         /// On the baseline, from the top left corner of the printed block.
         Vec2 pen;
     };
-
-    /// Text that had to shrink below this size counts as illegible.
-    static constexpr float kLegibleSize = 12;
 
     static TextLayout Of(std::string_view text, const TextFormat& format, Font& font);
 

@@ -96,6 +96,7 @@ Rect Label::PrintedBox() const {
 void Label::Configure(const Attributes& attributes) {
     Widget::Configure(attributes);
     attributes.Read("fontSize", fontSize);
+    attributes.Read("legibleSize", legibleSize);
     overflow = attributes.Get("overflow", attributes.Has("size") ? Overflow::Shrink : Overflow::Grow);
     attributes.Read("align", align);
     attributes.Read("maxLines", maxLines);
@@ -158,7 +159,7 @@ void Label::Draw(DrawList& list, const Affine& toScreen, Color tint) const {
 
 TextFormat Label::Format() const {
     const auto besidePivot = static_cast<Align>(PivotFraction(pivot).x * 2);
-    return {fontSize, size, overflow, align.value_or(besidePivot), maxLines, spacing, markup};
+    return {fontSize, size, overflow, align.value_or(besidePivot), maxLines, spacing, markup, legibleSize};
 }
 
 void Label::FollowLanguage() const {

@@ -14,6 +14,8 @@ public:
     static constexpr Color kInk = Color::Rgb(0x2a1b3d);
 
     float fontSize = 24;
+    /// The smallest size that the text may shrink to and still be read; a caption under an icon may need more.
+    float legibleSize = TextFormat().legibleSize;
     Overflow overflow = Overflow::Grow;
     /// Follows the pivot unless given. Up and down, the text always follows the pivot.
     std::optional<Align> align;
