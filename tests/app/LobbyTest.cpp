@@ -7,9 +7,11 @@
 #include "app/darkmode/UI_DarkModeButton.h"
 #include "app/lobby/UI_DailyPopup.h"
 #include "app/lobby/UI_HUD.h"
+#include "app/widgets/UI_ScrollOptimizer.h"
 #include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
+#include "town/UI_Store.h"
 
 namespace {
 
@@ -181,10 +183,20 @@ TEST_F(Lobby, FontsGrowToAnEvenSizeInSomeScriptsOnly) {
 
 TEST_F(Lobby, APageIsHiddenOnlyWhileWellOutOfSight) {
     const auto page = Add(R"(<node component="UI_ScrollOptimizer" at="700 0"/>)");
+    EXPECT_EQ(page->Width(), Screen::Width());
     EXPECT_EQ(page->color.a, 0);
     page->position.x = 680;
     Play(0.1f);
     EXPECT_EQ(page->color.a, 1);
+}
+
+TEST_F(Lobby, TheTownsStallsFarOutOfSightAreNotDrawn) {
+    OpenLobby(StartingProfile("late-game"));
+    std::vector<float> alphas;
+    for (const Ref<UI_Store>& stall : Scenes::Current().GetAll<UI_Store>())
+        alphas.push_back(Core::FindComponent<UI_ScrollOptimizer>(stall)->GetNode().color.a);
+    EXPECT_THAT(alphas, testing::Contains(0));
+    EXPECT_THAT(alphas, testing::Contains(1));
 }
 
 } // namespace
