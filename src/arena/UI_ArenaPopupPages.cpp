@@ -171,7 +171,7 @@ Sequence UI_ArenaPopup::LoadBattle() {
 
     PlayVariedSfx(SoundClips::StarUpdate, 1, 1);
     const Ref<Node> mainBlackout = UI_MainScreen::Instance ? UI_MainScreen::Instance->MainBlackout : nullptr;
-    FadeTo(ActualBlackout, 1, 0.19f);
+    FadeTo(ActualBlackout, 1, 0.19f).Ease(Ease::InQuart);
     if (mainBlackout) {
         co_await FadeTo(mainBlackout, 1, 0.2f).Ease(Ease::InQuart);
         mainBlackout->SetAlpha(1);
