@@ -16,14 +16,18 @@ bool SelectionManager::SelectionIsBlocked() {
 void SelectionManager::Update() {
     if (UI_PausePopup::IsOn || SelectionIsBlocked() || !GameManager::GameHasStarted) return;
     if (Selecting) {
-        // A flick may be over within one frame, and a release may have come while the board was busy.
-        if (PressUtil::GetPress() || PressUtil::GetPressUp()) CheckForSwipe();
-        if (Selecting && !PressUtil::GetPress()) Release();
+        // A release that came while the board was busy counts as well: a drag would be measured from a stale press.
+        if (!PressUtil::GetPress())
+            Release();
+        else
+            CheckForSwipe();
     } else if (PressUtil::GetPressDown()) {
         Press();
     }
 }
 
+/// Pressing the selected tile again measures a drag from this press, not the first: a second tap elsewhere on the
+/// same tile lets it go rather than swapping it.
 void SelectionManager::Press() {
     const Ref<Tile> tile = GetCurrentTile();
     if (!tile || !tile->Selectable()) return;
@@ -34,7 +38,7 @@ void SelectionManager::Press() {
 }
 
 void SelectionManager::Release() {
-    if (TileAlreadySelected || !SelectedTile->IsHoveredOver()) return CancelSelection();
+    if (SelectedTile && (TileAlreadySelected || !SelectedTile->IsHoveredOver())) return CancelSelection();
     TileAlreadySelected = true;
     Selecting = false;
 }

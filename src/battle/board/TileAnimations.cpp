@@ -130,6 +130,9 @@ Sequence Tile::Gather(int power, Vec2 to, int delay) {
         Fade(FrameGlow, 1, 0, 0.75f * duration);
         const Vec2 target = Cell()->localPosition + Screen::FromWorld(to - Position());
         co_await MoveTo(this, target, duration).Ease(kGatheringCurve);
+        // It lands with a bump before it goes.
+        co_await PunchScale(this, 0.3f, 0.5f * duration, 10, 0.4f);
+        HighlightFrame->SetAlpha(0);
         DisableTile();
     }
 }

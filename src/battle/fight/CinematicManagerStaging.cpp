@@ -22,6 +22,8 @@
 namespace {
 
 constexpr float kWaveCounterAway = 60;
+constexpr float kDarkTitleShade = 4;
+constexpr float kDarkCounterShade = 3;
 
 std::string Shouted(std::string_view key) {
     return Localization::ToUpper(LanguageManager::Get(key));
@@ -70,10 +72,15 @@ void CinematicManager::Start() {
     if (isDark) DressForDarkBattle();
 }
 
+/// By moonlight the titles are pale gold without a gradient, over a grey shade.
 void CinematicManager::DressForDarkBattle() {
     WaveTitleLabels->gradient = false;
     WaveTitleLabels->color = ColorList::DarkGoldFontColor.WithAlpha(0);
+    WaveTitleLabels->shadow = {0, -kDarkTitleShade};
+    WaveTitleLabels->shadowColor = Color::Grey;
     WaveHudLabels->color = ColorList::DarkGoldFontColor;
+    WaveHudLabels->shadow = {0, -kDarkCounterShade};
+    WaveHudLabels->shadowColor = Color::Grey;
     DarkIcon->SetActive(true);
 }
 

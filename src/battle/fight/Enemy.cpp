@@ -22,12 +22,9 @@ namespace {
 
 constexpr int kIdleFps = 8;
 constexpr float kOffStage = 700;
-/// In a wave of so few, enemies are drawn larger.
-constexpr size_t kRoomyWave = 3;
-constexpr float kRoomyScale = 1.2f;
-constexpr float kBarWidth = 88;
-constexpr float kBossBarWidth = 220;
 constexpr float kBarInset = 5;
+/// The countdown stands this far above the head, where the alarm and the damage number take its place.
+constexpr float kHudAboveHead = 24;
 constexpr float kHighestNumber = 120;
 constexpr float kShadowAlpha = 0.2f;
 constexpr float kShadowHeight = 7;
@@ -68,6 +65,7 @@ void Enemy::InitEnemy(Enums::EnemyType type, Vec2 pos, const LevelData& level) {
     Data = record;
     EnemyType = type;
     Active = true;
+    EnemyAnimationCounter = 0;
     deathRow = stuned = false;
     firstsy = GameManager::GameHasStarted;
     darkPrefix = StateManager::IsDarkBattle() ? "dark_" : "";
@@ -110,33 +108,39 @@ void Enemy::ChooseAtlas() {
     EnemySprite->SetAtlas(IsBoss() ? LevelManager::BossAtlas : LevelManager::DarkPointAtlas);
 }
 
+Vec2 Enemy::FigureSize() const {
+    return EnemySprite->Size() * EnemyShaker->GetNode().scale;
+}
+
+/// The hit area is halfway up the picture, right under the countdown, which stands over its head.
 void Enemy::FitToSprite() {
-    const bool hasRoom = !IsBoss() && LevelManager::CurrentWave.size() <= kRoomyWave;
-    figure->SetScale(hasRoom ? kRoomyScale : 1);
-    const Vec2 size = EnemySprite->Size() * EnemyShaker->GetNode().scale * figure->scale;
+    const Vec2 size = FigureSize();
     HitArea->position = {0, size.y / 2};
     overhead->position = {0, size.y};
+    EnemyHUD->position = {0, size.y + kHudAboveHead};
     tapArea->SetSize({size.x - 12, size.y - tapArea->position.y});
     // Over a boss it would run into the skills' titles.
     DamageCounterLabel->Parent()->position.y = std::min(size.y, kHighestNumber);
-    DamageCounterLabel->fontSize = hasRoom || IsBoss() ? 46 : 36;
+    DamageCounterLabel->fontSize = IsBoss() ? 46 : 36;
     FitShadow();
 }
 
 void Enemy::FitHealthBar() {
-    healthTrack->SetWidth(IsBoss() ? kBossBarWidth : kBarWidth);
     HealthBarSprite->SetSprite("enemy_bar_" + ToString(Data->TileType));
     HealthBarSprite->position.x = kBarInset - healthTrack->Width() / 2;
-    AttackTurnNode->position.x = -healthTrack->Width() / 2;
 }
 
+/// Without a size of its own the shadow is as wide as the picture and a little more; an entry that gives no width
+/// makes it half as wide.
 void Enemy::FitShadow() {
     const auto special = EnemyDB::ShadowSpecs.find(EnemyType);
-    const EnemyDB::ShadowSpec spec = special == EnemyDB::ShadowSpecs.end() ? EnemyDB::ShadowSpec{} : special->second;
-    const Vec2 usual{EnemySprite->Width() / 2 + 6, kShadowHeight};
+    const bool listed = special != EnemyDB::ShadowSpecs.end();
+    const EnemyDB::ShadowSpec spec = listed ? special->second : EnemyDB::ShadowSpec{};
+    const float figure = FigureSize().x / Shadow->Parent()->scale.x;
+    const float usualWidth = listed ? figure / 2 + 6 : figure + 6;
     Tweens::Kill(Shadow);
     Shadow->SetAlpha(kShadowAlpha);
-    Shadow->SetSize({spec.width > 0 ? spec.width : usual.x, spec.height > 0 ? spec.height : usual.y});
+    Shadow->SetSize({spec.width > 0 ? spec.width : usualWidth, spec.height > 0 ? spec.height : kShadowHeight});
     Shadow->position = {spec.x, spec.y};
 }
 

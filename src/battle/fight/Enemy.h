@@ -56,6 +56,8 @@ private:
     void ResetLook();
     void ChooseAtlas();
     void StartCountdown();
+    /// The picture as it stands in the enemy's own space.
+    Vec2 FigureSize() const;
     void FitToSprite();
     void FitShadow();
     void FitHealthBar();
@@ -77,7 +79,7 @@ private:
     void OnEnemyKilled(Ref<Enemy> enemy);
     Sequence Die();
     Tween DropTombstone();
-    void ReleaseBubbles();
+    void ReleaseBubbles(Vec2 from);
     void DropCoins();
 
     void OnEnemyAttack(Ref<Enemy> enemy);
@@ -95,7 +97,6 @@ private:
     void HurtHeroes() const;
     static void ShowUserDamageFX();
 
-    Ref<Node> figure = Child("figure");
     Ref<Node> OffsetNode = Child("OffsetNode");
     Ref<PropertyTween> EnemyShaker = Child<PropertyTween>("EnemyShaker");
     Ref<Node> tapArea = Child("tapArea");

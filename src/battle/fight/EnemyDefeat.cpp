@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kTombstoneScale = 2;
 constexpr float kTombstoneFall = 80;
+/// Where it comes to rest, on the enemy's own spot.
+constexpr Vec2 kTombstoneLanding{0, 0};
 
 /// The pops that follow the first, one for about each further bubble.
 int ExtraPops() {
@@ -138,7 +140,7 @@ Sequence Enemy::Die() {
     co_await FadeTo(EnemySprite, 0, 0.05f).Ease(Ease::InQuad);
     DarkFire->SetActive(false);
     const Tween drop = DropTombstone();
-    ReleaseBubbles();
+    ReleaseBubbles(Screen::ToWorld(Tombstone->ParentToScreen().Apply(kTombstoneLanding)));
     co_await Seconds(0.1f);
 
     PlaySfx(SoundClips::BubblePop);
@@ -157,17 +159,18 @@ Tween Enemy::DropTombstone() {
     tombstoneSprite->color = EnemyColor();
     Tombstone->SetActive(true);
     Tombstone->SetScale(kTombstoneScale);
-    Tombstone->position = {0, kTombstoneFall};
+    Tombstone->position = kTombstoneLanding + Vec2(0, kTombstoneFall);
     PunchScale(Tombstone, 0.5f, 0.9f * seconds, 4, 0.4f);
 
     // The shadow rises within the falling stone, and so stays on the ground.
     TombstoneShadow->position.y = 2 - kTombstoneFall / kTombstoneScale;
     MoveY(TombstoneShadow, 2, seconds).Ease(Ease::OutBounce);
     Fade(TombstoneShadow, 0, 0.3f, seconds);
-    return MoveY(Tombstone, 0, seconds).Ease(Ease::OutBounce);
+    return MoveY(Tombstone, kTombstoneLanding.y, seconds).Ease(Ease::OutBounce);
 }
 
-void Enemy::ReleaseBubbles() {
+/// They rise from where the tombstone lands, in world units.
+void Enemy::ReleaseBubbles(Vec2 from) {
     const bool arena = StateManager::IsArenaBattle();
     const Color sparks = ColorList::GetFontColor(arena ? Enums::TileType::Purple : Data->TileType);
     CinematicManager::Instance->ShowPixelParticles(HitPosition(), sparks, 15);
@@ -176,8 +179,7 @@ void Enemy::ReleaseBubbles() {
     const bool boss = LevelManager::IsBossTime();
     const int amount =
         (boss ? Tuning::BossIngredientAmount : 1) * (StateManager::DarkMode ? Tuning::DarkModeEnergyMultiplier : 1);
-    FXManager::Instance->ShowBubble(GetNode().WorldPosition(), boss ? LevelManager::GetBossType(false) : EnemyType,
-                                    amount);
+    FXManager::Instance->ShowBubble(from, boss ? LevelManager::GetBossType(false) : EnemyType, amount);
 }
 
 Sequence Enemy::RevealPrize() {

@@ -167,8 +167,9 @@ bool Hero::IsSkillReady() const {
 void Hero::AbsorbTile() {
     Fade(FrameHighlight, 0.4f, 0, 0.2f);
     HighlightHero(true);
-    flashT = 0;
-    if (!flash.IsRunning()) flash = Run(AbsorbFlash());
+    // Each tile that arrives plays the flash from its start, sound and all.
+    flash.Stop();
+    flash = Run(AbsorbFlash());
     if (!IsSkillReady() && !Data->IsWhisp()) ChargeSkill();
 }
 
@@ -182,6 +183,8 @@ void Hero::ChargeSkill() {
 }
 
 Sequence Hero::AbsorbFlash() {
+    flashT = 0;
+    // Nothing else tweens the portrait's scale, and its rise goes on beneath the flash.
     PlaySfx(SoundClips::HeroCollect);
     while (flashT <= 1) {
         flashT += Time::Delta / 0.2f;
@@ -190,6 +193,7 @@ Sequence Hero::AbsorbFlash() {
         FrameHighlight->SetAlpha(1 - eased);
         co_await NextFrame();
     }
+    flashT = 0;
 }
 
 void Hero::Paralyze() {

@@ -151,7 +151,7 @@ Sequence Hero::DamageAllSkill() {
 
     for (const Ref<Enemy>& enemy : LevelManager::GetActiveEnemies()) {
         FXManager::Instance->ShowAnimatedFX(AnimatedFXtype::Lightning,
-                                            VectorX::AddOffsetY(enemy->GetNode().WorldPosition(), 120));
+                                            VectorX::AddOffset(enemy->GetNode().WorldPosition(), -32, 120));
         enemy->ShowEffect(AnimatedFXtype::Sparks);
         BurstPixels(*enemy, 50);
         Strike(*enemy, RoundToInt(SkillDamage()));

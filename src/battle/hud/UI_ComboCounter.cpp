@@ -56,13 +56,19 @@ void UI_ComboCounter::Appear() {
     Tweens::Complete(this);
     GetNode().position = {};
     Fade(fader, 0.1f, 1, 0.2f);
-    MultiplierLabels->fontSize = kFirstFontSize;
+    SetFontSize(kFirstFontSize);
     MultiplierLabels->SetText("x2");
+}
+
+/// The shade and the outline are copies of the face, and grow with it.
+void UI_ComboCounter::SetFontSize(float size) {
+    MultiplierLabels->fontSize = size;
+    MultiplierLabels->shadow = shade * (size / kFirstFontSize);
 }
 
 void UI_ComboCounter::UpdateCombo(int step) {
     MultiplierLabels->SetText(fmt::format("x{}", step + 2));
-    MultiplierLabels->fontSize = std::min(kFirstFontSize + kFontSizeStep * step, kLargestFontSize);
+    SetFontSize(std::min(kFirstFontSize + kFontSizeStep * step, kLargestFontSize));
     Tweens::Complete(MultiplierLabels);
     PunchScale(MultiplierLabels, 0.1f, 0.3f, 1);
 }

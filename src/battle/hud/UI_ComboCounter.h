@@ -20,6 +20,7 @@ private:
 
     Sequence PlayBadge();
     void Appear();
+    void SetFontSize(float size);
     void UpdateCombo(int step);
     void Leave(float height, float seconds);
     Sequence GiveBonuses(int steps);
@@ -28,5 +29,6 @@ private:
     Ref<Label> MultiplierLabels = Child<Label>("MultiplierLabels");
     Ref<Sprite> Background = Child<Sprite>("Background");
     Color bgColor = Background->color;
+    Vec2 shade = MultiplierLabels->shadow;
     SequenceHandle combo;
 };

@@ -23,7 +23,8 @@ HeroList Decks::HeroesOf(const std::vector<int>& deck) {
 HeroList Decks::TeamOf(const std::vector<int>& deck) {
     HeroList team = HeroesOf(deck);
     std::erase(team, nullptr);
-    for (const HeroPtr& hero : team) hero->CheckForBoosts(*team.front());
+    if (const HeroPtr leader = LeaderOf(deck))
+        for (const HeroPtr& hero : team) hero->CheckForBoosts(*leader);
     return team;
 }
 

@@ -10,7 +10,7 @@ inline constexpr int kSlots = 5;
 /// The record of each entry; null for one that the table lacks. A whisp takes the first colour that no entry before
 /// it has.
 HeroList HeroesOf(const std::vector<int>& deck);
-/// The heroes that fight, each given the boost of their leader.
+/// The heroes that fight, each given the boost of their leader. Under a whisp they keep the boosts they had.
 HeroList TeamOf(const std::vector<int>& deck);
 /// Null when a whisp leads.
 HeroPtr LeaderOf(const std::vector<int>& deck);

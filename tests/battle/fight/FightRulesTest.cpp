@@ -1,7 +1,9 @@
 #include "battle/fight/rules/AttackPlan.h"
 #include "battle/fight/rules/EnemyRules.h"
 #include "battle/fight/rules/LevelRules.h"
+#include "data/records/WhispData.h"
 #include "data/tables/EnemyDB.h"
+#include "data/tables/HeroDB.h"
 #include "heroes/team/Decks.h"
 #include "profile/ProfileFixture.h"
 
@@ -86,6 +88,24 @@ TEST_F(BattleTeam, PlaceholdersTakeTheFreeColoursInOrder) {
     std::vector<Enums::TileType> colours;
     for (const HeroPtr& hero : Decks::TeamOf({63, 99, 67, 99, 99})) colours.push_back(hero->TileType);
     EXPECT_THAT(colours, testing::ElementsAre(Red, Yellow, Blue, Purple, Green));
+}
+
+TEST_F(BattleTeam, OnlyAHeroLeaderHandsOutBoosts) {
+    const HeroList dark = HeroDB::GetCampaignData(true);
+    HeroPtr leader, follower;
+    for (const HeroPtr& candidate : dark)
+        for (const HeroPtr& other : dark)
+            if (!leader && candidate != other && candidate->MyLeaderSkill.ReachTile == other->TileType) {
+                leader = candidate;
+                follower = other;
+            }
+    ASSERT_TRUE(leader);
+
+    Decks::TeamOf({leader->Index, follower->Index});
+    ASSERT_TRUE(follower->IsBoosted());
+    // A whisp has no skill to lead with, so what the team was last given stays.
+    Decks::TeamOf({WhispData::Index, follower->Index});
+    EXPECT_TRUE(follower->IsBoosted());
 }
 
 TEST(EnemyRules, GrowWithTheLevel) {

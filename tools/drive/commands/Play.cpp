@@ -26,6 +26,17 @@ void DragNodeBy(const Arguments& a) {
     Drag(from, from + PointFrom(a, 1));
 }
 
+void Hold(const Arguments& a) {
+    Input::FeedPress(PointFrom(a, 0));
+    RunFrames(1);
+}
+
+void Lift(const Arguments& a) {
+    Input::FeedMove(PointFrom(a, 0));
+    Input::FeedRelease(PointFrom(a, 0));
+    RunFrames(1);
+}
+
 void TurnWheel(const Arguments& a) {
     Input::FeedMove(CentreOf(*ShownNode(a[0])));
     Input::FeedWheel(ToNumber(a[1]));
@@ -59,6 +70,8 @@ const CommandSet commands{
     {"drag NODE DX DY", Runs::InGame, DragNodeBy, "drag from a node's middle by so much"},
     {"drag X1 Y1 X2 Y2", Runs::InGame, [](const Arguments& a) { Drag(PointFrom(a, 0), PointFrom(a, 2)); },
      "drag between two points"},
+    {"hold X Y", Runs::InGame, Hold, "put the pointer down there, and keep it down"},
+    {"lift X Y", Runs::InGame, Lift, "move the pointer there and lift it, within one frame"},
     {"wheel NODE NOTCHES", Runs::InGame, TurnWheel, "turn the mouse wheel over a node"},
     {"type TEXT", Runs::InGame, Type, "type into the field that was tapped"},
     {"key enter|backspace", Runs::InGame, PressNamedKey, "press a key"},
