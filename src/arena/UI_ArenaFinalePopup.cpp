@@ -75,9 +75,10 @@ void UI_ArenaFinalePopup::CreatePrizes() {
 void UI_ArenaFinalePopup::BuildLadder(int floors, int reached, int arena) {
     for (int floor = 1; floor <= floors; ++floor) {
         const Ref<Node> row = prizeRow->Clone();
-        row->Child<Label>("PrizeLabels")->SetText(Core::GroupThousands(Tuning::GetArenaCoinPrize(floor - 1, arena)));
+        const Ref<Label> prize = row->Child<Label>("PrizeLabels");
+        prize->SetText(Core::GroupThousands(Tuning::GetArenaCoinPrize(floor - 1, arena)));
+        prize->SetAlpha(floor == reached ? 1 : 0.5f);
         row->Child<Label>("PrizePosLabel")->SetText(std::to_string(floor));
-        row->SetAlpha(floor == reached ? 1 : 0.5f);
         row->position.y = (reached - floor) * gapY;
     }
     prizeRow->SetActive(false);

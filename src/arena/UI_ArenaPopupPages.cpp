@@ -2,6 +2,7 @@
 
 #include "app/SceneIndex.h"
 #include "app/StateManager.h"
+#include "app/lobby/UI_MainScreen.h"
 #include "arena/UI_ArenaBoostWidget.h"
 #include "arena/UI_ArenaPopup.h"
 #include "battle/fight/LevelManager.h"
@@ -169,7 +170,14 @@ Sequence UI_ArenaPopup::LoadBattle() {
     StateManager::SetArenaBattleStatus(true);
 
     PlayVariedSfx(SoundClips::StarUpdate, 1, 1);
-    co_await FadeTo(ActualBlackout, 1, 0.2f).Ease(Ease::InQuart);
+    const Ref<Node> mainBlackout = UI_MainScreen::Instance ? UI_MainScreen::Instance->MainBlackout : nullptr;
+    FadeTo(ActualBlackout, 1, 0.19f).Ease(Ease::InQuart);
+    if (mainBlackout) {
+        co_await FadeTo(mainBlackout, 1, 0.2f).Ease(Ease::InQuart);
+        mainBlackout->SetAlpha(1);
+    } else {
+        co_await Seconds(0.2f);
+    }
     Tweens::CompleteAll();
     Scenes::Load(SceneIndex::kArenaBattle);
 }
@@ -177,7 +185,9 @@ Sequence UI_ArenaPopup::LoadBattle() {
 void UI_ArenaPopup::Quit() {
     clicked = true;
     Instance = nullptr;
-    Destroy();
+    // Entering the lobby destroys the screen at the end of the frame; should it still be there, it goes once its fade
+    // is over.
+    FadeTo(Fader, 0, 0.2f).OnComplete(this, [this] { Destroy(); });
     StateManager::GoTo(Enums::ScreenState::MainLobby);
     PlayVariedSfx(SoundClips::SlideSoftReverse);
 }

@@ -73,9 +73,11 @@ Ref<T> Duplicate(const Ref<T>& original) {
     return NodeArg(original)->Clone()->template Require<T>();
 }
 
-/// `amount` of them, of which the first is the original if `inclusive`.
+/// `amount` of them, of which the first is the original if `inclusive`. Copies of a node come at least one at a time;
+/// copies of a component's node come exactly `amount` at a time.
 template <class T>
 std::vector<Ref<T>> Duplicate(const Ref<T>& original, int amount, bool inclusive) {
+    if constexpr (!std::derived_from<T, Component>) amount = std::max(amount, 1);
     std::vector<Ref<T>> all;
     if (inclusive) all.push_back(original);
     while (std::ssize(all) < amount) all.push_back(Duplicate(original));

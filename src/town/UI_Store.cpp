@@ -54,6 +54,8 @@ void UI_Store::InitStore(StorePtr data, Ref<UI_StoreButton> button) {
     walkers->CreatePeasants(Data);
 
     NameLabels->SetText(Localization::ToUpper(LanguageManager::Get(Data->Name())));
+    IngredientFontColor = IngredientLabels->color;
+    IngredientFontColorSec = IngredientLabels->outlineColor;
     MiniSprite->ShowAtNativeSize(TownRules::MiniSprite(*Data));
     for (const Ref<Sprite>& icon : {IngredientIcon, IngredientIconUI})
         icon->ShowAtNativeSize(TownRules::BubbleSprite(*Data));
@@ -170,7 +172,8 @@ void UI_Store::ShowBubbles() {
                                          Data->GetEnemyBubbleReq());
     for (const Ref<Label>& label : {IngredientLabels, IngredientLabelsUI}) {
         label->SetText(text);
-        label->outlineColor = ready ? ColorList::GetIdleColor(Data->TileType()) : Label::kInk;
+        label->color = ready ? ColorList::GetFontColor(Data->TileType()) : IngredientFontColor;
+        label->outlineColor = ready ? ColorList::GetIdleColor(Data->TileType()) : IngredientFontColorSec;
     }
 }
 

@@ -121,6 +121,9 @@ private:
     Ref<Node> StarProgress = Child("StarProgress");
     Ref<Node> StarProgressBG = Child("StarProgressBG");
     Ref<Label> IngredientLabelsUI = Child<Label>("IngredientLabelsUI");
+    /// The bubble labels' own face and shade, which a stall ready to open trades for its tile's.
+    Color IngredientFontColor;
+    Color IngredientFontColorSec;
     Ref<Sprite> IngredientIconUI = Child<Sprite>("IngredientIconUI");
     Ref<Node> StorePopupButton = Child("StorePopupButton");
     Ref<Node> StorePopupButtonFace = Child("StorePopupButton/face");

@@ -192,7 +192,7 @@ Sequence UI_Store::FlyNewStar() {
     ShowStars(stars - 1);
     StarFX->SetActive(true);
     StarFX->SetAlpha(1);
-    StarFX->position = {};
+    StarFX->SetWorldPosition({});
     StarFX->SetScale(0);
     co_await Seconds(0.35f);
 

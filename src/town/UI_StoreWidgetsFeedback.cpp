@@ -186,6 +186,8 @@ void UI_StoreWidgets::UpdateCollectFont() {
 
     const Enums::TileType tile = Data().TileType();
     if (myStore->AnimatingEvos) {
+        Fade(CollectNode, 0, 1, 0.5f);
+        PunchScale(CollectNode, 0.2f, 0.5f);
         PulseCollectSign(ColorList::GetFontColor(tile), ColorList::GetIdleColor(tile),
                          ColorList::GetHighlightColor(tile, 0.3f));
     } else if (myStore->State == UI_Store::StoreStage::ToCollect) {

@@ -5,10 +5,13 @@
 #include "app/SceneIndex.h"
 #include "app/StateManager.h"
 #include "app/darkmode/UI_DarkModeButton.h"
+#include "app/lobby/UI_DailyPopup.h"
 #include "app/lobby/UI_HUD.h"
+#include "app/widgets/UI_ScrollOptimizer.h"
 #include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
+#include "town/UI_Store.h"
 
 namespace {
 
@@ -132,6 +135,44 @@ TEST_F(Lobby, ASecondMessageRestartsTheBanner) {
     EXPECT_FALSE(banner->IsActive());
 }
 
+TEST_F(Lobby, TheAmountsLineUpTwelveApartAndEnergyAloneStandsInTheMiddle) {
+    UserProfile::SetGold(123456);
+    Play(1);
+    // Growing to the right, the energy follows the level; growing to the left, the gold follows the gems.
+    const Ref<Node> xp = Scenes::Current().Child("xpHUD"), energy = Scenes::Current().Child("energyHUD");
+    EXPECT_EQ(energy->ScreenPosition().x, xp->ScreenPosition().x + 20 + xp->Child("bg")->Width() + 12);
+    const Ref<Node> gems = Scenes::Current().Child("gemsHUD"), gold = Scenes::Current().Child("primaryCoinsHUD");
+    const Ref<Node> gemsIcon = gems->Child("icon");
+    EXPECT_EQ(gold->ScreenPosition().x, gemsIcon->ScreenPosition().x - gemsIcon->Width() - 12);
+    EXPECT_EQ(gemsIcon->position.x, -(std::ceil(gems->Child("amount")->Width()) + 11 + 3));
+    EXPECT_EQ(gold->Child("bg")->Width(), std::ceil(gold->Child("amount")->Width()) + 36);
+
+    // Alone, it is centred on the width of its first amount.
+    StateManager::GoTo(Enums::ScreenState::Levels);
+    Play(1);
+    const float middle = energy->ScreenPosition().x + (20 + energy->Child("bg")->Width()) / 2;
+    EXPECT_NEAR(middle, 0, 1);
+    EXPECT_EQ(energy->position.y, Screen::Height() > 1024 ? -48 : -24);
+}
+
+TEST_F(Lobby, TheDailyButtonsBackgroundAloneWidensForItsSecondCaption) {
+    OpenLobby(StartingProfile("late-game"));
+    StateManager::GoTo(Enums::ScreenState::Daily);
+    Play(3);
+    ASSERT_TRUE(UI_DailyPopup::Instance);
+    const Ref<Node> button = UI_DailyPopup::Instance->GetNode().Child("openButton");
+    const Ref<Node> face = button->Child("face"), shadow = button->Child("shadow"), caption = button->Child("caption");
+    face->scale.x = 0.5f;
+    const float faceWidth = face->Width(), shadowWidth = shadow->Width(), captionWidth = caption->Width();
+    const float buttonWidth = button->Width();
+    button->clicked.Raise();
+    Play(3);
+    EXPECT_EQ(face->Width(), faceWidth + 204);
+    EXPECT_EQ(shadow->Width(), shadowWidth + 102);
+    EXPECT_EQ(caption->Width(), captionWidth);
+    EXPECT_EQ(button->Width(), buttonWidth);
+}
+
 TEST_F(Lobby, TheDimmersHalvesMeetBelowTheCentre) {
     const auto dimmer = Add(R"(<node component="UI_BlackoutSupport"><node name="top"/><node name="bottom"/></node>)");
     EXPECT_EQ(dimmer->position.y, -60);
@@ -153,10 +194,20 @@ TEST_F(Lobby, FontsGrowToAnEvenSizeInSomeScriptsOnly) {
 
 TEST_F(Lobby, APageIsHiddenOnlyWhileWellOutOfSight) {
     const auto page = Add(R"(<node component="UI_ScrollOptimizer" at="700 0"/>)");
+    EXPECT_EQ(page->Width(), Screen::Width());
     EXPECT_EQ(page->color.a, 0);
     page->position.x = 680;
     Play(0.1f);
     EXPECT_EQ(page->color.a, 1);
+}
+
+TEST_F(Lobby, TheTownsStallsFarOutOfSightAreNotDrawn) {
+    OpenLobby(StartingProfile("late-game"));
+    std::vector<float> alphas;
+    for (const Ref<UI_Store>& stall : Scenes::Current().GetAll<UI_Store>())
+        alphas.push_back(Core::FindComponent<UI_ScrollOptimizer>(stall)->GetNode().color.a);
+    EXPECT_THAT(alphas, testing::Contains(0));
+    EXPECT_THAT(alphas, testing::Contains(1));
 }
 
 } // namespace

@@ -116,4 +116,22 @@ TEST_F(SceneServices, CopiesLineUpInACentredRow) {
     EXPECT_FALSE(Core::GetOrAddComponent<Events>({}));
 }
 
+TEST_F(SceneServices, CopiesOfANodeComeAtLeastOneAtATime) {
+    const Ref<Node> row = Scenes::Current().AddChild("row");
+    const Ref<Node> model = row->AddChild("model");
+    model->SetScale(3);
+    const auto counts = [&](int amount, bool inclusive) {
+        const std::vector<Ref<Node>> copies = Core::Duplicate(model, amount, inclusive);
+        const auto originals = std::ranges::count(copies, model);
+        for (const Ref<Node>& copy : copies) EXPECT_EQ(copy->scale.x, 3);
+        return std::pair{std::ssize(copies), originals};
+    };
+    EXPECT_EQ(counts(0, false), std::pair(1L, 0L));
+    EXPECT_EQ(counts(0, true), std::pair(1L, 1L));
+    EXPECT_EQ(counts(3, false), std::pair(3L, 0L));
+    EXPECT_EQ(std::ssize(row->OwnedChildren()), 1 + 1 + 3);
+    struct Marker : Component {};
+    EXPECT_TRUE(Core::Duplicate(model->AddComponent<Marker>(), 0, false).empty());
+}
+
 } // namespace

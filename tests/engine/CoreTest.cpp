@@ -37,7 +37,7 @@ TEST(DateTimes, NeverSetIsLongPastAndTextsRoundTrip) {
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
 }
 
-TEST(Signals, SurviveChangesDuringARaise) {
+TEST(Signals, CallTheListenersAsTheyStoodWhenTheRaiseBegan) {
     Signal<int> signal;
     Object first, late, leaving;
     auto removed = std::make_unique<Object>();
@@ -53,8 +53,40 @@ TEST(Signals, SurviveChangesDuringARaise) {
     signal.Subscribe(&leaving, [&] { heard += 'b'; });
     signal.Subscribe(removed.get(), [&] { heard += 'c'; });
 
+    // The inner raise already goes without the one that left; the outer one still calls it, but never the one gone.
     signal.Raise(0);
-    EXPECT_EQ(heard, "aad");
+    EXPECT_EQ(heard, "aadb");
+    heard.clear();
+    signal.Raise(1);
+    EXPECT_EQ(heard, "ad");
+}
+
+struct Counter : Object {
+    void Up() { ++ups; }
+    void Down() { --downs; }
+    int ups = 0, downs = 0;
+};
+
+TEST(Signals, KnowAListenerByItsOwnerAndHandler) {
+    Signal<> signal;
+    Counter counter, other;
+    signal.Subscribe(&counter, &Counter::Up);
+    signal.Subscribe(&counter, &Counter::Up);
+    signal.Subscribe(&counter, &Counter::Down);
+    signal.Subscribe(&other, &Counter::Up);
+
+    signal.Unsubscribe(&counter, &Counter::Up);
+    signal.Unsubscribe(&other, &Counter::Down);
+    signal.Raise();
+    EXPECT_EQ(counter.ups, 1);
+    EXPECT_EQ(counter.downs, -1);
+    EXPECT_EQ(other.ups, 1);
+
+    signal.Unsubscribe(&counter, &Counter::Down);
+    signal.Unsubscribe(&counter, &Counter::Up);
+    signal.Unsubscribe(&other, &Counter::Up);
+    signal.Unsubscribe(&other, &Counter::Up);
+    EXPECT_FALSE(signal.HasListeners());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ REGISTER_COMPONENT(UI_DailyPopup);
 namespace {
 
 constexpr std::string_view kChoiceKey = "dailyOptionIsDark";
-/// How much wider the button gets for its second caption.
+/// How much wider the button's background gets for its second caption, at scale 1.
 constexpr int widthAdd = 102;
 
 std::string ChestSpriteName() {
@@ -135,7 +135,7 @@ Sequence UI_DailyPopup::ChangeToCollect() {
 }
 
 void UI_DailyPopup::ResizePopup() {
-    for (const Ref<Node>& part : openButton->GetAll<Node>()) part->SetWidth(part->Width() + widthAdd);
+    for (const Ref<Sprite>& part : bgResizers) part->SetWidth(part->Width() + RoundToInt(1 / part->scale.x) * widthAdd);
 }
 
 void UI_DailyPopup::CollectClicked() {

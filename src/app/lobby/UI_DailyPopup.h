@@ -44,6 +44,7 @@ private:
     Ref<Sprite> chestSprite = Child<Sprite>("chestSprite");
     Ref<Node> openButton = Child("openButton");
     Ref<Label> buttonLabels = Child<Label>("openButton/caption");
+    std::array<Ref<Sprite>, 2> bgResizers{Child<Sprite>("openButton/shadow"), Child<Sprite>("openButton/face")};
     Ref<Node> darkQuestionFader = Child("darkQuestionFader");
     Option lightOption{Child("lightOption")};
     Option darkOption{Child("darkOption")};

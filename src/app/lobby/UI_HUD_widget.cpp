@@ -23,11 +23,10 @@ REGISTER_COMPONENT(UI_HUD_widget);
 namespace {
 
 constexpr std::string_view secColor = "[CACACAFF]";
-/// Between the text and the end of its background, and between the text and the icon.
-constexpr float kTextGap = 11;
-constexpr float kIconGap = 3;
-/// The background starts under the middle of the icon.
-constexpr float kIconOverhang = 20;
+
+int WholeWidth(const Node& node) {
+    return TruncateToInt(std::ceil(node.Width()));
+}
 
 void OpenShopAt(ShopPages page) {
     if (StateManager::ScreenState == ScreenState::Shop) return Events::Instance->UI_FOCUS_ON_SHOP(page);
@@ -40,6 +39,12 @@ void OpenShopAt(ShopPages page) {
 void UI_HUD_widget::Wake() {
     _Available = true;
     if (labelsSecondary) labelsSecondary->SetText(std::to_string(UserProfile::XPLevel()));
+    const int labelX = TruncateToInt(labels->position.x);
+    const int labelWidth = WholeWidth(*labels);
+    const int bgX = TruncateToInt(bg->position.x);
+    textGap = std::abs(labelX);
+    iconGap = std::abs(TruncateToInt(icon->position.x)) - labelWidth - textGap;
+    bgExtra = lefty ? WholeWidth(*bg) + bgX - labelX - labelWidth : WholeWidth(*bg) - textGap - labelWidth;
     if (neighborName.empty()) return;
     neighbor = GetNode().Parent()->Child<UI_HUD_widget>(neighborName);
     GetNode().position = {xGaps * sider, yPos};
@@ -53,12 +58,12 @@ void UI_HUD_widget::CountUp(int value, float seconds) {
 }
 
 Sequence UI_HUD_widget::ChangeValue(int value, bool unchanged, float seconds) {
-    const float bgWidth = MakeRoomFor(Caption(value), seconds);
+    const int bgWidth = MakeRoomFor(Caption(value), seconds);
     co_await NextFrame();
     if (neighbor && UI_HUD::CurrentType != HUDtypes::Energy)
         (isAnchor ? *neighbor : *this).UpdateNeighbourhoodness(std::max(seconds, 0.1f));
     Tweens::Kill(bg, Channel::Transform);
-    WidthTo(bg, bgWidth, seconds);
+    WidthTo(bg, static_cast<float>(bgWidth), seconds);
     if (unchanged) co_return;
 
     Tweens::Complete(labels);
@@ -81,26 +86,37 @@ std::string UI_HUD_widget::Caption(int value) const {
     return fmt::format("{}{}/{}", Core::GroupThousands(value), secColor, Core::GroupThousands(most));
 }
 
-/// Sizes the widget's box, which is also its tap area, for a caption. Returns the width that the background needs.
-float UI_HUD_widget::MakeRoomFor(const std::string& caption, float seconds) {
+int UI_HUD_widget::MakeRoomFor(const std::string& caption, float seconds) {
     const std::string shown = labels->Text();
     labels->SetText(caption);
-    const float textWidth = labels->Width();
+    const int textWidth = WholeWidth(*labels);
     labels->SetText(shown);
 
-    GetNode().SetWidth(icon->Width() + kIconGap + textWidth + kTextGap);
-    if (!lefty) MoveX(icon, -(kTextGap + textWidth + kIconGap), seconds).Ease(Ease::OutQuint);
-    return GetNode().Width() - kIconOverhang;
-}
-
-float UI_HUD_widget::HeadPos() const {
-    return GetNode().position.x + sider * (GetNode().Width() + xGaps);
+    const int labelX = TruncateToInt(labels->position.x);
+    const int bgX = TruncateToInt(bg->position.x);
+    const int x = TruncateToInt(GetNode().position.x);
+    int bgWidth = 0;
+    if (lefty) {
+        bgWidth = textWidth + labelX + bgExtra - bgX;
+        headPos = bgWidth + xGaps + bgX + x;
+        if (_headPosSaved == 0) _headPosSaved = headPos;
+    } else {
+        headPos = labelX + x - textWidth - iconGap - WholeWidth(*icon) - xGaps;
+        MoveX(icon, static_cast<float>(sider * (textWidth + textGap + iconGap)), seconds).Ease(Ease::OutQuint);
+        bgWidth = textWidth + bgExtra + textGap;
+    }
+    // The widget's box is also its tap area.
+    GetNode().SetWidth(static_cast<float>(bgWidth + 10));
+    return bgWidth;
 }
 
 void UI_HUD_widget::UpdateNeighbourhoodness(float seconds) {
-    Vec2 place{neighbor->_active ? neighbor->HeadPos() : neighbor->GetNode().position.x, yPos};
+    if (isAnchor) return;
+    Vec2 place{neighbor->_active ? static_cast<float>(neighbor->headPos) : neighbor->GetNode().position.x, yPos};
+    // Shown alone, it stands in the middle of the bar, lower on a tall screen.
     if (type == UI_HUD::CurrentType)
-        place = {sider * (Screen::Width() - GetNode().Width()) / 2, Screen::Height() > 1024 ? 2 * yPos : yPos};
+        place = {static_cast<float>(sider * (Screen::Width() / 2 + xGaps - _headPosSaved / 2)),
+                 static_cast<float>(Screen::Height() > 1024 ? 2 * yPos : yPos)};
     Tweens::Kill(this, Channel::Transform);
     MoveTo(this, place, seconds).Ease(Ease::OutQuint);
 }

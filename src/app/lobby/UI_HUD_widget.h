@@ -24,7 +24,7 @@ public:
     Vec2 IconPos() const { return icon->WorldPosition(); }
 
 private:
-    static constexpr int xGaps = 8;
+    static constexpr int xGaps = 12;
     static constexpr int yPos = -24;
     static constexpr float animDuration = 0.5f;
 
@@ -34,9 +34,9 @@ private:
     void CountUp(int value, float seconds);
     Sequence ChangeValue(int value, bool unchanged, float seconds);
     std::string Caption(int value) const;
-    float MakeRoomFor(const std::string& caption, float seconds);
+    /// Lays the widget out for a caption. Returns the width that the background needs.
+    int MakeRoomFor(const std::string& caption, float seconds);
     void UpdateNeighbourhoodness(float seconds);
-    float HeadPos() const;
 
     HUDtypes type = Setting("type", HUDtypes::None);
     /// Grows to the right.
@@ -53,6 +53,14 @@ private:
     Ref<UI_HUD_widget> neighbor;
 
     int sider = lefty ? 1 : -1;
+    // Measured on the layout as it stands when the widget wakes, with no caption yet: the room between the caption and
+    // its anchor, between the caption and the icon, and the background's reach beyond the caption.
+    int textGap = 0;
+    int iconGap = 0;
+    int bgExtra = 0;
+    /// Where the neighbour lines up, and the first such place of a widget that grows to the right.
+    int headPos = 0;
+    int _headPosSaved = 0;
     /// The value last asked for, and the one that a count-up has got to.
     int currentValue = 0;
     int shownValue = 0;

@@ -4,6 +4,10 @@
 
 REGISTER_COMPONENT(UI_ScrollOptimizer);
 
+void UI_ScrollOptimizer::Start() {
+    GetNode().SetWidth(static_cast<float>(Screen::Width()));
+}
+
 void UI_ScrollOptimizer::LateUpdate() {
     // Scenery may hang this far over a page's edge.
     constexpr float kOverhang = 54;

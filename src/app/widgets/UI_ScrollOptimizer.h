@@ -5,6 +5,7 @@
 
 /// Spares the drawing of a screen-wide page while it is scrolled well out of sight. It owns its node's alpha.
 class UI_ScrollOptimizer : public Component {
+    void Start() override;
     void LateUpdate() override;
 
     /// It acts only in this screen state.

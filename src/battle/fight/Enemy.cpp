@@ -51,9 +51,9 @@ void Enemy::OnEnable() {
 
 void Enemy::OnDisable() {
     if (!Events::Instance) return;
-    Events::Instance->On_Enemy_Killed.Unsubscribe(this);
-    Events::Instance->On_Enemy_Attack.Unsubscribe(this);
-    Events::Instance->On_Move_Finish.Unsubscribe(this);
+    Events::Instance->On_Enemy_Killed.Unsubscribe(this, &Enemy::OnEnemyKilled);
+    Events::Instance->On_Enemy_Attack.Unsubscribe(this, &Enemy::OnEnemyAttack);
+    Events::Instance->On_Move_Finish.Unsubscribe(this, &Enemy::OnMoveFinish);
 }
 
 void Enemy::InitEnemy(Enums::EnemyType type, Vec2 pos, const LevelData& level) {

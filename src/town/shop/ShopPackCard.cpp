@@ -11,7 +11,7 @@ void ShopPackCard::Show(const Pack& pack) {
     item->ShowAtNativeSize(pack.sprite);
     reward->SetText(Core::GroupThousands(pack.reward));
     price->SetText(pack.price);
-    bottomLine->SetText(pack.saving.empty() ? "" : LanguageManager::Get("shop_gem_save") + " " + pack.saving);
+    bottomLine->SetText(pack.saving ? LanguageManager::Get("shop_gem_save") + *pack.saving : "");
 }
 
 void ShopPackCard::ShowAffordable(bool affordable) {

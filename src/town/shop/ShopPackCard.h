@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+#include <optional>
+
 /// The card of a pack of gold, dark gold or gems.
 class ShopPackCard : public Component {
 public:
@@ -10,8 +12,8 @@ public:
         std::string sprite;
         int reward;
         std::string price;
-        /// What buying in bulk saves; empty for nothing.
-        std::string saving;
+        /// What follows the word for saving, as " 25%"; no value for no line at all.
+        std::optional<std::string> saving;
     };
 
     void Show(const Pack& pack);

@@ -23,7 +23,8 @@ using Enums::ItemType;
 namespace {
 
 constexpr std::array CoinPackageTags{"", "25%", "35%"};
-constexpr std::array GemPackageTags{"", "", "15%", "20%", "25%", "30%"};
+// The gems' tags carry their blank, so that the two smallest packs can show the word for saving alone.
+constexpr std::array GemPackageTags{"", "", " 15%", " 20%", " 25%", " 30%"};
 constexpr std::string_view kNewBundleKey = "bundle_notify";
 
 Tuning::IntList CoinPrices(bool isDark) {
@@ -47,6 +48,12 @@ void AttemptGemsPurchase(int pack) {
         UI_ConfirmationPopup::Instance->AttemptGemsPurchase(pack);
     else
         Core::LogWarning("PURCHASE ERROR - STORE NOT FOUND");
+}
+
+/// The battle shop names the saving of every pack; the shop screen not that of the two smallest, nor during a sale.
+std::optional<std::string> GemSaving(int pack, bool onSale) {
+    if (!UI_ShopPopup::isBattleShop() && (onSale || pack < 2)) return std::nullopt;
+    return GemPackageTags.at(pack);
 }
 
 } // namespace
@@ -106,7 +113,7 @@ void UI_ShopPopup::SetupCoinCards(bool isDark) {
                         .sprite = fmt::format("{}shop_coins_{}", isDark ? "dark_" : "", i),
                         .reward = rewards.at(i),
                         .price = Core::GroupThousands(CoinPrices(isDark).at(i)),
-                        .saving = CoinPackageTags.at(i)});
+                        .saving = std::string(" ") + CoinPackageTags.at(i)});
         const auto buy = [=, this] { isDark ? BuyDarkGold(i) : BuyGold(i); };
         RegisterButton(cards[i], this, buy, false);
     }
@@ -120,7 +127,7 @@ void UI_ShopPopup::SetupGemCards(bool onSale) {
                                .sprite = fmt::format("shop_gems_{}", pack),
                                .reward = Tuning::ShopGemPackages().at(pack),
                                .price = fmt::format("¥{}", Tuning::ShopGemPackagesPrice().at(pack)),
-                               .saving = onSale ? "" : GemPackageTags.at(pack)});
+                               .saving = GemSaving(pack, onSale)});
         if (onSale && IsReduced(position)) cards[position]->ShowSaleTab(GemSale::Text("x_off"));
         const auto buy = [=, this] { BuyGems(position); };
         RegisterButton(cards[position], this, buy, false);

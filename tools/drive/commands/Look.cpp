@@ -152,6 +152,18 @@ void ExpectImage(const Arguments& a) {
     ExpectEqual(sprite->Path(), sprite->SpriteName(), a[1]);
 }
 
+void ExpectAlpha(const Arguments& a) {
+    const Ref<Node> node = ShownNode(a[0]);
+    ExpectEqual(node->Path() + "'s alpha", fmt::format("{:.2f}", node->Alpha()), fmt::format("{:.2f}", ToNumber(a[1])));
+}
+
+void ExpectAt(const Arguments& a) {
+    const Ref<Node> node = ShownNode(a[0]);
+    const Vec2 at = node->ScreenPosition();
+    ExpectEqual(node->Path() + "'s place", fmt::format("{:.0f} {:.0f}", at.x, at.y),
+                fmt::format("{:.0f} {:.0f}", ToNumber(a[1]), ToNumber(a[2])));
+}
+
 const CommandSet commands{
     {"shot FILE", Runs::InGame, [](const Arguments& a) { SaveShot(a[0]); }, "save the screen as a PNG file"},
     {"until shown NODE", Runs::InGame, AwaitShown, "run until the node shows"},
@@ -169,6 +181,8 @@ const CommandSet commands{
     {"expect countdown NODE SECONDS", Runs::InGame, ExpectCountdown,
      "the label, or the first in the node, counts down from no more than so many seconds"},
     {"expect image NODE NAME", Runs::InGame, ExpectImage, "the sprite shows the picture of this name"},
+    {"expect alpha NODE VALUE", Runs::InGame, ExpectAlpha, "the node's own alpha, to two places"},
+    {"expect at NODE X Y", Runs::InGame, ExpectAt, "the node stands there, in units from the centre with y up"},
     {"expect labels fit [NODE]", Runs::InGame, ExpectLabelsFit,
      "no label leaves its box or the screen, shrinks too far or lacks a glyph"},
 };

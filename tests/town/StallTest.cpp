@@ -1,0 +1,29 @@
+#include "app/LobbyFixture.h"
+#include "data/ColorList.h"
+#include "town/UI_Store.h"
+
+namespace {
+
+class Stall : public LobbyFixture {};
+
+TEST_F(Stall, ABubbleCountReadyToOpenTakesItsTilesColours) {
+    StoredKeys profile = StartingProfile("fresh-no-tutorial");
+    profile["restaurantStatus"] = R"([ "Blob,1,0001-01-01 00:00:00,6", "Mushroom,1,0001-01-01 00:00:00,2" ])";
+    OpenLobby(profile);
+    std::map<std::string, Ref<UI_Store>> stalls;
+    for (const Ref<UI_Store>& stall : Scenes::Current().GetAll<UI_Store>())
+        if (stall->Data) stalls[stall->GetNode().name] = stall;
+
+    const Ref<UI_Store> ready = stalls.at("ST_stall_name_blob"), shortOf = stalls.at("ST_stall_name_mushroom");
+    for (const char* name : {"IngredientLabels", "IngredientLabelsUI"}) {
+        const Ref<Label> count = ready->GetNode().Child<Label>(name);
+        EXPECT_EQ(count->color, ColorList::GetFontColor(ready->Data->TileType())) << name;
+        EXPECT_EQ(count->outlineColor, ColorList::GetIdleColor(ready->Data->TileType())) << name;
+        const Ref<Label> other = shortOf->GetNode().Child<Label>(name);
+        // As the layout has them.
+        EXPECT_EQ(other->color, Color::White) << name;
+        EXPECT_EQ(other->outlineColor, Label::kInk) << name;
+    }
+}
+
+} // namespace
