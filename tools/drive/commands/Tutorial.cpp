@@ -66,7 +66,7 @@ void ExpectLinesFit(const Arguments&) {
             for (int number = 1; number <= kMostLines; ++number) {
                 const std::string key = fmt::format("tutorial_{}_line{}", script, number);
                 if (!Localization::Has(key)) continue;
-                line->SetText(LanguageManager::Get(key));
+                Tutorial::Instance->SetLine(LanguageManager::Get(key));
                 check.command.run(check.arguments);
                 if (line->Printed().fontSize < kSmallestLetters) throw Failure("this is too long: " + line->Text());
             }
