@@ -29,5 +29,7 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "gorvenne: {}\n", error.what());
+    // Started from a desktop menu, the game has no standard error that anyone reads.
+    Window::ShowRefusal("Gorvenne", error.what());
     return EXIT_FAILURE;
 }

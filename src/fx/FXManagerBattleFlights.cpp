@@ -34,9 +34,9 @@ void DressCoin(CollectionFXobj& coin, BattleType battleType) {
 void CreditCoin(BattleType battleType) {
     using Stats = BattleStatsProfile;
     switch (battleType) {
-    case BattleType::Standard: return Stats::SetGold(Stats::Gold() + 1);
-    case BattleType::Dark: return Stats::SetDarkGold(Stats::DarkGold() + 1);
-    case BattleType::Arena: return Stats::SetArenaCoins(Stats::ArenaCoins() + 1);
+    case BattleType::Standard: return Stats::SetGold(SaturatingSum(Stats::Gold(), 1));
+    case BattleType::Dark: return Stats::SetDarkGold(SaturatingSum(Stats::DarkGold(), 1));
+    case BattleType::Arena: return Stats::SetArenaCoins(SaturatingSum(Stats::ArenaCoins(), 1));
     }
 }
 

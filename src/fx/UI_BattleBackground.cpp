@@ -68,7 +68,6 @@ void UI_BattleBackground::DressSides(StageType stage) {
 }
 
 void UI_BattleBackground::OnGamePlayStart() {
-    LookAtTheSky();
     Run(AnimateIntroParallax(Tuning::AnimBattleParallaxDelay, Tuning::AnimBattleParallaxDuration));
 }
 

@@ -16,6 +16,7 @@ namespace {
 constexpr Color kCompletionColor = Color::Bytes(205, 190, 225);
 constexpr Color kLockedLabelColor = Color::Bytes(125, 110, 144);
 constexpr int kIdleFramesPerSecond = 7;
+constexpr int kFigureShift = 20;
 
 } // namespace
 
@@ -56,10 +57,16 @@ void MapIsland::DisplayEnemies(Enums::StageType stage, int count) {
         if (k >= count) continue;
 
         const std::string& prefix = EnemyDB::GetEnemyData(Enums::EnemyType{15 * ToInt(stage) + 3 * k})->Prefix;
-        enemies[k]->Restart((StateManager::DarkMode ? "dark_" : "") + prefix + "_idle_", kIdleFramesPerSecond, true);
-        const size_t spot = k + count * (count - 1) / 2;
+        const std::string frames = (StateManager::DarkMode ? "dark_" : "") + prefix + "_idle_";
+        enemies[k]->Restart(frames, kIdleFramesPerSecond, true);
         Node& figure = enemies[k]->GetNode();
-        figure.position = positions[spot < positions.size() ? spot : 0]->position;
+        // A figure is placed by its lower left corner, drawn back by half its width.
+        if (const Ref<Sprite>& picture = enemies[k]->sprite; picture->HasSprite(frames + "00")) {
+            const size_t spot = k + count * (count - 1) / 2;
+            const Vec2 anchor = positions[spot < positions.size() ? spot : 0]->position;
+            figure.position =
+                anchor + Vec2{static_cast<float>(kFigureShift - TruncateToInt(picture->NativeSize().x) / 2), 0};
+        }
         figure.depth = count - k;
     }
 }

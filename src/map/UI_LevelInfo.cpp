@@ -38,6 +38,7 @@ void UI_LevelInfo::OnLevelDetails(bool on) {
     if (!on) return;
     UpdateLevelInfoVisuals();
     if (UI_AmuletPopup::Instance) UI_AmuletPopup::Instance->Destroy();
+    if (UserProfile::IsDarkModeUnlocked()) UI_ZonePopup::Instance->UpdateSelectBG(false);
 }
 
 void UI_LevelInfo::OnDarkMode(bool isDark) {
@@ -158,6 +159,7 @@ void UI_LevelInfo::ToggleFairy(bool state) {
     Tweens::Kill(fairyMover);
     fairyMover->position = {};
     fairyMover->SetAlpha(state ? 1 : 0);
+    fairyHint->SetAlpha(state ? 1 : 0);
     if (state) MoveY(fairyMover, 8, 1).Loops(Tween::kForever, Loop::Yoyo);
 }
 

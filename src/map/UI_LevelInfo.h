@@ -48,6 +48,7 @@ private:
     Ref<Node> timerFader = Child("timerFader");
     Ref<Label> timerLabel = Child<Label>("timerLabel");
     Ref<Node> fairyMover = Child("fairyMover");
+    Ref<Node> fairyHint = Child("fairyHint");
     std::vector<Ref<SpriteAnimation>> fairyAnims{Child<SpriteAnimation>("fairy"),
                                                  Child<SpriteAnimation>("fairyShadow")};
     Ref<Sprite> background = Child<Sprite>("background");

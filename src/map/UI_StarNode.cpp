@@ -68,7 +68,7 @@ void UI_StarNode::UpdateNode(LevelNodePtr data, bool isIngredient) {
 
     const Standing level{*data};
     NodeSprite->color = level.locked ? kNodeColorLocked : level.exhausted ? kNodeIdleColor : kNodeLootedColor;
-    GetNode().collider.enabled = true;
+    GetNode().collider.enabled = !level.locked;
     DrawStars(level);
     DrawBadge(level);
     DrawDrop(level, isIngredient);
@@ -102,6 +102,8 @@ void UI_StarNode::DrawBadge(const Standing& level) {
     LevelLabels->SetText(std::to_string(level.data.LevelIndex + 1));
     LevelLabels->color = level.NumberColor();
     LevelLabels->shadowColor = level.dark ? kLevelColorOffDark : kLevelColorOff;
+    // A dark level's number has no outline.
+    LevelLabels->outline = level.dark ? std::optional(0.0f) : std::nullopt;
     LevelLabels->gradient = !level.dark || level.next;
 }
 

@@ -61,7 +61,8 @@ void UI_ZonePopup::CreateStages() {
     for (int i = 0; i < std::ssize(islands); ++i) {
         MapIsland& island = *islands[i];
         island.GetNode().name = ToString(StageType{i});
-        island.GetNode().position.x = i * Screen::Width();
+        // Half a screen apart at the carousel's double scale.
+        island.GetNode().position.x = i * Screen::Width() / 2;
         island.sprite->clicked.Subscribe(this, [this, i] { IslandClicked(i); });
         OnOffMainObjs.push_back(island.percentageLabel->Parent());
     }

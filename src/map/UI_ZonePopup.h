@@ -28,6 +28,9 @@ public:
     /// Enters the focused stage, or starts the level whose details show.
     void MainClicked();
 
+    /// Narrows the select button beside the light and dark switch, or gives it back its width.
+    void UpdateSelectBG(bool on);
+
     // For the item finder.
     void ToggleIslandsColliders(bool state);
     void NodeClickedFromItemPopup(LevelNodePtr data);
@@ -83,7 +86,6 @@ private:
     void Subscribe();
     void ShowCampaign();
     void OnDarkMode();
-    void UpdateSelectBG(bool on);
 
     MapIsland& FocusedIsland() const { return *islands.at(ToInt(FocusedStage)); }
     void CentreOn(Enums::StageType stage, bool atOnce);
@@ -180,6 +182,9 @@ private:
                                              Child<Label>("playHideButton/price"), Child<Label>("raidButton/price")};
     std::vector<Ref<Label>> gemCostLabels{Child<Label>("refreshButton/price"), Child<Label>("refreshButton2/price")};
     Ref<Node> refreshConfirmation = Child("refreshConfirmation");
+    /// Captions that play their entrance again at the end of a quick loot.
+    Ref<Node> doneLabelsObj = Child("doneLabelsObj");
+    Ref<Node> refreshLabelsObj = Child("refreshLabelsObj");
 
     const float selectBG_width = mainButton->Width();
     const float selectButtonX = mainButton->position.x;

@@ -72,6 +72,7 @@ void UI_ZonePopup::OnLevelDetails(bool on, LevelNodePtr nodedata) {
         FadeTo(fader, on ? 1 : 0, 0.15f).Ease(Ease::InQuint);
         Run(ToggleTeamScreen(on));
     }
+    if (on && UserProfile::IsDarkModeUnlocked()) UpdateSelectBG(false);
 }
 
 void UI_ZonePopup::OnLevelDetailsLeft() {
@@ -257,6 +258,11 @@ void UI_ZonePopup::FinishQuickLootOtherStore() {
     Events::Instance->UI_QUICKLOOT_REFRESH();
     if (StoreManager::Instance) StoreManager::Instance->RefreshAllStatus();
     if (UI_TeamPopup::Instance) UI_TeamPopup::Instance->RefreshAllStatus(false);
+    for (const Ref<Node>& labels : {doneLabelsObj, refreshLabelsObj}) {
+        labels->SetActive(false);
+        labels->SetActive(true);
+        for (const Ref<PropertyTween>& entrance : labels->GetAll<PropertyTween>()) entrance->Restart();
+    }
 }
 
 void UI_ZonePopup::RefreshLoot() {

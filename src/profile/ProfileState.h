@@ -131,16 +131,16 @@ inline void SaveIf(bool autosave) {
 
 /// Counts stop at the ends of their range; they never wrap.
 inline int Sum(std::int64_t a, std::int64_t b) {
-    return SaturateToInt(a + b);
+    return SaturatingSum(a, b);
 }
 
 inline void Add(int& count, std::int64_t amount) {
     count = Sum(count, amount);
 }
 
-/// What is left of a period; negative once it is over.
-inline int SecondsLeft(DateTime start, std::int64_t seconds) {
-    return Sum(seconds, -Clock::SecondsSince(start));
+/// What is left of a period; negative once it is over, and never more than the period.
+inline int SecondsLeft(DateTime& start, std::int64_t seconds) {
+    return Sum(seconds, -UserProfile::ElapsedSince(start));
 }
 
 inline std::int64_t Hours(std::int64_t hours) {

@@ -53,7 +53,7 @@ void UserProfile::ResetArenaKeyTimer(bool autosave) {
 }
 
 void UserProfile::CheckForArenaKeys() {
-    const std::int64_t waited = Clock::SecondsSince(state._arenaKeyTime);
+    const std::int64_t waited = ElapsedSince(state._arenaKeyTime);
     const std::int64_t period = std::max<std::int64_t>(1, KeyPeriod());
     if (ArenaKeys() >= Tuning::ArenaKeysCap || waited < period) return;
 

@@ -80,11 +80,11 @@ bool RepairMissedUnlocks() {
 }
 
 int RemainingTime(const StoreData& stall) {
-    return SaturateToInt(stall.GetDuration() - Clock::SecondsSince(stall.StartingTime()));
+    return SaturateToInt(stall.GetDuration() - stall.SecondsOpen());
 }
 
 float SaleProgress(const StoreData& stall) {
-    return Clamp01(static_cast<float>(Clock::SecondsSince(stall.StartingTime())) / stall.GetDuration());
+    return Clamp01(static_cast<float>(stall.SecondsOpen()) / stall.GetDuration());
 }
 
 int SpeedUpCost(const StoreData& stall) {

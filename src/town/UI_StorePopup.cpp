@@ -145,7 +145,7 @@ void UI_StorePopup::OnUpgradeClicked() {
     PlaySfx(SoundClips::StallLevel);
 
     // The upgrade starts a new sale, so the one that it interrupts is paid in full.
-    if (data->IsOpen()) UserProfile::SetGold(UserProfile::Gold() + data->GetPayout());
+    if (data->IsOpen()) UserProfile::SetGold(SaturatingSum(UserProfile::Gold(), data->GetPayout()));
     UserProfile::UpgradeStore(*data);
     StoreManager::SelectedStore()->AnimateStarLevelUp();
     Run(OnQuitClickedCoroutine());

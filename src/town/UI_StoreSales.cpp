@@ -119,9 +119,9 @@ void UI_Store::CollectSales(bool instantly) {
     const int gold = Data->GetPayout();
     const int xp = Data->GetXpReward();
     const int darkGold = Data->GetDarkPayout(Data->Stars());
-    UserProfile::SetGold(UserProfile::Gold() + gold);
-    UserProfile::SetXP(UserProfile::XP() + xp);
-    if (darkGold > 0) UserProfile::SetDarkGold(UserProfile::DarkGold() + darkGold);
+    UserProfile::SetGold(SaturatingSum(UserProfile::Gold(), gold));
+    UserProfile::SetXP(SaturatingSum(UserProfile::XP(), xp));
+    if (darkGold > 0) UserProfile::SetDarkGold(SaturatingSum(UserProfile::DarkGold(), darkGold));
     UserProfile::AddToEvoCounter(Data->EvoDrop(), Data->Stars());
 
     if (!instantly && UserProfile::GetEvoCounter(Data->EvoDrop()) == 0) {

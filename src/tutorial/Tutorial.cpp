@@ -3,6 +3,7 @@
 #include "app/SceneIndex.h"
 #include "app/StateManager.h"
 #include "data/Core.h"
+#include "heroes/team/UI_TeamPopup.h"
 #include "profile/UserProfile.h"
 #include "town/StoreManager.h"
 #include "tutorial/TutorialManager.h"
@@ -58,6 +59,7 @@ void Tutorial::OnDestroy() {
     if (Instance != this) return;
     WaitTrigger = SafeTimer = false;
     RestoreFuse();
+    if (hidesTeamClose && UI_TeamPopup::Instance) UI_TeamPopup::Instance->ShowBackButton();
     if (_tutSaver != Flow::None) TutorialManager::SetTutorialFlow(_tutSaver);
 }
 

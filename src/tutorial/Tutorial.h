@@ -139,4 +139,6 @@ private:
     bool holdFairyAccountable = false;
     /// A press beside the target of a guided tap gets the bubble out of the way.
     bool strayPressClosesBubble = false;
+    /// The team screen's close button stays hidden until the lesson ends.
+    bool hidesTeamClose = false;
 };

@@ -141,6 +141,11 @@ Sequence Tutorial::_Tut01() {
     GameManager::SetGameplayState(GameplayState::Reset);
     clickBlocker->collider.enabled = false;
     FadeTo(fader, 0, 0.3f).Ease(Ease::InQuad);
+    co_await Seconds(1);
+    // The player's first free move ends as the guided swaps' fuse burns out, which takes the refill back to its
+    // default.
+    co_await While([] { return GameManager::GameplayState() == GameplayState::Ready; });
+    UseBeginnersFuse();
     co_await While([this] { return savedFuse.has_value(); });
 }
 

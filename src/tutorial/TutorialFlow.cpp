@@ -157,7 +157,7 @@ Sequence Tutorial::_Tut_04_Tokens() {
 }
 
 Sequence Tutorial::_Tut_05_Upgrade() {
-    strayPressClosesBubble = true;
+    strayPressClosesBubble = hidesTeamClose = true;
     UI_MainScreen& lobby = *UI_MainScreen::Instance;
     UI_HUD::Instance->NotificationsFader->SetAlpha(0);
     lobby.ShowTutorial_03_CollectGold(false);

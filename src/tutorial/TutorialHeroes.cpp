@@ -29,8 +29,10 @@ Sequence Tutorial::OpenHeroes(std::string line, float fairyY) {
     Hop(fairyY);
     StateManager::GoTo(ScreenState::Heroes);
     Unspot(0.2f);
-    co_await NextFrame();
-    UI_TeamPopup::Instance->HideBackButton();
+    if (hidesTeamClose) {
+        co_await NextFrame();
+        UI_TeamPopup::Instance->HideBackButton();
+    }
     co_await Seconds(0.5f);
 }
 
@@ -52,7 +54,7 @@ Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width) {
     UI_TeamPopup::Instance->SelectWidget(hero);
     UI_HeroesPopup::Instance->ShowHeroInfoTransition();
     StateManager::GoTo(ScreenState::HeroDetails, HeroDB::GetData(hero));
-    UI_TeamPopup::Instance->HideBackButton();
+    if (hidesTeamClose) UI_TeamPopup::Instance->HideBackButton();
     co_await Seconds(1);
 }
 
@@ -92,10 +94,15 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
     co_await Say("tutorial_07_line11", 0);
     Unspot(0.2f);
     co_await Seconds(0.5f);
-    UI_CharacterInfo::Instance->ShowTutorial_07_UnlockHero(true);
+
+    UI_CharacterInfo& details = *UI_CharacterInfo::Instance;
+    details.ShowTutorial_07_UnlockHero(true);
     Speak("tutorial_07_line12", true);
+    co_await GuidedTap(PlaceOf("LevelUpButton"), {550, 120});
+    details.ShowTutorial_07_UnlockHero(false);
     UserProfile::SetIsFirstPrimmGuideOver(true);
-    co_await PressLevelUp();
+    details.LevelUpClicked();
+    co_await Leave(-500, 0.7f);
 }
 
 Sequence Tutorial::GivePrimmsFigurines() {
@@ -110,6 +117,7 @@ Sequence Tutorial::GivePrimmsFigurines() {
 
 Sequence Tutorial::_Tut_13_Quickloot() {
     UI_MainScreen& lobby = *UI_MainScreen::Instance;
+    hidesTeamClose = true;
     co_await WaitForPopups();
     TutorialManager::CompleteTutorialMoment(Enums::TutorialMoment::Quickloot);
     lobby.ToggleTeamNotification(true, false);

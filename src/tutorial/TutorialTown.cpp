@@ -132,7 +132,7 @@ Sequence Tutorial::_Tut_08_MagicChest() {
     FadeTo(fader, 0, 0.5f);
     co_await Seconds(0.1f);
 
-    UserProfile::SetGems(UserProfile::Gems() + gift);
+    UserProfile::SetGems(SaturatingSum(UserProfile::Gems(), gift));
     UI_ShopPopup::Instance->OnChestClicked();
     TutorialManager::CompleteTutorialMoment(Moment::MagicChest);
     co_await Seconds(0.5f);

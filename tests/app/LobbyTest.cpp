@@ -89,13 +89,13 @@ TEST_F(Lobby, BackInTheDarkCampaignTheCoinsShowAtOnceAndTheRestCountUp) {
 TEST_F(Lobby, TheRefillCountdownCarriesOnFromTheLastChangeOfEnergy) {
     ASSERT_EQ(Tuning::EnergyFillerSecs, 420);
     struct Case {
-        int secondsAgo;
+        double secondsAgo;
         int energy;
         const char* countdown;
     };
-    // The last is a clock put back since then.
+    // The last two are a clock put back since then, by minutes and from 2100: each gives one point.
     for (const auto& [secondsAgo, energy, countdown] :
-         {Case{300, 25, "2:00"}, Case{1000, 27, "7:00"}, Case{-500, 26, "7:00"}}) {
+         {Case{300, 25, "2:00"}, Case{1000, 27, "7:00"}, Case{-500, 26, "7:00"}, Case{-2'335'219'200, 26, "7:00"}}) {
         StoredKeys profile = StartingProfile("fresh-no-tutorial");
         profile["energy"] = "25";
         profile["energytimer"] = Clock::UtcNow().AddSeconds(-secondsAgo).ToString();
@@ -106,6 +106,17 @@ TEST_F(Lobby, TheRefillCountdownCarriesOnFromTheLastChangeOfEnergy) {
         EXPECT_EQ(UserProfile::Energy(), energy) << secondsAgo;
         EXPECT_EQ(Shown("energyTimerLabels"), countdown) << secondsAgo;
     }
+}
+
+TEST_F(Lobby, AClockPutBackWhileTheRefillCountsDownPutsTheNextPointOffByOneIntervalAtMost) {
+    UserProfile::SetEnergy(25);
+    Play(1);
+    Clock::Advance(-86400);
+    Play(0.5f);
+    EXPECT_EQ(Shown("energyTimerLabels"), "6:59") << "an interval from when the clock went back, not a day and more";
+    Clock::Advance(Tuning::EnergyFillerSecs);
+    Play(1);
+    EXPECT_EQ(UserProfile::Energy(), 26);
 }
 
 TEST_F(Lobby, ASecondMessageRestartsTheBanner) {

@@ -1,6 +1,8 @@
 #include "app/StateManager.h"
 #include "battle/fight/LevelManager.h"
+#include "data/ColorList.h"
 #include "data/Events.h"
+#include "data/Tuning.h"
 #include "engine/render/Atlases.h"
 #include "engine/services/Localization.h"
 #include "fx/FXManager.h"
@@ -8,6 +10,7 @@
 #include "fx/UI_BattleBackground.h"
 #include "fx/pooled/CollectionFXobj.h"
 #include "fx/pooled/TextFXobj.h"
+#include "fx/results/ResultsPanel.h"
 #include "support/TestSupport.h"
 
 #include <set>
@@ -66,7 +69,7 @@ TEST_F(Effects, EveryBurstHasFramesAndFreesItsObject) {
     for (const bool inLobby : {false, true}) {
         FXManager& effects = inLobby ? LobbyService() : BattleService();
         for (const AnimatedFXtype type : EnumValues<AnimatedFXtype>()) {
-            if (type == AnimatedFXtype::None) continue;
+            if (type == AnimatedFXtype::None || type == AnimatedFXtype::Ground) continue;
             const std::string where = ToString(type) + (inLobby ? " in the lobby" : "");
             effects.ShowAnimatedFX(type, {});
             ASSERT_EQ(Shown<SpriteAnimation>().size(), 1) << where;
@@ -84,7 +87,7 @@ TEST_F(Effects, EveryBurstHasFramesAndFreesItsObject) {
 TEST_F(Effects, TheTownsDustAndCloudsComeFromItsOwnPageAndLieOverItsFlights) {
     FXManager& effects = LobbyService();
     const int flightDepth = Add("Prefabs/Fx/CollectionFXobj")->Child("Icon")->depth;
-    for (const AnimatedFXtype type : {AnimatedFXtype::Poof, AnimatedFXtype::SmokePuffs, AnimatedFXtype::Ground}) {
+    for (const AnimatedFXtype type : {AnimatedFXtype::Poof, AnimatedFXtype::SmokePuffs}) {
         effects.ShowAnimatedFX(type, {});
         ASSERT_EQ(Shown<SpriteAnimation>().size(), 1) << ToString(type);
         const Ref<Sprite> sprite = Shown<SpriteAnimation>()[0]->GetNode().Get<Sprite>();
@@ -96,6 +99,23 @@ TEST_F(Effects, TheTownsDustAndCloudsComeFromItsOwnPageAndLieOverItsFlights) {
         EXPECT_NE(frame->texture, Atlases::Find(sprite->SpriteName())->texture) << ToString(type);
         Play(2);
     }
+}
+
+TEST_F(Effects, TheGroundReplaysAnObjectsLastBurstInLight) {
+    FXManager& effects = LobbyService();
+    // An object that has shown nothing yet has no frames to show.
+    effects.ShowAnimatedFX(AnimatedFXtype::Ground, {});
+    EXPECT_TRUE(Shown<SpriteAnimation>().empty());
+
+    effects.ShowAnimatedFX(AnimatedFXtype::BigPoof, {});
+    Play(2);
+    effects.ShowAnimatedFX(AnimatedFXtype::Ground, {});
+    ASSERT_EQ(Shown<SpriteAnimation>().size(), 1);
+    const Ref<Sprite> sprite = Shown<SpriteAnimation>()[0]->GetNode().Get<Sprite>();
+    EXPECT_THAT(sprite->SpriteName(), testing::StartsWith("poof_fx_"));
+    EXPECT_EQ(sprite->Atlas(), "AdditiveEffects");
+    EXPECT_EQ(sprite->depth, 110);
+    EXPECT_EQ(sprite->Parent()->scale, Vec2(4, 4));
 }
 
 TEST_F(Effects, TheLobbyHasNoBattleEffects) {
@@ -225,6 +245,46 @@ TEST_F(Effects, TheBackdropFollowsRegionLevelAndMode) {
     StateManager::SetArenaBattleStatus(true);
     EXPECT_EQ(Pictures(Backdrop(StageType::Arena, 0)),
               "res_sky_off res_forest_hills_off  arena_floor arena_pillar arena_pillar");
+}
+
+TEST_F(Effects, TheBackdropRestsUntilThePanBegins) {
+    const Ref<Node> pan = Backdrop(StageType::Forest, 0)->GetNode().Child("panNode");
+    const float rest = pan->position.y;
+    Events::Instance->BATTLE_START_GAMEPLAY();
+    Play(Tuning::AnimBattleParallaxDelay - 0.1f);
+    EXPECT_EQ(pan->position.y, rest);
+    Play(0.2f);
+    EXPECT_LT(pan->position.y, rest - 300);
+    Play(Tuning::AnimBattleParallaxDuration);
+    EXPECT_NEAR(pan->position.y, rest, 0.01f);
+}
+
+TEST_F(Effects, AWinsPanelGrowsInAndADarkOneFliesAGreyRibbon) {
+    for (const bool dark : {false, true}) {
+        StateManager::DarkMode = dark;
+        const Ref<Node> node = Add("Prefabs/Results/BattlePanel");
+        ResultsPanel& panel = *node->Require<ResultsPanel>();
+        panel.Setup(3);
+        const Ref<Sprite> ribbon = node->Child<Sprite>("RibbonVictory");
+        const Ref<Label> title = node->Child<Label>("VictoryLabels");
+        EXPECT_EQ(ribbon->SpriteName(), dark ? "ribbonWhite" : "ribbon_red");
+        EXPECT_EQ(ribbon->color, dark ? Color::Grey : Color::White);
+        EXPECT_EQ(title->gradient, !dark);
+        if (dark) {
+            EXPECT_EQ(title->color, ColorList::DarkGoldFontColor);
+            EXPECT_EQ(title->shadowColor, Color::Grey);
+            EXPECT_EQ(title->outlineColor, Color(0.2f, 0.2f, 0.2f, 1));
+        }
+
+        const Ref<Node> content = node->Child("ResultsContent");
+        panel.Enter();
+        EXPECT_EQ(content->scale, Vec2(1, 1));
+        Play(0.5f);
+        EXPECT_EQ(content->scale, Vec2(2, 2));
+        // The title drops onto the ribbon at its own size.
+        EXPECT_EQ(title->scale, Vec2(1, 1));
+        node->Destroy();
+    }
 }
 
 // A picture that is missing is a fault, which fails the test.

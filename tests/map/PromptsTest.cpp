@@ -4,6 +4,7 @@
 #include "app/lobby/IdleLobby.h"
 #include "arena/UI_ArenaPopup.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
 #include "data/tables/ArenaDB.h"
 #include "data/tables/HeroDB.h"
 #include "data/tables/LevelDB.h"
@@ -251,6 +252,16 @@ TEST_F(Prompts, AConversionCompletesTheMarketPurchase) {
     EXPECT_EQ(UserProfile::Gold(), 0);
     EXPECT_EQ(UserProfile::Gems(), gems - price);
     EXPECT_FALSE(Prompt().IsOn());
+}
+
+// Energy is no token: its note says what energy is for.
+TEST_F(Prompts, MarketEnergyIsDescribedAsEnergy) {
+    OfferOnMarket<ItemType::Energy>();
+    EXPECT_EQ(Shown("subTitleLabel"), LanguageManager::Get("confirm_energydesc"));
+    Prompt().CallItQuits();
+    Play(0.5f);
+    OfferOnMarket<ItemType::Token>();
+    EXPECT_EQ(Shown("subTitleLabel"), LanguageManager::Get("confirm_tokendesc"));
 }
 
 TEST_F(Prompts, TokensAreSoldOnceAndNotOnCancel) {

@@ -8,6 +8,7 @@
 #include "profile/ProfileFixture.h"
 
 #include <climits>
+#include <functional>
 #include <set>
 
 using namespace Enums;
@@ -131,6 +132,69 @@ TEST_F(ProfileRules, GiftsRunOnTheirOwnClocks) {
     Clock::Advance(1);
     EXPECT_TRUE(UserProfile::IsHourlyRewardReady());
     EXPECT_EQ(UserProfile::DailyGiftSecs(), 17 * kHour);
+}
+
+/// From 2026 to 2100.
+constexpr double kSeventyFourYears = 2'335'219'200;
+
+TEST_F(ProfileRules, AStampLeftByAClockSincePutBackCountsAsNow) {
+    const auto stall = [] { return UserProfile::GetStoreData(EnemyType::Blob); };
+    struct Kind {
+        const char* name;
+        std::function<void()> stamp;
+        std::function<std::int64_t()> secondsLeft;
+        std::int64_t length;
+    };
+    const Kind kinds[] = {
+        {"daily gift", UserProfile::ResetDailyGift, UserProfile::DailyGiftSecs, 20 * kHour},
+        {"light hourly gift", UserProfile::ResetHourlyGift, UserProfile::HourlyGiftSecs, 3 * kHour},
+        {"dark hourly gift",
+         [] {
+             StateManager::DarkMode = true;
+             UserProfile::ResetHourlyGift();
+             StateManager::DarkMode = false;
+         },
+         UserProfile::HourlyGiftSecs_Dark, 10 * kHour},
+        {"bundle cycle", UserProfile::ResetBundles, UserProfile::GetBundleRemainingSeconds, Tuning::BundleCycleInSecs},
+        {"light loot period", [] { UserProfile::ResetLootTimer(false); }, UserProfile::RefreshSecs, 8 * kHour},
+        {"dark loot period", [] { UserProfile::ResetDarkLootTimer(true); }, UserProfile::RefreshDarkSecs, 20 * kHour},
+        {"arena run", [] { UserProfile::CreateNewArena(true); }, UserProfile::ArenaRemainingSecs, 48 * kHour},
+        {"arena cool-down", [] { UserProfile::CreateNewArena(true); }, UserProfile::ArenaCoolDownRemainingSecs,
+         60 * kHour},
+        {"arena key",
+         [] {
+             UserProfile::SetArenaKeys(Tuning::ArenaKeysCap);
+             UserProfile::SetArenaKeys(0);
+         },
+         UserProfile::NextArenaKeyTimerSecs, 2 * kHour},
+        {"stall sale", [&] { stall()->OpenStore(true); },
+         [&] { return stall()->GetDuration() - stall()->SecondsOpen(); }, stall()->GetDuration()},
+    };
+    for (const Kind& kind : kinds) {
+        Clock::Advance(kSeventyFourYears);
+        kind.stamp();
+        Clock::Advance(-kSeventyFourYears);
+        EXPECT_EQ(kind.secondsLeft(), kind.length) << kind.name;
+
+        // Stored as now, so that a later start does not put it off again.
+        Clock::Advance(static_cast<double>(kind.length - 1));
+        Restart();
+        EXPECT_EQ(kind.secondsLeft(), 1) << kind.name;
+        Clock::Advance(1);
+        EXPECT_EQ(kind.secondsLeft(), 0) << kind.name;
+    }
+    EXPECT_TRUE(stall()->IsDone());
+}
+
+TEST_F(ProfileRules, ArenaKeysComeBackByTheClockAfterItWasPutBack) {
+    Clock::Advance(kSeventyFourYears);
+    UserProfile::SetArenaKeys(2);
+    Clock::Advance(-kSeventyFourYears);
+    UserProfile::CheckForArenaKeys();
+    EXPECT_EQ(UserProfile::ArenaKeys(), 2);
+    Clock::Advance(2 * kHour);
+    UserProfile::CheckForArenaKeys();
+    EXPECT_EQ(UserProfile::ArenaKeys(), 3);
 }
 
 TEST_F(ProfileRules, EveryChestCyclePaysGemsButTheLevelStopsAtTheTop) {

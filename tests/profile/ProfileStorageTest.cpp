@@ -4,6 +4,8 @@
 #include "profile/ProfileFixture.h"
 #include "profile/SaveLoadManager.h"
 
+#include <nlohmann/json.hpp>
+
 using Enums::StageType;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -118,8 +120,13 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         bool damaged = true;
     };
     const Case cases[] = {
-        {"gold", "plenty", "0", false},
-        {"isdiagonals", "maybe", "True", false},
+        {"gold", "4000O", "0"},
+        {"gold", "true", "0"},
+        {"gold", "1e30", "0"},
+        {"arenaCoins", "99999999999", "0"},
+        {"isdiagonals", "Fals", "True"},
+        {"isdiagonals", " FALSE ", "False", false},
+        {"arenaProgress", "x", "0"},
         {"deck", "99,1", "99,1", false},
         {"arenaProgress", "40", "40", false},
         {"xplevel", "120", "120", false},
@@ -157,6 +164,11 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         EXPECT_THAT(Stored(c.key), StartsWith(c.keptStart));
         EXPECT_EQ(UserProfile::Gems(), 777);
         EXPECT_EQ(WasDamaged(), c.damaged);
+        if (c.damaged) {
+            // The whole stored text is kept, with the value as it was.
+            const std::string member = fmt::format("\"{}\":{}", c.key, nlohmann::json(c.given).dump());
+            EXPECT_THAT(Preferences::GetString("userprofile_damaged"), HasSubstr(member));
+        }
     }
 }
 

@@ -68,6 +68,7 @@ bool Driver::Run(const std::filesystem::path& script) {
         game.reset();
         CloseStoredData();
     }
+    for (const auto& cleanUp : std::exchange(cleanUps, {})) cleanUp();
     return !failed;
 }
 

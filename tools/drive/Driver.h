@@ -3,6 +3,7 @@
 #include "GameProcess.h"
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -34,6 +35,12 @@ public:
     void ExpectSaveKept();
     void RunCommand(const std::vector<std::string>& words);
 
+    bool GameIsRunning() const { return game.has_value(); }
+    /// Lets go of the data folder, which the game must have to itself.
+    void CloseStoredData();
+    /// Runs when the script has ended, however it ended.
+    void AtEnd(std::function<void()> cleanUp) { cleanUps.push_back(std::move(cleanUp)); }
+
     /// What all launches so far have logged.
     const std::vector<std::string>& LoggedLines() const { return log; }
 
@@ -46,8 +53,6 @@ private:
 
     void RunLines(std::istream& lines, const std::filesystem::path& file);
     void RunOnStoredData(const Call& call);
-    /// Lets go of the data folder, which the game must have to itself.
-    void CloseStoredData();
     std::map<std::string, std::optional<std::string>> SaveFiles();
     void Absorb(const GameProcess::Reply& reply);
     GameProcess& RunningGame();
@@ -64,6 +69,7 @@ private:
     bool holdsStoredData = false;
     /// By the file's name: its bytes, or nothing if it did not exist.
     std::map<std::string, std::optional<std::string>> keptSave;
+    std::vector<std::function<void()>> cleanUps;
 };
 
 } // namespace drive

@@ -276,14 +276,18 @@ void UI_HUD::CheckForEnergy() {
 Sequence UI_HUD::StartEnergyTimer(int rest) {
     if (!energySwitch.IsRunning()) energySwitch = Run(UpdateEnergyTimerSwitch());
     DateTime end = Clock::UtcNow().AddSeconds(EnergyInterval() - rest);
-    const auto secondsLeft = [&] { return end.SecondsSince(Clock::UtcNow()); };
+    // A clock put back while this runs brings the next point no further off than one interval.
+    const auto secondsLeft = [&] {
+        end = std::min(end, Clock::UtcNow().AddSeconds(EnergyInterval()));
+        return end.SecondsSince(Clock::UtcNow());
+    };
     energyTimerLabels->SetActive(true);
 
     for (std::int64_t remaining = 1; !IsEnergyFull();) {
         if (remaining <= 0) {
             end = end.AddSeconds(EnergyInterval());
             remaining = secondsLeft();
-            UserProfile::SetEnergy(UserProfile::Energy() + 1);
+            UserProfile::SetEnergy(SaturatingSum(UserProfile::Energy(), 1));
             continue;
         }
         remaining = secondsLeft();

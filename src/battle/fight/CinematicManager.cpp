@@ -241,7 +241,7 @@ void CinematicManager::OnPurchaseFinished(int index, bool success, bool bundle, 
         PlaySfx(SoundClips::Error);
         return;
     }
-    UserProfile::SetGems(UserProfile::Gems() + Tuning::ShopGemPackages().at(index));
+    UserProfile::SetGems(SaturatingSum(UserProfile::Gems(), Tuning::ShopGemPackages().at(index)));
     UserProfile::SetTotalPay(UserProfile::TotalPay() + Tuning::ShopGemPackagesPrice().at(index));
     Purchaser::MarkCredited();
     PlaySfx(SoundClips::GemCollect);

@@ -118,8 +118,8 @@ void BattleStatsProfile::SetArenaCoins(int value) {
 }
 
 void BattleStatsProfile::ClaimGold() {
-    if (_gold > 0) UserProfile::SetGold(UserProfile::Gold() + std::exchange(_gold, 0));
-    if (_darkgold > 0) UserProfile::SetDarkGold(UserProfile::DarkGold() + std::exchange(_darkgold, 0));
+    if (_gold > 0) UserProfile::SetGold(SaturatingSum(UserProfile::Gold(), std::exchange(_gold, 0)));
+    if (_darkgold > 0) UserProfile::SetDarkGold(SaturatingSum(UserProfile::DarkGold(), std::exchange(_darkgold, 0)));
 }
 
 Vec2 BattleStatsProfile::CoinCounterPos(Enums::BattleType coin) const {

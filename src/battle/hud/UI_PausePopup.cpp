@@ -82,7 +82,10 @@ void UI_PausePopup::LaunchQuitConfirmation(bool state) {
 
 void UI_PausePopup::ConfirmClicked() {
     if (std::exchange(confirmClicked, true)) return;
-    LevelManager::SendFailureDots();
+    if (StateManager::IsCampaignBattle()) {
+        Log::Info("the level was given up");
+        LevelManager::SendFailureDots();
+    }
     CinematicManager::Instance->FadeBlackout(true);
     QuitScene();
     Tweens::Complete(ConfirmationFader, Channel::Transform);

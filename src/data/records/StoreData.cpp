@@ -31,6 +31,10 @@ void StoreData::SetStartingTime(DateTime time) {
     UserProfile::Save();
 }
 
+std::int64_t StoreData::SecondsOpen() const {
+    return UserProfile::ElapsedSince(_startingTime);
+}
+
 void StoreData::SetEnemyBubbles(int bubbles) {
     _bubbles = std::max(0, bubbles);
 }
@@ -78,7 +82,7 @@ bool StoreData::IsOpen() const {
 }
 
 bool StoreData::IsDone() const {
-    return Clock::SecondsSince(_startingTime) >= GetDuration();
+    return SecondsOpen() >= GetDuration();
 }
 
 bool StoreData::IsUpgradeable() const {

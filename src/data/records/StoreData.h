@@ -13,6 +13,8 @@ public:
     /// When the running cycle began; never-set while the stall is closed.
     DateTime StartingTime() const { return _startingTime; }
     void SetStartingTime(DateTime time); ///< Saves the profile.
+    /// Seconds since the cycle began, as `UserProfile::ElapsedSince` counts them.
+    std::int64_t SecondsOpen() const;
     int EnemyBubbles() const { return _bubbles; }
     void SetEnemyBubbles(int bubbles); ///< Does not save.
 
@@ -64,7 +66,8 @@ public:
 private:
     int starIndex(int stars) const;
 
-    DateTime _startingTime;
+    /// Reading it through `SecondsOpen` brings a start later than now back to now.
+    mutable DateTime _startingTime;
     int _starLevel;
     int _bubbles;
 };

@@ -14,6 +14,11 @@ constexpr int SaturateToInt(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// A sum of counts: it stops at the ends of int's range instead of wrapping.
+constexpr int SaturatingSum(std::int64_t a, std::int64_t b) {
+    return SaturateToInt(a + b);
+}
+
 /// Toward zero. Unlike a cast it is defined for every value: it saturates, and not-a-number is 0.
 constexpr int TruncateToInt(std::floating_point auto value) {
     if (value != value) return 0;

@@ -212,6 +212,13 @@ Vec2 Window::SizeOnDisplay(std::optional<Vec2> asked, Vec2 screen, Vec2 usable) 
     return shape * std::min(room.x / shape.x, room.y / shape.y);
 }
 
+void Window::ShowRefusal(const std::string& title, const std::string& sentence) {
+    // Without a display SDL would still look for one to show the box on; the answer is the same, and quicker.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr) != 0)
+        Log::Warning(std::string("The refusal could not be shown: ") + SDL_GetError());
+}
+
 Window::Window(const std::string& title, std::optional<Vec2> size) : loop(std::make_unique<Loop>(title, size)) {}
 
 Window::~Window() = default;

@@ -1,6 +1,9 @@
 #include "engine/services/PreferenceDatabase.h"
 
+#include "engine/core/Text.h"
+
 #include <fmt/format.h>
+#include <set>
 #include <sqlite3.h>
 
 namespace engine {
@@ -10,7 +13,9 @@ using Value = PreferenceDatabase::Value;
 
 void Check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    const bool unreadable = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    // Only what SQLite itself calls damage: a table or column of someone else's is no reason to give up the file.
+    const int kind = result & 0xff;
+    const bool unreadable = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
     throw PreferenceDatabase::Error(sqlite3_errmsg(connection), unreadable);
 }
 
@@ -42,6 +47,16 @@ public:
         sqlite3_reset(statement);
     }
 
+    template <class T>
+    T Column(int column) const {
+        if constexpr (std::is_same_v<T, std::string>)
+            return Text(column);
+        else
+            return sqlite3_column_int64(statement, column);
+    }
+
+    int Bind(int position, std::int64_t value) { return sqlite3_bind_int64(statement, position, value); }
+
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
@@ -66,6 +81,42 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
+/// The tables that hold keys and values; whatever else someone keeps in the file is left alone.
+constexpr const char* kOurTables =
+    "SELECT name FROM sqlite_schema AS t WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+    "AND EXISTS (SELECT 1 FROM pragma_table_info(t.name) WHERE name = 'key') "
+    "AND EXISTS (SELECT 1 FROM pragma_table_info(t.name) WHERE name = 'value')";
+
+/// The first column of each row that a query reaches before it meets damage.
+template <class T>
+void ReadUntilDamage(sqlite3* connection, const std::string& sql, std::set<T>& found) {
+    try {
+        Statement rows(connection, sql);
+        while (rows.NextRow()) found.insert(rows.Column<T>(0));
+    } catch (const PreferenceDatabase::Error&) {
+    }
+}
+
+/// Row by row, so that a damaged page costs only the rows that lie on it.
+PreferenceDatabase::Table SalvageTable(sqlite3* connection, const std::string& name) {
+    // Scanning from both ends finds the rows on either side of a damaged page of the table itself.
+    std::set<std::int64_t> rows;
+    for (const char* order : {"", " DESC"})
+        ReadUntilDamage(connection, fmt::format("SELECT rowid FROM {} NOT INDEXED ORDER BY rowid{}", name, order),
+                        rows);
+    PreferenceDatabase::Table table;
+    for (const std::int64_t row : rows) {
+        try {
+            Statement entry(connection, fmt::format("SELECT key, value FROM {} WHERE rowid = ?", name));
+            entry.Bind(1, row);
+            if (entry.NextRow()) table.values.try_emplace(entry.Text(0), entry.TypedValue(1));
+        } catch (const PreferenceDatabase::Error&) {
+        }
+    }
+    for (const auto& [key, value] : table.values) table.changed.insert(key);
+    return table;
+}
+
 } // namespace
 
 void PreferenceDatabase::Closer::operator()(sqlite3* connection) const {
@@ -74,7 +125,7 @@ void PreferenceDatabase::Closer::operator()(sqlite3* connection) const {
 
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection.reset(opened);
     Check(opened, result);
     // Until the file has been read, closing must not fold the log into what may be a damaged database.
@@ -84,9 +135,11 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
 
 PreferenceDatabase::Tables PreferenceDatabase::Read() {
     Tables tables;
-    Statement names(connection.get(),
-                    "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    Statement names(connection.get(), kOurTables);
     while (names.NextRow()) tables[names.Text(0)] = ReadTable(names.Text(0));
+    // Reading the rows passes over the indexes, and a damaged one would fail only the writes.
+    Statement check(connection.get(), "PRAGMA quick_check(1)");
+    if (check.NextRow() && check.Text(0) != "ok") throw Error(ReplaceAll(check.Text(0), "\n", " "), true);
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return tables;
 }
@@ -113,7 +166,7 @@ void PreferenceDatabase::WriteChanges(const Tables& tables) {
 
 void PreferenceDatabase::WriteTable(const std::string& name, const Table& table) {
     Execute(fmt::format("CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY, value)", Quoted(name)));
-    Statement set(connection.get(), fmt::format("INSERT OR REPLACE INTO {} VALUES (?, ?)", Quoted(name)));
+    Statement set(connection.get(), fmt::format("INSERT OR REPLACE INTO {} (key, value) VALUES (?, ?)", Quoted(name)));
     Statement remove(connection.get(), fmt::format("DELETE FROM {} WHERE key = ?", Quoted(name)));
     for (const std::string& key : table.changed) {
         if (auto entry = table.values.find(key); entry != table.values.end()) {
@@ -122,6 +175,23 @@ void PreferenceDatabase::WriteTable(const std::string& name, const Table& table)
             remove.Run(key);
         }
     }
+}
+
+PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<sqlite3, Closer> damaged(opened);
+    if (result != SQLITE_OK) return {};
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Lets SQLite read a file that is shorter than its header says, as one cut off by a full disk is.
+    sqlite3_exec(opened, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    std::set<std::string> names;
+    ReadUntilDamage(opened, kOurTables, names);
+    Tables tables;
+    for (const std::string& name : names) {
+        if (Table table = SalvageTable(opened, Quoted(name)); !table.values.empty()) tables[name] = std::move(table);
+    }
+    return tables;
 }
 
 void PreferenceDatabase::Execute(const std::string& sql) {

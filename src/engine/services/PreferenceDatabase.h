@@ -33,6 +33,8 @@ public:
     /// Every operation throws `Error`.
     explicit PreferenceDatabase(const std::filesystem::path& file);
     Tables Read();
+    /// What can still be read out of a damaged file, every entry marked as changed; never throws, never writes.
+    static Tables Salvage(const std::filesystem::path& file);
     void WriteChanges(const Tables& tables);
 
 private:

@@ -19,15 +19,30 @@ using Value = PreferenceDatabase::Value;
 
 constexpr std::string_view kMainTable = "preferences";
 
+/// The same sentence for a folder and for a save in it that cannot be written.
+Preferences::OpenError CannotWrite(const fs::path& folder, int error) {
+    return Preferences::OpenError(
+        fmt::format("Cannot write to the data folder {}: {}.", folder.string(), std::strerror(error)));
+}
+
+/// A save that the game may read but not write would be played on and never stored.
+void RequireWritable(const fs::path& folder, const std::string& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const int descriptor = open((file + suffix).c_str(), O_RDWR | O_CLOEXEC);
+        if (descriptor >= 0) {
+            close(descriptor);
+        } else if (errno != ENOENT) {
+            throw CannotWrite(folder, errno);
+        }
+    }
+}
+
 /// Keeps other copies of the game out of a data folder. The system lets go of it however the process ends.
 class FolderLock {
 public:
     explicit FolderLock(const fs::path& folder)
         : descriptor(open((folder / "preferences.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (descriptor < 0) {
-            throw Preferences::OpenError(
-                fmt::format("Cannot write to the data folder {}: {}.", folder.string(), std::strerror(errno)));
-        }
+        if (descriptor < 0) throw CannotWrite(folder, errno);
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor);
             throw Preferences::OpenError(
@@ -95,6 +110,13 @@ std::string MoveAside(const std::string& file) {
     return aside;
 }
 
+std::size_t EntriesIn(const PreferenceDatabase::Tables& tables) {
+    std::size_t entries = 0;
+    for (const auto& [name, table] : tables) entries += table.values.size();
+    return entries;
+}
+
+/// A damaged file is moved aside, and what can still be read out of it starts the new one.
 void ReadOrReplaceDatabase(Store& store, const fs::path& file) {
     try {
         ReadDatabase(store, file);
@@ -102,8 +124,15 @@ void ReadOrReplaceDatabase(Store& store, const fs::path& file) {
         if (!error.unreadable) throw;
         store.database.reset();
         const std::string aside = MoveAside(file);
-        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}", file.string(), error.what(), aside));
+        const PreferenceDatabase::Tables salvaged = PreferenceDatabase::Salvage(aside);
+        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, and the {} entries still readable in it "
+                               "were kept",
+                               file.string(), error.what(), aside, EntriesIn(salvaged)));
         ReadDatabase(store, file);
+        if (!salvaged.empty()) {
+            store.database->WriteChanges(salvaged);
+            store.tables = store.database->Read();
+        }
     }
 }
 
@@ -115,6 +144,7 @@ void Preferences::Open(const fs::path& dataDir) {
     fs::create_directories(dataDir, reportedByTheLock);
     auto store = std::make_unique<Store>();
     store->lock.emplace(dataDir);
+    RequireWritable(dataDir, (dataDir / "preferences.db").string());
     try {
         ReadOrReplaceDatabase(*store, dataDir / "preferences.db");
     } catch (const std::runtime_error& error) {

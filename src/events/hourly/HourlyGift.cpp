@@ -35,15 +35,15 @@ std::string SpiceNameKey(LevelDrop spice) {
 
 Reward GrantKey() {
     if (StateManager::DarkMode)
-        UserProfile::SetDarkKeys(UserProfile::DarkKeys() + 1);
+        UserProfile::SetDarkKeys(SaturatingSum(UserProfile::DarkKeys(), 1));
     else
-        UserProfile::SetKeys(UserProfile::Keys() + 1);
+        UserProfile::SetKeys(SaturatingSum(UserProfile::Keys(), 1));
     return {ItemType::Key, 1, ModeSprite("key_00_bold"), LanguageManager::Get("gift_pop_key")};
 }
 
 Reward GrantEnergy() {
     const int amount = Tuning::GiftEnergyAmount;
-    UserProfile::SetEnergy(UserProfile::Energy() + amount);
+    UserProfile::SetEnergy(SaturatingSum(UserProfile::Energy(), amount));
     return {ItemType::Energy, amount, "icon_energy", Pieces(amount, LanguageManager::Get("gift_pop_stamina"))};
 }
 
@@ -57,16 +57,16 @@ Reward GrantRecipeItem(ItemType type, const std::vector<LevelDrop>& pool, int am
 
 Reward GrantGems() {
     const int amount = Tuning::GiftGemAmount;
-    UserProfile::SetGems(UserProfile::Gems() + amount);
+    UserProfile::SetGems(SaturatingSum(UserProfile::Gems(), amount));
     return {ItemType::Gems, amount, "icon_gems", Sum(amount, "Gems")};
 }
 
 Reward GrantGold() {
     const int amount = GetGoldAmount();
     if (StateManager::DarkMode)
-        UserProfile::SetDarkGold(UserProfile::DarkGold() + amount);
+        UserProfile::SetDarkGold(SaturatingSum(UserProfile::DarkGold(), amount));
     else
-        UserProfile::SetGold(UserProfile::Gold() + amount);
+        UserProfile::SetGold(SaturatingSum(UserProfile::Gold(), amount));
     return {ItemType::Gold, amount, ModeSprite("gift_coins"),
             Sum(amount, StateManager::DarkMode ? "DarkGold" : "Gold")};
 }

@@ -78,8 +78,8 @@ std::optional<Look> LookOf(AnimatedFXtype type) {
     case SparklesColored:      return Look{"sparkles",   16, 2,    FXManager::CurrentColor, kLight};
     case SparklesColoredSmall: return Look{"sparkles",   20, 1.5f, FXManager::CurrentColor, kLight};
     case SparklesTiny:         return Look{"sparkles",   12, 1.5f, White(0.7f), kLight};
-    case Ground:               return Look{"ground",     14, 4,    White(0.8f), kMatter};
     case EnemyAttack:          return Look{"enemy_hit",  14, 2.5f, HeroLight().WithAlpha(0.5f), kLight};
+    case Ground:
     case None:                 break;
     }
     // clang-format on
@@ -89,13 +89,16 @@ std::optional<Look> LookOf(AnimatedFXtype type) {
 } // namespace
 
 void AnimatedFXobj::UpdateByType(AnimatedFXtype type, bool inTown) {
+    // The ground, like no kind at all, keeps the frames, rate, scale and tint of the object's last use, and is lit.
     const std::optional<Look> look = LookOf(type);
-    if (!look) return;
-    const Medium medium = inTown && std::string_view(look->medium.atlas) == kMatter.atlas ? kTownMatter : look->medium;
-    Prefix = look->prefix;
-    Speed = look->framesPerSecond;
-    Scale = look->scale;
-    texture->color = look->tint;
+    if (look) {
+        Prefix = look->prefix;
+        Speed = look->framesPerSecond;
+        Scale = look->scale;
+        texture->color = look->tint;
+    }
+    const Medium lit = look ? look->medium : kLight;
+    const Medium medium = inTown && std::string_view(lit.atlas) == kMatter.atlas ? kTownMatter : lit;
     texture->depth = medium.depth;
     texture->SetSprite("");
     texture->SetAtlas(medium.atlas);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kMinBarWidth = 12;
 constexpr float kBarSeconds = 0.35f;
-constexpr float kFanfareTitleScale = 1.8f;
+constexpr Color kDarkTitleOutline{0.2f, 0.2f, 0.2f, 1};
 
 void AppendToSprites(const std::vector<Ref<Sprite>>& sprites, const std::string& ending) {
     for (const Ref<Sprite>& sprite : sprites) sprite->SetSprite(sprite->SpriteName() + ending);
@@ -70,9 +70,15 @@ void ResultsPanel::SetupDarkMode() {
     DarkVictoryGlow->SetActive(true);
     TentaclesNode->SetActive(true);
     Confettiparticles->palette.clear();
-    RibbonVictory->SetSprite("ribbon_night");
+    // The white ribbon is drawn at half the size of the red one.
+    RibbonVictory->SetSprite("ribbonWhite");
+    RibbonVictory->SetSize(RibbonVictory->Size() / 2);
+    RibbonVictory->SetScale(2);
+    RibbonVictory->color = Color::Grey;
     VictoryLabels->gradient = false;
     VictoryLabels->color = ColorList::DarkGoldFontColor;
+    VictoryLabels->shadowColor = Color::Grey;
+    VictoryLabels->outlineColor = kDarkTitleOutline;
 }
 
 void ResultsPanel::CreateCapturedEnemies() {
@@ -98,8 +104,8 @@ void ResultsPanel::Enter() {
     PunchScale(TitleNode, 0.5f, 0.4f);
     FadeTo(TitleNode, 1, 0.15f);
     FadeTo(ResultsContent, 1, 0.15f);
-    ResultsContent->SetScale(0.5f);
-    ScaleTo(ResultsContent, 1, 0.4f).Ease(Ease::OutBack);
+    ResultsContent->SetScale(1);
+    ScaleTo(ResultsContent, 2, 0.4f).Ease(Ease::OutBack);
 
     if (!IsWin()) {
         StarsNode->position.y = starsHeight + 100;
@@ -107,7 +113,6 @@ void ResultsPanel::Enter() {
         return;
     }
     VictoryLabels->position.y = titleHeight + 300;
-    VictoryLabels->SetScale(kFanfareTitleScale);
     MoveY(VictoryLabels, titleHeight + 130, 0.6f).Ease(Ease::OutBounce);
     MoveY(StarsNode, starsHeight - 200, 0.5f);
     Fade(ProgressNode, 0, 1, 0.25f);
@@ -151,7 +156,6 @@ void ResultsPanel::MakeWayForChest() {
     FadeTo(TrumpetsFader, 0, 0.5f).Ease(Ease::OutQuart);
     Fade(screenFlash, 0.6f, 0, 0.2f);
     MoveY(VictoryLabels, titleHeight, 0.5f).Ease(Ease::OutBack);
-    ScaleTo(VictoryLabels, 1, 0.3f);
     MoveY(StarsNode, starsHeight, 0.3f);
     for (const Ref<Node>& fader : panelFaders) FadeTo(fader, 1, 0.35f);
     FadeTo(ProgressNode, 0, 0.25f);

@@ -135,7 +135,7 @@ void UI_ResultsPopup::CostGemsEnergyButtonClicked() {
 }
 
 void UI_ResultsPopup::ReceiveEnergy(int amount) {
-    UserProfile::SetEnergy(UserProfile::Energy() + amount);
+    UserProfile::SetEnergy(SaturatingSum(UserProfile::Energy(), amount));
     PlaySfx(SoundClips::SelectPotion);
     PlaySfx(SoundClips::Collect);
     ReflashNextButton();

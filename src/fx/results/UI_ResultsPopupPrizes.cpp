@@ -156,7 +156,7 @@ void UI_ResultsPopup::CreateShopPrizes() {
 }
 
 void UI_ResultsPopup::GrantExperience() {
-    if (xpDue > 0) UserProfile::SetXP(UserProfile::XP() + std::exchange(xpDue, 0));
+    if (xpDue > 0) UserProfile::SetXP(SaturatingSum(UserProfile::XP(), std::exchange(xpDue, 0)));
 }
 
 void UI_ResultsPopup::FinishCollection() {

@@ -10,7 +10,12 @@ REGISTER_COMPONENT(UI_XpLevelUpPopup);
 
 void UI_XpLevelUpPopup::Wake() {
     Instance = this;
+}
+
+void UI_XpLevelUpPopup::Start() {
+    // Where the popup has been put by now, which is not where it was made.
     XpTargetPos = bar->WorldPosition();
+    Setup();
 }
 
 void UI_XpLevelUpPopup::HighlightIcon() {

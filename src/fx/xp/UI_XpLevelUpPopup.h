@@ -14,7 +14,7 @@ public:
 
 private:
     void Wake() override;
-    void Start() override { Setup(); }
+    void Start() override;
     void Collect() override;
     void FlyRewards() const;
 

@@ -242,7 +242,7 @@ void UI_CharacterInfo::OnHeroUpgrade(HeroPtr hero) {
 }
 
 Sequence UI_CharacterInfo::OnHeroUpgradeCoroutine(int xp) {
-    UserProfile::SetXP(UserProfile::XP() + xp);
+    UserProfile::SetXP(SaturatingSum(UserProfile::XP(), xp));
     co_await Seconds(0.2f);
     Flash(figure.sprite, ColorList::Bleach, 0.6f).Ease(Ease::InQuad);
     co_await Seconds(0.1f);

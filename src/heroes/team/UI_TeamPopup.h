@@ -23,8 +23,9 @@ public:
     void OnDarkMode(bool isDark);
     void HideTopHeroesBox();
     void ForceTeamBlackout(bool hide);
-    /// Until the lobby is loaded again.
+    /// Until it is shown again, or the lobby is loaded again.
     void HideBackButton() { closeButton->SetActive(false); }
+    void ShowBackButton() { closeButton->SetActive(true); }
 
     void UpdateDeckStats(bool animateBoosts);
     /// Redraws the cards.

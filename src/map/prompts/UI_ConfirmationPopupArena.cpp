@@ -87,7 +87,7 @@ void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
     actions.confirm = [this] {
         if (!PayGems(missingGemCost)) return;
         Gorvenne_PointConifg::Report(Point::Gorvenne_ArenaCompletion);
-        UserProfile::SetArenaKeys(UserProfile::ArenaKeys() + missingArenaKeys);
+        UserProfile::SetArenaKeys(SaturatingSum(UserProfile::ArenaKeys(), missingArenaKeys));
         // The popup stands, deaf, until the battle's scene takes over.
         clicked = true;
         UI_ArenaPopup::clicked = false;

@@ -102,6 +102,12 @@ void UI_ConfirmationPopup::LaunchCoinPack(int index, bool isDark) {
         .Cancel();
     PlaySfx(UserProfile::Gems() < price ? SoundClips::Error : SoundClips::GemCollect);
     actions.confirm = [=, this] {
+        // A purse at the top of its range would take the gems and not the gold.
+        if (Coin(isDark).Owned() > std::numeric_limits<int>::max() - gold) {
+            PlaySfx(SoundClips::Error);
+            if (UI_HUD::Instance) UI_HUD::Instance->ShowTopMessage(Text("error_message"), true);
+            return CallItQuits();
+        }
         if (!PayGems(price)) return;
         if (!isDark)
             Gorvenne_PointConifg::Report(std::array{Gorvenne_BuyGold1, Gorvenne_BuyGold2, Gorvenne_BuyGold3}.at(index));

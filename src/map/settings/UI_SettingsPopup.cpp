@@ -3,6 +3,7 @@
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
 #include "app/lobby/UI_MainScreen.h"
+#include "app/screen/UI_FontScaler.h"
 #include "app/splash/GorvenneIntro.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
@@ -37,6 +38,11 @@ constexpr std::pair<Locations, const char*> kLanguages[] = {
     {Locations::Russian, "РУССКИЙ"},
 };
 constexpr int kGapY = 40;
+constexpr int kLastLatinName = 5;
+/// The current language's mark lies this much lower than its button, on the screen.
+constexpr float kHighlightDrop = 8;
+constexpr Color kDiagonalsOnColor{0.95f, 0.9f, 1, 1};
+constexpr Color kDiagonalsOffColor{0.63f, 0.59f, 0.67f, 1};
 
 /// The remote setting that holds the address of the game's social page. There is none by default.
 constexpr std::string_view kSocialPageKey = "SocialPageLink";
@@ -107,7 +113,10 @@ void UI_SettingsPopup::Close() {
 void UI_SettingsPopup::UpdateDiagonals() {
     const bool on = UserProfile::IsDiagonals();
     const std::string state = on ? "on" : "off";
-    ShowOption(*DiagonalsButton, on, "diagonals_" + state,
+    const std::vector<Color>& labels = on ? DiagonalsOnColors : DiagonalsOffColors;
+    ShowOption(*DiagonalsButton,
+               {diagonalsFace, on ? kDiagonalsOnColor : kDiagonalsOffColor, labels.at(0), labels.at(1)},
+               "diagonals_" + state,
                Localization::ToUpper(LanguageManager::Get("diagonals") + " - " + LanguageManager::Get(state)));
 }
 
@@ -221,10 +230,12 @@ void UI_SettingsPopup::CreateLanguageButtons() {
         button->name = ToString(language);
         button->position.y -= i * kGapY;
         caption->SetText(kLanguages[i].second);
+        // The names after the sixth are written in scripts that need a larger font.
+        if (i > kLastLatinName) caption->Require<UI_FontScaler>()->SetEnabled(true);
         RegisterButton(button, this, [this, language] { ChangeLanguageTo(language); });
         if (language != LanguageManager::Language) continue;
         caption->color = langButtonHighlight->color;
-        langButtonHighlight->position = button->position;
+        langButtonHighlight->position = button->position - Vec2(0, kHighlightDrop / button->Parent()->scale.y);
     }
 }
 

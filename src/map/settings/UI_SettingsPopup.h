@@ -55,6 +55,11 @@ private:
     Ref<Node> achievementButton = Child("achievementButton");
     Ref<Node> leaderboardButton = Child("leaderboardButton");
     Ref<Node> DiagonalsButton = Child("DiagonalsButton");
+    /// The diagonal option keeps its face, and dims it when off.
+    const std::string diagonalsFace = DiagonalsButton->Child<Sprite>("face")->SpriteName();
+    /// The caption's face and outline, on and off.
+    const std::vector<Color> DiagonalsOnColors = Setting<std::vector<Color>>("DiagonalsOnColors");
+    const std::vector<Color> DiagonalsOffColors = Setting<std::vector<Color>>("DiagonalsOffColors");
     Ref<Node> rateFairy = OptionalChild("rateFairy");
     Ref<Node> twitterCollider = Child("twitterCollider");
     Ref<Node> langButton = Child("langButton");

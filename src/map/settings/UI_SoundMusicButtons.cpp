@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Color kOffCaption = Color::Rgb(0xe2dcec);
-
 std::string StateCaption(std::string_view key, bool on) {
     return LanguageManager::Get(key) + " " + LanguageManager::Get(on ? "options_pop_on" : "options_pop_off");
 }
@@ -27,6 +25,9 @@ void UI_SoundMusicButtons::SetupSoundMusicButtons() {
     RegisterButton(MusicButton, &UI_SoundMusicButtons::ToggleMusicButtonClicked);
     soundOn = BoolPrefs::GetBool("sfx", true);
     musicOn = BoolPrefs::GetBool("music", true);
+    // The layout draws the sound switch on and the music switch off.
+    onLook = LookOf(*SoundButton);
+    offLook = LookOf(*MusicButton);
     ToggleMusicButton(true);
     ToggleSoundButton(true);
     if (!SuggestionButton) return;
@@ -36,14 +37,23 @@ void UI_SoundMusicButtons::SetupSoundMusicButtons() {
     ToggleSuggestionButton(true);
 }
 
-void UI_SoundMusicButtons::ShowOption(const Node& button, bool on, std::string icon, std::string caption) {
-    const std::string style = on ? "button_blue" : "button_grey";
-    button.Child<Sprite>("face")->SetSprite(style);
-    button.Child<Sprite>("shadow")->SetSprite(style + "_shadow");
+UI_SoundMusicButtons::Look UI_SoundMusicButtons::LookOf(const Node& button) {
+    const Ref<Sprite> face = button.Child<Sprite>("face");
+    const Ref<Label> label = button.Child<Label>("caption");
+    return {face->SpriteName(), face->color, label->color, label->outlineColor};
+}
+
+void UI_SoundMusicButtons::ShowOption(const Node& button, const Look& look, std::string icon, std::string caption) {
+    const Ref<Sprite> face = button.Child<Sprite>("face");
+    Tweens::Complete(face);
+    face->SetSprite(look.face);
+    face->color = look.faceColor;
+    button.Child<Sprite>("shadow")->SetSprite(look.face + "_shadow");
     button.Child<Sprite>("icon")->SetSprite(std::move(icon));
     const Ref<Label> label = button.Child<Label>("caption");
     label->SetText(std::move(caption));
-    label->color = on ? Color::White : kOffCaption;
+    label->color = look.label;
+    label->outlineColor = look.labelSec;
 }
 
 void UI_SoundMusicButtons::ToggleMusicButton(bool firstsy) {

@@ -6,10 +6,22 @@
 /// Settings/OptionButton, named "SoundButton", "MusicButton" and, if there is one, "SuggestionButton".
 class UI_SoundMusicButtons : public PopupHelper {
 protected:
-    void SetupSoundMusicButtons();
+    /// How a switch looks in one of its states: the face and the caption's face and outline.
+    struct Look {
+        std::string face;
+        Color faceColor;
+        Color label;
+        Color labelSec;
+    };
 
-    /// Gives an option button its icon, its caption and the look of that state.
-    static void ShowOption(const Node& button, bool on, std::string icon, std::string caption);
+    void SetupSoundMusicButtons();
+    /// As the layout draws that switch.
+    static Look LookOf(const Node& button);
+    /// Gives a switch its icon, its caption and a look.
+    static void ShowOption(const Node& button, const Look& look, std::string icon, std::string caption);
+    void ShowOption(const Node& button, bool on, std::string icon, std::string caption) const {
+        ShowOption(button, on ? onLook : offLook, std::move(icon), std::move(caption));
+    }
 
 private:
     // With `firstsy` these only draw the state; otherwise they flip it first.
@@ -25,6 +37,8 @@ private:
     Ref<Node> SoundButton = Child("SoundButton");
     Ref<Node> SuggestionButton = OptionalChild("SuggestionButton");
 
+    Look onLook;
+    Look offLook;
     bool soundOn = true;
     bool musicOn = true;
     bool suggestionOn = true;

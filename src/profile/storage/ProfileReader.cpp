@@ -99,8 +99,9 @@ public:
 
     bool damaged = false;
 
-    bool Read(int& number) { return Take(number, std::optional(ParseInt(text).value_or(0))); }
-    bool Read(bool& flag) { return Take(flag, std::optional(ParseBool(text).value_or(true))); }
+    // A number or flag that does not parse reads as the format says, and the whole text is kept as damaged.
+    bool Read(int& number) { return Take(number, std::optional(OrDefault(ParseInt(text), 0))); }
+    bool Read(bool& flag) { return Take(flag, std::optional(OrDefault(ParseBool(text), true))); }
     bool Read(DateTime& instant) { return Take(instant, DateTime::Parse(text)); }
 
     bool Read(Enums::TutorialFlow& flow) {
@@ -110,7 +111,7 @@ public:
 
     template <class T>
     bool Read(Ranged<T> ranged) {
-        const auto value = static_cast<T>(ParseInt(text).value_or(0));
+        const auto value = static_cast<T>(OrDefault(ParseInt(text), 0));
         return value >= ranged.first && value <= ranged.last && Take(ranged.value, std::optional(value));
     }
 

@@ -108,6 +108,11 @@ void UserProfile::Save() {
         SaveLoadManager::Save(UserKey, WriteProfile());
 }
 
+std::int64_t UserProfile::ElapsedSince(DateTime& instant) {
+    if (const DateTime now = Clock::UtcNow(); instant > now) Store(instant, now);
+    return Clock::SecondsSince(instant);
+}
+
 std::string UserProfile::RAW() {
     return SaveLoadManager::Load(UserKey);
 }

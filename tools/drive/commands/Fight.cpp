@@ -4,6 +4,7 @@
 #include "Player.h"
 #include "app/SceneIndex.h"
 #include "app/StateManager.h"
+#include "battle/board/GameManager.h"
 #include "battle/fight/Enemy.h"
 #include "battle/fight/Hero.h"
 #include "battle/hud/BattleStatsProfile.h"
@@ -129,6 +130,10 @@ OrderedMap<std::string, std::string> Facts() {
          Which(enemies, [](const Enemy& enemy) { return enemy.Active && enemy.Health() < enemy.MaxHealth(); })},
         {"stunned", Which(enemies, [](const Enemy& enemy) { return enemy.Active && enemy.IsStunned(); })},
         {"targeted", Which(enemies, [](const Enemy& enemy) { return LevelManager::TargetedEnemy == &enemy; })},
+        {"board", ToString(GameManager::GameplayState())},
+        // The fuse's burn time in seconds, and the strength of its next refill.
+        {"fuse", fmt::format("{:g}", Tuning::TimerLength)},
+        {"refill", fmt::format("{:g}", Tuning::TimerIncremental)},
     };
 }
 

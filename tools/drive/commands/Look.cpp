@@ -124,6 +124,29 @@ void ExpectLabel(const Arguments& a) {
     ExpectEqual(label->Path(), label->PlainText(), a[1]);
 }
 
+/// The seconds that a countdown such as 6:59, 2:59:58 or "Left 24855:03:14:07" ends with; of four fields, the first
+/// is days.
+std::optional<std::int64_t> CountdownSeconds(const std::string& text) {
+    const std::vector<std::string> fields = Split(text.substr(text.find_last_of(' ') + 1), ':');
+    if (fields.size() < 2 || fields.size() > 4) return std::nullopt;
+    constexpr std::int64_t kUnits[] = {86400, 3600, 60, 1};
+    std::int64_t seconds = 0;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::optional<int> value = ParseInt(fields[i]);
+        if (!value || *value < 0) return std::nullopt;
+        seconds += *value * kUnits[4 - fields.size() + i];
+    }
+    return seconds;
+}
+
+void ExpectCountdown(const Arguments& a) {
+    const Ref<Label> label = LabelAt(a[0]);
+    const std::optional<std::int64_t> seconds = CountdownSeconds(label->PlainText());
+    if (!seconds) throw Failure(fmt::format("{} reads {}, which is no countdown", label->Path(), OneLine(*label)));
+    if (*seconds > ToNumber(a[1]))
+        throw Failure(fmt::format("{} reads {}, more than {} seconds", label->Path(), OneLine(*label), a[1]));
+}
+
 void ExpectImage(const Arguments& a) {
     const Ref<Sprite> sprite = ShownNode(a[0])->Require<Sprite>();
     ExpectEqual(sprite->Path(), sprite->SpriteName(), a[1]);
@@ -143,6 +166,8 @@ const CommandSet commands{
     {"expect gone NODE", Runs::InGame, ExpectGone, "no such node shows"},
     {"expect label NODE TEXT", Runs::InGame, ExpectLabel,
      "the label, or the first in the node, reads so without markup"},
+    {"expect countdown NODE SECONDS", Runs::InGame, ExpectCountdown,
+     "the label, or the first in the node, counts down from no more than so many seconds"},
     {"expect image NODE NAME", Runs::InGame, ExpectImage, "the sprite shows the picture of this name"},
     {"expect labels fit [NODE]", Runs::InGame, ExpectLabelsFit,
      "no label leaves its box or the screen, shrinks too far or lacks a glyph"},

@@ -54,6 +54,11 @@ const CommandSet commands{
      [](const Arguments& a) { ExpectEqual(a[0], ProfileValue(a[0]), a[1]); }, "the stored profile has this value"},
     {"expect pref KEY VALUE", Runs::Anywhere,
      [](const Arguments& a) { ExpectEqual(a[0], PreferenceValue(a[0]), a[1]); }, "the preference has this value"},
+    {"expect stored KEY TEXT", Runs::Anywhere,
+     [](const Arguments& a) {
+         if (PreferenceValue(a[0]).find(a[1]) == std::string::npos) throw Failure(a[0] + " does not hold that");
+     },
+     "the preference holds this text somewhere in it"},
 };
 
 } // namespace

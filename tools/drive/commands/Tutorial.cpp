@@ -81,20 +81,34 @@ void ExpectLinesFit(const Arguments&) {
     }
 }
 
-void PlayTutorial(const Arguments& arguments) {
+/// Follows the fairy until her script ends or leaves the player to play on; or stops early, and says so, once `stop`
+/// holds for what she shows.
+bool FollowFairy(const std::string& shots, const std::function<bool(const std::string& step)>& stop) {
     RunUntil([] { return static_cast<bool>(Tutorial::Instance); }, [] { return "no tutorial has started"; });
     std::string lastStep;
-    for (int glances = 0, free = 0, shots = 0; Tutorial::Instance && free < kGlancesUntilFree; ++glances) {
+    for (int glances = 0, free = 0, pictures = 0; Tutorial::Instance && free < kGlancesUntilFree; ++glances) {
         if (glances == kMostGlances) throw Failure("the tutorial does not end");
         const std::string step = StepOnShow(*Tutorial::Instance);
         StepLimit::See(step);
-        if (!arguments.empty() && !step.empty() && std::exchange(lastStep, step) != step)
-            SaveShot(fmt::format("{}-{:02}.png", arguments[0], ++shots));
+        if (!shots.empty() && !step.empty() && std::exchange(lastStep, step) != step)
+            SaveShot(fmt::format("{}-{:02}.png", shots, ++pictures));
+        if (!step.empty() && stop(step)) return true;
 
         free = Tutorial::Instance->clickBlocker->collider.enabled ? 0 : free + 1;
         if (free == 0) Follow(*Tutorial::Instance);
         RunSeconds(kGlance);
     }
+    return false;
+}
+
+void PlayTutorial(const Arguments& arguments) {
+    FollowFairy(arguments.empty() ? "" : arguments[0], [](const std::string&) { return false; });
+}
+
+void PlayTutorialUntil(const Arguments& arguments) {
+    const std::string line = LanguageManager::Get(arguments[0]);
+    if (!FollowFairy("", [&line](const std::string& step) { return step.ends_with(line); }))
+        throw Failure("the fairy never showed that line");
 }
 
 void PlayFlow(const Arguments& arguments) {
@@ -142,6 +156,8 @@ const CommandSet commands{
      "kill a new player's game at step FIRST and each STRIDE after it; the next start must finish the flow"},
     {"tutorial [SHOTS]", Runs::InGame, PlayTutorial,
      "follow the fairy until her script ends or leaves the player to play on; with a name, picture each step"},
+    {"tutorial until KEY", Runs::InGame, PlayTutorialUntil,
+     "follow the fairy until she shows the line of that key, and leave it there: tutorial_07_line12"},
 };
 
 } // namespace

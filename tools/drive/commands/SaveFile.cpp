@@ -1,0 +1,113 @@
+// The save file itself, damaged or locked as a player's own can be.
+
+#include "Command.h"
+#include "Driver.h"
+#include "Options.h"
+#include "engine/Engine.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The save, once the driver has let go of it. Only between launches.
+fs::path SaveFile() {
+    if (Driver::Instance().GameIsRunning()) throw Failure("this works only between launches; quit first");
+    Driver::Instance().CloseStoredData();
+    const fs::path file = options.launch.dataDir / "preferences.db";
+    if (!fs::exists(file)) throw Failure("there is no save yet; start the game first");
+    return file;
+}
+
+void RunSql(const Arguments& a) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(SaveFile().c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    char* error = nullptr;
+    if (opened == SQLITE_OK) sqlite3_exec(connection, a[0].c_str(), nullptr, nullptr, &error);
+    const std::string problem = error ? error : opened != SQLITE_OK ? sqlite3_errmsg(connection) : "";
+    sqlite3_free(error);
+    sqlite3_close(connection);
+    if (!problem.empty()) throw Failure("sqlite3: " + problem);
+}
+
+/// From the file's header, where 1 stands for 65536.
+std::uintmax_t PageSize(const fs::path& file) {
+    unsigned char header[18] = {};
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    const unsigned size = header[16] << 8 | header[17];
+    return size == 1 ? 65536 : size;
+}
+
+void Cut(const Arguments& a) {
+    const fs::path file = SaveFile();
+    const std::uintmax_t cut = PageSize(file) * static_cast<std::uintmax_t>(ToNumber(a[0]));
+    if (cut >= fs::file_size(file)) throw Failure(fmt::format("the save has only {} bytes", fs::file_size(file)));
+    fs::resize_file(file, fs::file_size(file) - cut);
+}
+
+void Scribble(const Arguments& a) {
+    const fs::path file = SaveFile();
+    const std::uintmax_t size = PageSize(file);
+    const std::uintmax_t page = static_cast<std::uintmax_t>(ToNumber(a[0]));
+    if (page < 1 || page * size > fs::file_size(file)) throw Failure("the save has no such page");
+    std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+    bytes.seekp(static_cast<std::streamoff>((page - 1) * size));
+    const std::string junk(size, '\x5a');
+    bytes.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+/// Root writes to any file that has no write permission, but not to an immutable one.
+void SetImmutable(const fs::path& file, bool immutable) {
+    if (geteuid() != 0) return;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    const bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                      ioctl(descriptor, FS_IOC_SETFLAGS,
+                            &(flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL)) == 0;
+    if (descriptor >= 0) close(descriptor);
+    if (!done) throw Failure(fmt::format("cannot change the flags of {}: {}", file.string(), std::strerror(errno)));
+}
+
+void SetReadOnly(bool readOnly) {
+    const fs::path file = SaveFile();
+    using fs::perms;
+    if (!readOnly) SetImmutable(file, false);
+    fs::permissions(file, perms::owner_write | perms::group_write | perms::others_write,
+                    readOnly ? fs::perm_options::remove : fs::perm_options::add);
+    if (readOnly) SetImmutable(file, true);
+    // A locked file left behind could not be removed with its scratch folder.
+    if (readOnly) Driver::Instance().AtEnd([file] { SetImmutable(file, false); });
+}
+
+void ExpectRefused(const Arguments& a) {
+    try {
+        Driver::Instance().Start("");
+    } catch (const Failure& refusal) {
+        if (std::string_view(refusal.what()).find(a[0]) != std::string_view::npos) return;
+        throw Failure(fmt::format("the game was refused with: {}", refusal.what()));
+    }
+    throw Failure("the game started");
+}
+
+const CommandSet commands{
+    {"save sql STATEMENTS", Runs::InDriver, RunSql,
+     "between launches: change the save file with SQL, as sqlite3 would: \"DELETE FROM side_orders\""},
+    {"save cut PAGES", Runs::InDriver, Cut, "between launches: cut so many pages off the end of the save file"},
+    {"save scribble PAGE", Runs::InDriver, Scribble, "between launches: overwrite one page of the save file (from 1)"},
+    {"save readonly", Runs::InDriver, [](const Arguments&) { SetReadOnly(true); },
+     "between launches: make the save file read-only, for root as well, in a folder still writable"},
+    {"save writable", Runs::InDriver, [](const Arguments&) { SetReadOnly(false); },
+     "between launches: make it writable again"},
+    {"expect refused TEXT", Runs::InDriver, ExpectRefused,
+     "launch the game, which refuses to start with a sentence that contains the text"},
+};
+
+} // namespace
+} // namespace drive
