@@ -89,7 +89,8 @@ private:
 
     // TutorialHeroes.cpp
     Sequence OpenHeroes(std::string line, float fairyY);
-    Sequence OpenHeroCard(int hero, std::string line, float width);
+    /// Ends as the hero's details open.
+    Sequence OpenHeroCard(int hero, std::string line, float width, float alpha);
     Sequence PressLevelUp();
     Sequence _Tut_07_UnlockPrimm();
     Sequence GivePrimmsFigurines();

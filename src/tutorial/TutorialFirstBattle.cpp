@@ -142,10 +142,13 @@ Sequence Tutorial::_Tut01() {
     clickBlocker->collider.enabled = false;
     FadeTo(fader, 0, 0.3f).Ease(Ease::InQuad);
     co_await Seconds(1);
-    // The player's first free move ends as the guided swaps' fuse burns out, which takes the refill back to its
-    // default.
-    co_await While([] { return GameManager::GameplayState() == GameplayState::Ready; });
-    UseBeginnersFuse();
+    // The board stays ready while a fuse burns, so it leaves that state only as the guided swaps' fuse burns out; the
+    // end of that turn takes the refill back to its default. The player's first move of their own, once the board is
+    // theirs again, is the one to get the lesson's refill.
+    const auto isReady = [] { return GameManager::GameplayState() == GameplayState::Ready; };
+    co_await While(isReady);
+    co_await Until(isReady);
+    if (savedFuse) UseBeginnersFuse();
     co_await While([this] { return savedFuse.has_value(); });
 }
 

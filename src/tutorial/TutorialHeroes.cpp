@@ -36,11 +36,11 @@ Sequence Tutorial::OpenHeroes(std::string line, float fairyY) {
     co_await Seconds(0.5f);
 }
 
-Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width) {
+Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width, float alpha) {
     const Ref<UI_HeroCard> card = UI_HeroesPopup::AllHeroesCards.At(hero);
     Speak(line, true);
     card->Highlight(0.5f);
-    Spot(card->GetNode().ScreenPosition(), width, 0.75f, 0.2f);
+    Spot(card->GetNode().ScreenPosition(), width, alpha, 0.2f);
     // The card may still be sliding in.
     for (; animatingFairy; co_await NextFrame()) vignette->position = card->GetNode().ScreenPosition();
 
@@ -55,7 +55,6 @@ Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width) {
     UI_HeroesPopup::Instance->ShowHeroInfoTransition();
     StateManager::GoTo(ScreenState::HeroDetails, HeroDB::GetData(hero));
     if (hidesTeamClose) UI_TeamPopup::Instance->HideBackButton();
-    co_await Seconds(1);
 }
 
 Sequence Tutorial::PressLevelUp() {
@@ -85,8 +84,9 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
     }
 
     co_await OpenHeroes("tutorial_07_line7", -80);
-    co_await OpenHeroCard(kPrimm, "tutorial_07_line8", 2400);
+    co_await OpenHeroCard(kPrimm, "tutorial_07_line8", 2400, 0.8f);
     lobby.ToggleTeamNotification(false, false);
+    co_await Seconds(0.7f);
     Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f);
     co_await SayLines("tutorial_07", 9, 10);
     co_await GivePrimmsFigurines();
@@ -127,7 +127,8 @@ Sequence Tutorial::_Tut_13_Quickloot() {
 
     co_await OpenHeroes("tutorial_13_line3", -100);
     lobby.ToggleTeamNotification(false, false);
-    co_await OpenHeroCard(0, "tutorial_13_line4", 2200);
+    co_await OpenHeroCard(0, "tutorial_13_line4", 2200, 0.75f);
+    co_await Seconds(1);
     co_await FindTokens();
     co_await LootThirdLevel();
 
