@@ -9,3 +9,7 @@ void GiftCell::Show(const GiftItem& item) {
     rewardLabels->SetText(fmt::format("x{}", item.num));
     if (rewardInfoLabels) rewardInfoLabels->SetText(KindText(item, *look));
 }
+
+std::string GiftCell::KindText(const GiftItem& item, const GiftLook& look) const {
+    return item.Kind() == Enums::ItemType::Evo ? "EVO" : look.name;
+}

@@ -16,9 +16,10 @@ protected:
 
     Ref<Label> rewardLabels = Child<Label>("rewardLabels");
 
-private:
-    virtual std::string KindText(const GiftItem& /*item*/, const GiftLook& look) const { return look.name; }
+    /// The look's name, but "EVO" for every evolution item.
+    virtual std::string KindText(const GiftItem& item, const GiftLook& look) const;
 
+private:
     const IconScales iconScales;
     Ref<Sprite> iconSprite = Child<Sprite>("iconSprite");
     Ref<Label> rewardInfoLabels = OptionalChild<Label>("rewardInfoLabels");

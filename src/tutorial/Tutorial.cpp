@@ -2,6 +2,7 @@
 
 #include "app/SceneIndex.h"
 #include "app/StateManager.h"
+#include "data/Core.h"
 #include "heroes/team/UI_TeamPopup.h"
 #include "profile/UserProfile.h"
 #include "town/StoreManager.h"
@@ -34,11 +35,15 @@ void Tutorial::Start() {
     const Moment moment = TutorialManager::TutorialMoment;
     if (moment == Moment::None && GoToSceneOf(TutorialManager::TutorialFlow)) return;
     const Script script = moment != Moment::None ? ScriptOf(moment) : ScriptOf(TutorialManager::TutorialFlow);
+    if (!script) {
+        // Nothing to play: the player stays until the scene changes, out of the way, and a moment that is none of
+        // ours stays pending.
+        if (moment != Moment::None) Core::LogWarning("TUTORIAL TYPE NOT FOUND");
+        clickBlocker->collider.enabled = false;
+        return;
+    }
     TutorialManager::SetTutorialMoment(Moment::None);
-    if (script)
-        Run(PlayToTheEnd(script));
-    else
-        Destroy();
+    Run(PlayToTheEnd(script));
 }
 
 /// True if the step belongs in the other scene, which is then on its way.

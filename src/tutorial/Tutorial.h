@@ -27,6 +27,9 @@ public:
     const Ref<Node> tileCollider = Child("tileCollider");
     const Ref<Node> tileCollider2 = Child("tileCollider2");
 
+    /// Puts a line into the fairy's bubble.
+    void SetLine(std::string text);
+
 private:
     using Script = Sequence (Tutorial::*)();
 
@@ -57,7 +60,7 @@ private:
     Sequence SayLines(std::string script, int first, int last, float pause = 0.5f);
 
     void Shade(float alpha, float seconds);
-    void Spot(Vec2 at, float width, float alpha, float seconds);
+    void Spot(Vec2 at, float width, float alpha, float seconds, std::optional<float> shadeSeconds = {});
     void Unspot(float seconds);
     Tween Pulse(Vec2 at, Color color, float seconds);
     void SpotLobbyButton(std::string_view button, float alpha = 0.8f);
@@ -70,7 +73,7 @@ private:
     void SetupTutorialBoard();
     void FinishTutorial01();
     void RestoreFuse();
-    Sequence GuidedSwipe(int from, int to, Ref<Node> indicator, float reach);
+    Sequence GuidedSwipe(int from, int to, Ref<Node> indicator, float reach, Vec2 handOffset);
     Sequence IndicateSwipe(Ref<Node> indicator, Vec2 at);
     Sequence CheckForPause();
     Sequence FollowTicker();
@@ -124,6 +127,7 @@ private:
     Ref<SpriteAnimation> fairyAnimation = Child<SpriteAnimation>("fairyAnimation");
     Ref<Node> speechBubble = Child("speechBubble");
     Ref<Label> fairyLabel = Child<Label>("fairyLabel");
+    Ref<Node> bubbleArt = Child("bubbleArt");
 
     /// A step of the flow to store when the player goes, with its scene.
     Enums::TutorialFlow _tutSaver = Enums::TutorialFlow::None;

@@ -13,6 +13,7 @@
 #include "battle/fight/LevelManager.h"
 #include "data/ColorList.h"
 #include "data/Events.h"
+#include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "fx/results/UI_ResultsPopup.h"
 #include "profile/UserProfile.h"
@@ -95,9 +96,9 @@ Sequence Tutorial::_Tut01() {
 
     // A straight swap, which lights a fuse slow enough to talk over.
     FlyTo(-560, 0.5f, Ease::InQuad);
-    Spot(PlaceOfCell(9), 2000, 0.65f, 0.3f);
+    Spot(PlaceOfCell(9), 2000, 0.65f, 0.3f, 0.2f);
     Suggest(9, SelectionMoves::Right);
-    co_await GuidedSwipe(9, 10, Child("SwipeRightNode"), 40);
+    co_await GuidedSwipe(9, 10, Child("SwipeRightNode"), 40, {0, 80});
     Tuning::TimerLength = 30;
     Swap(9, SelectionMoves::Right);
     Unspot(0.2f);
@@ -120,7 +121,7 @@ Sequence Tutorial::_Tut01() {
     MoveTo(vignette, PlaceOfCell(32), 0.54f);
     Unspot(0.2f);
     co_await Seconds(0.5f);
-    co_await GuidedSwipe(32, 24, Child("SwipeDownLeft"), 30);
+    co_await GuidedSwipe(32, 24, Child("SwipeDownLeft"), 30, {40, 0});
     UseBeginnersFuse();
     SafeTimer = false;
     Swap(32, SelectionMoves::DownLeft);
@@ -167,13 +168,14 @@ void Tutorial::RestoreFuse() {
 }
 
 /// Waits for a drag of more than `reach` from either cell towards the other, along each axis on which they differ.
-Sequence Tutorial::GuidedSwipe(int from, int to, Ref<Node> indicator, float reach) {
+/// The hand shows the way beside the first cell, at `handOffset` from it.
+Sequence Tutorial::GuidedSwipe(int from, int to, Ref<Node> indicator, float reach, Vec2 handOffset) {
     tileCollider->position = PlaceOfCell(from);
     tileCollider2->position = PlaceOfCell(to);
     tileCollider->collider.enabled = tileCollider2->collider.enabled = true;
     Pulse(tileCollider->position, RingColor(), 1);
     ScaleTo(highlight, 0.2f, 1).Ease(Ease::InQuad);
-    const SequenceHandle hint = Run(IndicateSwipe(indicator, tileCollider->position));
+    const SequenceHandle hint = Run(IndicateSwipe(indicator, tileCollider->position + handOffset));
 
     const Vec2 way = tileCollider2->position - tileCollider->position;
     const auto covers = [reach](float moved, float wanted) {
@@ -240,8 +242,10 @@ Sequence Tutorial::_Tut_09_HeroSkill() {
     co_await While([] { return SelectionManager::SelectionIsBlocked() && !UI_ResultsPopup::Instance; });
     if (UI_ResultsPopup::Instance) co_return;
 
+    // She comes back from where she waited.
     GameManager::SetGameplayState(GameplayState::Tutorial);
-    FlyIn(-120);
+    FlyTo(-120, 0.4f);
+    PlaySfx(Enums::SoundClips::Jump);
     FadeTo(fader, 1, 0.2f);
     Shade(0.8f, 0.5f);
     co_await Seconds(0.3f);

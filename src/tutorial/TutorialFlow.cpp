@@ -111,7 +111,7 @@ Sequence Tutorial::LeadToNextLevel() {
     TutorialPlaces::OpenForestLevel(ForestLevelsWon());
     co_await Seconds(0.6f);
 
-    fader->SetAlpha(1);
+    // Unseen from here on: the level's own button leads the way.
     Spot(TutorialPlaces::MapButton(), 2200, 0.7f, 0.3f);
     co_await GuidedTap(vignette->position, {300, 200});
     map.MainClicked();
@@ -171,7 +171,7 @@ Sequence Tutorial::_Tut_05_Upgrade() {
     lobby.ShowTutorial_03_CollectGold(!UserProfile::IsFirstCollectStoreOver());
     co_await OpenHeroCard(0, "tutorial_05_line3", 2200, 0.75f);
     co_await Seconds(1);
-    Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f);
+    Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f, 0.2f);
     co_await Say("tutorial_05_line4");
 
     UI_CharacterInfo::Instance->ShowTutorial_05_LevelUpHero(true);

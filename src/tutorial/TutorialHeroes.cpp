@@ -137,7 +137,9 @@ Sequence Tutorial::_Tut_13_Quickloot() {
     Spot(TutorialPlaces::TokenPrize(), 2200, 0.7f, 0.3f);
     co_await Say("tutorial_13_line15");
     co_await Say("tutorial_13_line18");
-    co_await Say("tutorial_13_line19", 0.3f);
+    co_await Say("tutorial_13_line19", 0);
+    FlyTo(105, 0.5f, Ease::InOutQuad);
+    co_await Seconds(0.3f);
 
     Speak("tutorial_13_line20", true);
     co_await MoveTo(vignette, {150, 66 - Screen::Height() / 2}, 0.5f);
@@ -149,7 +151,7 @@ Sequence Tutorial::_Tut_13_Quickloot() {
 
 Sequence Tutorial::FindTokens() {
     UI_TokenWidget& tokens = *UI_CharacterInfo::Instance->TokenWidget;
-    Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f);
+    Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f, 0.2f);
     co_await Say("tutorial_13_line5");
     co_await Say("tutorial_13_line6", 0);
     Spot(vignette->position, 1500, 0.9f, 0.5f);
@@ -197,6 +199,6 @@ Sequence Tutorial::LootThirdLevel() {
     clickBlocker->collider.enabled = true;
     Tweens::Kill(fader);
     FadeTo(fader, 1, 0.2f);
-    FlyTo(330, 0.5f);
+    FlyTo(-100, 0.5f);
     co_await Seconds(0.5f);
 }

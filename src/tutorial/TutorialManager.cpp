@@ -48,8 +48,11 @@ Moment DueMoment() {
 // Already here, because the screens that start before this one ask.
 void TutorialManager::Wake() {
     Instance = this;
+    IsTutorialAvailable = UserProfile::XPLevel() < kFirstLevelWithoutTutorial;
+    // A player past the tutorial keeps the flow as the last lobby left it.
+    if (!IsTutorialAvailable) return;
     TutorialFlow = UserProfile::TutorialFlow();
-    IsTutorialAvailable = UserProfile::XPLevel() < kFirstLevelWithoutTutorial && ToInt(TutorialFlow) >= 0;
+    IsTutorialAvailable = ToInt(TutorialFlow) >= 0;
 }
 
 void TutorialManager::Start() {
@@ -87,7 +90,9 @@ void TutorialManager::ResumeFlow() {
 void TutorialManager::OfferMoment() {
     if (IsInBattle()) return;
     if (TutorialMoment == Moment::Quickloot) return LoadTutorial();
-    if (const Moment due = DueMoment(); due != Moment::None && !IsTutorialOn()) Play(due);
+    // Only a magic chest left half way gives way to a lesson that is on already.
+    const Moment due = DueMoment();
+    if (due != Moment::None && (due != Moment::MagicChest || !IsTutorialOn())) Play(due);
 }
 
 void TutorialManager::SetTutorialFlow(Flow value) {

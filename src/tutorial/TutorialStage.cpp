@@ -90,7 +90,7 @@ void Tutorial::Speak(std::string_view key, bool hold) {
 Sequence Tutorial::_ShowFairyDialog(std::string text, bool holdFairy) {
     animatingFairy = true;
     holdFairyAccountable = holdFairy;
-    fairyLabel->SetText(std::move(text));
+    SetLine(std::move(text));
     fairyLabel->SetAlpha(0);
     Tweens::Kill(speechBubble);
     Fade(speechBubble, 0, 1, 0.1f);
@@ -109,6 +109,17 @@ Sequence Tutorial::_ShowFairyDialog(std::string text, bool holdFairy) {
 
     co_await Until([this, holdFairy] { return holdFairy ? !holdFairyAccountable : Input::WentDown(); });
     CloseBubble();
+}
+
+void Tutorial::SetLine(std::string text) {
+    constexpr float kLeastBubbleHeight = 156;
+    constexpr float kBubbleMargin = 28;
+    // The lines of a short text lie a little further apart, by the height that it takes at first.
+    fairyLabel->spacing.y = 0;
+    fairyLabel->SetText(std::move(text));
+    const float height = fairyLabel->Size().y;
+    fairyLabel->spacing.y = height < 50 ? 7 : height <= 80 ? 6 : 0;
+    bubbleArt->SetHeight(std::max(kLeastBubbleHeight, fairyLabel->Size().y + kBubbleMargin));
 }
 
 void Tutorial::CloseBubble() {
@@ -141,12 +152,12 @@ void Tutorial::Shade(float alpha, float seconds) {
 }
 
 /// Lifts the shade, and darkens all but one place instead.
-void Tutorial::Spot(Vec2 at, float width, float alpha, float seconds) {
+void Tutorial::Spot(Vec2 at, float width, float alpha, float seconds, std::optional<float> shadeSeconds) {
     Tweens::Kill(vignette);
     vignette->position = at;
     vignette->SetScale(width / kSpotWidth * SpotScale());
     FadeTo(vignette, alpha, seconds);
-    Shade(0, seconds);
+    Shade(0, shadeSeconds.value_or(seconds));
 }
 
 void Tutorial::Unspot(float seconds) {

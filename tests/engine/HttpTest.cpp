@@ -105,4 +105,28 @@ TEST_F(HttpTest, NeitherASlowRequestNorAThrowingCallbackHoldsUpTheOthers) {
     EXPECT_EQ(TakeFaults().size(), 1u);
 }
 
+TEST_F(HttpTest, BlockingRequestsToOneHostWaitForAFreeConnection) {
+    std::atomic<int> open = 0;
+    std::atomic<int> most = 0;
+    server.Get("/busy", [&](auto&, auto& response) {
+        const int now = ++open;
+        for (int seen = most; seen < now && !most.compare_exchange_weak(seen, now);) {
+        }
+        std::this_thread::sleep_for(60ms);
+        --open;
+        response.body = "done";
+    });
+    Http::SetConnectionLimit(2);
+    std::vector<std::string> bodies(6);
+    {
+        std::vector<std::jthread> callers;
+        for (std::string& body : bodies)
+            callers.emplace_back(
+                [&] { body = Http::SendBlocking({.url = server.Url("/busy"), .useProxy = false}).body; });
+    }
+    Http::SetConnectionLimit(100);
+    EXPECT_EQ(most, 2);
+    EXPECT_THAT(bodies, testing::Each("done"));
+}
+
 } // namespace

@@ -34,6 +34,17 @@ TEST_F(Notices, TheSplashShowsOnlyWhatTheNativeValuesAskFor) {
     }
 }
 
+TEST_F(Notices, TheAgeDialogsScrollAreaTakesTheSizeOfItsText) {
+    OsvarinSDK_ConfigData::osvarin_AgeAppropriate = 2;
+    ShowSplash();
+    Tap("ageBadge");
+    Play(0.5f);
+    const Ref<Label> text = Scenes::Find<Label>("ageAppropriate/bodyLabel");
+    EXPECT_EQ(text->Parent()->Size(), text->Size());
+    EXPECT_EQ(text->Parent()->ToScreen().Apply(text->Parent()->Box()), text->ToScreen().Apply(text->Box()));
+    EXPECT_GT(text->Size().y, 600);
+}
+
 TEST_F(Notices, TheSdksOwnBadgesAreAddedOnceAndOpenTheirDialogs) {
     OsvarinSDKManager& manager = *OsvarinSDKManager::GetInstance();
     const Ref<Node> left = Scenes::Current().AddChild("left"), right = Scenes::Current().AddChild("right");

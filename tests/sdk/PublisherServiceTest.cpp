@@ -1,6 +1,7 @@
 // The SDK's messages, against a real server on loopback.
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Texture.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Picture.h"
 #include "sdk/RunningSdk.h"
@@ -295,6 +296,10 @@ TEST_F(Publisher, ThePrivacyDialogFetchesItsDocumentsAndRemembersConsent) {
     const auto pages = Scenes::Find("userContent")->GetAll<Picture>();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[1]->position.y, -pages[0]->Height());
+    // Each page at its own size, however wide.
+    const std::shared_ptr<Texture> page = DecodePicture(picture);
+    EXPECT_EQ(pages[0]->Size(), Vec2(page->Width(), page->Height()));
+    EXPECT_GT(pages[0]->Width(), Scenes::Find("userContent")->Width());
     Tap("closeUserDesc");
     Tap("sure");
 
@@ -352,7 +357,9 @@ TEST_F(Publisher, TheBlockingClientKeepsCookiesForTheirHost) {
     EXPECT_THAT(Split(ReplaceAll(tool.httpGet("/cookies"), " ", ""), ';'),
                 testing::UnorderedElementsAre("a=1", "b=2", "c=3"));
 
+    Http::SetConnectionLimit(2);
     OsvarinSDK_HttpHelper helper;
+    EXPECT_EQ(Http::ConnectionLimit(), OsvarinSDK_HttpHelper::ConnectionLimit);
     helper.SetEncoding("GBK");
     EXPECT_EQ(helper.UrlEncode("a\n中"), "%61%0a%d6%d0");
 }
@@ -399,9 +406,11 @@ TEST_P(PublisherInTrouble, EveryMessageEndsInItsFallback) {
     Manager().showYSConfirm(3, nullptr);
     Settle();
     EXPECT_TRUE(Logged("打点上报back："));
-    // The player is told that the page could not be had, and never the reason.
+    // In place of the policy, the player reads what kept it away.
     const std::string policy = Scenes::Find<Label>("ysContent")->PlainText();
-    EXPECT_EQ(policy == Localization::Get("privacy_unreachable"), !arrives) << policy;
+    EXPECT_NE(policy, "");
+    EXPECT_NE(policy, Localization::Get("privacy_unreachable"));
+    EXPECT_EQ(policy.find("<html>") == 0, arrives) << policy;
     EXPECT_TRUE(Logged("下载失败"));
     const auto shown = [](const Ref<Node>& node) { return node->IsActive(); };
     EXPECT_TRUE(std::ranges::any_of(Scenes::Root().FindAll("userUnreachable"), shown));

@@ -3,10 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -14,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 20;
-constexpr long kMaxConnectionsPerHost = 100;
+std::atomic<int> connectionLimit = 100;
 constexpr size_t kMaxBodyBytes = 64 * 1024 * 1024;
 constexpr int kFirstErrorStatus = 400;
 
@@ -166,6 +170,9 @@ public:
         return std::make_unique<Transfer>(hop, secureOnly);
     }
 
+    /// Where the next hop goes.
+    const std::string& Url() const { return request.url; }
+
     /// The answer; none when it is a redirect to follow, whose hop is then the next.
     std::optional<HttpResponse> Finish(Transfer& transfer, CURLcode result) {
         HttpResponse response = transfer.Finish(result);
@@ -196,6 +203,40 @@ private:
     long redirects = 0;
 };
 
+/// A connection to a host for a blocking request, once fewer than the limit are open to it. Blocking requests may come
+/// from several threads at once.
+class HostSlot {
+public:
+    explicit HostSlot(std::string hostName) : host(std::move(hostName)) {
+        std::unique_lock lock(mutex);
+        freed.wait(lock, [this] { return open[host] < connectionLimit; });
+        ++open[host];
+    }
+    HostSlot(const HostSlot&) = delete;
+    ~HostSlot() {
+        {
+            const std::scoped_lock lock(mutex);
+            if (--open[host] == 0) open.erase(host);
+        }
+        freed.notify_all();
+    }
+
+    /// Lets waiting requests see a raised limit.
+    static void LimitChanged() { freed.notify_all(); }
+
+private:
+    static inline std::mutex mutex;
+    static inline std::condition_variable freed;
+    static inline std::map<std::string, int> open;
+
+    std::string host;
+};
+
+CURLcode Perform(Transfer& transfer, const std::string& url) {
+    const HostSlot slot(Http::HostOf(url));
+    return curl_easy_perform(transfer.Handle());
+}
+
 /// The transfers that run beside the frames.
 class Client {
 public:
@@ -204,7 +245,7 @@ public:
         Http::Callback done;
     };
 
-    Client() { curl_multi_setopt(multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost); }
+    Client() { ApplyLimit(); }
     Client(const Client&) = delete;
     ~Client() {
         for (const Running& entry : running) curl_multi_remove_handle(multi.get(), entry.transfer->Handle());
@@ -221,6 +262,7 @@ public:
     }
 
     std::vector<Answer> TakeAnswers() {
+        if (appliedLimit != connectionLimit) ApplyLimit();
         int remaining = 0;
         curl_multi_perform(multi.get(), &remaining);
         while (const CURLMsg* message = curl_multi_info_read(multi.get(), &remaining))
@@ -234,6 +276,11 @@ private:
         std::unique_ptr<Transfer> transfer;
         Http::Callback done;
     };
+
+    void ApplyLimit() {
+        appliedLimit = connectionLimit;
+        curl_multi_setopt(multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, long{appliedLimit});
+    }
 
     /// Starts the chain's next hop; the answer if it cannot be sent.
     std::optional<HttpResponse> Launch(Running& entry) {
@@ -256,6 +303,7 @@ private:
     std::unique_ptr<CURLM, FreeWith<curl_multi_cleanup>> multi{curl_multi_init()};
     std::vector<Running> running;
     std::vector<Answer> answers;
+    int appliedLimit = 0;
 };
 
 std::unique_ptr<Client> client;
@@ -277,9 +325,18 @@ HttpResponse Http::SendBlocking(const HttpRequest& request) {
     Chain chain(request);
     for (;;) {
         const std::unique_ptr<Transfer> transfer = chain.NextHop();
-        const CURLcode result = transfer->IsRefused() ? CURLE_FAILED_INIT : curl_easy_perform(transfer->Handle());
+        const CURLcode result = transfer->IsRefused() ? CURLE_FAILED_INIT : Perform(*transfer, chain.Url());
         if (std::optional<HttpResponse> answer = chain.Finish(*transfer, result)) return std::move(*answer);
     }
+}
+
+void Http::SetConnectionLimit(int perHost) {
+    connectionLimit = std::max(perHost, 1);
+    HostSlot::LimitChanged();
+}
+
+int Http::ConnectionLimit() {
+    return connectionLimit;
 }
 
 void Http::Poll() {

@@ -63,6 +63,11 @@ public:
 
     /// In lower case and without the port; empty for an address that cannot be read.
     static std::string HostOf(const std::string& url);
+
+    /// How many connections to one host may be open at once, for the whole process: a request beyond them waits for
+    /// one to end. 100 until it is set.
+    static void SetConnectionLimit(int perHost);
+    static int ConnectionLimit();
 };
 
 } // namespace engine

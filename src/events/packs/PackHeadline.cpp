@@ -7,13 +7,21 @@
 
 REGISTER_COMPONENT(PackHeadline);
 
-void PackHeadline::Show(const GiftItem& item) {
+void PackHeadline::Show(const GiftItem& item, bool dailyPack) {
+    using Enums::ItemType;
     const std::optional<GiftLook> look = GiftLook::Of(item);
     if (!look) return;
     bigIconSprite->ShowAtNativeSize(look->sprite);
     bigIconSprite->SetScale(look->icon == GiftLook::Icon::Random ? 0.9f : 1.2f);
-    if (item.Kind() == Enums::ItemType::Figurine && item.bindID >= 0) return ShowHero(item);
-    otherInfoLabels->SetText(look->name);
+    const bool hero = item.Kind() == ItemType::Figurine && item.bindID >= 0;
+    otherInfoLabels->SetActive(!(hero && dailyPack));
+    otherNumLabels->SetActive(!(hero && dailyPack));
+    if (hero) {
+        if (!dailyPack) ShowHero(item);
+        return;
+    }
+    const bool plainKey = item.Kind() == ItemType::Key || item.Kind() == ItemType::DarkKey;
+    otherInfoLabels->SetText(dailyPack && plainKey ? LanguageManager::Get("Key") : look->name);
     otherNumLabels->SetText(fmt::format("x{}", item.num));
 }
 

@@ -2,10 +2,11 @@
 
 #include "events/GiftLook.h"
 
-/// A pack's first reward, shown large. A hero's figurine comes with the hero's name, class and stars.
+/// A pack's first reward, shown large. A hero's figurine comes with the hero's name, class and stars, but for the daily
+/// pack, which shows the figurine alone and calls every plain key a key.
 class PackHeadline : public Component {
 public:
-    void Show(const GiftItem& item);
+    void Show(const GiftItem& item, bool dailyPack = false);
 
 private:
     void ShowHero(const GiftItem& figurine);

@@ -24,7 +24,7 @@ void PackPopup::Open(const GiftEntry& pack, Signal<bool>& screenSignal, Signal<b
 void PackPopup::InitData(const GiftEntry& pack) {
     soldOutMoneyLabels->SetText(fmt::format("¥{}", PaidGifts::Price(kind, nowGiftID - 1)));
     moneyLabels->SetText(std::to_string(pack.ordmoney));
-    headline->Show(pack.reward.front());
+    headline->Show(pack.reward.front(), kind == Enums::BundleTypes::DailyTimePay);
 
     const int count = static_cast<int>(pack.reward.size()) - 1;
     const float step = count == 2 ? 2 * offsetItemX : 40 + offsetItemX;

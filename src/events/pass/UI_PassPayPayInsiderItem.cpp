@@ -13,5 +13,5 @@ void UI_PassPayPayInsiderItem::Init(int stageID, int level, int rewardIndex) {
 std::string UI_PassPayPayInsiderItem::KindText(const GiftItem& item, const GiftLook& look) const {
     if (item.Kind() == Enums::ItemType::Token) return LanguageManager::Get("Tokens");
     if (item.Kind() == Enums::ItemType::Figurine) return LanguageManager::Get("chest_figurines");
-    return look.name;
+    return GiftCell::KindText(item, look);
 }

@@ -6,6 +6,6 @@
 REGISTER_COMPONENT(UI_TotalPayGiftItemToItem);
 
 std::string UI_TotalPayGiftItemToItem::KindText(const GiftItem& item, const GiftLook& look) const {
-    if (item.Kind() != Enums::ItemType::Figurine || item.bindID < 0) return look.name;
+    if (item.Kind() != Enums::ItemType::Figurine || item.bindID < 0) return GiftCell::KindText(item, look);
     return Localization::ToUpper(HeroDB::GetData(item.bindID)->DisplayName());
 }

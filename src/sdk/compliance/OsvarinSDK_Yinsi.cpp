@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view kAgreedKey = "osvarin_huawei_needShowOk";
 constexpr int kMostPages = 12;
-constexpr std::string_view kUnreachableKey = "privacy_unreachable";
 
 /// Each of the publisher's companies has its own documents.
 std::string DocumentFolder() {
@@ -63,10 +62,9 @@ void OsvarinSDK_Yinsi::showDetial(std::string_view type) {
         return;
     }
     ysNd->SetActive(true);
-    // Without the service, the player reads that it could not be reached rather than why.
-    const auto show = [label = ysContent](bool failed, const std::string& text) {
-        if (!label) return;
-        failed ? label->SetKey(std::string(kUnreachableKey)) : label->SetText(text);
+    // The policy, or else what kept it away.
+    const auto show = [label = ysContent](bool, const std::string& text) {
+        if (label) label->SetText(text);
     };
     OsvarinSDK_WebRequest::GetInstance()->Get(DocumentFolder() + "privacypolicy.txt", show, true);
 }
@@ -83,8 +81,6 @@ void OsvarinSDK_Yinsi::setImage(const std::string& path, int index) {
         }
         const Ref<Picture> page = userContent->AddChild<Picture>("page");
         page->SetTexture(std::move(texture));
-        // The view scrolls only up and down, so a wide page must shrink to be read.
-        page->SetSize(page->Size() * std::min(1.0f, userContent->Width() / page->Width()));
         page->pivot = Pivot::Top;
         page->position.y = -userContent->Height();
         userContent->SetHeight(userContent->Height() + page->Height());

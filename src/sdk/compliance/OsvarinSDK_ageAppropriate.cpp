@@ -4,6 +4,7 @@
 #include "engine/services/Culture.h"
 #include "sdk/compliance/SdkDialogs.h"
 #include "sdk/core/OsvarinSDK_ConfigData.h"
+#include "sdk/framework/OsvarinSDKTimer.h"
 
 REGISTER_COMPONENT(OsvarinSDK_ageAppropriate);
 
@@ -51,4 +52,20 @@ void OsvarinSDK_ageAppropriate::Start() {
     if (!chinese) titleLabel->SetText("Age Reminder");
     badge->SetSprite(fmt::format("age{}", age));
     PopupHelper::RegisterButton(closeButton, this, &OsvarinSDK_ageAppropriate::closeDia);
+
+    // The scroll area takes the text's size once the text is laid out, and once more a moment later.
+    const auto fit = [page = bodyLabel->Parent(), label = bodyLabel] {
+        if (!page || !label) return;
+        page->pivot = Pivot::Top;
+        page->SetSize(label->Size());
+    };
+    const Ref<Node> dialog = &GetNode();
+    OsvarinSDKTimer::Once(
+        0.1f,
+        [fit, dialog] {
+            fit();
+            OsvarinSDKTimer::Once(0.3f, fit, dialog);
+        },
+        dialog);
+    panel->SetScale(1);
 }

@@ -14,4 +14,5 @@ private:
     Ref<Label> bodyLabel = Child<Label>("bodyLabel");
     Ref<Sprite> badge = Child<Sprite>("badge");
     Ref<Node> closeButton = Child("closeButton");
+    Ref<Node> panel = Child("panel");
 };

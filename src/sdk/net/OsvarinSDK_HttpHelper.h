@@ -7,7 +7,13 @@
 /// It keeps the cookies that it is given, each for the host that set it.
 class OsvarinSDK_HttpHelper {
 public:
-    OsvarinSDK_HttpHelper() { RandUserAgent(); }
+    /// Connections to one host at once, for the whole process.
+    static constexpr int ConnectionLimit = 100;
+
+    OsvarinSDK_HttpHelper() {
+        RandUserAgent();
+        Http::SetConnectionLimit(ConnectionLimit);
+    }
 
     /// Forgets the cookies and the extra headers.
     void InitCookie();

@@ -59,6 +59,13 @@ void ExpectLinesFit(const Arguments&) {
     if (!Tutorial::Instance) throw Failure("no tutorial has started");
     const Ref<Label> line = Tutorial::Instance->GetNode().Child<Label>("fairyLabel");
     const Call check = Call::Match({"expect", "labels", "fit", "Tutorial/fader/fairyMover/speechBubble"});
+    // The bubble grows with the line, so the label fits it whatever its length: the text must lie on the bubble too.
+    const Ref<Node> art = Tutorial::Instance->GetNode().Child("bubbleArt");
+    const auto inBubble = [&] {
+        const Rect bubble = art->ToScreen().Apply(art->Box());
+        const Rect text = line->ToScreen().Apply(line->PrintedBox());
+        return bubble.Contains(text.min) && bubble.Contains(text.max);
+    };
     for (int language = 0; language <= ToInt(LanguageManager::Locations::Italian); ++language) {
         LanguageManager::SetLanguage(static_cast<LanguageManager::Locations>(language));
         for (const char* script :
@@ -66,8 +73,9 @@ void ExpectLinesFit(const Arguments&) {
             for (int number = 1; number <= kMostLines; ++number) {
                 const std::string key = fmt::format("tutorial_{}_line{}", script, number);
                 if (!Localization::Has(key)) continue;
-                line->SetText(LanguageManager::Get(key));
+                Tutorial::Instance->SetLine(LanguageManager::Get(key));
                 check.command.run(check.arguments);
+                if (!inBubble()) throw Failure("this leaves the bubble: " + line->Text());
                 if (line->Printed().fontSize < kSmallestLetters) throw Failure("this is too long: " + line->Text());
             }
     }
