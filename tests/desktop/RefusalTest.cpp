@@ -13,15 +13,17 @@ protected:
         std::string errors;
         /// The windows that were named after the game while it ran.
         std::string windows;
+        /// The box's, in pixels of a display 800 wide.
+        int width = 0;
     };
 
     /// `display` starts a display of its own for the game, or none.
-    Outcome Run(bool display, const std::string& environment) const {
+    Outcome Run(bool display, const std::string& environment, const std::string& dataDir = "data") const {
         const std::filesystem::path& at = folder.Path();
         const std::string game =
-            fmt::format("env -i PATH=/usr/bin:/bin {} '{}' --data-dir '{}/file/data' 2>'{}/errors'", environment,
+            fmt::format("env -i PATH=/usr/bin:/bin {} '{}' --data-dir '{}/file/{}' 2>'{}/errors'", environment,
                         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvenne").string(),
-                        at.string(), at.string());
+                        at.string(), dataDir, at.string());
         const std::string script =
             display ? fmt::format(R"(Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>'{0}/display' 2>/dev/null &
 xvfb=$!
@@ -30,7 +32,8 @@ export DISPLAY=:$(cat '{0}/display')
 {1} &
 game=$!
 box=$(timeout 30 xdotool search --sync --limit 1 --name '^Gorvenne$' 2>/dev/null)
-[ -n "$box" ] && xdotool getwindowname $box >'{0}/windows' && xdotool key --window $box Return
+[ -n "$box" ] && xdotool getwindowname $box >'{0}/windows' && xwininfo -id $box | sed -n "s/ *Width: //p" >'{0}/width'
+[ -n "$box" ] && xdotool key --window $box Return
 # The player's Return closes the box, and the game ends; it is cut short if it does not.
 (sleep 10; kill -KILL $game 2>/dev/null) >/dev/null 2>&1 &
 killer=$!
@@ -42,7 +45,8 @@ exit $status)",
                                   at.string(), game)
                     : "timeout 30 " + game;
         const int status = std::system(fmt::format("bash -c '{}'", ReplaceAll(script, "'", R"('\'')")).c_str());
-        return {WEXITSTATUS(status), ReadFile(at / "errors").value_or(""), ReadFile(at / "windows").value_or("")};
+        return {WEXITSTATUS(status), ReadFile(at / "errors").value_or(""), ReadFile(at / "windows").value_or(""),
+                ParseInt(Trim(ReadFile(at / "width").value_or(""))).value_or(0)};
     }
 
     TemporaryFolder folder;
@@ -53,6 +57,15 @@ TEST_F(Refusal, IsShownInABoxAsWellAsOnTheStandardError) {
     EXPECT_EQ(outcome.windows, "Gorvenne\n");
     EXPECT_EQ(outcome.status, EXIT_FAILURE);
     EXPECT_THAT(outcome.errors, testing::HasSubstr("Cannot write to the data folder"));
+}
+
+TEST_F(Refusal, FitsOnTheDisplayWhateverItsLength) {
+    // As long as a sentence that names a file deep in an installed game.
+    const Outcome outcome =
+        Run(true, "DISPLAY=$DISPLAY", "games/gorvenne/a folder with a long name/" + std::string(60, 'x'));
+    EXPECT_THAT(outcome.errors, testing::HasSubstr(std::string(60, 'x')));
+    EXPECT_GT(outcome.width, 0);
+    EXPECT_LE(outcome.width, 800);
 }
 
 TEST_F(Refusal, WithoutADisplayGoesToTheStandardErrorAlone) {

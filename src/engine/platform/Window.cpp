@@ -26,6 +26,36 @@ constexpr auto kStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time:
 constexpr int kMostStepsPerFrame = 4;
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
+/// The box of a refusal is as wide as its longest line, and the system's boxes break none of their own.
+constexpr size_t kRefusalLineLength = 64;
+
+/// Breaks at blanks, and inside a long path after a slash, so that no line is much longer than `length`.
+std::string BrokenIntoLines(std::string_view sentence, size_t length) {
+    std::string broken;
+    size_t lineStart = 0;
+    for (size_t at = 0; at < sentence.size();) {
+        const size_t blank = sentence.find(' ', at);
+        std::string_view word = sentence.substr(at, blank == sentence.npos ? sentence.npos : blank - at);
+        at += word.size() + 1;
+        if (broken.size() > lineStart) {
+            if (broken.size() - lineStart + 1 + word.size() > length) {
+                broken += '\n';
+                lineStart = broken.size();
+            } else {
+                broken += ' ';
+            }
+        }
+        while (word.size() > length) {
+            const size_t slash = word.rfind('/', length - 1);
+            const size_t cut = slash == word.npos || slash == 0 ? length : slash + 1;
+            broken.append(word.substr(0, cut)).push_back('\n');
+            lineStart = broken.size();
+            word.remove_prefix(cut);
+        }
+        broken += word;
+    }
+    return broken;
+}
 
 struct Video {
     Video() { Window::RequireDisplay(); }
@@ -215,7 +245,8 @@ Vec2 Window::SizeOnDisplay(std::optional<Vec2> asked, Vec2 screen, Vec2 usable) 
 void Window::ShowRefusal(const std::string& title, const std::string& sentence) {
     // Without a display SDL would still look for one to show the box on; the answer is the same, and quicker.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr) != 0)
+    const std::string lines = BrokenIntoLines(sentence, kRefusalLineLength);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0)
         Log::Warning(std::string("The refusal could not be shown: ") + SDL_GetError());
 }
 
