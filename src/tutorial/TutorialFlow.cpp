@@ -169,7 +169,7 @@ Sequence Tutorial::_Tut_05_Upgrade() {
 
     co_await OpenHeroes("tutorial_05_line2", -100);
     lobby.ShowTutorial_03_CollectGold(!UserProfile::IsFirstCollectStoreOver());
-    co_await OpenHeroCard(0, "tutorial_05_line3", 2200, 0.75f);
+    co_await OpenHeroCard(0, "tutorial_05_line3", 2200, 0.7f);
     co_await Seconds(1);
     Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f, 0.2f);
     co_await Say("tutorial_05_line4");

@@ -127,7 +127,7 @@ Sequence Tutorial::_Tut_13_Quickloot() {
 
     co_await OpenHeroes("tutorial_13_line3", -100);
     lobby.ToggleTeamNotification(false, false);
-    co_await OpenHeroCard(0, "tutorial_13_line4", 2200, 0.75f);
+    co_await OpenHeroCard(0, "tutorial_13_line4", 2200, 0.7f);
     co_await Seconds(1);
     co_await FindTokens();
     co_await LootThirdLevel();

@@ -288,7 +288,12 @@ TEST_F(Publisher, ThePrivacyDialogFetchesItsDocumentsAndRemembersConsent) {
     Manager().showYSConfirm(1, nullptr);
     Tap("yinsi");
     EXPECT_THAT(Heard(), ElementsAre(folder + "privacypolicy.txt"));
-    EXPECT_EQ(Scenes::Find<Label>("ysContent")->PlainText(), "We keep [nothing].");
+    const Ref<Label> policy = Scenes::Find<Label>("ysContent");
+    EXPECT_EQ(policy->PlainText(), "We keep [nothing].");
+    // A moment later its scroll area takes its size.
+    EXPECT_NE(policy->Parent()->Size(), policy->Size());
+    Play(0.35f);
+    EXPECT_EQ(policy->Parent()->Size(), policy->Size());
     Tap("closeYS");
     Tap("user");
     EXPECT_THAT(Heard(),

@@ -2,7 +2,9 @@
 
 #include "app/popups/PopupHelper.h"
 #include "engine/ui/Picture.h"
+#include "sdk/compliance/SdkDialogs.h"
 #include "sdk/core/OsvarinSDK_ConfigData.h"
+#include "sdk/framework/OsvarinSDKTimer.h"
 #include "sdk/net/OsvarinSDK_WebRequest.h"
 
 REGISTER_COMPONENT(OsvarinSDK_Yinsi);
@@ -62,9 +64,12 @@ void OsvarinSDK_Yinsi::showDetial(std::string_view type) {
         return;
     }
     ysNd->SetActive(true);
-    // The policy, or else what kept it away.
-    const auto show = [label = ysContent](bool, const std::string& text) {
-        if (label) label->SetText(text);
+    // The policy, or else what kept it away; its scroll area then takes its size.
+    const auto show = [label = ysContent, dialog = Ref<Node>(&GetNode())](bool, const std::string& text) {
+        if (!label) return;
+        label->SetText(text);
+        OsvarinSDKTimer::Once(
+            0.3f, [label] { SdkDialogs::FitPage(label); }, dialog);
     };
     OsvarinSDK_WebRequest::GetInstance()->Get(DocumentFolder() + "privacypolicy.txt", show, true);
 }

@@ -54,17 +54,13 @@ void OsvarinSDK_ageAppropriate::Start() {
     PopupHelper::RegisterButton(closeButton, this, &OsvarinSDK_ageAppropriate::closeDia);
 
     // The scroll area takes the text's size once the text is laid out, and once more a moment later.
-    const auto fit = [page = bodyLabel->Parent(), label = bodyLabel] {
-        if (!page || !label) return;
-        page->pivot = Pivot::Top;
-        page->SetSize(label->Size());
-    };
     const Ref<Node> dialog = &GetNode();
     OsvarinSDKTimer::Once(
         0.1f,
-        [fit, dialog] {
-            fit();
-            OsvarinSDKTimer::Once(0.3f, fit, dialog);
+        [label = bodyLabel, dialog] {
+            SdkDialogs::FitPage(label);
+            OsvarinSDKTimer::Once(
+                0.3f, [label] { SdkDialogs::FitPage(label); }, dialog);
         },
         dialog);
     panel->SetScale(1);

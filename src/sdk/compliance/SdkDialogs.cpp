@@ -17,6 +17,13 @@ void SdkDialogs::OpenAgeReminder(Ref<Node> parent) {
     Open("ageAppropriate", parent);
 }
 
+void SdkDialogs::FitPage(const Ref<Label>& text) {
+    const Ref<Node> page = text ? text->Parent() : Ref<Node>();
+    if (!page) return;
+    page->pivot = Pivot::Top;
+    page->SetSize(text->Size());
+}
+
 std::optional<int> SdkDialogs::RatedAge() {
     switch (OsvarinSDK_ConfigData::osvarin_AgeAppropriate) {
     case -1:
