@@ -61,6 +61,8 @@ private:
 
     void Shade(float alpha, float seconds);
     void Spot(Vec2 at, float width, float alpha, float seconds, std::optional<float> shadeSeconds = {});
+    /// Tweens the spot to another width where it stands.
+    Tween WidenSpot(float width, float seconds);
     void Unspot(float seconds);
     Tween Pulse(Vec2 at, Color color, float seconds);
     void SpotLobbyButton(std::string_view button, float alpha = 0.8f);
@@ -90,7 +92,7 @@ private:
     // TutorialHeroes.cpp
     Sequence OpenHeroes(std::string line, float fairyY);
     /// Ends as the hero's details open.
-    Sequence OpenHeroCard(int hero, std::string line, float width, float alpha);
+    Sequence OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds = {});
     Sequence PressLevelUp();
     Sequence _Tut_07_UnlockPrimm();
     Sequence GivePrimmsFigurines();

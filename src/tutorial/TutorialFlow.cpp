@@ -88,7 +88,11 @@ Sequence Tutorial::LeadToNextLevel() {
     co_await While([] { return Tweens::IsTweening(Scenes::Find("BottomHUDFader/bottomNode")); });
 
     const Vec2 play = PlaceOf("buttonsFader/playButton");
-    Spot(vignette->position, 2400, 0.7f, 0.2f);
+    // The spot stays as wide as it was, and widens as it moves to the play button.
+    Tweens::Kill(vignette);
+    FadeTo(vignette, 0.7f, 0.2f);
+    Shade(0, 0.2f);
+    WidenSpot(2400, 0.3f);
     co_await MoveTo(vignette, play, 0.5f).Ease(Ease::InOutQuad);
     Pulse(play, ColorList::GetFontColor(Enums::TileType::Green), 0.3f).Loops(2, Loop::Restart);
     co_await GuidedTap(play, {240, 140});

@@ -36,11 +36,12 @@ Sequence Tutorial::OpenHeroes(std::string line, float fairyY) {
     co_await Seconds(0.5f);
 }
 
-Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width, float alpha) {
+Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width, float alpha,
+                                std::optional<float> shadeSeconds) {
     const Ref<UI_HeroCard> card = UI_HeroesPopup::AllHeroesCards.At(hero);
     Speak(line, true);
     card->Highlight(0.5f);
-    Spot(card->GetNode().ScreenPosition(), width, alpha, 0.2f);
+    Spot(card->GetNode().ScreenPosition(), width, alpha, 0.2f, shadeSeconds);
     // The card may still be sliding in.
     for (; animatingFairy; co_await NextFrame()) vignette->position = card->GetNode().ScreenPosition();
 
@@ -84,10 +85,10 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
     }
 
     co_await OpenHeroes("tutorial_07_line7", -80);
-    co_await OpenHeroCard(kPrimm, "tutorial_07_line8", 2400, 0.8f);
+    co_await OpenHeroCard(kPrimm, "tutorial_07_line8", 2400, 0.8f, 0.5f);
     lobby.ToggleTeamNotification(false, false);
     co_await Seconds(0.7f);
-    Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f);
+    Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f, 0.2f);
     co_await SayLines("tutorial_07", 9, 10);
     co_await GivePrimmsFigurines();
 

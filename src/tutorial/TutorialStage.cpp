@@ -160,6 +160,10 @@ void Tutorial::Spot(Vec2 at, float width, float alpha, float seconds, std::optio
     Shade(0, shadeSeconds.value_or(seconds));
 }
 
+Tween Tutorial::WidenSpot(float width, float seconds) {
+    return ScaleTo(vignette, width / kSpotWidth * SpotScale(), seconds);
+}
+
 void Tutorial::Unspot(float seconds) {
     Tweens::Kill(vignette, Channel::Color);
     FadeTo(vignette, 0, seconds);
