@@ -4,7 +4,7 @@
 #include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
 #include "data/tables/Table.h"
-#include "engine/scene/Blueprint.h"
+#include "engine/scene/Layout.h"
 #include "engine/services/Localization.h"
 #include "events/Gorvenne_PayConfig.h"
 #include "events/firstpay/Gorvenne_FirstPayDB.h"
@@ -60,11 +60,12 @@ std::vector<std::string> Layouts() {
     return paths;
 }
 
-/// As far as a layout can be read on its own: its templates and parameters, not the nodes that it makes.
+/// With the nodes and components that each makes, which read its attributes; a template with the defaults of its
+/// parameters.
 void ReadLayouts() {
     for (const std::string& path : Layouts()) {
         try {
-            Blueprint::Verify(path);
+            Layout::Verify(path);
         } catch (const LayoutError& error) {
             throw ContentError((Resources::Root() / error.what()).string());
         }

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 TEST(ContentCheck, ReadsEverythingThatShips) {
     Resources::SetRoot(SourceDir() / "content");
     EXPECT_NO_THROW(ContentCheck::Run());
-    EXPECT_THAT(LoggedLines(), Not(Contains(AnyOf(HasSubstr("skipped"), HasSubstr("NULL")))));
+    EXPECT_THAT(LoggedLines(), Not(Contains(AnyOf(HasSubstr("skipped"), HasSubstr("NULL"), HasSubstr("missing")))));
 }
 
 /// One change to one file of the content; with no `to`, the file is removed.
@@ -66,6 +66,11 @@ const Damage kDamages[] = {
     {"ui/Blackout.xml", "/>", ">", "ui/Blackout.xml:1: "},
     {"ui/popups/AmuletPopup.xml", "template=\"Button\" name=\"upgradeButton\"",
      "template=\"Buton\" name=\"upgradeButton\"", "ui/popups/AmuletPopup.xml:50: missing template \"Buton\""},
+    // Attributes are read as the nodes and components that the layout makes read them, templates' ones included.
+    {"scenes/Lobby.xml", "<node name=\"logoNest\">", "<node name=\"logoNest\" scale=\"two\">",
+     "scenes/Lobby.xml:24: cannot read scale=\"two\""},
+    {"ui/popups/ArenaPopup.xml", "from=\"0.5\" to=\"1\" seconds=\"0.5\"",
+     "from=\"0.5\" to=\"1\" seconds=\"0.5\" bogus=\"1\"", "ui/popups/ArenaPopup.xml:43: unknown attribute \"bogus\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(, DamagedContent, ValuesIn(kDamages), [](const auto& info) {

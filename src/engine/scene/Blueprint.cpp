@@ -222,12 +222,12 @@ const Blueprint& Blueprint::Load(std::string_view path) {
     return blueprints.emplace(path, Expander::ExpandDocument(*document, noArguments, 0)).first->second;
 }
 
-void Blueprint::Verify(std::string_view path) {
+Blueprint Blueprint::Read(std::string_view path) {
     const std::optional<std::string> text = Resources::ReadText(path, ".xml");
     if (!text) throw LayoutError("missing template \"" + std::string(path) + "\"");
     const Document document(std::string(path), *text);
     Variables noArguments;
-    Expander::ExpandDocument(document, noArguments, 0);
+    return Expander::ExpandDocument(document, noArguments, 0);
 }
 
 bool Blueprint::Exists(std::string_view path) {

@@ -14,8 +14,8 @@ struct Blueprint {
 
     /// Reads and expands the file on first use. Throws a `LayoutError`.
     static const Blueprint& Load(std::string_view path);
-    /// Reads and expands the file as `Load` would, keeping nothing of it but the templates that it uses.
-    static void Verify(std::string_view path);
+    /// Reads and expands the file afresh, as `Load` would, and keeps nothing of it but the templates that it uses.
+    static Blueprint Read(std::string_view path);
     static bool Exists(std::string_view path);
     static void Define(const std::string& path, std::string_view xml);
 };

@@ -21,6 +21,8 @@ Factory Lookup(const std::string& name, const Attributes& element) {
     return found->second;
 }
 
+int verifying = 0;
+
 bool IsComponent(const Blueprint& blueprint) {
     return blueprint.tag.front() >= 'A' && blueprint.tag.front() <= 'Z';
 }
@@ -39,6 +41,19 @@ Ref<Node> Layout::Instantiate(std::string_view path, NodeArg parent) {
 
 std::unique_ptr<Node> Layout::Build(std::string_view path) {
     return Build(Blueprint::Load(path));
+}
+
+void Layout::Verify(std::string_view path) {
+    const Blueprint blueprint = Blueprint::Read(path);
+    struct Scope {
+        Scope() { ++verifying; }
+        ~Scope() { --verifying; }
+    } scope;
+    Build(blueprint);
+}
+
+bool Layout::IsVerifying() {
+    return verifying > 0;
 }
 
 std::unique_ptr<Node> Layout::Build(const Blueprint& blueprint) {

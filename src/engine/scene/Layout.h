@@ -20,6 +20,12 @@ public:
     /// The same, still outside the tree: nothing has woken yet.
     static std::unique_ptr<Node> Build(std::string_view path);
 
+    /// Builds the file afresh outside the tree and drops what it made, so that every attribute is read as the nodes
+    /// and components read it. Pictures are not required, so the atlases need not be loaded. Throws a `LayoutError`.
+    static void Verify(std::string_view path);
+    /// While `Verify` builds, a picture that is not found is no fault.
+    static bool IsVerifying();
+
     /// Gives a path a layout that is not among the resources, for tests and tools.
     static void Define(const std::string& path, std::string_view xml);
 

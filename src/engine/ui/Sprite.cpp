@@ -133,7 +133,7 @@ REGISTER_ELEMENT("sprite", Sprite);
 void Sprite::SetSprite(std::string value) {
     spriteName = std::move(value);
     frame = spriteName.empty() ? nullptr : Atlases::Find(spriteName, atlas);
-    if (!frame && !spriteName.empty()) Log::Missing("sprite", spriteName);
+    if (!frame && !spriteName.empty() && !Layout::IsVerifying()) Log::Missing("sprite", spriteName);
 }
 
 void Sprite::ShowAtNativeSize(std::string value) {
