@@ -5,6 +5,7 @@
 #include "app/lobby/UI_HUD.h"
 #include "data/ScreenUtil.h"
 #include "data/Sounds.h"
+#include "engine/services/Native.h"
 #include "events/UI_RewardPopup.h"
 #include "town/StoreManager.h"
 #include "town/shop/UI_ShopPopup.h"
@@ -35,7 +36,8 @@ void EventPopup::FitToScreen() {
 }
 
 void EventPopup::Update() {
-    if (Input::KeyWentDown(Input::Key::Back) && !UI_RewardPopup::Instance) OnBackKey();
+    // A store sheet in front takes the key for itself, and closes alone.
+    if (Input::KeyWentDown(Input::Key::Back) && !UI_RewardPopup::Instance && !Native::IsInFront()) OnBackKey();
 }
 
 void EventPopup::BackClicked() {

@@ -10,6 +10,7 @@
 #include "data/Events.h"
 #include "data/ScreenUtil.h"
 #include "data/Sounds.h"
+#include "engine/services/Native.h"
 #include "fx/results/ResultsCounter.h"
 #include "fx/results/ResultsPanel.h"
 #include "fx/results/RewardChest.h"
@@ -68,7 +69,8 @@ void UI_ResultsPopup::Start() {
 }
 
 void UI_ResultsPopup::Update() {
-    if (Input::KeyWentDown(Input::Key::Back)) BackEnergyClicked();
+    // A store sheet or advert in front takes the key for itself.
+    if (Input::KeyWentDown(Input::Key::Back) && !Native::IsInFront()) BackEnergyClicked();
 }
 
 void UI_ResultsPopup::OnDisable() {
