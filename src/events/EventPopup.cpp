@@ -3,9 +3,9 @@
 #include "app/GeneralManager.h"
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
+#include "app/screen/AndroidBackButton.h"
 #include "data/ScreenUtil.h"
 #include "data/Sounds.h"
-#include "engine/services/Native.h"
 #include "events/UI_RewardPopup.h"
 #include "town/StoreManager.h"
 #include "town/shop/UI_ShopPopup.h"
@@ -36,8 +36,8 @@ void EventPopup::FitToScreen() {
 }
 
 void EventPopup::Update() {
-    // A store sheet in front takes the key for itself, and closes alone.
-    if (Input::KeyWentDown(Input::Key::Back) && !UI_RewardPopup::Instance && !Native::IsInFront()) OnBackKey();
+    if (Input::KeyWentDown(Input::Key::Back) && !UI_RewardPopup::Instance && !AndroidBackButton::DialogInFront())
+        OnBackKey();
 }
 
 void EventPopup::BackClicked() {

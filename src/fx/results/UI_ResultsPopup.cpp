@@ -3,6 +3,7 @@
 #include "app/StateManager.h"
 #include "app/lobby/UI_DailyPopup.h"
 #include "app/lobby/UI_HUD.h"
+#include "app/screen/AndroidBackButton.h"
 #include "app/screen/iPhoneXAutoOffset.h"
 #include "battle/fight/CinematicManager.h"
 #include "battle/fight/LevelManager.h"
@@ -10,7 +11,6 @@
 #include "data/Events.h"
 #include "data/ScreenUtil.h"
 #include "data/Sounds.h"
-#include "engine/services/Native.h"
 #include "fx/results/ResultsCounter.h"
 #include "fx/results/ResultsPanel.h"
 #include "fx/results/RewardChest.h"
@@ -69,8 +69,7 @@ void UI_ResultsPopup::Start() {
 }
 
 void UI_ResultsPopup::Update() {
-    // A store sheet or advert in front takes the key for itself.
-    if (Input::KeyWentDown(Input::Key::Back) && !Native::IsInFront()) BackEnergyClicked();
+    if (Input::KeyWentDown(Input::Key::Back) && !AndroidBackButton::DialogInFront()) BackEnergyClicked();
 }
 
 void UI_ResultsPopup::OnDisable() {
