@@ -3,6 +3,7 @@
 #include "app/GeneralManager.h"
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
+#include "app/screen/AndroidBackButton.h"
 #include "data/ScreenUtil.h"
 #include "data/Sounds.h"
 #include "events/UI_RewardPopup.h"
@@ -35,7 +36,8 @@ void EventPopup::FitToScreen() {
 }
 
 void EventPopup::Update() {
-    if (Input::KeyWentDown(Input::Key::Back) && !UI_RewardPopup::Instance) OnBackKey();
+    if (Input::KeyWentDown(Input::Key::Back) && !UI_RewardPopup::Instance && !AndroidBackButton::DialogInFront())
+        OnBackKey();
 }
 
 void EventPopup::BackClicked() {

@@ -19,6 +19,12 @@ TEST(Window, OpensWithinTheDisplaysUsableAreaKeepingItsShape) {
              Case{Vec2(1080, 1920), {1000, 4000}, {920, 920 * 1920 / 1080.f}},
              // Nothing asked: the screen's shape, as large as fits.
              Case{std::nullopt, {1920, 1400}, {1288 * 640 / 1136.f, 1288}},
+             // Below the smallest window of 160x284: grown in its shape.
+             Case{Vec2(100, 100), {1920, 1400}, {284, 284}},
+             // So flat that its shape at the smallest height does not fit: it fits, at the smallest height.
+             Case{Vec2(4000, 300), {1920, 1400}, {1766.4f, 284}},
+             // A display smaller than the game's smallest window still gets that window.
+             Case{std::nullopt, {150, 200}, {160, 284}},
          }) {
         const Vec2 size = Window::SizeOnDisplay(c.asked, screen, c.usable);
         EXPECT_NEAR(size.x, c.opens.x, 0.01f) << c.usable.x << "x" << c.usable.y;

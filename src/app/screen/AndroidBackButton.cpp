@@ -36,6 +36,11 @@ void AndroidBackButton::Update() {
     if (!cooldown && !Tutorial::Instance && !CloseDialog()) LeaveScreen();
 }
 
+bool AndroidBackButton::DialogInFront() {
+    return Native::IsInFront() || (UI_ConfirmationPopup::Instance && UI_ConfirmationPopup::Instance->IsOn()) ||
+           UI_XpPopup::Instance || UI_EvoPopup::Instance;
+}
+
 bool AndroidBackButton::CloseDialog() {
     if (UI_ConfirmationPopup::Instance && UI_ConfirmationPopup::Instance->IsOn())
         return Ask(&UI_ConfirmationPopup::OnAndroidBack);

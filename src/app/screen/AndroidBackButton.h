@@ -6,6 +6,9 @@
 class AndroidBackButton : public Component {
 public:
     static void QuitApp() { Application::Quit(); }
+    /// A store sheet, prompt or small popup that takes the key before the screen under it; a screen that watches the
+    /// key itself leaves it alone meanwhile.
+    static bool DialogInFront();
 
 private:
     void Update() override;

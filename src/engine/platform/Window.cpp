@@ -72,10 +72,15 @@ SDL_Rect PlaceOnDisplay(std::optional<Vec2> asked) {
     }
     const Vec2 area(usable.w, usable.h);
     const Vec2 size = Window::SizeOnDisplay(asked, screen, area);
-    if (asked && size != *asked)
-        Log::Info(fmt::format("A window of {}x{} does not fit the display's usable area of {}x{}: it opens at {}x{}",
-                              RoundToInt(asked->x), RoundToInt(asked->y), usable.w, usable.h, RoundToInt(size.x),
-                              RoundToInt(size.y)));
+    if (asked && size != *asked) {
+        const Vec2 smallest = Window::SmallestSize(screen);
+        const std::string why =
+            asked->x < smallest.x || asked->y < smallest.y
+                ? fmt::format("is below the smallest of {}x{}", RoundToInt(smallest.x), RoundToInt(smallest.y))
+                : fmt::format("does not fit the display's usable area of {}x{}", usable.w, usable.h);
+        Log::Info(fmt::format("A window of {}x{} {}: it opens at {}x{}", RoundToInt(asked->x), RoundToInt(asked->y),
+                              why, RoundToInt(size.x), RoundToInt(size.y)));
+    }
     const int width = RoundToInt(size.x), height = RoundToInt(size.y);
     return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
 }
@@ -96,7 +101,8 @@ SDL_Window* OpenWindow(const std::string& title, std::optional<Vec2> size) {
 class Window::Loop : public Object {
 public:
     Loop(const std::string& title, std::optional<Vec2> size) : window(OpenWindow(title, size)) {
-        SDL_SetWindowMinimumSize(window.get(), Screen::Width() / 4, Screen::Height() / 4);
+        const Vec2 smallest = SmallestSize(Screen::Bounds().Size());
+        SDL_SetWindowMinimumSize(window.get(), RoundToInt(smallest.x), RoundToInt(smallest.y));
         Scenes::Loaded.Subscribe(this, [this] { sceneChanged = true; });
     }
 
@@ -235,11 +241,21 @@ void Window::RequireDisplay() {
         throw std::runtime_error("There is no display to open the game on; run it from a desktop session.");
 }
 
+Vec2 Window::SmallestSize(Vec2 screen) {
+    return Vec2(std::floor(screen.x / 4), std::floor(screen.y / 4));
+}
+
 Vec2 Window::SizeOnDisplay(std::optional<Vec2> asked, Vec2 screen, Vec2 usable) {
     const Vec2 room = usable * kShareOfDisplay;
-    if (asked && asked->x <= room.x && asked->y <= room.y) return *asked;
     const Vec2 shape = asked.value_or(screen);
-    return shape * std::min(room.x / shape.x, room.y / shape.y);
+    Vec2 size = asked && asked->x <= room.x && asked->y <= room.y
+                    ? *asked
+                    : shape * std::min(room.x / shape.x, room.y / shape.y);
+    const Vec2 smallest = SmallestSize(screen);
+    if (size.x >= smallest.x && size.y >= smallest.y) return size;
+    // Grown to the smallest window of its shape; where even that does not fit, it fits and gives up its shape.
+    size *= std::max(smallest.x / size.x, smallest.y / size.y);
+    return Vec2(std::max(std::min(size.x, room.x), smallest.x), std::max(std::min(size.y, room.y), smallest.y));
 }
 
 void Window::ShowRefusal(const std::string& title, const std::string& sentence) {

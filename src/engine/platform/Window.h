@@ -18,8 +18,11 @@ public:
     static void ShowRefusal(const std::string& title, const std::string& sentence);
 
     /// The size a window opens at on a display whose usable area is `usable`: the asked size if it fits, and otherwise
-    /// the largest of its shape (or of the screen's, if none was asked) that does, with room for the title bar.
+    /// the largest of its shape (or of the screen's, if none was asked) that does, with room for the title bar. It is
+    /// never below the smallest size, to which a small one grows in its shape.
     static Vec2 SizeOnDisplay(std::optional<Vec2> asked, Vec2 screen, Vec2 usable);
+    /// The smallest window the game can be played in: a quarter of the screen each way.
+    static Vec2 SmallestSize(Vec2 screen);
 
     /// `size` is by default that of the logical screen, scaled to fit the display.
     Window(const std::string& title, std::optional<Vec2> size);

@@ -3,6 +3,7 @@
 #include "app/StateManager.h"
 #include "app/lobby/UI_DailyPopup.h"
 #include "app/lobby/UI_HUD.h"
+#include "app/screen/AndroidBackButton.h"
 #include "app/screen/iPhoneXAutoOffset.h"
 #include "battle/fight/CinematicManager.h"
 #include "battle/fight/LevelManager.h"
@@ -68,7 +69,7 @@ void UI_ResultsPopup::Start() {
 }
 
 void UI_ResultsPopup::Update() {
-    if (Input::KeyWentDown(Input::Key::Back)) BackEnergyClicked();
+    if (Input::KeyWentDown(Input::Key::Back) && !AndroidBackButton::DialogInFront()) BackEnergyClicked();
 }
 
 void UI_ResultsPopup::OnDisable() {

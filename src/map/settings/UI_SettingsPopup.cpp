@@ -3,6 +3,7 @@
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
 #include "app/lobby/UI_MainScreen.h"
+#include "app/screen/AndroidBackButton.h"
 #include "app/screen/UI_FontScaler.h"
 #include "app/splash/GorvenneIntro.h"
 #include "data/ColorList.h"
@@ -66,7 +67,7 @@ void UI_SettingsPopup::Start() {
 void UI_SettingsPopup::Update() {
     if (!Input::KeyWentDown(Input::Key::Back)) return;
     // A prompt over the popup takes the key for itself, and closes alone.
-    if (UI_ConfirmationPopup::Instance && UI_ConfirmationPopup::Instance->IsOn()) return;
+    if (AndroidBackButton::DialogInFront()) return;
     creditsOn ? QuitCredits() : BackClicked();
 }
 
