@@ -3,6 +3,7 @@
 #include "app/Boot.h"
 #include "app/lobby/UI_DailyPopup.h"
 #include "arena/UI_ArenaFinalePopup.h"
+#include "battle/hud/UI_PausePopup.h"
 #include "data/ColorList.h"
 #include "data/LanguageManager.h"
 #include "data/Sounds.h"
@@ -28,7 +29,9 @@ float SpotScale() {
 // Entrances and exits
 
 bool Tutorial::ShouldWait() {
-    return UI_XpLevelUpPopup::Instance || UI_DailyPopup::Instance || UI_ArenaFinalePopup::Instance;
+    // A move that ends under the battle's pause can bring a lesson; over the pause, nothing would take a tap.
+    return UI_XpLevelUpPopup::Instance || UI_DailyPopup::Instance || UI_ArenaFinalePopup::Instance ||
+           UI_PausePopup::Instance;
 }
 
 Sequence Tutorial::WaitForPopups() {
