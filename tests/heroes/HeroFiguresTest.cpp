@@ -1,9 +1,6 @@
 #include "data/ColorList.h"
-#include "data/Events.h"
 #include "data/tables/AmuletDB.h"
 #include "data/tables/HeroDB.h"
-#include "engine/render/Atlases.h"
-#include "engine/services/Localization.h"
 #include "heroes/collection/UI_AmuletPopup.h"
 #include "heroes/collection/UI_HeroCard.h"
 #include "heroes/collection/UI_MiniHeroWidget.h"
@@ -21,16 +18,8 @@ constexpr int kLockedRed = 9;    // Fox, a light hero
 constexpr int kLockedPurple = 8; // DarkMage, a light hero
 constexpr int kLockedDarkHero = 66;
 
-class HeroFigures : public ProfileFixture {
+class HeroFigures : public ScreenFixture {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        Atlases::Load(BakedDir());
-        Localization::SetLanguage("English");
-        Scenes::Current().AddChild("hub")->AddComponent<Events>();
-    }
-    void TearDown() override { Application::Shutdown(); }
-
     static Ref<Node> Card(int hero) {
         const Ref<Node> card = Layout::Instantiate("Prefabs/Collection/HeroCard", Scenes::Current());
         card->Require<UI_HeroCard>()->InitHeroCard(HeroDB::GetData(hero), 0);

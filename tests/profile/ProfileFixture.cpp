@@ -1,8 +1,11 @@
 #include "profile/ProfileFixture.h"
 
+#include "data/Events.h"
 #include "data/tables/AmuletDB.h"
 #include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
+#include "engine/render/Atlases.h"
+#include "engine/services/Localization.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -68,4 +71,15 @@ StoredKeys ProfileFixture::StartingProfile(const std::string& name) {
     StoredKeys keys;
     ReadProfileLines(SourceDir() / "tests/scenarios/profiles" / (name + ".inc"), keys);
     return keys;
+}
+
+void ScreenFixture::SetUp() {
+    ProfileFixture::SetUp();
+    Atlases::Load(BakedDir());
+    Localization::SetLanguage("English");
+    Scenes::Current().AddChild("hub")->AddComponent<Events>();
+}
+
+void ScreenFixture::TearDown() {
+    Application::Shutdown();
 }

@@ -29,3 +29,11 @@ protected:
 
     Object listener;
 };
+
+/// A new profile, with what a screen built outside the game's scenes needs: the baked atlases, the English texts and
+/// the event hub.
+class ScreenFixture : public ProfileFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

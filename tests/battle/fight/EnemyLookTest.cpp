@@ -1,9 +1,6 @@
 #include "battle/fight/Enemy.h"
 #include "battle/fight/LevelManager.h"
-#include "data/Events.h"
 #include "data/tables/EnemyDB.h"
-#include "engine/render/Atlases.h"
-#include "engine/services/Localization.h"
 #include "profile/ProfileFixture.h"
 
 using Enums::EnemyType;
@@ -11,18 +8,13 @@ using Enums::EnemyType;
 namespace {
 
 /// An enemy of the battle, set up as a wave brings it in.
-class EnemyLook : public ProfileFixture {
+class EnemyLook : public ScreenFixture {
 protected:
     void SetUp() override {
-        ProfileFixture::SetUp();
-        Atlases::Load(BakedDir());
-        Localization::SetLanguage("English");
-        Scenes::Current().AddChild("hub")->AddComponent<Events>();
+        ScreenFixture::SetUp();
         LevelManager::currentWaveIndex = 0;
         LevelManager::LevelNewData.Waves = {{}, {}};
     }
-
-    void TearDown() override { Application::Shutdown(); }
 
     /// One of a wave of so many.
     static Enemy& Enter(EnemyType type, int waveSize = 2) {
