@@ -121,6 +121,18 @@ TEST_F(HeroFigures, OnTheAmuletScreenOnlyTheTeamMoves) {
     EXPECT_EQ(MiniHero(kLockedRed)->Child("heroShadow")->color.a, 0);
 }
 
+TEST_F(HeroFigures, OnTheAmuletScreenHeroesOutOfTheTeamAreGreyAndALockedOnesArrowWhite) {
+    UserProfile::UpgradeHeroStars(5);
+    ASSERT_EQ(std::ranges::count(UserProfile::Deck(), 5), 0);
+    const Ref<Node> benched = MiniHero(5);
+    ExpectNear(benched->Child("heroSprite")->color, Color::Grey);
+    ExpectNear(benched->Child("frame")->color, Color::White);
+
+    const Ref<Node> locked = MiniHero(kLockedRed);
+    ExpectNear(locked->Child("plusLabel")->color, Color::Bytes(255, 255, 255, 40));
+    ExpectNear(locked->Child("arrow")->color, Color::White);
+}
+
 TEST_F(HeroFigures, TheUnlockCountsSlashIsInTheHerosIdleShade) {
     const HeroPtr hero = HeroDB::GetData(kLockedRed);
     UI_HeroUnlockPopup::Data = hero;
@@ -150,6 +162,30 @@ TEST_F(HeroFigures, TheDetailsRibbonIsShadedForLightHeroesAndItsStripeAndOutline
         EXPECT_EQ(stripe->Width(), ribbon->Width() - 34 - 4);
         EXPECT_EQ(outline->IsActive(), hero->IsDark);
         if (hero->IsDark) EXPECT_EQ(outline->Width(), stripe->Width() + 3);
+    }
+}
+
+TEST_F(HeroFigures, TheFireGlowBurnsBehindEveryHeroThatIsUnlockedOrReadyAndTheDetailsShadowIsFaint) {
+    UserProfile::AddFigurines(kLockedPurple, 40, false);
+    UserProfile::AddFigurines(kLockedDarkHero + 1, 200, false);
+    UserProfile::UpgradeHeroStars(kLockedDarkHero);
+    struct Case {
+        int hero;
+        bool alight;
+    };
+    const Ref<Node> details = Layout::Instantiate("Prefabs/Details/HeroDetails", Scenes::Current());
+    Application::Step();
+    for (const Case c : {Case{0, true}, Case{kLockedPurple, true}, Case{kLockedRed, false}, Case{kLockedDarkHero, true},
+                         Case{kLockedDarkHero + 1, true}, Case{kLockedDarkHero + 2, false}}) {
+        const HeroPtr hero = HeroDB::GetData(c.hero);
+        ASSERT_EQ(hero->IsUnlocked() || hero->IsReadyToUnlock(), c.alight) << "hero " << c.hero;
+        EXPECT_EQ(Card(c.hero)->Child("darkGlowFire")->IsActive(), c.alight) << "card of hero " << c.hero;
+
+        UI_CharacterInfo::Data = hero;
+        details->Require<UI_CharacterInfo>()->UpdateStats();
+        EXPECT_EQ(details->Child("darkGlowFire")->IsActive(), c.alight) << "details of hero " << c.hero;
+        EXPECT_NEAR(details->Child("HeroShadow")->color.a, hero->IsUnlocked() ? 0.2f : 0.1f, 0.001f)
+            << "details of hero " << c.hero;
     }
 }
 

@@ -244,6 +244,6 @@ void UI_HeroCard::DrawDarkGlow(const Shades& shades) {
         data->IsUnlocked() ? (shades.font + Color::Grey) / 2 : ((shades.font + kBlack) / 2).WithAlpha(0.5f);
     darkGlow->SetActive(data->IsDark);
     darkGlow->color = shades.highlight.WithAlpha(alight ? 1 : 0.5f);
-    darkGlowFire->SetActive(data->IsDark && alight);
-    darkGlowFire->color = shades.font.WithAlpha(0.3f);
+    darkGlowFire->SetActive(alight);
+    if (data->IsDark) darkGlowFire->color = shades.font.WithAlpha(0.3f);
 }

@@ -55,9 +55,10 @@ void UI_MiniHeroWidget::UpdateColors(bool inDeck) {
     if (_hd->IsLocked()) {
         heroSprite->color = {0, 0, 0, 0.3f};
         nameLabel->SetAlpha(0.5f);
-        plusLabel->color = arrow->color = Color::Bytes(255, 255, 255, 40);
+        plusLabel->color = Color::Bytes(255, 255, 255, 40);
+        arrow->color = Color::White;
     } else if (!inDeck) {
-        heroSprite->color = frame->color = {0.7f, 0.7f, 0.7f, 1};
+        heroSprite->color = Color::Grey;
         nameLabel->SetAlpha(0.8f);
         plusLabel->SetAlpha(0.65f);
     }

@@ -14,8 +14,8 @@ void Figure::Show(const HeroData& hero) const {
     const bool alight = hero.IsUnlocked() || hero.IsReadyToUnlock();
     darkGlow->SetActive(hero.IsDark);
     darkGlow->color = ColorList::GetHighlightColor(hero.TileType, alight ? 1 : 0.5f);
-    darkGlowFire->SetActive(hero.IsDark && alight);
-    darkGlowFire->color = ColorList::GetFontColor(hero.TileType).WithAlpha(0.3f);
+    darkGlowFire->SetActive(alight);
+    if (hero.IsDark) darkGlowFire->color = ColorList::GetFontColor(hero.TileType).WithAlpha(0.3f);
 }
 
 void ShowStars(const Node& row, int count, int lit, int spacing, std::string_view on, std::string_view off) {

@@ -43,7 +43,7 @@ void UI_CharacterInfo::ShowHero() {
     Tweens::Kill(figure.sprite);
     figure.Show(*Data);
     figure.sprite->color = unlocked ? Color::White : Color{0.7f, 0.7f, 0.7f, 0.5f};
-    figure.shadow->SetAlpha(unlocked ? 1 : 0.5f);
+    figure.shadow->SetAlpha(unlocked ? 0.2f : 0.1f);
     Child("LockedNode")->SetActive(!unlocked);
 
     Child<Sprite>("tileIconSprite")->SetSprite(HeroLooks::TileIcon(*Data));
