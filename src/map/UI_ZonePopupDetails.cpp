@@ -249,12 +249,12 @@ void UI_ZonePopup::QuickLoot() {
 
 void UI_ZonePopup::FinishQuickLoot() {
     if (InLevelDetails()) ToggleCollectButton(true, false);
-    LevelInfo->FinishQuickLoot();
     FinishQuickLootOtherStore();
 }
 
 void UI_ZonePopup::FinishQuickLootOtherStore() {
     LootClicked = false;
+    LevelInfo->FinishQuickLoot();
     Events::Instance->UI_QUICKLOOT_REFRESH();
     if (StoreManager::Instance) StoreManager::Instance->RefreshAllStatus();
     if (UI_TeamPopup::Instance) UI_TeamPopup::Instance->RefreshAllStatus(false);

@@ -1,5 +1,7 @@
 // The world map, its chapter pages and level details, the settings and the lobby's level-up, in the real lobby.
 
+#include <algorithm>
+
 #include "app/LobbyFixture.h"
 #include "app/StateManager.h"
 #include "app/popups/PopupHelper.h"
@@ -86,6 +88,29 @@ TEST_F(WorldMap, TheCollectCaptionsPopUpAgainAfterAQuickLoot) {
     for (const Ref<Node>& caption : captions) EXPECT_LT(caption->scale.x, 0.9f);
     Play(0.5f);
     for (const Ref<Node>& caption : captions) EXPECT_EQ(caption->scale, Vec2(1, 1));
+}
+
+TEST_F(WorldMap, AGiftClaimAfterAQuickLootShowsTheDropTakenWithoutTheCollectButton) {
+    OpenLateLobby();
+    OpenChapters();
+    const std::vector<Ref<UI_StarNode>> nodes = ShownNodes();
+    const auto level = std::ranges::find_if(nodes, [](const Ref<UI_StarNode>& node) {
+        return node->MyNodeData->IsUnlocked() && node->MyNodeData->IsDropAvailable;
+    });
+    ASSERT_NE(level, nodes.end());
+    (*level)->SelectNode();
+    StateManager::GoTo(ScreenState::LevelDetails, (*level)->MyNodeData);
+    Play(1);
+    const Ref<Node> loot = Find("lootButtonNode"), refresh = Find("refreshButtonNode");
+    ASSERT_EQ(loot->Alpha(), 1);
+    UI_ZonePopup::Instance->FinishQuickLootOtherStore();
+    Play(0.5f);
+    EXPECT_FALSE((*level)->MyNodeData->IsDropAvailable);
+    EXPECT_EQ(loot->Alpha(), 0);
+    EXPECT_EQ(refresh->Alpha(), 1);
+    EXPECT_TRUE(Find("dropCheckmark")->IsActiveInTree());
+    EXPECT_EQ(Find("collectButtonNode")->Alpha(), 0);
+    EXPECT_EQ(Find("backButton")->Alpha(), 1);
 }
 
 TEST_F(WorldMap, TheCurrentLanguageIsMarkedBelowItsButtonAndFarScriptsAreLarger) {
