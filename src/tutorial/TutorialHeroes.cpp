@@ -109,7 +109,7 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
 Sequence Tutorial::GivePrimmsFigurines() {
     Strike(true);
     co_await Seconds(0.3f);
-    Pulse(vignette->position, highlight->color, 1);
+    Pulse(vignette->position, highlight->color.WithAlpha(1), 1);
     co_await UI_CharacterInfo::Instance->_Tut_PrimmGiveaway();
     WaitTrigger = false;
     Strike(false);
