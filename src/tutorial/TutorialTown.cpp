@@ -2,6 +2,7 @@
 
 #include "tutorial/Tutorial.h"
 
+#include "app/Boot.h"
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
 #include "app/lobby/UI_MainScreen.h"
@@ -87,7 +88,7 @@ Sequence Tutorial::_Tut_06_TreasureChest() {
 
     UI_ShopPopup::Instance->ShowTutorial_06_OpenGoldChest(true);
     Speak("tutorial_06_line5", true);
-    co_await GuidedTap(vignette->position, {500, 120});
+    co_await GuidedTap(vignette->position, {500, Boot::IsiPhoneX ? 160.0f : 80.0f});
     UI_ShopPopup::Instance->ShowTutorial_06_OpenGoldChest(false);
     UI_ShopPopup::Instance->OnChestClicked();
     co_await Leave(-500, 0.7f);
