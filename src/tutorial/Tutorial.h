@@ -46,7 +46,7 @@ private:
     static void PlayClickSound();
     Sequence WaitForPopups();
     Sequence OpenInTheDark(float wait, float fairyY);
-    Sequence OpenOverTheScreen(float shade);
+    Sequence OpenOverTheScreen(float shade, float shadeSeconds = 0.5f);
     void FlyTo(float y, float seconds = 0.7f, Ease ease = Ease::OutBack);
     void FlyIn(float y);
     void Hop(float y);

@@ -224,11 +224,11 @@ Sequence Tutorial::_Tut_09_HeroSkill() {
     const Ref<Hero> hero = *ready;
     GameManager::SetGameplayState(GameplayState::Tutorial);
     co_await Seconds(0.5f);
-    co_await OpenOverTheScreen(0.8f);
+    co_await OpenOverTheScreen(0.8f, 0.2f);
     co_await Say("tutorial_09_line1", 0.3f);
 
     const Vec2 portrait = hero->HeroBg->ToScreen().Apply(hero->HeroBg->Box().Centre());
-    Spot(portrait, 1500, 0.75f, 0.5f);
+    Spot(portrait, 1500, 0.75f, 0.5f, 0.2f);
     co_await Say("tutorial_09_line2", 0.3f);
     Speak("tutorial_09_line3", true);
     Pulse(portrait, ColorList::GetFontColor(hero->Colour()), 1.5f);

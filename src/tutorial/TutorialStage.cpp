@@ -50,10 +50,10 @@ Sequence Tutorial::OpenInTheDark(float wait, float fairyY) {
     co_await Seconds(0.5f);
 }
 
-Sequence Tutorial::OpenOverTheScreen(float shade) {
+Sequence Tutorial::OpenOverTheScreen(float shade, float shadeSeconds) {
     FadeTo(fader, 1, 0.1f);
     FlyIn(-100);
-    Shade(shade, 0.5f);
+    Shade(shade, shadeSeconds);
     co_await Seconds(0.5f);
 }
 
