@@ -147,7 +147,7 @@ Sequence Tutorial::_Tut_10_StallUpgrade() {
     co_await Say("tutorial_10_line1");
 
     Speak("tutorial_10_line2", true);
-    Spot(PlaceOf("StallPopup/GoToUpgradeButton"), 2300, 0.7f, 0.2f);
+    Spot(PlaceOf("StallPopup/GoToUpgradeButton"), 2300, 0.7f, 0.2f, 0.5f);
     co_await GuidedTap(vignette->position, {550, 120});
     UI_StorePopup::Instance->OnGoToUpgradeClicked();
     Unspot(0.2f);
@@ -164,7 +164,7 @@ Sequence Tutorial::_Tut_10_StallUpgrade() {
 
     Speak("tutorial_10_line6", true);
     Spot(PlaceOf("StallPopup/UpgradeButton"), 2200, 0.8f, 0.2f);
-    co_await GuidedTap(vignette->position, {550, 120});
+    co_await GuidedTap(vignette->position + Vec2(20, 0), {550, 120});
     UI_StorePopup::Instance->OnUpgradeClicked();
     FlyTo(-500, 0.5f);
     FadeTo(fader, 0, 0.2f);
