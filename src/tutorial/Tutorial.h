@@ -112,7 +112,7 @@ private:
 
     // TutorialDarkMode.cpp
     Sequence _Tut_14_DarkMode_Intro();
-    Sequence Beckon(Vec2 at, Enums::TileType colour);
+    Sequence Beckon(Vec2 at, Enums::TileType colour, float settle = 0);
     Sequence _Tut_14_DarkMode_Heroes();
     void RewardFigurines();
     Sequence Explain(Enums::TutorialMoment moment, std::string script, int lines);
