@@ -46,7 +46,7 @@ private:
     static void PlayClickSound();
     Sequence WaitForPopups();
     Sequence OpenInTheDark(float wait, float fairyY);
-    Sequence OpenOverTheScreen(float shade);
+    Sequence OpenOverTheScreen(float shade, float shadeSeconds = 0.5f);
     void FlyTo(float y, float seconds = 0.7f, Ease ease = Ease::OutBack);
     void FlyIn(float y);
     void Hop(float y);
@@ -112,7 +112,7 @@ private:
 
     // TutorialDarkMode.cpp
     Sequence _Tut_14_DarkMode_Intro();
-    Sequence Beckon(Vec2 at, Enums::TileType colour);
+    Sequence Beckon(Vec2 at, Enums::TileType colour, float settle = 0);
     Sequence _Tut_14_DarkMode_Heroes();
     void RewardFigurines();
     Sequence Explain(Enums::TutorialMoment moment, std::string script, int lines);

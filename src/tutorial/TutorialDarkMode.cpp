@@ -32,7 +32,7 @@ Sequence Tutorial::_Tut_14_DarkMode_Intro() {
     UI_DarkModeButton& button = *UI_DarkModeButton::Instance;
     FlyTo(-440, 0.2f, Ease::InOutQuad);
     PlaySfx(Enums::SoundClips::Jump);
-    co_await Beckon(Screen::FromWorld(button.GetButtonPos()), Enums::TileType::Purple);
+    co_await Beckon(Screen::FromWorld(button.GetButtonPos()), Enums::TileType::Purple, 0.4f);
     button.ButtonClicked();
     button.DisableButton();
     co_await Seconds(0.5f);
@@ -45,13 +45,15 @@ Sequence Tutorial::_Tut_14_DarkMode_Intro() {
     co_await Leave();
 }
 
-/// A button in a spotlight, under a ring that pulses until it is tapped.
-Sequence Tutorial::Beckon(Vec2 at, Enums::TileType colour) {
+/// A button in a spotlight, under a ring that pulses until it is tapped. The tap counts only once the button has been
+/// on show for `settle` seconds.
+Sequence Tutorial::Beckon(Vec2 at, Enums::TileType colour, float settle) {
     Spot(at, 2400, 0.8f, 0.2f);
     FadeTo(bottomGradient, 0, 0.2f);
     highlight->position = at;
     highlight->color = ColorList::GetFontColor(colour);
     const Tween pulsing = Fade(highlight, 0.5f, 0, 0.5f).Loops(Tween::kForever, Loop::Yoyo);
+    if (settle > 0) co_await Seconds(settle);
     co_await GuidedTap(at, {120, 120});
 
     pulsing.Kill();

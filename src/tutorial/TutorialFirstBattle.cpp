@@ -59,8 +59,9 @@ void Swap(int cell, SelectionMoves move) {
     GameManager::Instance->TurnOffSuggestion();
 }
 
+/// The rings on the tiles and the wick are faint, so that the tiles show through.
 Color RingColor() {
-    return ColorList::GetFontColor(Enums::TileType::Yellow);
+    return ColorList::GetFontColor(Enums::TileType::Yellow, 0.3f);
 }
 
 } // namespace
@@ -110,8 +111,8 @@ Sequence Tutorial::_Tut01() {
     SafeTimer = true;
     Run(CheckForPause());
     Timer::Instance->HighlightTicked();
-    Pulse(PlaceOfWick(), RingColor(), 1);
-    ScaleTo(highlight, 0, 1);
+    Pulse(PlaceOfWick(), RingColor(), 1).Ease(Ease::OutQuad);
+    ScaleTo(highlight, 0, 1).Ease(Ease::OutQuad);
     co_await SayLines("tutorial_01", 4, 5);
 
     // A diagonal one inside the same fuse.
@@ -173,7 +174,7 @@ Sequence Tutorial::GuidedSwipe(int from, int to, Ref<Node> indicator, float reac
     tileCollider->position = PlaceOfCell(from);
     tileCollider2->position = PlaceOfCell(to);
     tileCollider->collider.enabled = tileCollider2->collider.enabled = true;
-    Pulse(tileCollider->position, RingColor(), 1);
+    Pulse(tileCollider->position, RingColor(), 1).Ease(Ease::OutQuad);
     ScaleTo(highlight, 0.2f, 1).Ease(Ease::InQuad);
     const SequenceHandle hint = Run(IndicateSwipe(indicator, tileCollider->position + handOffset));
 
@@ -223,11 +224,11 @@ Sequence Tutorial::_Tut_09_HeroSkill() {
     const Ref<Hero> hero = *ready;
     GameManager::SetGameplayState(GameplayState::Tutorial);
     co_await Seconds(0.5f);
-    co_await OpenOverTheScreen(0.8f);
+    co_await OpenOverTheScreen(0.8f, 0.2f);
     co_await Say("tutorial_09_line1", 0.3f);
 
     const Vec2 portrait = hero->HeroBg->ToScreen().Apply(hero->HeroBg->Box().Centre());
-    Spot(portrait, 1500, 0.75f, 0.5f);
+    Spot(portrait, 1500, 0.75f, 0.5f, 0.2f);
     co_await Say("tutorial_09_line2", 0.3f);
     Speak("tutorial_09_line3", true);
     Pulse(portrait, ColorList::GetFontColor(hero->Colour()), 1.5f);

@@ -19,6 +19,13 @@
 
 using Enums::ScreenState;
 
+namespace {
+
+/// The quick loot's spot, on the map's button and then on the prizes.
+constexpr float kLootSpotWidth = 3800;
+
+} // namespace
+
 Sequence Tutorial::OpenHeroes(std::string line, float fairyY) {
     UI_MainScreen::Instance->ShowTutorial_05_OpenHeros(true);
     Speak(line, true);
@@ -109,7 +116,7 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
 Sequence Tutorial::GivePrimmsFigurines() {
     Strike(true);
     co_await Seconds(0.3f);
-    Pulse(vignette->position, highlight->color, 1);
+    Pulse(vignette->position, highlight->color.WithAlpha(1), 1);
     co_await UI_CharacterInfo::Instance->_Tut_PrimmGiveaway();
     WaitTrigger = false;
     Strike(false);
@@ -135,7 +142,8 @@ Sequence Tutorial::_Tut_13_Quickloot() {
 
     Shade(0.4f, 0.5f);
     co_await Say("tutorial_13_line14", 0.3f);
-    Spot(TutorialPlaces::TokenPrize(), 2200, 0.7f, 0.3f);
+    // The spot keeps the width that it had on the map's button.
+    Spot(TutorialPlaces::TokenPrize(), kLootSpotWidth, 0.7f, 0.3f, 0.5f);
     co_await Say("tutorial_13_line15");
     co_await Say("tutorial_13_line18");
     co_await Say("tutorial_13_line19", 0);
@@ -155,7 +163,8 @@ Sequence Tutorial::FindTokens() {
     Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f, 0.2f);
     co_await Say("tutorial_13_line5");
     co_await Say("tutorial_13_line6", 0);
-    Spot(vignette->position, 1500, 0.9f, 0.5f);
+    WidenSpot(1500, 0.3f);
+    FadeTo(vignette, 0.9f, 0.5f);
     co_await MoveTo(vignette, tokens.tokenSprite->ScreenPosition(), 0.5f);
     co_await Seconds(0.5f);
 
@@ -186,14 +195,16 @@ Sequence Tutorial::LootThirdLevel() {
     Shade(0.3f, 0.3f);
     co_await SayLines("tutorial_13", 11, 12);
     Speak("tutorial_13_line13", true);
-    Spot(TutorialPlaces::MapButton(), 3800, 0.75f, 0.3f);
+    Spot(TutorialPlaces::MapButton(), kLootSpotWidth, 0.75f, 0.3f);
     co_await GuidedTap(vignette->position, {520, 110});
 
     // The results let go of the trigger once the loot is on show.
     WaitTrigger = true;
     map.QuickLoot();
     Unspot(0.5f);
-    co_await Leave(-500, 0.3f);
+    FlyTo(-500, 0.5f);
+    FadeTo(fader, 0, 0.5f);
+    co_await Seconds(0.3f);
     clickBlocker->collider.enabled = false;
     co_await While([] { return WaitTrigger && StateManager::ScreenState == ScreenState::LevelDetails; });
 

@@ -50,10 +50,10 @@ Sequence Tutorial::OpenInTheDark(float wait, float fairyY) {
     co_await Seconds(0.5f);
 }
 
-Sequence Tutorial::OpenOverTheScreen(float shade) {
+Sequence Tutorial::OpenOverTheScreen(float shade, float shadeSeconds) {
     FadeTo(fader, 1, 0.1f);
     FlyIn(-100);
-    Shade(shade, 0.5f);
+    Shade(shade, shadeSeconds);
     co_await Seconds(0.5f);
 }
 
@@ -172,12 +172,13 @@ void Tutorial::Unspot(float seconds) {
     FadeTo(vignette, 0, seconds);
 }
 
+/// The ring fades out from the colour's own alpha, so a faint colour makes a faint ring.
 Tween Tutorial::Pulse(Vec2 at, Color color, float seconds) {
     Tweens::Kill(highlight);
     highlight->position = at;
     highlight->SetScale(1);
     highlight->color = color;
-    return Fade(highlight, 1, 0, seconds);
+    return FadeTo(highlight, 0, seconds);
 }
 
 void Tutorial::SpotLobbyButton(std::string_view button, float alpha) {

@@ -2,6 +2,7 @@
 
 #include "tutorial/Tutorial.h"
 
+#include "app/Boot.h"
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
 #include "app/lobby/UI_MainScreen.h"
@@ -87,7 +88,7 @@ Sequence Tutorial::_Tut_06_TreasureChest() {
 
     UI_ShopPopup::Instance->ShowTutorial_06_OpenGoldChest(true);
     Speak("tutorial_06_line5", true);
-    co_await GuidedTap(vignette->position, {500, 120});
+    co_await GuidedTap(vignette->position, {500, Boot::IsiPhoneX ? 160.0f : 80.0f});
     UI_ShopPopup::Instance->ShowTutorial_06_OpenGoldChest(false);
     UI_ShopPopup::Instance->OnChestClicked();
     co_await Leave(-500, 0.7f);
@@ -146,7 +147,7 @@ Sequence Tutorial::_Tut_10_StallUpgrade() {
     co_await Say("tutorial_10_line1");
 
     Speak("tutorial_10_line2", true);
-    Spot(PlaceOf("StallPopup/GoToUpgradeButton"), 2300, 0.7f, 0.2f);
+    Spot(PlaceOf("StallPopup/GoToUpgradeButton"), 2300, 0.7f, 0.2f, 0.5f);
     co_await GuidedTap(vignette->position, {550, 120});
     UI_StorePopup::Instance->OnGoToUpgradeClicked();
     Unspot(0.2f);
@@ -163,7 +164,7 @@ Sequence Tutorial::_Tut_10_StallUpgrade() {
 
     Speak("tutorial_10_line6", true);
     Spot(PlaceOf("StallPopup/UpgradeButton"), 2200, 0.8f, 0.2f);
-    co_await GuidedTap(vignette->position, {550, 120});
+    co_await GuidedTap(vignette->position + Vec2(20, 0), {550, 120});
     UI_StorePopup::Instance->OnUpgradeClicked();
     FlyTo(-500, 0.5f);
     FadeTo(fader, 0, 0.2f);

@@ -56,6 +56,9 @@ TEST_F(Drive, FailsNamingTheLineAndTheCause) {
         {"until gone cover", "after 120 s Screen/cover still shows"},
         {"expect label free Stop", R"(is "Go on", not "Stop")"},
         {"expect gone free", "Screen/free shows"},
+        {"expect alpha faded 1", R"(Screen/faded's alpha is "0.00", not "1.00")"},
+        {"expect alpha hidden 0", "Screen/hidden is hidden"},
+        {"expect scale free 2", R"(Screen/free's scale is "1.00", not "2.00")"},
         {"expect state Shop", R"(not "Shop")"},
         {"expect log anything", "nothing like that was logged"},
         {"tap", "usage: tap NODE; tap X Y"},
@@ -91,6 +94,8 @@ TEST_F(Drive, PrintsBareValuesAndKeepsDataAcrossLaunches) {
         start screen.xml
         tap caption
         expect label Screen/free/caption "Go on"
+        expect alpha faded 0
+        expect alpha away 1
         print labels
         print buttons
         kill

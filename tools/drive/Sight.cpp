@@ -104,6 +104,13 @@ Ref<Node> ShownNode(const std::string& query) {
     return reachable != nodes.rend() ? *reachable : nodes.back();
 }
 
+Ref<Node> PresentNode(const std::string& query) {
+    if (!ShownNodes(query).empty()) return ShownNode(query);
+    const std::vector<Ref<Node>> nodes = Matches(query, true);
+    if (nodes.empty()) throw Failure(ExplainAbsence(query));
+    return nodes.back();
+}
+
 /// The node's path from the last step that is named `first`.
 std::string TailFrom(const Node& node, const std::string& first) {
     const std::vector<std::string> steps = Split(node.Path(), '/');

@@ -17,6 +17,9 @@ bool IsShown(const Node& node);
 std::vector<Ref<Node>> ShownNodes(const std::string& query);
 /// The one of those that a player would take it to mean: the last that is not covered. Fails if none shows.
 Ref<Node> ShownNode(const std::string& query);
+/// As that, but a node that is only transparent or out of view will do when none shows: one that has faded out is
+/// still there to be checked.
+Ref<Node> PresentNode(const std::string& query);
 /// Why a query finds nothing that shows.
 std::string ExplainAbsence(const std::string& query);
 

@@ -153,8 +153,13 @@ void ExpectImage(const Arguments& a) {
 }
 
 void ExpectAlpha(const Arguments& a) {
-    const Ref<Node> node = ShownNode(a[0]);
+    const Ref<Node> node = PresentNode(a[0]);
     ExpectEqual(node->Path() + "'s alpha", fmt::format("{:.2f}", node->Alpha()), fmt::format("{:.2f}", ToNumber(a[1])));
+}
+
+void ExpectScale(const Arguments& a) {
+    const Ref<Node> node = PresentNode(a[0]);
+    ExpectEqual(node->Path() + "'s scale", fmt::format("{:.2f}", node->scale.x), fmt::format("{:.2f}", ToNumber(a[1])));
 }
 
 void ExpectAt(const Arguments& a) {
@@ -181,7 +186,10 @@ const CommandSet commands{
     {"expect countdown NODE SECONDS", Runs::InGame, ExpectCountdown,
      "the label, or the first in the node, counts down from no more than so many seconds"},
     {"expect image NODE NAME", Runs::InGame, ExpectImage, "the sprite shows the picture of this name"},
-    {"expect alpha NODE VALUE", Runs::InGame, ExpectAlpha, "the node's own alpha, to two places"},
+    {"expect alpha NODE VALUE", Runs::InGame, ExpectAlpha,
+     "the node's own alpha, to two places; it may have faded out"},
+    {"expect scale NODE VALUE", Runs::InGame, ExpectScale,
+     "the node's own scale across, to two places; it may have faded out"},
     {"expect at NODE X Y", Runs::InGame, ExpectAt, "the node stands there, in units from the centre with y up"},
     {"expect labels fit [NODE]", Runs::InGame, ExpectLabelsFit,
      "no label leaves its box or the screen, shrinks too far or lacks a glyph"},
