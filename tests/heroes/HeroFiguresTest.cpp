@@ -209,6 +209,32 @@ TEST_F(HeroFigures, TheDetailsRibbonIsShadedForLightHeroesAndItsStripeAndOutline
     }
 }
 
+TEST_F(HeroFigures, ADarkHerosDetailsStandInItsOwnBoxAndTheEvolveCaptionTurnsWithTheLevelCap) {
+    UserProfile::UpgradeHeroStars(kLockedPurple);
+    UserProfile::UpgradeHeroMultipleLevels(kLockedPurple, 30);
+    UserProfile::UpgradeHeroStars(kLockedDarkHero);
+    ASSERT_TRUE(HeroDB::GetData(kLockedPurple)->IsLevelMaxed());
+    ASSERT_FALSE(HeroDB::GetData(kLockedDarkHero)->IsLevelMaxed());
+    const Ref<Node> details = Layout::Instantiate("Prefabs/Details/HeroDetails", Scenes::Current());
+    Application::Step();
+    const Ref<Label> evolve = details->Child<Label>("EvolveButton/caption");
+    const Ref<Label> levelUp = details->Child<Label>("LevelUpButton/caption");
+    const Color idleFace = evolve->color, idleOutline = evolve->outlineColor;
+    ASSERT_NE(idleOutline, levelUp->outlineColor) << "the layout's idle caption must differ from the level-up's";
+
+    for (const int index : {kLockedDarkHero, kLockedPurple, 0}) {
+        const HeroPtr hero = HeroDB::GetData(index);
+        UI_CharacterInfo::Data = hero;
+        details->Require<UI_CharacterInfo>()->UpdateStats();
+
+        const Ref<Sprite> frame = details->Child<Sprite>("BG");
+        EXPECT_EQ(frame->SpriteName(), hero->IsDark ? "HeroBoxDark" : "StoneBGframe") << "hero " << index;
+        const bool atCap = hero->IsLevelMaxed();
+        ExpectNear(evolve->color, atCap ? levelUp->color : idleFace);
+        ExpectNear(evolve->outlineColor, atCap ? levelUp->outlineColor : idleOutline);
+    }
+}
+
 TEST_F(HeroFigures, TheFireGlowBurnsBehindEveryHeroThatIsUnlockedOrReadyAndTheDetailsShadowIsFaint) {
     UserProfile::AddFigurines(kLockedPurple, 40, false);
     UserProfile::AddFigurines(kLockedDarkHero + 1, 200, false);
