@@ -216,12 +216,13 @@ void UI_ArenaResultsPopup::ShowBottomPrizes(bool includeXP) {
         prizes.push_back(prize);
         icons.push_back(label->Parent());
     }
+    // The panel makes room for the row even when the battle picked nothing up.
+    ResizeTo(background, {background->Width(), 260}, 0.2f);
+    FadeTo(bottomRow, 1, 0.4f);
     if (prizes.empty()) return;
 
     UserProfile::ClaimPrizes(prizes);
     Core::ArrayArray(icons, 100);
-    ResizeTo(background, {background->Width(), 260}, 0.2f);
-    FadeTo(bottomRow, 1, 0.4f);
     bottomPrizes = Run(FlashInTurn(icons));
 }
 

@@ -61,7 +61,8 @@ void UI_Store::InitStore(StorePtr data, Ref<UI_StoreButton> button) {
         icon->ShowAtNativeSize(TownRules::BubbleSprite(*Data));
     ProgressBar->SetSprite(TownRules::ProgressBarSprite(Data->TileType()));
     TimerBG->color = ColorList::GetFontColor(Data->TileType(), 0.8f);
-    StarProgressBG->SetWidth(starWidth * (UserProfile::IsDarkModeUnlocked() ? 6 : 5));
+    // Room for six stars once the dark campaign is open, five before.
+    StarProgressBG->SetWidth(UserProfile::IsDarkModeUnlocked() ? 216 : 180);
     PaintEvoButton();
     UpdateUIDarkness();
     UpdateStallNameLabels();
@@ -84,14 +85,16 @@ bool UI_Store::IsSelected() const {
 void UI_Store::PaintEvoButton() {
     const Color face = ColorList::GetFontColor(Data->TileType());
     const Color secondary = ColorList::GetSecondaryColor(Data->TileType());
+    const Color volume = (secondary + face + Color::White) / 3;
     EvoButton->Child("face")->color = face;
-    EvoButton->Child("shadow")->color = (secondary + face + Color::White) / 3;
+    EvoButton->Child("shadow")->color = volume;
     EvoButton->Child<Sprite>("icon")->SetSprite(ToString(Data->EvoDrop()));
     EvoButtonNode->Child("EvoButtonGlow")->color = face.WithAlpha(0.3f);
 
     const Ref<Label> caption = EvoButton->Child<Label>("CollectEvoLabels");
     caption->color = (Color::White * 4 + face) / 5;
     caption->outlineColor = secondary;
+    caption->shadowColor = volume;
 }
 
 void UI_Store::UpdateUIDarkness() {

@@ -6,6 +6,7 @@
 #include "heroes/collection/UI_MiniHeroWidget.h"
 #include "heroes/details/UI_CharacterInfo.h"
 #include "heroes/details/UI_HeroUnlockPopup.h"
+#include "heroes/details/UI_LevelUp.h"
 #include "profile/ProfileFixture.h"
 
 #include <set>
@@ -144,6 +145,49 @@ TEST_F(HeroFigures, TheUnlockCountsSlashIsInTheHerosIdleShade) {
                           ColorList::GetIdleString(hero->TileType, true), hero->FigCost()));
 }
 
+TEST_F(HeroFigures, TheUnlockTintsTheLevelTheFigurinesPlateAndTheTipInTheHerosShades) {
+    const HeroPtr hero = HeroDB::GetData(kLockedRed);
+    const Color font = ColorList::GetFontColor(hero->TileType), idle = ColorList::GetIdleColor(hero->TileType);
+    UI_HeroUnlockPopup::Data = hero;
+    UI_HeroUnlockPopup::FigurinesLeft = 2;
+    const Ref<Node> popup = Layout::Instantiate("UI/Popups/HeroUnlockPopup", Scenes::Current());
+    Application::Step();
+
+    const Ref<Label> level = popup->Child<Label>("levelNameLabels");
+    ExpectNear(level->color, (idle + Color::White) / 2);
+    ExpectNear(level->shadowColor, (idle + Color::Black) / 2);
+    EXPECT_NE(level->shadow, Vec2()) << "the level's shade must show";
+    ExpectNear(popup->Child("figurineBG")->color, font.WithAlpha(0.7f));
+    ExpectNear(popup->Child("figurineCollectLabel")->color, font);
+}
+
+TEST_F(HeroFigures, TheLevelUpHaloIsTheHighlightAndOnlyADarkHeroByMoonlightStandsInItsFire) {
+    UserProfile::UpgradeHeroStars(kLockedDarkHero);
+    struct Case {
+        int hero;
+        bool moonlit;
+    };
+    for (const Case c : {Case{0, false}, Case{kLockedDarkHero, false}, Case{0, true}, Case{kLockedDarkHero, true}}) {
+        if (c.moonlit) UserProfile::SetTutorialMomentState(Enums::TutorialMoment::DarkModeIntro);
+        const HeroPtr hero = HeroDB::GetData(c.hero);
+        UI_CharacterInfo::SelectedHero = c.hero;
+        const Ref<Node> popup = Layout::Instantiate("UI/Popups/LevelUpPopup", Scenes::Current());
+        Application::Step();
+
+        const std::string which = fmt::format("hero {}, dark mode {}", c.hero, c.moonlit ? "open" : "locked");
+        ExpectNear(popup->Child("HeroGlow")->color, ColorList::GetHighlightColor(hero->TileType, 0.15f));
+        const bool fire = hero->IsDark && c.moonlit;
+        EXPECT_EQ(popup->Child("darkGlowFire")->IsActive(), fire) << which;
+        EXPECT_EQ(popup->Child("darkGlow")->IsActive(), fire) << which;
+        if (fire) {
+            ExpectNear(popup->Child("darkGlowFire")->color, ColorList::GetFontColor(hero->TileType, 0.3f));
+            ExpectNear(popup->Child("darkGlow")->color, ColorList::GetHighlightColor(hero->TileType));
+        }
+        popup->Destroy();
+        Application::Step();
+    }
+}
+
 TEST_F(HeroFigures, TheDetailsRibbonIsShadedForLightHeroesAndItsStripeAndOutlineFollowItsWidth) {
     UserProfile::UpgradeHeroStars(kLockedPurple);
     UserProfile::UpgradeHeroStars(kLockedDarkHero);
@@ -162,6 +206,32 @@ TEST_F(HeroFigures, TheDetailsRibbonIsShadedForLightHeroesAndItsStripeAndOutline
         EXPECT_EQ(stripe->Width(), ribbon->Width() - 34 - 4);
         EXPECT_EQ(outline->IsActive(), hero->IsDark);
         if (hero->IsDark) EXPECT_EQ(outline->Width(), stripe->Width() + 3);
+    }
+}
+
+TEST_F(HeroFigures, ADarkHerosDetailsStandInItsOwnBoxAndTheEvolveCaptionTurnsWithTheLevelCap) {
+    UserProfile::UpgradeHeroStars(kLockedPurple);
+    UserProfile::UpgradeHeroMultipleLevels(kLockedPurple, 30);
+    UserProfile::UpgradeHeroStars(kLockedDarkHero);
+    ASSERT_TRUE(HeroDB::GetData(kLockedPurple)->IsLevelMaxed());
+    ASSERT_FALSE(HeroDB::GetData(kLockedDarkHero)->IsLevelMaxed());
+    const Ref<Node> details = Layout::Instantiate("Prefabs/Details/HeroDetails", Scenes::Current());
+    Application::Step();
+    const Ref<Label> evolve = details->Child<Label>("EvolveButton/caption");
+    const Ref<Label> levelUp = details->Child<Label>("LevelUpButton/caption");
+    const Color idleFace = evolve->color, idleOutline = evolve->outlineColor;
+    ASSERT_NE(idleOutline, levelUp->outlineColor) << "the layout's idle caption must differ from the level-up's";
+
+    for (const int index : {kLockedDarkHero, kLockedPurple, 0}) {
+        const HeroPtr hero = HeroDB::GetData(index);
+        UI_CharacterInfo::Data = hero;
+        details->Require<UI_CharacterInfo>()->UpdateStats();
+
+        const Ref<Sprite> frame = details->Child<Sprite>("BG");
+        EXPECT_EQ(frame->SpriteName(), hero->IsDark ? "HeroBoxDark" : "StoneBGframe") << "hero " << index;
+        const bool atCap = hero->IsLevelMaxed();
+        ExpectNear(evolve->color, atCap ? levelUp->color : idleFace);
+        ExpectNear(evolve->outlineColor, atCap ? levelUp->outlineColor : idleOutline);
     }
 }
 

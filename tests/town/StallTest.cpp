@@ -1,5 +1,6 @@
 #include "app/LobbyFixture.h"
 #include "data/ColorList.h"
+#include "profile/UserProfile.h"
 #include "town/UI_Store.h"
 
 namespace {
@@ -23,6 +24,25 @@ TEST_F(Stall, ABubbleCountReadyToOpenTakesItsTilesColours) {
         // As the layout has them.
         EXPECT_EQ(other->color, Color::White) << name;
         EXPECT_EQ(other->outlineColor, Label::kInk) << name;
+    }
+}
+
+TEST_F(Stall, TheEvolutionCaptionSitsOnItsVolumesShadeAndTheStarBarHasRoomForEveryStar) {
+    for (const char* start : {"fresh-no-tutorial", "late-game"}) {
+        OpenLobby(StartingProfile(start));
+        const bool dark = UserProfile::IsDarkModeUnlocked();
+        EXPECT_EQ(dark, std::string_view(start) == "late-game");
+        int unlocked = 0;
+        for (const Ref<UI_Store>& stall : Scenes::Current().GetAll<UI_Store>()) {
+            if (!stall->Data || stall->Data->IsLocked()) continue;
+            ++unlocked;
+            const Ref<Node> button = stall->GetNode().Child("EvoButton");
+            const Ref<Label> caption = button->Child<Label>("CollectEvoLabels");
+            EXPECT_EQ(caption->shadowColor, button->Child("shadow")->color) << stall->GetNode().name;
+            EXPECT_NE(caption->shadow, Vec2()) << "the shade must show";
+            EXPECT_EQ(stall->GetNode().Child("StarProgressBG")->Width(), dark ? 216 : 180) << start;
+        }
+        EXPECT_GT(unlocked, 0) << start;
     }
 }
 

@@ -77,6 +77,7 @@ private:
     Ref<Node> BossTitleNode = Child("BossTitleNode");
     Ref<Node> WaveHudNode = Child("WaveHudNode");
     Ref<Label> WaveHudLabels = Child<Label>("WaveHudLabels");
+    Ref<Node> WaveHudPill = Child("WaveHudPill");
     Ref<Node> DarkIcon = Child("DarkIcon");
     Ref<Node> FeedbackLabel = Child("FeedbackLabel");
     Ref<Node> ShuffleFader = Child("ShuffleFader");

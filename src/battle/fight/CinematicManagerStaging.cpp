@@ -81,6 +81,7 @@ void CinematicManager::DressForDarkBattle() {
     WaveHudLabels->color = ColorList::DarkGoldFontColor;
     WaveHudLabels->shadow = {0, -kDarkCounterShade};
     WaveHudLabels->shadowColor = Color::Grey;
+    WaveHudPill->SetActive(false);
     DarkIcon->SetActive(true);
 }
 

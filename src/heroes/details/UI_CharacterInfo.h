@@ -75,6 +75,8 @@ private:
     Ref<Node> RibbonStripe = Child("RibbonStripe");
     Ref<Node> RibbonOutline = Child("RibbonOutline");
     Ref<Sprite> BG = Child<Sprite>("BG");
+    /// The light frame's tint, as the layout gives it; the dark frame is drawn in its own colours.
+    Color bgColor = BG->color;
     Ref<Node> BGborder = Child("BGborder");
     Ref<Node> tierBadges = Child("tierBadges");
     HeroLooks::Figure figure{Child("figure")};
@@ -88,6 +90,10 @@ private:
     Ref<Node> LevelUpButton = Child("LevelUpButton");
     Ref<Node> hand = LevelUpButton->Child("HandScaler");
     Ref<Node> EvolveButton = Child("EvolveButton");
+    Ref<Label> EvolveButtonLabels = EvolveButton->Child<Label>("caption");
+    /// The evolve button's caption on its own purple; beside a maxed level it takes the level-up's colours.
+    Color idleFontColor = EvolveButtonLabels->color;
+    Color idleFontColorSec = EvolveButtonLabels->outlineColor;
     Ref<Node> ArrowUpButton = Child("ArrowUpButton");
     Ref<Node> ArrowDownButton = Child("ArrowDownButton");
     Ref<Node> SkillSwitchButton = Child("SkillSwitchButton");

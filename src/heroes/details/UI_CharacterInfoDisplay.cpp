@@ -74,7 +74,8 @@ void UI_CharacterInfo::ShowFrame() {
     RibbonOutline->color = font.WithAlpha(Data->IsUnlocked() ? 0.9f : 0.6f);
     Child<Label>("ClassTypeLabels")->color = Ribbon->color;
 
-    BG->SetSprite(dark ? "StoneBGframeDark" : "StoneBGframe");
+    BG->SetSprite(dark ? "HeroBoxDark" : "StoneBGframe");
+    BG->color = dark ? Color::White : bgColor;
     for (const Ref<Sprite>& well : Children<Sprite>("well")) well->SetSprite(dark ? "inset_dark" : "inset");
     Child("stage")->color =
         dark ? ColorList::GetIdleColor(Data->TileType) * Color{0.45f, 0.45f, 0.6f, 1} : (font + Color::White) / 2;
@@ -114,6 +115,8 @@ void UI_CharacterInfo::ShowActions() {
     EvolveButton->SetActive(unlocked && Data->Stars < Data->StarMax);
     EvolveButton->Child<Sprite>("face")->SetSprite(atCap ? "button_green" : "button_purple");
     EvolveButton->Child<Sprite>("shadow")->SetSprite(atCap ? "button_green_shadow" : "button_purple_shadow");
+    EvolveButtonLabels->color = atCap ? LevelUpEvolveLabels->color : idleFontColor;
+    EvolveButtonLabels->outlineColor = atCap ? LevelUpEvolveLabels->outlineColor : idleFontColorSec;
     Child("EvolveButtonHighlight")->SetActive(Data->IsReadyToEvolve());
 }
 

@@ -23,11 +23,16 @@ void Bounce(const Ref<Node>& node) {
 void UI_HeroUnlockPopup::Start() {
     SetTheStage(Data);
     ShowStars(hero->StarStart);
-    Child<Label>("levelNameLabels")->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_level"), hero->Level));
+    const Ref<Label> level = Child<Label>("levelNameLabels");
+    level->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_level"), hero->Level));
     figurine->ShowAtNativeSize("fig_" + hero->Prefix);
 
-    const Color font = ColorList::GetFontColor(hero->TileType);
+    const Color font = ColorList::GetFontColor(hero->TileType), idle = ColorList::GetIdleColor(hero->TileType);
+    level->color = (idle + Color::White) / 2;
+    level->shadowColor = (idle + Color::Black) / 2;
     figurineCollectGlow->color = tokensCollectGlow->color = font;
+    Child("figurineCollectLabel")->color = font;
+    Child("figurineBG")->color = font.WithAlpha(0.7f);
     lockedGlow->color = font.WithAlpha(0.3f);
     Run(AnimateEntrance());
 }

@@ -27,6 +27,7 @@ void UI_LevelUp::OnEnable() {
     IsOn = true;
     Events::Instance->UI_LEVELUP_HERO_SCREEN_LAUNCH();
     SetTheStage(HeroDB::GetData(UI_CharacterInfo::SelectedHero));
+    LightTheGlows();
     ShowStars(hero->Stars);
     level.node->Child<Label>("title")->SetText(LanguageManager::Get(Evolve ? "heroes_levelmax" : "heroes_power"));
 
@@ -39,6 +40,18 @@ void UI_LevelUp::OnEnable() {
 
     PaintRows();
     Run(AnimateLevelUp());
+}
+
+/// A soft halo in the hero's highlight; only a dark hero, by moonlight, also stands in its own glow and fire.
+void UI_LevelUp::LightTheGlows() const {
+    figure.glow->color = ColorList::GetHighlightColor(hero->TileType, 0.15f);
+    const bool moonlit = hero->IsDark && UserProfile::IsDarkModeUnlocked();
+    figure.darkGlow->SetActive(moonlit);
+    figure.darkGlowFire->SetActive(moonlit);
+    if (!moonlit) return;
+    const bool alight = hero->IsUnlocked() || hero->IsReadyToUnlock();
+    figure.darkGlow->color = ColorList::GetHighlightColor(hero->TileType, alight ? 1 : 0.5f);
+    figure.darkGlowFire->color = ColorList::GetFontColor(hero->TileType, alight ? 0.3f : 0);
 }
 
 void UI_LevelUp::WriteNumbers(Ref<Label> Row::*column) const {

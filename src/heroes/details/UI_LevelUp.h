@@ -23,6 +23,7 @@ private:
     void OnDisable() override { IsOn = Evolve = false; }
     void Update() override { SkipAnims |= watching && Input::WentDown(); }
 
+    void LightTheGlows() const;
     void WriteNumbers(Ref<Label> Row::*column) const;
     void UpgradeHero() const;
     void PaintRows() const;

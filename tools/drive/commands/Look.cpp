@@ -169,6 +169,16 @@ void ExpectAt(const Arguments& a) {
                 fmt::format("{:.0f} {:.0f}", ToNumber(a[1]), ToNumber(a[2])));
 }
 
+void ExpectInside(const Arguments& a) {
+    const Ref<Node> inner = ShownNode(a[0]), outer = ShownNode(a[1]);
+    const Rect box = inner->ToScreen().Apply(inner->Box()), room = outer->ToScreen().Apply(outer->Box());
+    const Rect allowed = Rect::Around(room.Centre(), room.Size() + Vec2(2, 2) * kEdgeTolerance);
+    if (allowed.Union(box) != allowed)
+        throw Failure(fmt::format(
+            "{} spans {:.0f} {:.0f} to {:.0f} {:.0f}, outside {}'s {:.0f} {:.0f} to {:.0f} {:.0f}", inner->Path(),
+            box.min.x, box.min.y, box.max.x, box.max.y, outer->Path(), room.min.x, room.min.y, room.max.x, room.max.y));
+}
+
 const CommandSet commands{
     {"shot FILE", Runs::InGame, [](const Arguments& a) { SaveShot(a[0]); }, "save the screen as a PNG file"},
     {"until shown NODE", Runs::InGame, AwaitShown, "run until the node shows"},
@@ -191,6 +201,7 @@ const CommandSet commands{
     {"expect scale NODE VALUE", Runs::InGame, ExpectScale,
      "the node's own scale across, to two places; it may have faded out"},
     {"expect at NODE X Y", Runs::InGame, ExpectAt, "the node stands there, in units from the centre with y up"},
+    {"expect inside NODE OUTER", Runs::InGame, ExpectInside, "the node's box lies within the other's, as drawn"},
     {"expect labels fit [NODE]", Runs::InGame, ExpectLabelsFit,
      "no label leaves its box or the screen, shrinks too far or lacks a glyph"},
 };
