@@ -90,6 +90,27 @@ TEST_F(WorldMap, TheCollectCaptionsPopUpAgainAfterAQuickLoot) {
     for (const Ref<Node>& caption : captions) EXPECT_EQ(caption->scale, Vec2(1, 1));
 }
 
+TEST_F(WorldMap, TheRefreshPricePopsUpWhenWrittenAndOnlyChangesColourWithTheGems) {
+    OpenLateLobby();
+    OpenChapters();
+    const Ref<UI_StarNode> level = ShownNodes().front();
+    level->SelectNode();
+    StateManager::GoTo(ScreenState::LevelDetails, level->MyNodeData);
+    const Ref<Label> prices[] = {Find("refreshButton")->Child<Label>("price"),
+                                 Find("refreshButton2")->Child<Label>("price")};
+    Play(0.05f);
+    for (const Ref<Label>& price : prices) EXPECT_LT(price->scale.x, 0.9f);
+    Play(0.5f);
+    for (const Ref<Label>& price : prices) ASSERT_EQ(price->scale, Vec2(1, 1));
+
+    UserProfile::SetGems(0);
+    Play(0.05f);
+    for (const Ref<Label>& price : prices) {
+        EXPECT_EQ(price->scale, Vec2(1, 1));
+        EXPECT_EQ(price->color, Color::Red);
+    }
+}
+
 TEST_F(WorldMap, AGiftClaimShowsTheDropAsTheProfileHasItWithoutBringingUpCollect) {
     const auto openDetails = [](const Ref<UI_StarNode>& level) {
         level->SelectNode();
