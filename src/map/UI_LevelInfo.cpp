@@ -125,11 +125,13 @@ void UI_LevelInfo::HideFairy() {
     FadeTo(rewardsNode, 1, 1.5f).Ease(Ease::InQuint);
 }
 
+/// A gift claimed with no quick loot behind it ends here too, so the drop is shown as the profile has it.
 void UI_LevelInfo::FinishQuickLoot() {
-    ToggleRaidUI(false);
-    ToggleIngredientBubbles(true);
-    ShowRefreshTimer();
-    if (UI_StarNode::SelectedNode) UI_StarNode::SelectedNode->UpdateNodeStatus(false);
+    const bool dropAvailable = UserProfile::GetCurrentLevelProgress()->DropAvailable;
+    ToggleRaidUI(dropAvailable);
+    if (IsQuickLoot) ToggleIngredientBubbles(!dropAvailable);
+    if (!dropAvailable) ShowRefreshTimer();
+    if (UI_StarNode::SelectedNode) UI_StarNode::SelectedNode->UpdateNodeStatus(dropAvailable);
 }
 
 Sequence UI_LevelInfo::RefreshLoot() {

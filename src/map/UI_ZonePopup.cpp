@@ -106,7 +106,7 @@ void UI_ZonePopup::Subscribe() {
     events.UI_On_ItemPopup.Subscribe(this, &UI_ZonePopup::OnItemDetails);
     events.UI_On_Lobby.Subscribe(this, &UI_ZonePopup::OnLobby);
     ProfileSignals::EnergyChanged.Subscribe(this, &UI_ZonePopup::CheckForEnergyLabelColor);
-    ProfileSignals::GemsChanged.Subscribe(this, &UI_ZonePopup::UpdateRefreshPrice);
+    ProfileSignals::GemsChanged.Subscribe(this, &UI_ZonePopup::CheckForGemLabelColor);
 }
 
 void UI_ZonePopup::ShowCampaign() {

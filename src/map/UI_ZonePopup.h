@@ -133,6 +133,7 @@ private:
     static bool RequireEnergy();
     void CheckForEnergyLabelColor();
     void UpdateRefreshPrice();
+    void CheckForGemLabelColor();
     void OnLootClicked();
     void RefreshLoot();
     void RefreshLootSecondary();

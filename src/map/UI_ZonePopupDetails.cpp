@@ -43,6 +43,13 @@ bool IsVisitFromElsewhere() {
            origin == ScreenState::Arena;
 }
 
+/// Switched off and on, so that the entrance the layout gives it plays again.
+void ReplayEntrances(const Ref<Node>& node) {
+    node->SetActive(false);
+    node->SetActive(true);
+    for (const Ref<PropertyTween>& entrance : node->GetAll<PropertyTween>()) entrance->Restart();
+}
+
 } // namespace
 
 void UI_ZonePopup::OnLevelDetails(bool on, LevelNodePtr nodedata) {
@@ -120,11 +127,17 @@ void UI_ZonePopup::CheckForEnergyLabelColor() {
 
 void UI_ZonePopup::UpdateRefreshPrice() {
     if (!InLevelDetails()) return;
-    const int price = Tuning::GetRefreshLootCost();
     for (const Ref<Label>& label : gemCostLabels) {
-        label->SetText(std::to_string(price));
-        label->color = UserProfile::Gems() < price ? Color::Red : ColorList::GemFontColor;
+        label->SetText(std::to_string(Tuning::GetRefreshLootCost()));
+        ReplayEntrances(label);
     }
+    CheckForGemLabelColor();
+}
+
+void UI_ZonePopup::CheckForGemLabelColor() {
+    if (!InLevelDetails()) return;
+    const bool affordable = UserProfile::Gems() >= Tuning::GetRefreshLootCost();
+    for (const Ref<Label>& label : gemCostLabels) label->color = affordable ? ColorList::GemFontColor : Color::Red;
 }
 
 /// A level with three stars is looted; any other is fought.
@@ -258,11 +271,7 @@ void UI_ZonePopup::FinishQuickLootOtherStore() {
     Events::Instance->UI_QUICKLOOT_REFRESH();
     if (StoreManager::Instance) StoreManager::Instance->RefreshAllStatus();
     if (UI_TeamPopup::Instance) UI_TeamPopup::Instance->RefreshAllStatus(false);
-    for (const Ref<Node>& labels : {doneLabelsObj, refreshLabelsObj}) {
-        labels->SetActive(false);
-        labels->SetActive(true);
-        for (const Ref<PropertyTween>& entrance : labels->GetAll<PropertyTween>()) entrance->Restart();
-    }
+    for (const Ref<Node>& labels : {doneLabelsObj, refreshLabelsObj}) ReplayEntrances(labels);
 }
 
 void UI_ZonePopup::RefreshLoot() {

@@ -61,10 +61,12 @@ void StoreManager::Setup() {
     _selectedStore = Stores[autoscroll];
     if (!IsRaining) Stores[std::min(autoscroll, kLastDogStall)]->storeWidget->ShowDog();
 
-    // Gliding there would load the scenery of every region on the way.
-    storeCenterer->JumpTo(_selectedStore);
     storeCenterer->centred.Subscribe(this, &StoreManager::OnStoreCentered);
-    storeScroll->arrived.Subscribe(this, [this] { OnStoreCentered(storeCenterer->Centred()); });
+    storeScroll->arrived.Subscribe(this, [this] {
+        if (std::exchange(glidingIn, false))
+            for (const Ref<UI_Store>& stall : Stores) stall->GetNode().SetAlpha(1);
+        OnStoreCentered(storeCenterer->Centred());
+    });
     Run(SelectStartingStore(autoscroll));
     if (UserProfile::IsDarkModeTutorialized()) storeScroll->dragStarted.Subscribe(this, &StoreManager::DragStarted);
 
@@ -135,7 +137,11 @@ void StoreManager::SelectStore(int index) {
     if (index >= 0 && index < std::ssize(Stores)) storeCenterer->CenterOn(Stores[index]);
 }
 
+/// The town glides there from its first stall, under the logo that still covers the lobby. The stalls between are
+/// not drawn on the way, or the scenery of every region passed would be read in, a frame apart.
 Sequence StoreManager::SelectStartingStore(int index) {
+    glidingIn = true;
+    for (int i = 1; i < index; ++i) Stores[i]->GetNode().SetAlpha(0);
     co_await NextFrame();
     co_await NextFrame();
     trayDots->SelectDot(index);

@@ -100,4 +100,6 @@ private:
     bool _rainStatus = false;
     /// The splashes are following the street as it slides in.
     bool animating = false;
+    /// On the way to the starting stall, leaving undrawn those between it and the first.
+    bool glidingIn = false;
 };

@@ -11,6 +11,7 @@
 #include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
+#include "fx/results/UI_ResultsPopup.h"
 #include "town/UI_Store.h"
 
 namespace {
@@ -171,6 +172,25 @@ TEST_F(Lobby, TheDailyButtonsBackgroundAloneWidensForItsSecondCaption) {
     EXPECT_EQ(shadow->Width(), shadowWidth + 102);
     EXPECT_EQ(caption->Width(), captionWidth);
     EXPECT_EQ(button->Width(), buttonWidth);
+}
+
+TEST_F(Lobby, TheDailyChestOpensOnlyOnceItsButtonShows) {
+    OpenLobby(StartingProfile("late-game"));
+    StateManager::GoTo(Enums::ScreenState::Daily);
+    Play(2 * Time::Delta);
+    ASSERT_TRUE(UI_DailyPopup::Instance);
+    const Vec2 button = UI_DailyPopup::Instance->GetNode().Child("openButton")->ScreenPosition();
+    const auto tap = [button] {
+        Input::FeedPress(button);
+        Input::FeedRelease(button);
+        Play(0.5f);
+    };
+    // Before the light and dark chests are even offered.
+    tap();
+    EXPECT_FALSE(UI_ResultsPopup::Instance);
+    Play(1);
+    tap();
+    EXPECT_TRUE(UI_ResultsPopup::Instance);
 }
 
 TEST_F(Lobby, TheDimmersHalvesMeetBelowTheCentre) {

@@ -3,6 +3,7 @@
 #include "app/LobbyFixture.h"
 #include "app/lobby/IdleLobby.h"
 #include "arena/UI_ArenaPopup.h"
+#include "data/ColorList.h"
 #include "data/Events.h"
 #include "data/LanguageManager.h"
 #include "data/tables/ArenaDB.h"
@@ -274,6 +275,23 @@ TEST_F(Prompts, TokensAreSoldOnceAndNotOnCancel) {
         Play(1);
         EXPECT_EQ(retries, sales) << button;
         EXPECT_FALSE(Prompt().IsOn());
+    }
+}
+
+TEST_F(Prompts, ATitleTakesItsKindsFontColourOutlinedInItsIdleColour) {
+    const struct {
+        void (*launch)();
+        Enums::TileType tile;
+    } kinds[] = {{[] { Prompt().LaunchOutOfGems(); }, Enums::TileType::Purple},
+                 {OfferEvos, HeroDB::GetData(0)->TileType}};
+    for (const auto& [launch, tile] : kinds) {
+        launch();
+        Play(0.6f);
+        const Ref<Label> title = Prompt().GetNode().Child<Label>("title");
+        EXPECT_EQ(title->color, ColorList::GetFontColor(tile)) << ToString(tile);
+        EXPECT_EQ(title->outlineColor, ColorList::GetIdleColor(tile)) << ToString(tile);
+        Prompt().OnAndroidBack();
+        Play(0.6f);
     }
 }
 

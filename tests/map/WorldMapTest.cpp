@@ -90,27 +90,62 @@ TEST_F(WorldMap, TheCollectCaptionsPopUpAgainAfterAQuickLoot) {
     for (const Ref<Node>& caption : captions) EXPECT_EQ(caption->scale, Vec2(1, 1));
 }
 
-TEST_F(WorldMap, AGiftClaimAfterAQuickLootShowsTheDropTakenWithoutTheCollectButton) {
+TEST_F(WorldMap, TheRefreshPricePopsUpWhenWrittenAndOnlyChangesColourWithTheGems) {
     OpenLateLobby();
     OpenChapters();
-    const std::vector<Ref<UI_StarNode>> nodes = ShownNodes();
-    const auto level = std::ranges::find_if(nodes, [](const Ref<UI_StarNode>& node) {
-        return node->MyNodeData->IsUnlocked() && node->MyNodeData->IsDropAvailable;
-    });
-    ASSERT_NE(level, nodes.end());
-    (*level)->SelectNode();
-    StateManager::GoTo(ScreenState::LevelDetails, (*level)->MyNodeData);
-    Play(1);
-    const Ref<Node> loot = Find("lootButtonNode"), refresh = Find("refreshButtonNode");
-    ASSERT_EQ(loot->Alpha(), 1);
-    UI_ZonePopup::Instance->FinishQuickLootOtherStore();
+    const Ref<UI_StarNode> level = ShownNodes().front();
+    level->SelectNode();
+    StateManager::GoTo(ScreenState::LevelDetails, level->MyNodeData);
+    const Ref<Label> prices[] = {Find("refreshButton")->Child<Label>("price"),
+                                 Find("refreshButton2")->Child<Label>("price")};
+    Play(0.05f);
+    for (const Ref<Label>& price : prices) EXPECT_LT(price->scale.x, 0.9f);
     Play(0.5f);
-    EXPECT_FALSE((*level)->MyNodeData->IsDropAvailable);
-    EXPECT_EQ(loot->Alpha(), 0);
-    EXPECT_EQ(refresh->Alpha(), 1);
-    EXPECT_TRUE(Find("dropCheckmark")->IsActiveInTree());
-    EXPECT_EQ(Find("collectButtonNode")->Alpha(), 0);
-    EXPECT_EQ(Find("backButton")->Alpha(), 1);
+    for (const Ref<Label>& price : prices) ASSERT_EQ(price->scale, Vec2(1, 1));
+
+    UserProfile::SetGems(0);
+    Play(0.05f);
+    for (const Ref<Label>& price : prices) {
+        EXPECT_EQ(price->scale, Vec2(1, 1));
+        EXPECT_EQ(price->color, Color::Red);
+    }
+}
+
+TEST_F(WorldMap, AGiftClaimShowsTheDropAsTheProfileHasItWithoutBringingUpCollect) {
+    const auto openDetails = [](const Ref<UI_StarNode>& level) {
+        level->SelectNode();
+        StateManager::GoTo(ScreenState::LevelDetails, level->MyNodeData);
+        Play(1);
+    };
+    for (const bool looted : {true, false}) {
+        OpenLateLobby();
+        OpenChapters();
+        const std::vector<Ref<UI_StarNode>> nodes = ShownNodes();
+        const auto level = std::ranges::find_if(nodes, [](const Ref<UI_StarNode>& node) {
+            return node->MyNodeData->StarProgress == 3 && node->MyNodeData->IsDropAvailable;
+        });
+        ASSERT_NE(level, nodes.end());
+        openDetails(*level);
+        if (looted) {
+            Find("raidButton")->clicked.Raise();
+            Play(2);
+            Input::FeedPress({});
+            Input::FeedRelease({});
+            Play(3);
+            ASSERT_EQ(Find("collectButtonNode")->Alpha(), 1);
+            StateManager::GoTo(ScreenState::Levels);
+            Play(1);
+            openDetails(*level);
+        }
+        UI_ZonePopup::Instance->FinishQuickLootOtherStore();
+        Play(0.5f);
+        EXPECT_EQ((*level)->MyNodeData->IsDropAvailable, !looted) << looted;
+        EXPECT_EQ(Find("lootButtonNode")->Alpha(), looted ? 0 : 1) << looted;
+        EXPECT_EQ(Find("refreshButtonNode")->Alpha(), looted ? 1 : 0) << looted;
+        EXPECT_EQ(Find("dropCheckmark")->IsActiveInTree(), looted) << looted;
+        EXPECT_EQ(Find("collectButtonNode")->Alpha(), 0) << looted;
+        EXPECT_EQ(Find("backButton")->Alpha(), 1) << looted;
+    }
 }
 
 TEST_F(WorldMap, TheCurrentLanguageIsMarkedBelowItsButtonAndFarScriptsAreLarger) {

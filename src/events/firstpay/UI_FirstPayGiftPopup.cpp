@@ -3,7 +3,6 @@
 #include "app/GeneralManager.h"
 #include "data/Core.h"
 #include "data/Events.h"
-#include "data/LanguageManager.h"
 #include "events/firstpay/Gorvenne_FirstPayDB.h"
 #include "events/packs/PackHeadline.h"
 #include "profile/UserProfile.h"
@@ -25,7 +24,6 @@ void UI_FirstPayGiftPopup::InitData() {
     const bool hasPaid = UserProfile::TotalPay() > 0;
     getButton->SetActive(hasPaid);
     goGemsButton->SetActive(!hasPaid);
-    if (hasPaid) tipLabel->SetText(LanguageManager::Get("firstpay_thanks"));
 
     for (const GiftItem& item : Gorvenne_FirstPayDB::Table().Entry(Gorvenne_FirstPayDB::kGiftID).reward) {
         if (item.Kind() == ItemType::Figurine && item.bindID >= 0) headline->Show(item);

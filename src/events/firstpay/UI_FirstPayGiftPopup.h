@@ -16,7 +16,6 @@ private:
 
     Ref<PackHeadline> headline = Child<PackHeadline>("headline");
     Ref<Label> goldLabels = Child<Label>("goldLabels");
-    Ref<Label> tipLabel = Child<Label>("tipLabel");
     Ref<Node> goGemsButton = Child("goGemsButton");
     Ref<Node> getButton = Child("getButton");
 };

@@ -67,7 +67,6 @@ void UI_PassPayGiftPopup::ReflashBottom() {
     topPayShowLabel->SetActive(!bought);
     payButton->SetActive(!bought);
     getAllButton->SetActive(bought && anyDue);
-    ownedLabel->SetActive(bought && !anyDue);
 }
 
 Sequence UI_PassPayGiftPopup::SwitchTopIndex(int step) {

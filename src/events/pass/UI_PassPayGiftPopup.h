@@ -42,7 +42,6 @@ private:
     Ref<Node> topStageWidget = Child("topStageWidget");
     Ref<ScrollView> middleWidget = Child<ScrollView>("middleWidget");
     Ref<Node> topPayShowLabel = Child("topPayShowLabel");
-    Ref<Node> ownedLabel = Child("ownedLabel");
     Ref<UI_PassPayPayPopInsider> payFader = Child<UI_PassPayPayPopInsider>("payFader");
     std::vector<Ref<UI_PassPayMiddlePage>> pages;
 

@@ -102,9 +102,8 @@ PromptView& PromptView::Title(std::string text) {
 
 PromptView& PromptView::Title(std::string text, Ink ink) {
     titleLabels->SetText(std::move(text));
-    // Both keep their hue, but are pushed apart so that they stand out on the ribbon.
-    titleLabels->color = Lerp(ink.face, Color::White, 0.3f);
-    titleLabels->outlineColor = Lerp(ink.outline, Label::kInk, 0.7f);
+    titleLabels->color = ink.face;
+    titleLabels->outlineColor = ink.outline;
     return *this;
 }
 

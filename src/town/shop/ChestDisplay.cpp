@@ -36,15 +36,21 @@ std::string ChestDisplay::ChestSprite() const {
 
 void ChestDisplay::ShowRewards() {
     const ChestOffer offer = Offer();
-    Child<Label>("tokens/amount")->SetText(std::to_string(offer.tokens));
-    Child<Label>("ingredients/amount")->SetText(std::to_string(offer.ingredients));
-    Child<Label>("ingredients/kind")->SetText(LanguageManager::Get(dark ? "Material" : "Spice"));
+    ShowCount("figurines", offer.figurines, "Figurine", "chest_figurines");
+    ShowCount("tokens", offer.tokens, "Token", "Tokens");
+    ShowCount("ingredients", offer.ingredients, dark ? "Material" : "Spice", dark ? "Gemstones" : "Spices");
     Child<Sprite>("ingredients/icon")->SetSprite(dark ? "gemstone_01_ruby" : "ingredient_random");
-    Child<Label>("figurines/amount")->SetText(std::to_string(offer.figurines));
     goldPrize->SetActive(offer.gold > 0);
     const Ref<Label> gold = goldPrize->Child<Label>("amount");
     gold->SetText("+" + Core::ConvertIntToAbbreviatedString(offer.gold, false));
     gold->color = dark ? ColorList::DarkGoldFontColor : ColorList::GoldFontColor;
+}
+
+/// The word under a count agrees with it.
+void ChestDisplay::ShowCount(std::string_view prize, int count, std::string_view one, std::string_view many) {
+    const Ref<Node> card = Child(prize);
+    card->Child<Label>("amount")->SetText(std::to_string(count));
+    card->Child<Label>("kind")->SetText(LanguageManager::Get(count == 1 ? one : many));
 }
 
 void ChestDisplay::ShowGemPrice(int price) {
