@@ -131,6 +131,9 @@ OrderedMap<std::string, std::string> Facts() {
         {"stunned", Which(enemies, [](const Enemy& enemy) { return enemy.Active && enemy.IsStunned(); })},
         {"targeted", Which(enemies, [](const Enemy& enemy) { return LevelManager::TargetedEnemy == &enemy; })},
         {"board", ToString(GameManager::GameplayState())},
+        // Picked up in this battle, and not yet paid out.
+        {"gold", std::to_string(BattleStatsProfile::Gold())},
+        {"darkgold", std::to_string(BattleStatsProfile::DarkGold())},
         // The fuse's burn time in seconds, and the strength of its next refill.
         {"fuse", fmt::format("{:g}", Tuning::TimerLength)},
         {"refill", fmt::format("{:g}", Tuning::TimerIncremental)},
