@@ -2,6 +2,7 @@
 
 #include "engine/services/Localization.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Core {
@@ -16,11 +17,10 @@ std::string ConvertIntToAbbreviatedString(int number, bool showDecimal) {
     if (number < kThousand) return std::to_string(number);
     const auto [unit, suffix] = number < kMillion ? std::pair(kThousand, 'K') : std::pair(kMillion, 'M');
     if (!showDecimal) return fmt::format("{}{}", number / unit, suffix);
-    // Counted in whole tenths, so that a half is exactly one: it goes to the even neighbour.
-    const int tenth = unit / 10;
-    const int rest = number % tenth;
-    int tenths = number / tenth;
-    if (2 * rest > tenth || (2 * rest == tenth && tenths % 2 == 1)) ++tenths;
+    // The share is a float, as all balance arithmetic is, and its tenths are rounded from the value it holds: 1150 is
+    // 1.1499999 thousands, "1.1K". Ten times a float is exact as a double, so a true half still goes to the even side.
+    const float share = static_cast<float>(number) / static_cast<float>(unit);
+    const auto tenths = static_cast<std::int64_t>(std::rint(static_cast<double>(share) * 10));
     return fmt::format("{}.{}{}", tenths / 10, tenths % 10, suffix);
 }
 

@@ -19,10 +19,12 @@ std::string HeroPrefix(int index) {
     return hero->Prefix;
 }
 
-GiftLook KeyLook(int grade, bool dark) {
-    constexpr std::array kNames{"Key", "GemKey", "SuperGemKey"};
+/// Named after its kind, a light one offered as dark after its dark twin. A dark kind keeps its own name: there is no
+/// "DarkDarkKey".
+GiftLook KeyLook(int grade, ItemType kind, bool dark) {
+    const std::string name = ToString(kind);
     return Look(grade == 0 ? Icon::Plain : Icon::Random, fmt::format("key_0{}_bold{}", grade, dark ? "_dark" : ""),
-                fmt::format("{}{}", dark ? "Dark" : "", kNames.at(grade)));
+                dark && !name.starts_with("Dark") ? "Dark" + name : name);
 }
 
 } // namespace
@@ -48,11 +50,11 @@ std::optional<GiftLook> GiftLook::Of(const GiftItem& item) {
     case ItemType::Spice:
     case ItemType::Material: return Look(Icon::Random, "ingredient_random", "Spices");
     case ItemType::Key:
-    case ItemType::DarkKey: return KeyLook(0, dark);
+    case ItemType::DarkKey: return KeyLook(0, item.Kind(), dark);
     case ItemType::GemKey:
-    case ItemType::DarkGemKey: return KeyLook(1, dark);
+    case ItemType::DarkGemKey: return KeyLook(1, item.Kind(), dark);
     case ItemType::SuperGemKey:
-    case ItemType::DarkSuperGemKey: return KeyLook(2, dark);
+    case ItemType::DarkSuperGemKey: return KeyLook(2, item.Kind(), dark);
     case ItemType::Energy: return Look(Icon::Plain, "icon_energy", "gift_pop_stamina");
     case ItemType::ArenaCoins: return Look(Icon::Plain, "skull_coin", "arena_coins");
     case ItemType::Evo: {

@@ -109,8 +109,14 @@ void Purchaser::BuyProductID(const std::string& productId) {
 
 bool Purchaser::PurchaserSuccess(const std::string& productId) {
     Log::Info("支付成功············执行成功回调");
+    return Credits([&] {
+        if (const Shelf* shelf = ShelfOf(productId)) Announce(shelf->kind, *IndexOn(*shelf, productId), productId);
+    });
+}
+
+bool Purchaser::Credits(const std::function<void()>& announce) {
     credited = false;
-    if (const Shelf* shelf = ShelfOf(productId)) Announce(shelf->kind, *IndexOn(*shelf, productId), productId);
+    announce();
     return credited;
 }
 

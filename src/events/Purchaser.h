@@ -2,6 +2,8 @@
 
 #include "data/Enums.h"
 
+#include <functional>
+
 /// Asks the store for real-money products and announces what was paid for. It credits nothing: the screen that hears
 /// the announcement does, and says so with `MarkCredited`. An order that no screen took is delivered later, by
 /// `GeneralManager::PayOutReward`.
@@ -17,6 +19,8 @@ public:
 
     /// Raises the product's purchase-finished event, and tells whether a listener credited it.
     static bool PurchaserSuccess(const std::string& productId);
+    /// Runs `announce`, which raises a purchase-finished event, and tells whether a listener credited what it named.
+    static bool Credits(const std::function<void()>& announce);
     static void PurchaserFail();
     /// For the listener that credits the announced product, before it returns.
     static void MarkCredited() { credited = true; }

@@ -76,7 +76,7 @@ void FXManager::ShowFlyingItemFX(Vec2 startPos, Vec2 endPos, int amount, ItemTyp
             label->GetNode().SetWorldPosition(VectorX::AddOffsetY(startPos, -50));
             label->ShowFeedback(type, amount);
         } else {
-            Log::Info("THIS POOL IS BROKEN: LootFXobj");
+            Log::Error("THIS POOL IS BROKEN: LootFXobj");
         }
     }
     if (ShowsHero(type) && !FigData) return Log::Info("FIGURINE IS NULL");

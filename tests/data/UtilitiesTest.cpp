@@ -14,15 +14,17 @@ void ExpectTexts(auto format, std::initializer_list<std::pair<int, std::string>>
 }
 
 TEST(Formats, Numbers) {
-    // A half goes to the even neighbour.
+    // A share that a float holds a shade under or over a half rounds by that shade (1.15 is 1.14999998, 1.45 is
+    // 1.45000005); a true half goes to the even neighbour.
     const auto oneDecimal = [](int n) { return Core::ConvertIntToAbbreviatedString(n, true); };
     ExpectTexts(oneDecimal, {{-5000, "-5000"},
                              {999, "999"},
                              {1000, "1.0K"},
+                             {1150, "1.1K"},
                              {1250, "1.2K"},
                              {1251, "1.3K"},
                              {1350, "1.4K"},
-                             {1450, "1.4K"},
+                             {1450, "1.5K"},
                              {999999, "1000.0K"},
                              {2250000, "2.2M"},
                              {2500000, "2.5M"}});

@@ -1,5 +1,6 @@
 // The pay table, the gift tables' format and state, and what a gift's items grant.
 
+#include "data/LanguageManager.h"
 #include "data/tables/HeroDB.h"
 #include "engine/services/Resources.h"
 #include "events/GiftLook.h"
@@ -74,6 +75,28 @@ TEST_F(Packs, EveryShippedPackIsABargainThatCanBeDrawnAndGranted) {
         }
     }
     EXPECT_EQ(PaidGifts::Price(BundleTypes::PassPay, 5), PaidGifts::Price(BundleTypes::PassPay, 1));
+}
+
+TEST_F(Packs, AKeyIsNamedAfterItsKindAndShownByItsFlag) {
+    struct Case {
+        ItemType kind;
+        int isDark;
+        const char* name;
+        const char* sprite;
+    };
+    for (const auto& [kind, isDark, name, sprite] :
+         {Case{ItemType::Key, 0, "Key", "key_00_bold"}, Case{ItemType::Key, 1, "DarkKey", "key_00_bold_dark"},
+          Case{ItemType::DarkKey, 0, "DarkKey", "key_00_bold"},
+          Case{ItemType::DarkKey, 1, "DarkKey", "key_00_bold_dark"},
+          Case{ItemType::GemKey, 1, "DarkGemKey", "key_01_bold_dark"},
+          Case{ItemType::DarkGemKey, 0, "DarkGemKey", "key_01_bold"},
+          Case{ItemType::SuperGemKey, 0, "SuperGemKey", "key_02_bold"},
+          Case{ItemType::DarkSuperGemKey, 1, "DarkSuperGemKey", "key_02_bold_dark"}}) {
+        const std::optional<GiftLook> look = GiftLook::Of({ToInt(kind), 1, isDark, 0});
+        ASSERT_TRUE(look);
+        EXPECT_EQ(look->name, LanguageManager::Get(name)) << ToString(kind) << " flagged " << isDark;
+        EXPECT_EQ(look->sprite, sprite) << ToString(kind) << " flagged " << isDark;
+    }
 }
 
 TEST_F(Packs, ATableIsReadLeniently) {

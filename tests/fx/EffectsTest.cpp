@@ -120,8 +120,14 @@ TEST_F(Effects, TheGroundReplaysAnObjectsLastBurstInLight) {
 
 TEST_F(Effects, TheLobbyHasNoBattleEffects) {
     LobbyService().ShowDamageNumberFX(5, {}, TileType::Red);
-    EXPECT_THAT(LoggedLines(), Contains("THIS POOL IS BROKEN: DamageFXobj"));
+    EXPECT_THAT(LoggedErrors(), Contains("THIS POOL IS BROKEN: DamageFXobj"));
     EXPECT_TRUE(Shown<Label>().empty());
+}
+
+TEST_F(Effects, ABattleFliesARewardWithoutItsAmount) {
+    BattleService().ShowFlyingItemFX({}, {0.5f, 0.5f}, 30, ItemType::Gems);
+    EXPECT_THAT(LoggedErrors(), Contains("THIS POOL IS BROKEN: LootFXobj"));
+    EXPECT_FALSE(Shown<CollectionFXobj>().empty());
 }
 
 TEST_F(Effects, AWordIsCentredKeptOnTheScreenAndThenFreed) {

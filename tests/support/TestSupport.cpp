@@ -14,16 +14,19 @@ using namespace engine;
 namespace {
 
 std::vector<std::string> lines;
+std::vector<std::string> errors;
 std::vector<std::string> faults;
 
 /// Gives each test the same clock and seed, and fails it for any fault.
 class TestFrame : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         lines.clear();
+        errors.clear();
         Random::Seed(1);
         Clock::SetVirtual(*DateTime::Parse("2026-01-05 08:00:00"));
         Log::SetListener([](Log::Level level, std::string_view message) {
             lines.emplace_back(message);
+            if (level == Log::Level::Error) errors.emplace_back(message);
             if (level == Log::Level::Fault) faults.emplace_back(message);
         });
     }
@@ -49,6 +52,10 @@ std::filesystem::path BakedDir() {
 
 const std::vector<std::string>& LoggedLines() {
     return lines;
+}
+
+const std::vector<std::string>& LoggedErrors() {
+    return errors;
 }
 
 std::vector<std::string> TakeFaults() {

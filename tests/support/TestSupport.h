@@ -12,6 +12,8 @@ std::filesystem::path BakedDir();
 
 /// Everything logged since the test began.
 const std::vector<std::string>& LoggedLines();
+/// Those of them that were logged as errors.
+const std::vector<std::string>& LoggedErrors();
 
 /// A fault fails the test that logs it, unless the test takes it from here.
 std::vector<std::string> TakeFaults();

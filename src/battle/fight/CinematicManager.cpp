@@ -241,9 +241,18 @@ void CinematicManager::OnPurchaseFinished(int index, bool success, bool bundle, 
         PlaySfx(SoundClips::Error);
         return;
     }
-    UserProfile::SetGems(SaturatingSum(UserProfile::Gems(), Tuning::ShopGemPackages().at(index)));
-    UserProfile::SetTotalPay(UserProfile::TotalPay() + Tuning::ShopGemPackagesPrice().at(index));
+    // An order for a pack that is not sold is owed nothing. It is taken all the same, or it would come back at
+    // every start.
     Purchaser::MarkCredited();
+    const Tuning::IntList packs = Tuning::ShopGemPackages();
+    if (index < 0 || index >= std::ssize(packs)) {
+        Log::Error(
+            fmt::format("a paid order names gem pack {}, which is not sold; it gives and charges nothing", index));
+        PlaySfx(SoundClips::Error);
+        return;
+    }
+    UserProfile::SetGems(SaturatingSum(UserProfile::Gems(), packs[index]));
+    UserProfile::SetTotalPay(UserProfile::TotalPay() + Tuning::ShopGemPackagesPrice().at(index));
     PlaySfx(SoundClips::GemCollect);
     if (UI_ShopPopup::Instance) UI_ShopPopup::Instance->OnBackButton();
 }

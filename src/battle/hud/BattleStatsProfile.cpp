@@ -43,6 +43,8 @@ void BattleStatsProfile::Start() {
     PauseButton->SetAlpha(0);
     Turns = 0;
     SetGold(0);
+    // Like its gold, the dark gold of a battle that was quit is not the next battle's to pay out.
+    _darkgold = 0;
 
     const bool twoCounters = StateManager::IsArenaBattle() || StateManager::IsDarkBattle();
     secondCounter.root->SetActive(twoCounters);

@@ -29,16 +29,18 @@ void AmuletDB::Init() {
     const Table table("Data/AmuletDB", 1);
     if (table.IsMissing()) Log::Error("AMULETDB IS NULL!");
 
-    const int rows = std::min(static_cast<int>(table.Rows().size()), kClasses * kGemstones);
-    for (int index = 0; index < rows; ++index) {
+    for (int index = 0; index < std::ssize(table.Rows()); ++index) {
+        const int heroClass = index / kGemstones;
+        // A row past the last class's belongs to no amulet: its amounts are dropped, and it makes no record.
+        if (heroClass >= kClasses) continue;
         const TableRow& row = table.Rows()[index];
         const LevelDrop gemstone{kFirstGemstone + index % kGemstones};
         for (int cell = kFirstStepColumn; cell < row.CellCount(); ++cell)
             if (const std::optional<int> amount = ParseInt(row.Text(cell)))
-                materials[index / kGemstones][cell - kFirstStepColumn][gemstone] = *amount;
+                materials[heroClass][cell - kFirstStepColumn][gemstone] = *amount;
         // Listed before it loads, so that the heroes whose stats it refreshes can find it.
-        if (index % kGemstones == 0)
-            amulets.emplace_back(std::make_shared<AmuletData>())->LoadStats(HeroClass{index / kGemstones});
+        if (std::ssize(amulets) == heroClass)
+            amulets.emplace_back(std::make_shared<AmuletData>())->LoadStats(HeroClass{heroClass});
     }
 }
 

@@ -34,6 +34,8 @@ namespace {
 /// Spices are named "ingredient_00_Basil".
 constexpr size_t kSpicePrefixLength = 14;
 constexpr int kLongestGoldAmount = 19999;
+/// Gold in thousands ("50K") is short, and is drawn that much larger.
+constexpr float kThousandsFontScale = 1.75f;
 
 std::string Owned(int count) {
     return fmt::format("{} {}", LanguageManager::Get("Owned"), count);
@@ -125,9 +127,17 @@ void UI_RewardItem::ShowGold(bool dark, int multiplier) {
     static constexpr TextStyle kDarkGold{ColorList::DarkGoldFontColor};
 
     const int amount = ItemData.Amount;
+    const bool inThousands = amount > kLongestGoldAmount;
     const TextStyle& style = dark ? kDarkGold : kGold;
     ShowCurrency(dark ? "CoinIconUI3_1.5x_dark" : "CoinIconUI3_1.5x",
-                 amount > kLongestGoldAmount ? fmt::format("{}K", amount / 1000) : Core::GroupThousands(amount), style);
+                 inThousands ? fmt::format("{}K", amount / 1000) : Core::GroupThousands(amount), style);
+    if (inThousands && !dark) {
+        amountLabelsBottom->fontSize *= kThousandsFontScale;
+        // Its box grows upwards with it, or the letters would shrink back into the box or crowd the card's edge.
+        const float growth = amountLabelsBottom->Height() * (kThousandsFontScale - 1);
+        amountLabelsBottom->SetHeight(amountLabelsBottom->Height() + growth);
+        amountLabelsBottom->position.y += growth / 2;
+    }
     ShowMultiplier(LevelDrop::gold_2x, multiplier, style);
 }
 

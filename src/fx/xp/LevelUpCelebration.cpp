@@ -3,7 +3,6 @@
 #include "app/screen/iPhoneXAutoOffset.h"
 #include "arena/UI_ArenaFinalePopup.h"
 #include "data/ColorList.h"
-#include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/ScreenUtil.h"
 #include "data/Sounds.h"
@@ -48,8 +47,7 @@ void LevelUpCelebration::CallItQuits() {
 
 void LevelUpCelebration::FillLabels() {
     levelLabels->SetText(std::to_string(UserProfile::XPLevel() + 1));
-    xpCountLabels->SetText(
-        fmt::format("{}/{}", Core::GroupThousands(UserProfile::XP()), Core::GroupThousands(UserProfile::XpRequired())));
+    xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), UserProfile::XpRequired()));
     bonusLabels->SetText(fmt::format("+{}% {}", Tuning::XpAttackBonus, LanguageManager::Get("xp_pop_atkbonus")));
     attackSubLabel->SetText(TextWith("xp_pop_atkdesc2", Tuning::XpAttackBonus));
     energyTitleLabels->SetText(

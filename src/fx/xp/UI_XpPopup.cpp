@@ -2,7 +2,6 @@
 
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
-#include "data/Core.h"
 #include "data/Events.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
@@ -21,8 +20,7 @@ void UI_XpPopup::Start() {
 void UI_XpPopup::FillLabels() {
     const int level = UserProfile::XPLevel();
     levelLabels->SetText(std::to_string(level));
-    xpCountLabels->SetText(
-        fmt::format("{}/{}", Core::GroupThousands(UserProfile::XP()), Core::GroupThousands(UserProfile::XpRequired())));
+    xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), UserProfile::XpRequired()));
     bonusLabels->SetText(
         fmt::format("+{}% {}", Tuning::XpAttackBonus * level, LanguageManager::Get("xp_pop_atkbonus")));
     gemPrizeLabels->SetText(std::to_string(Tuning::XpRewardGems));
@@ -34,7 +32,6 @@ Sequence UI_XpPopup::Intro() {
     const float progress = Clamp01(static_cast<float>(UserProfile::XP()) / UserProfile::XpRequired());
     const int barWidth = TruncateToInt(progress * bar->Width());
     bar->SetWidth(0);
-    bar->SetActive(progress > 0);
     buttonAnchor->position = buttonPosOut;
     fader->SetAlpha(0);
     flash->SetAlpha(0.5f);

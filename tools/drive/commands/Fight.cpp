@@ -11,7 +11,11 @@
 #include "data/Events.h"
 #include "data/Tuning.h"
 #include "data/tables/ArenaDB.h"
+#include "desktop/TestStore.h"
+#include "events/Gorvenne_PayConfig.h"
+#include "events/Purchaser.h"
 #include "profile/UserProfile.h"
+#include "sdk/core/OsvarinSDKManager.h"
 
 namespace drive {
 namespace {
@@ -131,6 +135,9 @@ OrderedMap<std::string, std::string> Facts() {
         {"stunned", Which(enemies, [](const Enemy& enemy) { return enemy.Active && enemy.IsStunned(); })},
         {"targeted", Which(enemies, [](const Enemy& enemy) { return LevelManager::TargetedEnemy == &enemy; })},
         {"board", ToString(GameManager::GameplayState())},
+        // Picked up in this battle, and not yet paid out.
+        {"gold", std::to_string(BattleStatsProfile::Gold())},
+        {"darkgold", std::to_string(BattleStatsProfile::DarkGold())},
         // The fuse's burn time in seconds, and the strength of its next refill.
         {"fuse", fmt::format("{:g}", Tuning::TimerLength)},
         {"refill", fmt::format("{:g}", Tuning::TimerIncremental)},
@@ -151,9 +158,27 @@ void AwaitFact(const Arguments& a) {
     RunUntil([&] { return Fact(a[0]) == a[1]; }, [&] { return a[0] + " is " + Fact(a[0]); });
 }
 
+/// The store's id of the gem pack, or the bundle of the mode, that the battle hears of by its index.
+std::string ProductId(bool bundle, int index) {
+    const std::string dark = StateManager::DarkMode ? "_dark" : "";
+    const std::string name = !bundle     ? fmt::format("gems{:02}", index)
+                             : index < 0 ? "starterbundle" + dark
+                                         : fmt::format("bundle{:02}{}", index, dark);
+    return "com.tarnvel.gorvenne." + name;
+}
+
+/// As the store answers a payment made in the battle: the order is stored, answered, and offered again at every start
+/// until the game takes it. An index that no product has still makes an order, with no action number.
 void AnnouncePayment(const Arguments& a) {
     RequireBattle();
-    Events::Instance->UI_FINISH_PURCHASE(ToInteger(a[1]), true, a[0] == "bundle", "");
+    const bool bundle = a[0] == "bundle";
+    const int index = ToInteger(a[1]);
+    TestStore::GetInstance()->nextPayment = TestStore::Outcome::Accept;
+    OsvarinSDKManager::Instance()->CallPay(
+        Gorvenne_PayConfig::GetPayIDByPayName(ProductId(bundle, index)),
+        [=] { return Purchaser::Credits([=] { Events::Instance->UI_FINISH_PURCHASE(index, true, bundle, ""); }); },
+        nullptr);
+    RunFrames(2);
 }
 
 const CommandSet commands{
