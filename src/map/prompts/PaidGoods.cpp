@@ -54,6 +54,13 @@ void Record(const PaidGoods& goods) {
 
 } // namespace
 
+bool PaidGoods::IsSold(int index, bool bundle, bool isDark) {
+    if (bundle && index < 0) return true;
+    const std::ptrdiff_t count = !bundle ? std::ssize(Tuning::ShopGemPackages())
+                                         : std::ssize(isDark ? Tuning::DarkChestBundles() : Tuning::ChestBundles());
+    return index >= 0 && index < count;
+}
+
 PaidGoods PaidGoods::Deliver(int index, bool bundle, bool isDark) {
     const auto [goods, price, point] = !bundle     ? GemPack(index)
                                        : index < 0 ? StarterPack(isDark)

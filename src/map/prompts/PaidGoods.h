@@ -7,6 +7,8 @@ struct PaidGoods {
     /// Credits the product, adds its price to the total paid, records a bundle as bought and its chest as owed.
     /// `index` is below 0 for the starter pack; `isDark` is the bundle's own mode.
     static PaidGoods Deliver(int index, bool bundle, bool isDark);
+    /// Whether `Deliver` knows the product: a gem pack or chest bundle of the tables, or the starter pack.
+    static bool IsSold(int index, bool bundle, bool isDark);
 
     /// `None` for a gem pack.
     Enums::BundleTypes bundleType = Enums::BundleTypes::None;

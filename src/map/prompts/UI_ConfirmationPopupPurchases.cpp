@@ -63,7 +63,14 @@ void UI_ConfirmationPopup::OnPurchaseFinished(int index, bool success, bool bund
         return CallItQuits();
     }
     const bool isDark = bundle && Purchaser::IsDarkProduct(productId);
+    // An order for a product that is not sold is owed nothing. It is taken all the same, or it would come back at
+    // every start.
     Purchaser::MarkCredited();
+    if (!PaidGoods::IsSold(index, bundle, isDark)) {
+        Log::Error(fmt::format("a paid order names {} {}, which is not sold; it gives and charges nothing",
+                               bundle ? "bundle" : "gem pack", index));
+        return PlaySfx(SoundClips::Error);
+    }
     purchases.push_back(PaidGoods::Deliver(index, bundle, isDark));
     if (bundle && UI_ShopPopup::Instance) UI_ShopPopup::Instance->ShowBundleSold(isDark);
     ShowNextPurchase();
