@@ -1,5 +1,7 @@
 #include "data/records/StoreData.h"
+#include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
+#include "data/tables/LevelDB.h"
 #include "profile/BoolPrefs.h"
 #include "profile/ProfileFixture.h"
 #include "profile/SaveLoadManager.h"
@@ -137,13 +139,13 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"chestLevel", "9", "0"},
         {"tutorialFlow", "Halfway", "Intro_00"},
         {"tutorialMoment", "HeroSkill, Nonsense", "HeroSkill"},
-        {"deck", "2,x,40,1", "2,1"},
+        {"deck", "2,x,40,1", "2,40,1"},
         {"darkdeck", "x", "99,99,99,99,99"},
         {"chapterProgress", "4,x,2", "4,0,2"},
         {"chapterProgress", "6,-1,2", "5,0,2"},
-        {"tokens", R"(["1,5", "40,1", "1,9", "2", ["3,1"], "0,7"])", R"([ "1,5", "0,7" ])"},
+        {"tokens", R"(["1,5", "40,1", "1,9", "2", ["3,1"], "0,7"])", R"([ "1,5", "40,1", "0,7" ])"},
         {"evos", R"(["None,1", "Evo_Red_01,2"])", R"([ "Evo_Red_01,2" ])"},
-        {"heroProgress", R"(["1,1,3,", "41,1,1,"])", R"([ "1,1,3," ])"},
+        {"heroProgress", R"(["1,1,3,", "41,1,1,"])", R"([ "1,1,3,", "41,1,1," ])", false},
         {"heroProgress", R"(["x"])", R"([ "0,1,1,", "1,)"},
         {"subLevels", ",3,True_,x,False_,1,?_", ",3,True_,0,False_,1,True_"},
         {"restaurantStatus", "{}", R"([ "Blob,-1,)"},
@@ -151,7 +153,8 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
          R"([ "Blob,-1,0001-01-01 00:00:00,0", "Mushroom,3,0001-01-01 00:00:00,8", "Snake,-1,)"},
         {"market", ",8,0,1/,7,0,0", ",0,"},
         {"market", ",8,0,1/,8,0,2/,8,0,3/,8,0,4", ",8,0,1/,8,0,2/,8,0,3"},
-        {"arenaShopItems", R"(["5,1,0,40,0,0,", "5,1,8,0,0,0,"])", R"([ "5,1,8,0,0,0," ])"},
+        {"arenaShopItems", R"(["5,1,0,40,0,0,", "5,1,1,0,0,0,", "5,1,8,0,0,0,"])",
+         R"([ "5,1,0,40,0,0,", "5,1,8,0,0,0," ])"},
     };
     UserProfile::SetGems(777);
     const std::string sound = UserProfile::RAW();
@@ -237,6 +240,102 @@ TEST_F(ProfileStorage, MutatedProfilesLoadAndPlay) {
         ASSERT_NO_THROW(VisitTheLobby());
         ASSERT_EQ(UserProfile::GetAllStoreData().size(), 30u);
         ASSERT_TRUE(UserProfile::GetMarketItemData(2));
+    }
+}
+
+/// The shipped content with one table changed, while it lasts.
+class ChangedTable {
+public:
+    ChangedTable(const std::string& file, const std::function<std::string(std::string)>& change) {
+        const std::filesystem::path shipped = SourceDir() / "content/data";
+        std::filesystem::copy(shipped, folder.Path() / "data", std::filesystem::copy_options::recursive);
+        folder.Write("data/" + file, change(ReadFile(shipped / file).value()));
+        Resources::SetRoot(folder.Path());
+        FixedTables::Load();
+    }
+    ChangedTable(const ChangedTable&) = delete;
+    ~ChangedTable() {
+        Resources::SetRoot(SourceDir() / "content");
+        FixedTables::Load();
+    }
+
+private:
+    TemporaryFolder folder;
+};
+
+auto FirstLines(size_t count) {
+    return [count](const std::string& text) {
+        size_t end = 0;
+        for (size_t line = 0; line < count; ++line) end = text.find('\n', end) + 1;
+        return text.substr(0, end);
+    };
+}
+
+auto WithCell(size_t line, size_t cell, std::string value) {
+    return [=](const std::string& text) {
+        std::vector<std::string> lines = Split(text, '\n');
+        std::vector<std::string> cells = Split(lines.at(line - 1), ',');
+        cells.at(cell) = value;
+        lines[line - 1] = fmt::to_string(fmt::join(cells, ","));
+        return fmt::to_string(fmt::join(lines, "\n"));
+    };
+}
+
+TEST_F(ProfileStorage, WhatTheTablesDoNotHaveIsKeptOutOfPlayAndWrittenBackAsItWas) {
+    struct Case {
+        const char* file;
+        std::function<std::string(std::string)> change;
+        std::function<void()> inPlay;
+        /// What play then leaves as it was.
+        const char* key;
+    };
+    const Case cases[] = {
+        // Kage, hero 1, is in the team and holds stars and tokens.
+        {"HeroDB.csv", WithCell(4, 13, "99999"),
+         [] {
+             EXPECT_THAT(UserProfile::Deck(), ElementsAre(0, 2, 3, 4));
+             EXPECT_FALSE(UserProfile::IsCharacterUnlocked(1));
+             EXPECT_EQ(UserProfile::GetTokens(1), 0);
+         },
+         "heroProgress"},
+        // Cut at a row boundary, in the fifth stage of each campaign.
+        {"LevelDB.csv", FirstLines(600),
+         [] {
+             const size_t levels = LevelDB::GetStage(StageType::Swamp).size();
+             EXPECT_LT(levels, 35u);
+             EXPECT_EQ(UserProfile::GetLevelProgress(StageType::Swamp, false).value().size(), levels);
+             EXPECT_FALSE(UserProfile::GetLevelProgress(StageType::Desert, false));
+         },
+         "subLevels"},
+        {"LevelDB_dark.csv", FirstLines(300),
+         [] {
+             EXPECT_LT(LevelDB::GetAllStages(true, true).size(), 4u);
+             EXPECT_EQ(UserProfile::UnlockedStages_Dark().size(), LevelDB::GetAllStages(true, true).size());
+         },
+         "subLevels_Dark"},
+        // The last two stalls.
+        {"StoreDB.csv", FirstLines(30), [] { EXPECT_EQ(UserProfile::GetAllStoreData().size(), 28u); },
+         "restaurantStatus"},
+    };
+    RestartWithText(AsText(StartingProfile("late-game")));
+    UserProfile::ResetArenaShopItems(true);
+    const std::string stored = UserProfile::RAW();
+    const StoredKeys storedKeys = Stored();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        {
+            const ChangedTable table(c.file, c.change);
+            RestartWithText(stored);
+            c.inPlay();
+            UserProfile::Save();
+            EXPECT_EQ(UserProfile::RAW(), stored);
+            EXPECT_FALSE(WasDamaged());
+            EXPECT_NO_THROW(VisitTheLobby());
+        }
+        Restart();
+        EXPECT_EQ(Stored(c.key), storedKeys.At(c.key));
+        EXPECT_FALSE(WasDamaged());
     }
 }
 
