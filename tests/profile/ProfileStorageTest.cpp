@@ -101,7 +101,7 @@ TEST_F(ProfileStorage, ValuesMeanWhatTheirTextsSay) {
 }
 
 TEST_F(ProfileStorage, MissingKeysTakeTheirDefaults) {
-    RestartWithText(R"({"xplevel":"12", "xp":"345", "deck":"2,1", "gems":"", "unknown":"1"})");
+    RestartWithText(R"({"xplevel":"12", "xp":"345", "deck":"2,1", "unknown":"1"})");
 
     EXPECT_EQ(UserProfile::Gems(), Tuning::InitialGems);
     EXPECT_EQ(UserProfile::Energy(), Tuning::EnergyStartNew - Tuning::XpRewardEnergyCap);
@@ -125,6 +125,7 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"gold", "4000O", "0"},
         {"gold", "true", "0"},
         {"gold", "1e30", "0"},
+        {"gold", "", "250"},
         {"arenaCoins", "99999999999", "0"},
         {"isdiagonals", "Fals", "True"},
         {"isdiagonals", " FALSE ", "False", false},
@@ -172,6 +173,38 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
             const std::string member = fmt::format("\"{}\":{}", c.key, nlohmann::json(c.given).dump());
             EXPECT_THAT(Preferences::GetString("userprofile_damaged"), HasSubstr(member));
         }
+    }
+}
+
+TEST_F(ProfileStorage, AValueStoredInAnotherFormIsNamedWhenItIsReplaced) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        const char* key;
+        Json value;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"gold", nullptr, true},
+        {"gems", "", true},
+        {"tokens", Json::array({"1,5"}), true},
+        {"isdiagonals", Json::object(), true},
+        {"arenaCoins", 40, false},
+        {"deck", "", false},
+        {"subLevels_Dark", "", false},
+    };
+    const std::string sound = UserProfile::RAW();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Preferences::DeleteAll();
+        Json profile = Json::parse(sound);
+        profile[c.key] = c.value;
+        RestartWithText(profile.dump());
+        EXPECT_EQ(WasDamaged(), c.replaced);
+        EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                        [&](const std::string& line) {
+                                            return line.find(fmt::format("damaged ({})", c.key)) != std::string::npos;
+                                        }),
+                  c.replaced ? 1 : 0);
     }
 }
 

@@ -341,6 +341,24 @@ bool OffersHeroNotSold(bool isDark) {
     return campaign.bundleType == Enums::BundleTypes::Fig && hero && !IsSoldInBundles(*hero);
 }
 
+/// The forms that the writer gives as the empty text, which reads back through the key's absent rule. Any other
+/// key stored empty has lost its value.
+constexpr bool MayBeEmpty(const auto&) {
+    return false;
+}
+constexpr bool MayBeEmpty(DeckList) {
+    return true;
+}
+constexpr bool MayBeEmpty(ChapterList) {
+    return true;
+}
+constexpr bool MayBeEmpty(LevelText) {
+    return true;
+}
+constexpr bool MayBeEmpty(MarketText) {
+    return true;
+}
+
 /// A number or flag stored bare reads as its text; an object or array reads as nothing.
 std::string TextOf(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.is_primitive() ? value.dump() : "";
@@ -352,8 +370,17 @@ ReadReport ReadProfile(const std::string& text) {
     Json object = ParseLeniently(text);
     ReadReport report{.isJsonObject = object.is_object()};
     ForEachKey([&](std::string_view key, auto&& member) {
-        const Json value = report.isJsonObject ? std::move(object[std::string(key)]) : Salvage(text, key);
-        if (value.is_null() || value == "") return;
+        const bool inObject = report.isJsonObject && object.contains(key);
+        const Json value = inObject              ? std::move(object[std::string(key)])
+                           : report.isJsonObject ? Json()
+                                                 : Salvage(text, key);
+        if (!inObject && value.is_null()) return;
+        // An empty or null value takes the key's absent rule, which replaces what it held.
+        if (value.is_null() || (value == "" && !MayBeEmpty(member))) {
+            report.damaged.insert(key);
+            return;
+        }
+        if (value == "") return;
         StoredEntries unknown;
         ValueReader reader(TextOf(value), unknown);
         const bool read = value.is_primitive() && reader.Read(member);
