@@ -329,6 +329,8 @@ TEST_F(ProfileStorage, WhatTheTablesDoNotHaveIsKeptOutOfPlayAndWrittenBackAsItWa
              EXPECT_THAT(UserProfile::Deck(), ElementsAre(0, 2, 3, 4));
              EXPECT_FALSE(UserProfile::IsCharacterUnlocked(1));
              EXPECT_EQ(UserProfile::GetTokens(1), 0);
+             EXPECT_FALSE(UserProfile::GetMarketItemData(0));
+             EXPECT_TRUE(UserProfile::GetMarketItemData(1));
          },
          "heroProgress"},
         // Cut at a row boundary, in the fifth stage of each campaign.
@@ -351,6 +353,8 @@ TEST_F(ProfileStorage, WhatTheTablesDoNotHaveIsKeptOutOfPlayAndWrittenBackAsItWa
          "restaurantStatus"},
     };
     RestartWithText(AsText(StartingProfile("late-game")));
+    // Kage's tokens are on sale too, and some have been bought.
+    RestartWith({{"market", ",0,1,4/,8,0,0/,7,0,0"}});
     UserProfile::ResetArenaShopItems(true);
     const std::string stored = UserProfile::RAW();
     const StoredKeys storedKeys = Stored();

@@ -249,7 +249,8 @@ public:
         return true;
     }
 
-    /// A market with a hole in it is of no use, so it is all three slots or none.
+    /// A market with a hole in it is of no use, so it is all three slots or none. A slot of a hero that the tables do
+    /// not have is left empty until the next roll, and the shop shows the other two.
     bool Read(MarketText market) {
         Market slots;
         for (const std::string& slot : NonEmptyParts(text, '/')) {
@@ -257,7 +258,13 @@ public:
             const Fields fields(NonEmptyParts(slot, ','));
             const auto type = fields.Name<ItemType>(0);
             const auto index = fields.Int(1), consumed = fields.Count(2);
-            if (!type || !index || !consumed || !IsMarketGoods(*type, *index)) return false;
+            if (!type || !index || !consumed) return false;
+            if (IsHeroGoods(*type) && !Exists(Names::Heroes, *index)) {
+                unknown.push_back({.position = slots.size(), .text = slot});
+                slots.emplace_back();
+                continue;
+            }
+            if (!IsMarketGoods(*type, *index)) return false;
             const int position = static_cast<int>(slots.size());
             slots.push_back(std::make_shared<MarketItemData>(*type, *index, *consumed, position, market.isDark));
         }

@@ -179,9 +179,15 @@ private:
         }
     }
 
+    /// An empty slot is one that the tables did not know.
     void Write(MarketText market) {
-        Join(market.slots, "/",
-             [&](const MarketItemPtr& slot) { Put(",", ToInt(slot->Type), ",", slot->Index, ",", slot->Consumed); });
+        auto stored = unknown->begin();
+        Join(market.slots, "/", [&](const MarketItemPtr& slot) {
+            if (slot)
+                Put(",", ToInt(slot->Type), ",", slot->Index, ",", slot->Consumed);
+            else if (stored != unknown->end())
+                Put(Escaped((stored++)->text));
+        });
     }
 
     std::string text;
