@@ -17,8 +17,8 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-/// The whole profile is written on every change, so this appends to one buffer and builds no JSON tree. Values are
-/// made of names and numbers only, which need no escaping.
+/// The whole profile is written on every change, so this appends to one buffer and builds no JSON tree. The values of
+/// play are made of names and numbers only, which need no escaping.
 class Writer {
 public:
     Writer() {
