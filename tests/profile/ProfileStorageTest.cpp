@@ -11,6 +11,7 @@
 using Enums::StageType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -372,6 +373,30 @@ TEST_F(ProfileStorage, WhatTheTablesDoNotHaveIsKeptOutOfPlayAndWrittenBackAsItWa
         }
         Restart();
         EXPECT_EQ(Stored(c.key), storedKeys.At(c.key));
+        EXPECT_FALSE(WasDamaged());
+    }
+}
+
+TEST_F(ProfileStorage, WhatTheTablesDoNotHaveGoesOnlyWithAFreshDraw) {
+    struct Case {
+        const char* key;
+        const char* given;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"market", ",0,941,2/,8,0,0/,7,0,0", [] { UserProfile::ResetDailyMarket(true); }},
+        {"arenaShopItems", R"(["5,1,0,941,0,0,", "5,1,8,0,0,0,"])", [] { UserProfile::ResetArenaShopItems(true); }},
+        {"arenadeck", "941,1", [] { UserProfile::CreateNewArena(true); }},
+    };
+    const std::string sound = UserProfile::RAW();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        RestartWithText(sound);
+        RestartWith({{c.key, c.given}});
+        UserProfile::Save();
+        EXPECT_THAT(Stored(c.key), HasSubstr("941"));
+        c.draw();
+        EXPECT_THAT(Stored(c.key), Not(HasSubstr("941")));
         EXPECT_FALSE(WasDamaged());
     }
 }
