@@ -153,6 +153,8 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"restaurantStatus", "{}", R"([ "Blob,-1,)"},
         {"restaurantStatus", R"(["?", "Mushroom,3,never,8"])",
          R"([ "Blob,-1,0001-01-01 00:00:00,0", "Mushroom,3,0001-01-01 00:00:00,8", "Snake,-1,)"},
+        {"restaurantStatus", R"(["Ye\"ti,1,2026-01-05 07:00:00,4"])",
+         R"([ "Ye\"ti,1,2026-01-05 07:00:00,4", "Blob,-1,)", false},
         {"market", ",8,0,1/,7,0,0", ",0,"},
         {"market", ",8,0,1/,8,0,2/,8,0,3/,8,0,4", ",8,0,1/,8,0,2/,8,0,3"},
         {"arenaShopItems", R"(["5,1,0,40,0,0,", "5,1,1,0,0,0,", "5,1,8,0,0,0,"])",
