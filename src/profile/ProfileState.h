@@ -20,6 +20,17 @@ using StageProgress = std::map<Enums::StageType, UserProfile::LevelRecords>;
 /// Empty until the first roll, then `kMarketSlots` long.
 using Market = std::vector<MarketItemPtr>;
 
+/// A stored entry that names a hero, stall or level that the tables do not have, as a later build's save or a
+/// damaged table can leave: it takes no part in play, and is written back as it was stored, where it stood.
+struct StoredEntry {
+    /// The place among the key's elements, or the stage of a level text.
+    size_t position = 0;
+    std::string text;
+    /// What it is stored under in a map, which play may have filled since.
+    std::optional<int> key;
+};
+using StoredEntries = std::vector<StoredEntry>;
+
 /// Everything that the player has, as it is before a profile has been read or made.
 struct State {
     int _gold = 0, _darkgold = 0, _gems = 0, _energy = 0;
@@ -79,6 +90,9 @@ struct State {
     /// The heroes that figurine bundles have offered lately.
     std::vector<int> _bundleHistory, _bundleHistory_Dark;
     BundlePtr _bundleData, _bundleData_Dark;
+
+    /// By stored key, in stored order.
+    std::map<std::string, StoredEntries, std::less<>> _unknownEntries;
 };
 
 inline State state;

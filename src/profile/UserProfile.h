@@ -54,6 +54,8 @@ public:
     /// Texts kept beside the profile, for the gift events. Setting one does not store the profile.
     static void setOtherLocalStorage(std::string_view name, std::string value);
     static std::string getOtherLocalStorage(std::string_view name);
+    /// Names in the log a text of those that cannot be read whole, and keeps it aside before its owner replaces it.
+    static void KeepDamagedOtherLocalStorage(std::string_view name);
     /// Whole seconds since one of the profile's instants. One later than now, left by a clock that has been put back
     /// since, counts as now and is stored so: no wait that runs from it lasts longer than its own length.
     static std::int64_t ElapsedSince(DateTime& instant);

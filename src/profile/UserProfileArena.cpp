@@ -150,6 +150,7 @@ void UserProfile::CreateNewArena(bool autosave) {
     state._arenaBonusClass = DrawBonusClass();
     state._arenaKeys = Tuning::ArenaKeysCap;
     state._arenadeck.clear();
+    state._unknownEntries.erase("arenadeck");
     state._arenaLevelProgress = 0;
     ResetArenaStartTime();
     UpdateCurrentFloor();

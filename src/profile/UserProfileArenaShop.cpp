@@ -122,6 +122,7 @@ void UserProfile::ResetArenaShopItems(bool autosave) {
     const std::vector<bool> dark = IsDarkModeUnlocked() ? GetDarkArenaShopDraft(kOffers) : std::vector<bool>(kOffers);
 
     state._arenaShopItems.clear();
+    state._unknownEntries.erase("arenaShopItems");
     for (int position = 0; position < kOffers; ++position)
         if (const auto offer = stock.DrawOffer(kinds[position], dark[position])) state._arenaShopItems.push_back(offer);
     std::ranges::stable_sort(state._arenaShopItems, {}, [](const ArenaOfferPtr& offer) {

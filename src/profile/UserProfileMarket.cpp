@@ -19,7 +19,8 @@ public:
         const Market& previous = CampaignOf(isDark).market;
         const float keyChance = isDark ? Tuning::ShopDarkKeyChance : Tuning::ShopKeyChance;
         withKey = Random::Value() < keyChance || previous.empty();
-        for (const MarketItemPtr& slot : previous) Avoid(*slot);
+        for (const MarketItemPtr& slot : previous)
+            if (slot) Avoid(*slot);
 
         const std::optional<int> figurine = DrawFigurine();
         AddToken();
@@ -168,12 +169,14 @@ void UserProfile::AddToLootRefreshCounter() {
 void UserProfile::ResetDailyMarket(bool autosave) {
     SetupPossibleDrops();
     state._marketSlots = MarketRoll(false).Roll();
+    state._unknownEntries.erase("market");
     SaveIf(autosave);
 }
 
 void UserProfile::ResetDarkDailyMarket(bool autosave) {
     SetupPossibleDarkDrops();
     state._dark_marketSlots = MarketRoll(true).Roll();
+    state._unknownEntries.erase("darkmarket");
     SaveIf(autosave);
 }
 

@@ -1,5 +1,7 @@
 #include "data/records/StoreData.h"
+#include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
+#include "data/tables/LevelDB.h"
 #include "profile/BoolPrefs.h"
 #include "profile/ProfileFixture.h"
 #include "profile/SaveLoadManager.h"
@@ -9,6 +11,7 @@
 using Enums::StageType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -99,7 +102,7 @@ TEST_F(ProfileStorage, ValuesMeanWhatTheirTextsSay) {
 }
 
 TEST_F(ProfileStorage, MissingKeysTakeTheirDefaults) {
-    RestartWithText(R"({"xplevel":"12", "xp":"345", "deck":"2,1", "gems":"", "unknown":"1"})");
+    RestartWithText(R"({"xplevel":"12", "xp":"345", "deck":"2,1", "unknown":"1"})");
 
     EXPECT_EQ(UserProfile::Gems(), Tuning::InitialGems);
     EXPECT_EQ(UserProfile::Energy(), Tuning::EnergyStartNew - Tuning::XpRewardEnergyCap);
@@ -123,6 +126,7 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"gold", "4000O", "0"},
         {"gold", "true", "0"},
         {"gold", "1e30", "0"},
+        {"gold", "", "250"},
         {"arenaCoins", "99999999999", "0"},
         {"isdiagonals", "Fals", "True"},
         {"isdiagonals", " FALSE ", "False", false},
@@ -137,21 +141,24 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"chestLevel", "9", "0"},
         {"tutorialFlow", "Halfway", "Intro_00"},
         {"tutorialMoment", "HeroSkill, Nonsense", "HeroSkill"},
-        {"deck", "2,x,40,1", "2,1"},
+        {"deck", "2,x,40,1", "2,40,1"},
         {"darkdeck", "x", "99,99,99,99,99"},
         {"chapterProgress", "4,x,2", "4,0,2"},
         {"chapterProgress", "6,-1,2", "5,0,2"},
-        {"tokens", R"(["1,5", "40,1", "1,9", "2", ["3,1"], "0,7"])", R"([ "1,5", "0,7" ])"},
+        {"tokens", R"(["1,5", "40,1", "1,9", "2", ["3,1"], "0,7"])", R"([ "1,5", "40,1", "0,7" ])"},
         {"evos", R"(["None,1", "Evo_Red_01,2"])", R"([ "Evo_Red_01,2" ])"},
-        {"heroProgress", R"(["1,1,3,", "41,1,1,"])", R"([ "1,1,3," ])"},
+        {"heroProgress", R"(["1,1,3,", "41,1,1,"])", R"([ "1,1,3,", "41,1,1," ])", false},
         {"heroProgress", R"(["x"])", R"([ "0,1,1,", "1,)"},
         {"subLevels", ",3,True_,x,False_,1,?_", ",3,True_,0,False_,1,True_"},
         {"restaurantStatus", "{}", R"([ "Blob,-1,)"},
         {"restaurantStatus", R"(["?", "Mushroom,3,never,8"])",
          R"([ "Blob,-1,0001-01-01 00:00:00,0", "Mushroom,3,0001-01-01 00:00:00,8", "Snake,-1,)"},
+        {"restaurantStatus", R"(["Ye\"ti,1,2026-01-05 07:00:00,4"])",
+         R"([ "Ye\"ti,1,2026-01-05 07:00:00,4", "Blob,-1,)", false},
         {"market", ",8,0,1/,7,0,0", ",0,"},
         {"market", ",8,0,1/,8,0,2/,8,0,3/,8,0,4", ",8,0,1/,8,0,2/,8,0,3"},
-        {"arenaShopItems", R"(["5,1,0,40,0,0,", "5,1,8,0,0,0,"])", R"([ "5,1,8,0,0,0," ])"},
+        {"arenaShopItems", R"(["5,1,0,40,0,0,", "5,1,1,0,0,0,", "5,1,8,0,0,0,"])",
+         R"([ "5,1,0,40,0,0,", "5,1,8,0,0,0," ])"},
     };
     UserProfile::SetGems(777);
     const std::string sound = UserProfile::RAW();
@@ -169,6 +176,38 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
             const std::string member = fmt::format("\"{}\":{}", c.key, nlohmann::json(c.given).dump());
             EXPECT_THAT(Preferences::GetString("userprofile_damaged"), HasSubstr(member));
         }
+    }
+}
+
+TEST_F(ProfileStorage, AValueStoredInAnotherFormIsNamedWhenItIsReplaced) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        const char* key;
+        Json value;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"gold", nullptr, true},
+        {"gems", "", true},
+        {"tokens", Json::array({"1,5"}), true},
+        {"isdiagonals", Json::object(), true},
+        {"arenaCoins", 40, false},
+        {"deck", "", false},
+        {"subLevels_Dark", "", false},
+    };
+    const std::string sound = UserProfile::RAW();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Preferences::DeleteAll();
+        Json profile = Json::parse(sound);
+        profile[c.key] = c.value;
+        RestartWithText(profile.dump());
+        EXPECT_EQ(WasDamaged(), c.replaced);
+        EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                        [&](const std::string& line) {
+                                            return line.find(fmt::format("damaged ({})", c.key)) != std::string::npos;
+                                        }),
+                  c.replaced ? 1 : 0);
     }
 }
 
@@ -237,6 +276,130 @@ TEST_F(ProfileStorage, MutatedProfilesLoadAndPlay) {
         ASSERT_NO_THROW(VisitTheLobby());
         ASSERT_EQ(UserProfile::GetAllStoreData().size(), 30u);
         ASSERT_TRUE(UserProfile::GetMarketItemData(2));
+    }
+}
+
+/// The shipped content with one table changed, while it lasts.
+class ChangedTable {
+public:
+    ChangedTable(const std::string& file, const std::function<std::string(std::string)>& change) {
+        const std::filesystem::path shipped = SourceDir() / "content/data";
+        std::filesystem::copy(shipped, folder.Path() / "data", std::filesystem::copy_options::recursive);
+        folder.Write("data/" + file, change(ReadFile(shipped / file).value()));
+        Resources::SetRoot(folder.Path());
+        FixedTables::Load();
+    }
+    ChangedTable(const ChangedTable&) = delete;
+    ~ChangedTable() {
+        Resources::SetRoot(SourceDir() / "content");
+        FixedTables::Load();
+    }
+
+private:
+    TemporaryFolder folder;
+};
+
+auto FirstLines(size_t count) {
+    return [count](const std::string& text) {
+        size_t end = 0;
+        for (size_t line = 0; line < count; ++line) end = text.find('\n', end) + 1;
+        return text.substr(0, end);
+    };
+}
+
+auto WithCell(size_t line, size_t cell, std::string value) {
+    return [=](const std::string& text) {
+        std::vector<std::string> lines = Split(text, '\n');
+        std::vector<std::string> cells = Split(lines.at(line - 1), ',');
+        cells.at(cell) = value;
+        lines[line - 1] = fmt::to_string(fmt::join(cells, ","));
+        return fmt::to_string(fmt::join(lines, "\n"));
+    };
+}
+
+TEST_F(ProfileStorage, WhatTheTablesDoNotHaveIsKeptOutOfPlayAndWrittenBackAsItWas) {
+    struct Case {
+        const char* file;
+        std::function<std::string(std::string)> change;
+        std::function<void()> inPlay;
+        /// What play then leaves as it was.
+        const char* key;
+    };
+    const Case cases[] = {
+        // Kage, hero 1, is in the team and holds stars and tokens.
+        {"HeroDB.csv", WithCell(4, 13, "99999"),
+         [] {
+             EXPECT_THAT(UserProfile::Deck(), ElementsAre(0, 2, 3, 4));
+             EXPECT_FALSE(UserProfile::IsCharacterUnlocked(1));
+             EXPECT_EQ(UserProfile::GetTokens(1), 0);
+             EXPECT_FALSE(UserProfile::GetMarketItemData(0));
+             EXPECT_TRUE(UserProfile::GetMarketItemData(1));
+         },
+         "heroProgress"},
+        // Cut at a row boundary, in the fifth stage of each campaign.
+        {"LevelDB.csv", FirstLines(600),
+         [] {
+             const size_t levels = LevelDB::GetStage(StageType::Swamp).size();
+             EXPECT_LT(levels, 35u);
+             EXPECT_EQ(UserProfile::GetLevelProgress(StageType::Swamp, false).value().size(), levels);
+             EXPECT_FALSE(UserProfile::GetLevelProgress(StageType::Desert, false));
+         },
+         "subLevels"},
+        {"LevelDB_dark.csv", FirstLines(300),
+         [] {
+             EXPECT_LT(LevelDB::GetAllStages(true, true).size(), 4u);
+             EXPECT_EQ(UserProfile::UnlockedStages_Dark().size(), LevelDB::GetAllStages(true, true).size());
+         },
+         "subLevels_Dark"},
+        // The last two stalls.
+        {"StoreDB.csv", FirstLines(30), [] { EXPECT_EQ(UserProfile::GetAllStoreData().size(), 28u); },
+         "restaurantStatus"},
+    };
+    RestartWithText(AsText(StartingProfile("late-game")));
+    // Kage's tokens are on sale too, and some have been bought.
+    RestartWith({{"market", ",0,1,4/,8,0,0/,7,0,0"}});
+    UserProfile::ResetArenaShopItems(true);
+    const std::string stored = UserProfile::RAW();
+    const StoredKeys storedKeys = Stored();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        {
+            const ChangedTable table(c.file, c.change);
+            RestartWithText(stored);
+            c.inPlay();
+            UserProfile::Save();
+            EXPECT_EQ(UserProfile::RAW(), stored);
+            EXPECT_FALSE(WasDamaged());
+            EXPECT_NO_THROW(VisitTheLobby());
+        }
+        Restart();
+        EXPECT_EQ(Stored(c.key), storedKeys.At(c.key));
+        EXPECT_FALSE(WasDamaged());
+    }
+}
+
+TEST_F(ProfileStorage, WhatTheTablesDoNotHaveGoesOnlyWithAFreshDraw) {
+    struct Case {
+        const char* key;
+        const char* given;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"market", ",0,941,2/,8,0,0/,7,0,0", [] { UserProfile::ResetDailyMarket(true); }},
+        {"arenaShopItems", R"(["5,1,0,941,0,0,", "5,1,8,0,0,0,"])", [] { UserProfile::ResetArenaShopItems(true); }},
+        {"arenadeck", "941,1", [] { UserProfile::CreateNewArena(true); }},
+    };
+    const std::string sound = UserProfile::RAW();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        RestartWithText(sound);
+        RestartWith({{c.key, c.given}});
+        UserProfile::Save();
+        EXPECT_THAT(Stored(c.key), HasSubstr("941"));
+        c.draw();
+        EXPECT_THAT(Stored(c.key), Not(HasSubstr("941")));
+        EXPECT_FALSE(WasDamaged());
     }
 }
 

@@ -55,6 +55,20 @@ const GiftItems& ItemsOf(int stageID, int levelID, Track track) {
     return track == Track::pay ? entry.pay : entry.free;
 }
 
+/// A stage's records are stored as the text of a JSON array.
+bool IsRecordList(const Json& records) {
+    return records.is_string() && Parse(records.get<std::string>()).is_array();
+}
+
+/// Said before the records are made again from the table: stored records that are neither nothing nor what the
+/// clearing leaves, and cannot be read.
+void KeepIfDamaged() {
+    const std::string text = UserProfile::getOtherLocalStorage(Gorvenne_PassPayDB::PassPayReWardDataName);
+    const Json stages = Parse(text);
+    const bool damaged = stages.is_object() ? !std::ranges::all_of(stages, IsRecordList) : !text.empty() && text != "0";
+    if (damaged) UserProfile::KeepDamagedOtherLocalStorage(Gorvenne_PassPayDB::PassPayReWardDataName);
+}
+
 } // namespace
 
 void Gorvenne_PassPayDB::Init() {
@@ -65,6 +79,7 @@ void Gorvenne_PassPayDB::Init() {
 }
 
 void Gorvenne_PassPayDB::savePassPayReWard() {
+    KeepIfDamaged();
     for (const GiftEntry& stage : table.Entries()) {
         const Json stored = RecordsOf(stage.id);
         Json records = Json::array();

@@ -7,6 +7,9 @@ using namespace GiftJson;
 
 namespace {
 
+/// What `Clear` leaves, so that the next `Merge` starts afresh.
+constexpr std::string_view kCleared = "0";
+
 Json Stored(std::string_view key) {
     return Parse(UserProfile::getOtherLocalStorage(key));
 }
@@ -19,8 +22,20 @@ Json StoredOrEmpty(std::string_view key) {
 } // namespace
 
 void GiftStates::Merge() const {
-    Json states = StoredOrEmpty(key);
-    for (const GiftEntry& entry : table.Entries()) states.emplace(std::to_string(entry.id), "0");
+    const std::string text = UserProfile::getOtherLocalStorage(key);
+    Json states = Parse(text);
+    bool damaged = !states.is_object() && !text.empty() && text != kCleared;
+    if (!states.is_object()) states = Json::object();
+    for (const GiftEntry& entry : table.Entries()) {
+        const std::string id = std::to_string(entry.id);
+        // A state that is no number reads as locked; it is stored so, and said.
+        if (states.contains(id) && !ParseInt(TextAt(states, id))) {
+            damaged = true;
+            states[id] = std::to_string(GiftState::kLocked);
+        }
+        states.emplace(id, std::to_string(GiftState::kLocked));
+    }
+    if (damaged) UserProfile::KeepDamagedOtherLocalStorage(key);
     UserProfile::setOtherLocalStorage(key, states.dump());
 }
 
@@ -55,5 +70,5 @@ int GiftStates::StoredCount() const {
 }
 
 void GiftStates::Clear() const {
-    UserProfile::setOtherLocalStorage(key, "0");
+    UserProfile::setOtherLocalStorage(key, std::string(kCleared));
 }

@@ -159,7 +159,8 @@ struct ReadReport {
     bool isJsonObject = true;
 };
 
-/// Takes all that can be read from a text, however damaged. Other members keep the values that they have.
+/// Takes all that can be read from a text, however damaged. Other members keep the values that they have. Entries
+/// that name what the tables do not have go to `State::_unknownEntries`, for `WriteProfile` to write back.
 ReadReport ReadProfile(const std::string& text);
 
 } // namespace profile

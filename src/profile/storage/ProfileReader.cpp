@@ -65,6 +65,11 @@ bool IsArenaGoods(ItemType type, int item) {
     }
 }
 
+/// Goods of a hero, whom a later build's tables or a damaged table may not have.
+bool IsHeroGoods(ItemType type) {
+    return type == ItemType::Token || type == ItemType::Figurine;
+}
+
 bool IsMarketGoods(ItemType type, int index) {
     using enum ItemType;
     if (type == Token || type == Figurine) return Exists(Names::Heroes, index);
@@ -92,10 +97,11 @@ private:
 };
 
 /// Reads one key's text into its member. `Read` is false when nothing of it could be used and the member is as it
-/// was; `damaged` is set when only a part of it had to be dropped or defaulted.
+/// was; `damaged` is set when only a part of it had to be dropped or defaulted. A sound entry that names what the
+/// tables do not have goes to `unknown` instead, as it was stored.
 class ValueReader {
 public:
-    explicit ValueReader(std::string text) : text(std::move(text)) {}
+    ValueReader(std::string text, StoredEntries& unknown) : text(std::move(text)), unknown(unknown) {}
 
     bool damaged = false;
 
@@ -127,10 +133,13 @@ public:
         std::vector<int> heroes;
         for (const std::string& entry : Split(text, ',')) {
             const std::optional<int> hero = ParseInt(entry);
-            if (Sound(hero && (hero == WhispData::Index || Exists(Names::Heroes, *hero)) && heroes.size() < kDeckSize))
+            if (!Sound(hero && heroes.size() + unknown.size() < kDeckSize)) continue;
+            if (hero == WhispData::Index || Exists(Names::Heroes, *hero))
                 heroes.push_back(*hero);
+            else
+                unknown.push_back({.position = heroes.size() + unknown.size(), .text = entry});
         }
-        return !heroes.empty() && Take(deck.heroes, std::optional(heroes));
+        return (!heroes.empty() || !unknown.empty()) && Take(deck.heroes, std::optional(heroes));
     }
 
     bool Read(ChapterList chapters) {
@@ -144,14 +153,22 @@ public:
     bool Read(NumberArray list) {
         return ReadArray([&](const Fields& fields) {
             const std::optional<int> number = fields.Int(0);
-            if (Sound(number && Exists(list.names, *number))) list.numbers.push_back(*number);
+            if (!Sound(number.has_value())) return;
+            if (Exists(list.names, *number))
+                list.numbers.push_back(*number);
+            else if (Sound(list.names == Names::Heroes))
+                KeepElement(list.numbers.size());
         });
     }
 
     bool Read(CountArray map) {
         return ReadArray([&](const Fields& fields) {
-            const std::optional<int> key = fields.Int(0);
-            if (Sound(key && Exists(map.names, *key))) Insert(map.counts, key, fields.Count(1));
+            const std::optional<int> key = fields.Int(0), count = fields.Count(1);
+            if (!Sound(key && count)) return;
+            if (Exists(map.names, *key))
+                Insert(map.counts, key, count);
+            else if (Sound(map.names == Names::Heroes))
+                KeepElement(map.counts.size(), key);
         });
     }
 
@@ -167,8 +184,13 @@ public:
 
     bool Read(OrderedMap<int, UserProfile::HeroProgress>& heroes) {
         const auto readHero = [&](const Fields& fields) {
-            const HeroPtr hero = HeroDB::GetData(fields.Int(0).value_or(-1));
-            if (!Sound(hero != nullptr)) return;
+            const std::optional<int> index = fields.Int(0);
+            const HeroPtr hero = HeroDB::GetData(index.value_or(-1));
+            if (!hero) {
+                if (Sound(index && Within(fields.Int(1), 1, kAny) && fields.Count(2)))
+                    KeepElement(heroes.size(), index);
+                return;
+            }
             const std::optional<int> stars = Capped(Within(fields.Int(1), 1, kAny), hero->StarMax);
             const std::optional<int> level = Capped(fields.Count(2), kMaxHeroLevel);
             if (Sound(stars && level && !heroes.Contains(hero->Index))) heroes[hero->Index] = {*stars, *level};
@@ -183,7 +205,13 @@ public:
         return ReadArray([&](const Fields& fields) {
             const auto type = fields.Name<Enums::EnemyType>(0).value_or(Enums::EnemyType::None);
             const auto stall = std::ranges::find(stalls, type, &StoreData::Type);
-            if (!Sound(stall != stalls.end() && seen.insert(type).second)) return;
+            if (stall == stalls.end()) {
+                const bool sound = !fields.Text(0).empty() && Within(fields.Int(1), -1, kAny) &&
+                                   DateTime::Parse(fields.Text(2)) && fields.Count(3);
+                if (Sound(sound)) KeepElement(seen.size());
+                return;
+            }
+            if (!Sound(seen.insert(type).second)) return;
             *stall = std::make_shared<StoreData>(type, OrDefault(Within(fields.Int(1), -1, kAny), -1),
                                                  OrDefault(DateTime::Parse(fields.Text(2)), DateTime()),
                                                  OrDefault(fields.Count(3), 0));
@@ -195,7 +223,11 @@ public:
             const auto price = fields.Count(0), amount = fields.Count(1), item = fields.Int(3);
             const auto purchased = fields.Int(4), tier = fields.Int(5);
             const auto type = fields.Name<ItemType>(2);
-            if (!Sound(price && amount && type && item && purchased && tier && IsArenaGoods(*type, *item))) return;
+            if (!Sound(price && amount && type && item && purchased && tier)) return;
+            if (!IsArenaGoods(*type, *item)) {
+                if (Sound(IsHeroGoods(*type))) KeepElement(offers.size());
+                return;
+            }
             offers.push_back(std::make_shared<ArenaOfferData>(ArenaOfferData{.Price = *price,
                                                                              .Amount = *amount,
                                                                              .TierArrayIndex = *tier,
@@ -208,12 +240,17 @@ public:
     bool Read(LevelText levels) {
         const std::vector<LevelList>& table = LevelDB::GetAllStages(true, levels.isDark);
         const std::vector<std::string> stages = Split(text, '/');
-        for (size_t stage = 0; stage < stages.size() && Sound(stage < table.size()); ++stage)
-            levels.stages[static_cast<Enums::StageType>(stage)] = ReadStage(stages[stage], table[stage].size());
+        for (size_t stage = 0; stage < stages.size(); ++stage) {
+            if (stage < table.size())
+                levels.stages[static_cast<Enums::StageType>(stage)] = ReadStage(stages[stage], stage, table[stage]);
+            else
+                unknown.push_back({.position = stage, .text = stages[stage]});
+        }
         return true;
     }
 
-    /// A market with a hole in it is of no use, so it is all three slots or none.
+    /// A market with a hole in it is of no use, so it is all three slots or none. A slot of a hero that the tables do
+    /// not have is left empty until the next roll, and the shop shows the other two.
     bool Read(MarketText market) {
         Market slots;
         for (const std::string& slot : NonEmptyParts(text, '/')) {
@@ -221,7 +258,13 @@ public:
             const Fields fields(NonEmptyParts(slot, ','));
             const auto type = fields.Name<ItemType>(0);
             const auto index = fields.Int(1), consumed = fields.Count(2);
-            if (!type || !index || !consumed || !IsMarketGoods(*type, *index)) return false;
+            if (!type || !index || !consumed) return false;
+            if (IsHeroGoods(*type) && !Exists(Names::Heroes, *index)) {
+                unknown.push_back({.position = slots.size(), .text = slot});
+                slots.emplace_back();
+                continue;
+            }
+            if (!IsMarketGoods(*type, *index)) return false;
             const int position = static_cast<int>(slots.size());
             slots.push_back(std::make_shared<MarketItemData>(*type, *index, *consumed, position, market.isDark));
         }
@@ -229,11 +272,17 @@ public:
     }
 
 private:
-    UserProfile::LevelRecords ReadStage(const std::string& stageText, size_t levelCount) {
+    /// Levels won beyond those of the table are kept as a tail of the stage's text.
+    UserProfile::LevelRecords ReadStage(const std::string& stageText, size_t stage, const LevelList& table) {
         UserProfile::LevelRecords records;
-        for (const std::string& level : NonEmptyParts(stageText, '_')) {
-            if (!Sound(records.size() < levelCount)) break;
-            const Fields fields(NonEmptyParts(level, ','));
+        const std::vector<std::string> levels = NonEmptyParts(stageText, '_');
+        for (auto level = levels.begin(); level != levels.end(); ++level) {
+            if (records.size() == table.size()) {
+                const auto tail = std::ranges::subrange(level, levels.end());
+                unknown.push_back({.position = stage, .text = fmt::format("{}_", fmt::join(tail, "_"))});
+                break;
+            }
+            const Fields fields(NonEmptyParts(*level, ','));
             auto& record = *records.emplace_back(std::make_shared<UserProfile::LevelProgress>());
             record.Stars = OrDefault(Within(fields.Int(0), 0, kMaxLevelStars), record.Stars);
             record.DropAvailable = OrDefault(ParseBool(fields.Text(1)), record.DropAvailable);
@@ -246,9 +295,17 @@ private:
         if (!array.is_array()) return false;
         for (const Json& element : array) {
             if (!Sound(element.is_primitive())) continue;
-            readElement(Fields(Split(element.is_string() ? element.get<std::string>() : element.dump(), ',')));
+            current = element.is_string() ? element.get<std::string>() : element.dump();
+            readElement(Fields(Split(current, ',')));
         }
         return true;
+    }
+
+    /// Keeps the element that `ReadArray` is at, after the `taken` ones that play has so far and those kept before
+    /// it. A second one under the same key is damage.
+    void KeepElement(size_t taken, std::optional<int> key = std::nullopt) {
+        const bool repeated = key && std::ranges::count(unknown, key, &StoredEntry::key) > 0;
+        if (Sound(!repeated)) unknown.push_back({.position = taken + unknown.size(), .text = current, .key = key});
     }
 
     template <class Key>
@@ -278,13 +335,40 @@ private:
     }
 
     std::string text;
+    StoredEntries& unknown;
+    /// The element that `ReadArray` is at.
+    std::string current;
 };
 
-/// A figurine bundle is a kind under one key and a hero under another, so it is checked once both are read.
-bool OffersUnknownHero(bool isDark) {
+/// A figurine bundle is a kind under one key and a hero under another, so it is checked once both are read. A hero
+/// that the tables do not have is no damage: the shop draws another offer when it asks for one, as after a cycle.
+bool OffersHeroNotSold(bool isDark) {
     const Campaign campaign = CampaignOf(isDark);
     const HeroPtr hero = HeroDB::GetData(campaign.bundleIndex);
-    return campaign.bundleType == Enums::BundleTypes::Fig && !(hero && IsSoldInBundles(*hero));
+    return campaign.bundleType == Enums::BundleTypes::Fig && hero && !IsSoldInBundles(*hero);
+}
+
+/// The forms that the writer gives as the empty text, which reads back through the key's absent rule. Any other
+/// key stored empty has lost its value.
+constexpr bool MayBeEmpty(const auto&) {
+    return false;
+}
+constexpr bool MayBeEmpty(DeckList) {
+    return true;
+}
+constexpr bool MayBeEmpty(ChapterList) {
+    return true;
+}
+constexpr bool MayBeEmpty(LevelText) {
+    return true;
+}
+constexpr bool MayBeEmpty(MarketText) {
+    return true;
+}
+
+/// A number or flag stored bare reads as its text; an object or array reads as nothing.
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.is_primitive() ? value.dump() : "";
 }
 
 } // namespace
@@ -293,15 +377,26 @@ ReadReport ReadProfile(const std::string& text) {
     Json object = ParseLeniently(text);
     ReadReport report{.isJsonObject = object.is_object()};
     ForEachKey([&](std::string_view key, auto&& member) {
-        const Json value = report.isJsonObject ? std::move(object[std::string(key)]) : Salvage(text, key);
-        if (value.is_null() || value == "") return;
-        ValueReader reader(value.is_string() ? value.get<std::string>() : value.is_primitive() ? value.dump() : "");
+        const bool inObject = report.isJsonObject && object.contains(key);
+        const Json value = inObject              ? std::move(object[std::string(key)])
+                           : report.isJsonObject ? Json()
+                                                 : Salvage(text, key);
+        if (!inObject && value.is_null()) return;
+        // An empty or null value takes the key's absent rule, which replaces what it held.
+        if (value.is_null() || (value == "" && !MayBeEmpty(member))) {
+            report.damaged.insert(key);
+            return;
+        }
+        if (value == "") return;
+        StoredEntries unknown;
+        ValueReader reader(TextOf(value), unknown);
         const bool read = value.is_primitive() && reader.Read(member);
         if (read) report.read.insert(key);
         if (!read || reader.damaged) report.damaged.insert(key);
+        if (!unknown.empty()) state._unknownEntries.insert_or_assign(std::string(key), std::move(unknown));
     });
-    if (OffersUnknownHero(false)) report.damaged.insert("bundleDataIndex");
-    if (OffersUnknownHero(true)) report.damaged.insert("bundleDataIndex_Dark");
+    if (OffersHeroNotSold(false)) report.damaged.insert("bundleDataIndex");
+    if (OffersHeroNotSold(true)) report.damaged.insert("bundleDataIndex_Dark");
     return report;
 }
 

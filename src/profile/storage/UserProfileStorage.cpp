@@ -130,3 +130,10 @@ void UserProfile::setOtherLocalStorage(std::string_view name, std::string value)
 std::string UserProfile::getOtherLocalStorage(std::string_view name) {
     return Preferences::GetString(fmt::format("{}{}", OtherUserKey, name));
 }
+
+void UserProfile::KeepDamagedOtherLocalStorage(std::string_view name) {
+    const std::string key = fmt::format("{}{}", OtherUserKey, name);
+    const std::string sideKey = SaveLoadManager::KeepDamaged(key, Preferences::GetString(key));
+    Log::Error(fmt::format("The stored state \"{}\" is damaged and starts again; its text is kept under \"{}\"", name,
+                           sideKey));
+}
