@@ -15,7 +15,8 @@ public:
     /// Raised whenever the values have been replaced.
     static inline Signal<> Updated;
 
-    /// The file is optional; a malformed one is logged and counts as empty.
+    /// The file is optional; a malformed one, or one that is no regular file of a sane size, is logged and counts as
+    /// empty.
     static void Load(const std::filesystem::path& dataDir);
     static void LoadFromText(std::string_view json);
     static void Clear();
