@@ -82,6 +82,11 @@ float RemoteSettings::GetFloat(std::string_view key, float fallback) {
     return NumberOr(key, fallback);
 }
 
+std::optional<double> RemoteSettings::GetNumber(std::string_view key) {
+    const double* value = Lookup<double>(key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
 bool RemoteSettings::GetBool(std::string_view key, bool fallback) {
     const bool* value = Lookup<bool>(key);
     return value ? *value : fallback;
