@@ -157,7 +157,7 @@ private:
 Library ReadLibrary(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "index.tsv";
     std::ifstream index(file);
-    if (!index) throw std::runtime_error(fmt::format("{}: cannot be read; has the content been baked?", file.string()));
+    if (!index) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
 
     Library read{.folder = folder};
     IndexReader reader(read);
