@@ -5,6 +5,6 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt pugixml)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
-pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng zlib)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET icu-uc icu-i18n openal sndfile sqlite3 libcurl spdlog)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

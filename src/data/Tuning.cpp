@@ -1,5 +1,7 @@
 #include "data/Tuning.h"
 
+#include <limits>
+
 using Enums::HeroTier;
 using Enums::ItemType;
 
@@ -22,12 +24,22 @@ OrderedMap<ItemType, ArenaOfferData::ArrayTable> Tuning::ArenaShopStats{
 
 namespace {
 
-void Refresh(std::string_view key, int& value) {
-    value = RemoteSettings::GetInt(key, value);
-}
-
-void Refresh(std::string_view key, float& value) {
-    value = RemoteSettings::GetFloat(key, value);
+/// A remote number outside what its row allows would leave the game dividing by zero, waiting for nothing or naming
+/// what is not there: it is logged, and the value kept as it was.
+template <class Number>
+void Refresh(std::string_view key, Number& value, double lowest = 0,
+             double highest = std::numeric_limits<double>::max()) {
+    const std::optional<double> number = RemoteSettings::GetNumber(key);
+    if (!number) return;
+    const bool fits = std::abs(*number) <= std::numeric_limits<Number>::max();
+    // As the game would see it, so that a fraction taken for a whole number is judged as what it becomes.
+    const double taken = fits ? static_cast<double>(static_cast<Number>(*number)) : *number;
+    if (fits && taken >= lowest && taken <= highest) {
+        value = static_cast<Number>(*number);
+        return;
+    }
+    Log::Warning(
+        fmt::format("The remote setting {} is refused: {} is out of its range, and {} is kept", key, *number, value));
 }
 
 void Refresh(std::string_view key, std::string& value) {
@@ -52,6 +64,7 @@ void Tuning::Init() {
 void Tuning::HandleRemoteUpdate() {
 #define FIXED(...)
 #define REMOTE_AS(key, type, name, ...) Refresh(key, name);
+#define REMOTE_WITHIN(key, lowest, highest, type, name, ...) Refresh(key, name, lowest, highest);
 #include "data/TuningValues.inc"
 }
 

@@ -39,11 +39,25 @@ int ScreenHeightFor(std::optional<Vec2> pixels) {
     return static_cast<int>(std::lround(std::clamp(height, kShortestScreen, kTallestScreen) / 2)) * 2;
 }
 
+/// The pages are read only when first drawn, and one that is missing or damaged would leave a screen without its
+/// pictures, or blank. Reading every page's checksums takes a small part of what decoding them would.
+void CheckBake(const std::filesystem::path& bakedDir) {
+    try {
+        Atlases::Load(bakedDir);
+        Atlases::VerifyPages();
+    } catch (const std::runtime_error& error) {
+        throw ContentError(fmt::format(
+            "Cannot start, because the pictures built with the game are damaged ({}); build it again with ./play.",
+            error.what()));
+    }
+}
+
 /// Before anything of the player's is opened, so that broken content can never trim a save. The refusal also goes to
 /// the log in the data folder.
-void CheckContent(const std::filesystem::path& dataDir) {
+void CheckContent(const std::filesystem::path& dataDir, const std::filesystem::path& bakedDir) {
     try {
         ContentCheck::Run();
+        CheckBake(bakedDir);
     } catch (const ContentError& error) {
         Log::Error(error.what());
         if (!dataDir.empty()) Log::OpenFile(dataDir / "gorvenne.log");
@@ -67,11 +81,11 @@ void Launch::Open(const LaunchOptions& options) {
     Application::IsEditor = options.editor;
     Screen::SetSize(kScreenWidth, ScreenHeightFor(options.size));
     Resources::SetRoot(options.contentDir.empty() ? ShippedContentDir() : options.contentDir);
-    CheckContent(options.dataDir);
+    const std::filesystem::path bakedDir = options.bakedDir.empty() ? BuiltBakeDir() : options.bakedDir;
+    CheckContent(options.dataDir, bakedDir);
     options.dataDir.empty() ? Preferences::OpenInMemory() : OpenDataFolder(options.dataDir);
     Native::Attach(std::make_shared<NativeStandIn>(options.dataDir));
-    Atlases::Load(BuildDir() / "baked");
-    Audio::Open(BuildDir() / "baked", options.sound);
+    Audio::Open(bakedDir, options.sound);
 
     std::vector<std::string> layouts;
     for (const SceneEntry& scene : kScenes) layouts.emplace_back(scene.layout);
@@ -100,6 +114,10 @@ void Launch::LoadLayoutFile(const std::filesystem::path& file) {
 
 bool Launch::IsPlayable() {
     return Scenes::CurrentIndex() >= 0 && kScenes[Scenes::CurrentIndex()].playable;
+}
+
+std::filesystem::path Launch::BuiltBakeDir() {
+    return BuildDir() / "baked";
 }
 
 std::filesystem::path Launch::ShippedContentDir() {

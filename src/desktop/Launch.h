@@ -11,6 +11,8 @@ struct LaunchOptions {
     bool sound = false;
     /// Empty for the content that the game was built with. Only drive sets it, to try the game on a damaged copy.
     std::filesystem::path contentDir;
+    /// Empty for the art and sound baked by the build; drive sets it to try the game on a damaged copy.
+    std::filesystem::path bakedDir;
 };
 
 /// Sets the engine up for this game, in the one way that the window, the tools and the tests share.
@@ -32,6 +34,8 @@ public:
 
     /// The content that the game was built with.
     static std::filesystem::path ShippedContentDir();
+    /// Its art and sound, as the build baked them.
+    static std::filesystem::path BuiltBakeDir();
     /// The player's data folder, by the XDG convention.
     static std::filesystem::path DefaultDataDir();
 };

@@ -1,6 +1,7 @@
 #include "desktop/NativeStandIn.h"
 
 #include "desktop/TestStore.h"
+#include "engine/core/PlainFile.h"
 #include "sdk/core/OsvarinSDK_AndroidUtil.h"
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,9 @@ namespace {
 
 using namespace std::string_literals;
 using Arguments = std::vector<NativeValue>;
+
+/// Some hundred times what the overrides of every value take.
+constexpr std::uintmax_t kMostOverrideBytes = 64 << 10;
 
 constexpr std::string_view kOnlyLogged[] = {"callAndroid",  "showNativeView",   "closeNativeView", "showPauseAd",
                                             "showResultAd", "showOtherSpotsAd", "openAd",          "Vibrate",
@@ -49,7 +53,9 @@ NativeStandIn::NativeStandIn(const std::filesystem::path& dataDir)
 }
 
 void NativeStandIn::ReadOverrides(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadFile(file);
+    std::string problem;
+    const std::optional<std::string> text = ReadPlainFile(file, kMostOverrideBytes, problem);
+    if (!problem.empty()) return Log::Error(fmt::format("{} is ignored: {}", file.string(), problem));
     if (!text) return;
     const auto overrides = nlohmann::json::parse(*text, nullptr, false);
     if (!overrides.is_object()) return Log::Error(file.string() + " is not a JSON object, and is ignored");

@@ -17,8 +17,13 @@ protected:
         int width = 0;
     };
 
+    /// How the box is answered once it shows.
+    static constexpr const char* kPressReturn = "xdotool key --window $box Return";
+    static constexpr const char* kTerminate = "kill -TERM $game";
+
     /// `display` starts a display of its own for the game, or none.
-    Outcome Run(bool display, const std::string& environment, const std::string& dataDir = "data") const {
+    Outcome Run(bool display, const std::string& environment, const std::string& dataDir = "data",
+                const std::string& answer = kPressReturn) const {
         const std::filesystem::path& at = folder.Path();
         const std::string game =
             fmt::format("env -i PATH=/usr/bin:/bin {} '{}' --data-dir '{}/file/{}' 2>'{}/errors'", environment,
@@ -33,8 +38,8 @@ export DISPLAY=:$(cat '{0}/display')
 game=$!
 box=$(timeout 30 xdotool search --sync --limit 1 --name '^Gorvenne$' 2>/dev/null)
 [ -n "$box" ] && xdotool getwindowname $box >'{0}/windows' && xwininfo -id $box | sed -n "s/ *Width: //p" >'{0}/width'
-[ -n "$box" ] && xdotool key --window $box Return
-# The player's Return closes the box, and the game ends; it is cut short if it does not.
+[ -n "$box" ] && {2}
+# The answer closes the box, and the game ends; it is cut short if it does not.
 (sleep 10; kill -KILL $game 2>/dev/null) >/dev/null 2>&1 &
 killer=$!
 wait $game
@@ -42,7 +47,7 @@ status=$?
 kill $killer
 kill $xvfb
 exit $status)",
-                                  at.string(), game)
+                                  at.string(), game, answer)
                     : "timeout 30 " + game;
         const int status = std::system(fmt::format("bash -c '{}'", ReplaceAll(script, "'", R"('\'')")).c_str());
         return {WEXITSTATUS(status), ReadFile(at / "errors").value_or(""), ReadFile(at / "windows").value_or(""),
@@ -57,6 +62,12 @@ TEST_F(Refusal, IsShownInABoxAsWellAsOnTheStandardError) {
     EXPECT_EQ(outcome.windows, "Gorvenne\n");
     EXPECT_EQ(outcome.status, EXIT_FAILURE);
     EXPECT_THAT(outcome.errors, testing::HasSubstr("Cannot write to the data folder"));
+}
+
+TEST_F(Refusal, EndsOnATerminationWhileItsBoxIsUp) {
+    const Outcome outcome = Run(true, "DISPLAY=$DISPLAY", "data", kTerminate);
+    EXPECT_EQ(outcome.windows, "Gorvenne\n");
+    EXPECT_EQ(outcome.status, 128 + SIGTERM);
 }
 
 TEST_F(Refusal, FitsOnTheDisplayWhateverItsLength) {

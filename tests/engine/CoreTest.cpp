@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
+#include "engine/core/PlainFile.h"
 #include "support/TestSupport.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,3 +93,30 @@ TEST(Signals, KnowAListenerByItsOwnerAndHandler) {
 }
 
 } // namespace
+
+TEST(PlainFiles, AreReadOnlyWhenRegularAndNoLargerThanTheLimit) {
+    TemporaryFolder folder;
+    folder.Write("small", "12345");
+    mkfifo((folder.Path() / "pipe").c_str(), 0600);
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "device");
+    std::filesystem::create_directory(folder.Path() / "folder");
+    const struct {
+        const char* name;
+        std::optional<std::string> text;
+        const char* problem;
+    } cases[] = {
+        {"small", "12345", ""},
+        {"absent", std::nullopt, ""},
+        {"pipe", std::nullopt, "it is not a regular file"},
+        {"device", std::nullopt, "it is not a regular file"},
+        {"folder", std::nullopt, "it is not a regular file"},
+    };
+    std::string problem;
+    for (const auto& [name, text, expected] : cases) {
+        EXPECT_EQ(ReadPlainFile(folder.Path() / name, 5, problem), text) << name;
+        EXPECT_EQ(problem, expected) << name;
+        EXPECT_EQ(IsPlainOrAbsent(folder.Path() / name), problem.empty()) << name;
+    }
+    EXPECT_EQ(ReadPlainFile(folder.Path() / "small", 4, problem), std::nullopt);
+    EXPECT_EQ(problem, "it is larger than 4 bytes");
+}

@@ -8,6 +8,7 @@
 
 #include <csetjmp>
 #include <fstream>
+#include <functional>
 #include <random>
 
 using namespace engine;
@@ -135,6 +136,38 @@ TEST(PngReader, TellsWhatIsWrongWithAFile) {
     folder.Write("text.png", "not a picture");
     EXPECT_THROW(ReadAll(folder.Path() / "text.png"), std::runtime_error);
     EXPECT_THROW(ReadAll(folder.Path() / "missing.png"), std::runtime_error);
+}
+
+TEST(PngReader, VerifiesAWholeFileOfItsSizeWithoutDecodingIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path whole = folder.Path() / "whole.png";
+    WritePng(whole, {"colours", PNG_COLOR_TYPE_RGB, 8}, 300, 200);
+    EXPECT_NO_THROW(PngReader::Verify(whole, 300, 200));
+    EXPECT_THROW(PngReader::Verify(whole, 200, 300), std::runtime_error) << "the index's size";
+
+    const auto damaged = [&](const char* name, const std::function<void(std::string&)>& damage) {
+        std::string bytes = *ReadFile(whole);
+        damage(bytes);
+        folder.Write(name, bytes);
+        return folder.Path() / name;
+    };
+    const struct {
+        std::filesystem::path file;
+        const char* problem;
+    } cases[] = {
+        {folder.Path() / "missing.png", "is missing"},
+        {damaged("text.png", [](std::string& bytes) { bytes = "not a picture"; }), "is no PNG file"},
+        {damaged("cut.png", [](std::string& bytes) { bytes.resize(bytes.size() - 1); }), "is cut short"},
+        {damaged("scribbled.png", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; }), "a checksum is wrong"},
+    };
+    for (const auto& [file, problem] : cases) {
+        try {
+            PngReader::Verify(file, 300, 200);
+            ADD_FAILURE() << file << " passes";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(problem)) << file;
+        }
+    }
 }
 
 TEST(ReadPage, HandsOnSmallBatchesThatMakeTheWholeShrunkPicture) {

@@ -17,10 +17,9 @@ fs::path Cache::Obtain(std::string_view inputs, const std::function<std::string(
 }
 
 void Cache::Publish(const fs::path& entry, const fs::path& destination) {
+    // A copy, not a link: a baked file that is damaged where it lies must not damage the entry that bakes it again.
     fs::create_directories(destination.parent_path());
-    std::error_code onAnotherDisk;
-    fs::create_hard_link(entry, destination, onAnotherDisk);
-    if (onAnotherDisk) fs::copy_file(entry, destination);
+    fs::copy_file(entry, destination);
 }
 
 } // namespace bake

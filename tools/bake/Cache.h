@@ -13,7 +13,7 @@ public:
     /// The file that holds the result for `inputs`; `make` supplies its bytes if it is not there yet.
     fs::path Obtain(std::string_view inputs, const std::function<std::string()>& make) const;
 
-    /// Makes an entry appear at `destination`.
+    /// Copies an entry to `destination`.
     static void Publish(const fs::path& entry, const fs::path& destination);
 
 private:

@@ -25,15 +25,22 @@ Cache OpenCache() {
     return Cache(chosen && *chosen ? fs::path(chosen) : kBuild / "bake-cache");
 }
 
-/// Changes when a file under `sources` does, or this program.
-std::string Fingerprint(const fs::path& sources) {
-    std::vector<fs::path> files = FilesUnder(sources);
-    files.emplace_back("/proc/self/exe");
+std::string Listing(const std::vector<fs::path>& files) {
     std::string listing;
     for (const fs::path& file : files)
         listing += fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
                                fs::last_write_time(file).time_since_epoch().count());
-    return Digest(listing);
+    return listing;
+}
+
+/// Changes when a file under `sources` does, or this program, or anything that was baked into `output`: so a damaged
+/// or removed page is baked again.
+std::string Fingerprint(const fs::path& sources, const fs::path& output) {
+    std::vector<fs::path> files = FilesUnder(sources);
+    files.emplace_back("/proc/self/exe");
+    std::vector<fs::path> baked = FilesUnder(output);
+    std::erase(baked, output / "stamp");
+    return Digest(Listing(files) + Listing(baked));
 }
 
 void BakeArtAndSheets(const fs::path& sources, const fs::path& output, const Cache& cache) {
@@ -44,10 +51,9 @@ void BakeArtAndSheets(const fs::path& sources, const fs::path& output, const Cac
 void Refresh(std::string_view kind, void (*bake)(const fs::path&, const fs::path&, const Cache&)) {
     const fs::path output = kBuild / "baked" / kind;
     const fs::path stamp = output / "stamp";
-    const std::string fingerprint = Fingerprint(kContent / kind);
-    if (fs::exists(stamp) && ReadFile(stamp) == fingerprint) return;
+    if (fs::exists(stamp) && ReadFile(stamp) == Fingerprint(kContent / kind, output)) return;
     bake(kContent / kind, output, OpenCache());
-    WriteFile(stamp, fingerprint);
+    WriteFile(stamp, Fingerprint(kContent / kind, output));
 }
 
 } // namespace

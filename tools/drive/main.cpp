@@ -37,7 +37,8 @@ int main(int argc, char** argv) try {
     if (scratch) options.launch.dataDir = MakeScratchFolder();
     const bool passed = drive::Driver::Instance().Run(script);
     if (scratch) std::filesystem::remove_all(options.launch.dataDir);
-    if (!options.launch.contentDir.empty()) std::filesystem::remove_all(options.launch.contentDir);
+    for (const std::filesystem::path& copy : {options.launch.contentDir, options.launch.bakedDir})
+        if (!copy.empty()) std::filesystem::remove_all(copy);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "drive: {}\n", error.what());

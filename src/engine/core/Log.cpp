@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/PlainFile.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
@@ -27,6 +29,10 @@ spdlog::level::level_enum Severity(Log::Level level) {
 } // namespace
 
 void Log::OpenFile(const std::filesystem::path& file) {
+    if (!IsPlainOrAbsent(file)) {
+        fmt::print(stderr, "Running without a log file: {} is not a regular file\n", file.string());
+        return;
+    }
     try {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kFileBytes, kOlderFiles);
         logger = std::make_unique<spdlog::logger>("game", std::move(sink));

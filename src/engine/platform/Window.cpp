@@ -14,6 +14,7 @@
 #include "engine/ui/TextInput.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace engine {
@@ -261,6 +262,10 @@ Vec2 Window::SizeOnDisplay(std::optional<Vec2> asked, Vec2 screen, Vec2 usable) 
 void Window::ShowRefusal(const std::string& title, const std::string& sentence) {
     // Without a display SDL would still look for one to show the box on; the answer is the same, and quicker.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    // SDL turns an interrupt or a termination into a quit event, which the box never reads; with nothing to save,
+    // either may end the game at once.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     const std::string lines = BrokenIntoLines(sentence, kRefusalLineLength);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0)
         Log::Warning(std::string("The refusal could not be shown: ") + SDL_GetError());

@@ -13,8 +13,8 @@ class Window {
 public:
     /// Throws, with a sentence for the player, if there is no display.
     static void RequireDisplay();
-    /// Tells the player, in a box of its own, why the game cannot start, and returns when they close it. Does nothing
-    /// where there is no display to show it on.
+    /// Tells the player, in a box of its own, why the game cannot start, and returns when they close it. An interrupt
+    /// or a termination meanwhile ends the process. Does nothing where there is no display to show it on.
     static void ShowRefusal(const std::string& title, const std::string& sentence);
 
     /// The size a window opens at on a display whose usable area is `usable`: the asked size if it fits, and otherwise

@@ -1,15 +1,18 @@
 #include "engine/render/Atlases.h"
 
+#include "engine/render/PngReader.h"
 #include "engine/render/Texture.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <deque>
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -24,9 +27,17 @@ struct Atlas {
     FrameList frames;
 };
 
+/// A page as the index gives it.
+struct PageFile {
+    std::filesystem::path path;
+    int width = 0;
+    int height = 0;
+};
+
 struct Library {
     std::filesystem::path folder;
     std::deque<Texture> pages;
+    std::vector<PageFile> pageFiles;
     std::deque<SpriteFrame> frames;
     std::map<std::string, Atlas, std::less<>> atlases;
     FrameList common; ///< Of all the atlases that are not variants.
@@ -74,13 +85,17 @@ public:
     explicit IndexReader(Library& target) : target(target) {}
 
     void Read(IndexLine line) {
+        if (ended) throw std::runtime_error("the line follows the end");
         const std::string_view kind = line.Field();
+        if (kind == "end") return End(line);
+        ++lines;
         const std::string_view name = line.Field();
         if (kind == "atlas") {
             atlas = &(target.atlases[std::string(name)] = {line.Next<int>() != 0, line.Next<int>() != 0});
         } else if (kind == "page" && atlas) {
             page = &target.pages.emplace_back(target.folder / name);
             pageSize = line.NextPixels();
+            target.pageFiles.push_back({page->Path(), static_cast<int>(pageSize.x), static_cast<int>(pageSize.y)});
         } else if (kind == "sprite" && page) {
             const SpriteFrame* frame = &target.frames.emplace_back(ReadFrame(name, line));
             atlas->frames.push_back(frame);
@@ -92,7 +107,15 @@ public:
         }
     }
 
+    /// The index ends with the number of lines before its end, so that one cut short at a line's end is told.
+    bool IsWhole() const { return ended; }
+
 private:
+    void End(IndexLine& line) {
+        if (line.Next<int>() != lines) throw std::runtime_error("lines are missing");
+        ended = true;
+    }
+
     SpriteFrame ReadFrame(std::string_view name, IndexLine& line) {
         const Vec2 size{line.Next<float>(), line.Next<float>()};
         const Vec2 box = line.NextPixels(), corner = line.NextPixels(), kept = line.NextPixels();
@@ -127,12 +150,14 @@ private:
     Atlas* atlas = nullptr;
     Texture* page = nullptr;
     Vec2 pageSize;
+    int lines = 0;
+    bool ended = false;
 };
 
 Library ReadLibrary(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "index.tsv";
     std::ifstream index(file);
-    if (!index) throw std::runtime_error(fmt::format("{}: cannot be read; has the content been baked?", file.string()));
+    if (!index) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
 
     Library read{.folder = folder};
     IndexReader reader(read);
@@ -142,6 +167,7 @@ Library ReadLibrary(const std::filesystem::path& folder) {
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), lineNumber, error.what()));
     }
+    if (!reader.IsWhole()) throw std::runtime_error(fmt::format("{}: is cut short", file.string()));
     std::ranges::sort(read.common, {}, NameOf);
     for (auto& [name, atlas] : read.atlases) std::ranges::sort(atlas.frames, {}, NameOf);
     return read;
@@ -167,6 +193,29 @@ FrameList WithPrefixIn(const FrameList& frames, std::string_view prefix) {
 
 void Atlases::Load(const std::filesystem::path& bakedDir) {
     if (library.folder != bakedDir / "art") library = ReadLibrary(bakedDir / "art");
+}
+
+void Atlases::VerifyPages() {
+    // Reading is most of the work, so several pages are read at once; the first fault in the index's order is told.
+    const std::vector<PageFile>& pages = library.pageFiles;
+    std::vector<std::string> problems(pages.size());
+    std::atomic<size_t> next = 0;
+    const auto verify = [&] {
+        for (size_t i; (i = next++) < pages.size();) {
+            try {
+                PngReader::Verify(pages[i].path, pages[i].width, pages[i].height);
+            } catch (const std::runtime_error& error) {
+                problems[i] = fmt::format("{}: {}", pages[i].path.string(), error.what());
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> readers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
+        for (std::jthread& reader : readers) reader = std::jthread(verify);
+        verify();
+    }
+    for (const std::string& problem : problems)
+        if (!problem.empty()) throw std::runtime_error(problem);
 }
 
 const SpriteFrame* Atlases::Find(std::string_view name, std::string_view atlas) {

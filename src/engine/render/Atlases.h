@@ -29,8 +29,11 @@ struct SpriteFrame {
 class Atlases {
 public:
     /// Reads the index under `bakedDir`; pages are read when first drawn. Frames stay valid until another folder is
-    /// loaded. Throws if the index is missing or damaged.
+    /// loaded. Throws if the index is missing, damaged or cut short.
     static void Load(const std::filesystem::path& bakedDir);
+    /// Throws, naming the page, unless every page of the index is there whole and of the size the index gives it. Its
+    /// file's checksums tell, so no page is decoded.
+    static void VerifyPages();
 
     /// Null if there is no such sprite.
     static const SpriteFrame* Find(std::string_view name, std::string_view atlas = {});

@@ -2,9 +2,13 @@
 
 #include <SDL_endian.h>
 #include <png.h>
+#include <zlib.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <fstream>
 #include <stdexcept>
 
 namespace engine {
@@ -17,7 +21,48 @@ namespace {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+std::uint32_t BigEndian(std::string_view bytes) {
+    const auto byte = [&](size_t i) { return std::uint32_t{static_cast<unsigned char>(bytes[i])}; };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
 } // namespace
+
+void PngReader::Verify(const std::filesystem::path& path, int expectedWidth, int expectedHeight) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw std::runtime_error("is missing");
+    std::string bytes(std::filesystem::file_size(path, error), '\0');
+    std::ifstream stream(path, std::ios::binary);
+    if (error || !stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("cannot be read");
+
+    std::string_view rest(bytes);
+    const auto take = [&](size_t count) {
+        if (rest.size() < count) throw std::runtime_error("is cut short");
+        const std::string_view taken = rest.substr(0, count);
+        rest.remove_prefix(count);
+        return taken;
+    };
+    if (take(sizeof kSignature) != std::string_view(reinterpret_cast<const char*>(kSignature), sizeof kSignature))
+        throw std::runtime_error("is no PNG file");
+    for (bool first = true;; first = false) {
+        const std::uint32_t length = BigEndian(take(4));
+        const std::string_view typeAndData = take(4 + size_t{length});
+        const std::uint32_t stored = BigEndian(take(4));
+        const auto* start = reinterpret_cast<const Bytef*>(typeAndData.data());
+        if (crc32_z(crc32_z(0, nullptr, 0), start, typeAndData.size()) != stored)
+            throw std::runtime_error("is damaged: a checksum is wrong");
+        const std::string_view type = typeAndData.substr(0, 4), data = typeAndData.substr(4);
+        if (first && (type != "IHDR" || data.size() < 8)) throw std::runtime_error("is damaged: it has no header");
+        if (first && (BigEndian(data) != static_cast<std::uint32_t>(expectedWidth) ||
+                      BigEndian(data.substr(4)) != static_cast<std::uint32_t>(expectedHeight)))
+            throw std::runtime_error(
+                fmt::format("is not {} by {} pixels, as the index says", expectedWidth, expectedHeight));
+        if (type == "IEND") return;
+    }
+}
 
 // The codec reports failure by a long jump back to the call that set it up. Each function that sets one up has no
 // object to destroy in between, and throws only once it has landed.

@@ -20,6 +20,10 @@ public:
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
 
+    /// Throws unless the file is a whole PNG of that size: every chunk there, each with its checksum right, up to the
+    /// last. Quicker than reading it, since nothing is decoded.
+    static void Verify(const std::filesystem::path& file, int expectedWidth, int expectedHeight);
+
     int Width() const { return width; }
     int Height() const { return height; }
     /// Fills `row`, which has room for `Width()` pixels, with the next row, top first.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainFile.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/logger.h>
@@ -11,6 +12,7 @@ namespace engine {
 
 void Journal::Open(const std::filesystem::path& file) {
     logger.reset();
+    if (!IsPlainOrAbsent(file)) return Log::Error(file.string() + " is not a regular file, and is left alone");
     try {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kFileBytes, 1);
         logger = std::make_shared<spdlog::logger>(file.stem().string(), std::move(sink));

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -25,15 +26,19 @@ Preferences::OpenError CannotWrite(const fs::path& folder, int error) {
         fmt::format("Cannot write to the data folder {}: {}.", folder.string(), std::strerror(error)));
 }
 
-/// A save that the game may read but not write would be played on and never stored.
+/// A save that the game may read but not write would be played on and never stored; one that is a pipe or a device
+/// would be read for ever, or never stored either.
 void RequireWritable(const fs::path& folder, const std::string& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        const int descriptor = open((file + suffix).c_str(), O_RDWR | O_CLOEXEC);
-        if (descriptor >= 0) {
-            close(descriptor);
-        } else if (errno != ENOENT) {
-            throw CannotWrite(folder, errno);
-        }
+        const int descriptor = open((file + suffix).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 && errno != ENOENT) throw CannotWrite(folder, errno);
+        if (descriptor < 0) continue;
+        struct stat status {};
+        const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+        close(descriptor);
+        if (!regular)
+            throw Preferences::OpenError(fmt::format("Cannot open the saved game in {}: {} is not a regular file.",
+                                                     folder.string(), fs::path(file + suffix).filename().string()));
     }
 }
 

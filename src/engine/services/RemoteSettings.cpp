@@ -1,6 +1,7 @@
 #include "engine/services/RemoteSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PlainFile.h"
 #include "engine/services/Resources.h"
 
 #include <cmath>
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "remote-settings.json";
+/// Several times all the tables and texts that it could replace.
+constexpr std::uintmax_t kMostBytes = 4 << 20;
 
 using Value = std::variant<bool, double, std::string>;
 std::map<std::string, Value, std::less<>> values;
@@ -42,7 +45,10 @@ void Take(const nlohmann::json& object) {
 } // namespace
 
 void RemoteSettings::Load(const std::filesystem::path& dataDir) {
-    LoadFromText(ReadFile(dataDir / kFileName).value_or("{}"));
+    std::string problem;
+    const std::optional<std::string> text = ReadPlainFile(dataDir / kFileName, kMostBytes, problem);
+    if (!problem.empty()) Log::Warning(fmt::format("{} is ignored: {}", kFileName, problem));
+    LoadFromText(text.value_or("{}"));
 }
 
 void RemoteSettings::LoadFromText(std::string_view json) {
@@ -74,6 +80,11 @@ int RemoteSettings::GetInt(std::string_view key, int fallback) {
 
 float RemoteSettings::GetFloat(std::string_view key, float fallback) {
     return NumberOr(key, fallback);
+}
+
+std::optional<double> RemoteSettings::GetNumber(std::string_view key) {
+    const double* value = Lookup<double>(key);
+    return value ? std::optional(*value) : std::nullopt;
 }
 
 bool RemoteSettings::GetBool(std::string_view key, bool fallback) {

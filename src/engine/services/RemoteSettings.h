@@ -3,6 +3,7 @@
 #include "engine/core/Signal.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ public:
     /// Raised whenever the values have been replaced.
     static inline Signal<> Updated;
 
-    /// The file is optional; a malformed one is logged and counts as empty.
+    /// The file is optional; a malformed one, or one that is no regular file of a sane size, is logged and counts as
+    /// empty.
     static void Load(const std::filesystem::path& dataDir);
     static void LoadFromText(std::string_view json);
     static void Clear();
@@ -23,6 +25,8 @@ public:
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
+    /// Nothing if the key holds no number.
+    static std::optional<double> GetNumber(std::string_view key);
     static bool GetBool(std::string_view key, bool fallback = false);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace bake {
@@ -85,6 +86,9 @@ void BakeArt(const fs::path& artFolder, const fs::path& output, const Cache& cac
     std::vector<FinishedPage> pages;
     for (const AtlasPlan& atlas : PlanAtlases(sources))
         for (FinishedPage& page : BakeAtlas(atlas, sources, cache, index, sheets)) pages.push_back(std::move(page));
+
+    // So that the game can tell an index cut short at the end of a line.
+    index += fmt::format("end\t{}\n", std::ranges::count(index, '\n'));
 
     fs::remove_all(output);
     for (const FinishedPage& page : pages) Cache::Publish(page.entry, output / page.file);

@@ -1,4 +1,5 @@
-// The game's content as a player may have damaged it: a copy that every later start reads in place of the shipped one.
+// The game's content and its bake as a player may have damaged them: copies that every later start reads in place of
+// the shipped ones.
 
 #include "Command.h"
 #include "Options.h"
@@ -12,24 +13,58 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Made on first need; the run removes it at its end. The drawings stay behind: the game reads only their bake.
-const fs::path& Copy() {
-    fs::path& copy = options.launch.contentDir;
+/// Of everything in `from` but `leftOut`, into `copy` unless it is made already; the run removes it at its end.
+const fs::path& CopyOnce(fs::path& copy, const fs::path& from, std::string_view leftOut = {}) {
     if (!copy.empty()) return copy;
     std::string pattern = (fs::temp_directory_path() / "gorvenne-content-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw Failure("cannot make " + pattern);
     copy = pattern;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Launch::ShippedContentDir()))
-        if (entry.path().filename() != "art")
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+        if (entry.path().filename() != leftOut)
             fs::copy(entry.path(), copy / entry.path().filename(), fs::copy_options::recursive);
     return copy;
 }
 
-fs::path FileOfCopy(const std::string& file) {
-    const fs::path path = Copy() / fs::path(file).lexically_normal();
+/// The drawings stay behind: the game reads only their bake.
+const fs::path& Copy() {
+    return CopyOnce(options.launch.contentDir, Launch::ShippedContentDir(), "art");
+}
+
+const fs::path& CopyOfBake() {
+    return CopyOnce(options.launch.bakedDir, Launch::BuiltBakeDir());
+}
+
+fs::path FileOf(const fs::path& copy, const std::string& file) {
+    const fs::path path = copy / fs::path(file).lexically_normal();
     if (fs::path(file).is_absolute() || file.starts_with("..") || !fs::is_regular_file(path))
-        throw Failure("the content has no file " + file);
+        throw Failure("the copy has no file " + file);
     return path;
+}
+
+fs::path FileOfCopy(const std::string& file) {
+    return FileOf(Copy(), file);
+}
+
+/// Cuts the bake's file down to `size` bytes, or to its first `lines` lines.
+void CutBaked(const Arguments& a) {
+    const fs::path path = FileOf(CopyOfBake(), a[0]);
+    const int count = ToInteger(a[1]);
+    if (a[2] == "bytes") return fs::resize_file(path, std::min<std::uintmax_t>(count, fs::file_size(path)));
+    const std::vector<std::string> lines = Split(*ReadFile(path), '\n');
+    if (count < 0 || count >= std::ssize(lines))
+        throw Failure(fmt::format("{} has no more than {} lines", a[0], count));
+    std::ofstream(path, std::ios::binary) << fmt::format("{}\n", fmt::join(lines.begin(), lines.begin() + count, "\n"));
+}
+
+/// Turns every bit of the byte at `offset` over.
+void ScribbleBaked(const Arguments& a) {
+    const fs::path path = FileOf(CopyOfBake(), a[0]);
+    const int offset = ToInteger(a[1]);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    char byte = 0;
+    if (offset < 0 || !file.seekg(offset) || !file.get(byte))
+        throw Failure(fmt::format("{} has no byte {}", a[0], offset));
+    file.seekp(offset).put(static_cast<char>(~byte));
 }
 
 /// Hands line `number` (from 1) of the file to `change`, keeping the line's end.
@@ -67,6 +102,17 @@ const CommandSet commands{
          if (!options.launch.contentDir.empty()) fs::remove_all(std::exchange(options.launch.contentDir, {}));
      },
      "the next starts read the shipped content again"},
+    {"baked remove FILE", Runs::InDriver, [](const Arguments& a) { fs::remove(FileOf(CopyOfBake(), a[0])); },
+     "in the game's own copy of its baked art and sound, remove a file: baked remove art/Kit/kit-1.png"},
+    {"baked cut FILE COUNT bytes|lines", Runs::InDriver, CutBaked,
+     "in the game's own copy of its bake, keep only so many bytes or whole lines of a file"},
+    {"baked scribble FILE OFFSET", Runs::InDriver, ScribbleBaked,
+     "in the game's own copy of its bake, turn over the bits of one byte of a file, counting from 0"},
+    {"baked built", Runs::InDriver,
+     [](const Arguments&) {
+         if (!options.launch.bakedDir.empty()) fs::remove_all(std::exchange(options.launch.bakedDir, {}));
+     },
+     "the next starts read the bake of the build again"},
 };
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "engine/core/PlainFile.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+bool IsPlainOrAbsent(const std::filesystem::path& file) {
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 ? S_ISREG(status.st_mode) : errno == ENOENT;
+}
+
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std::uintmax_t mostBytes,
+                                         std::string& problem) {
+    problem.clear();
+    // Not blocking, so that opening a pipe returns at once; what is opened is then known for what it is.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno != ENOENT) problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = "it is not a regular file";
+    } else if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
+        problem = fmt::format("it is larger than {} bytes", mostBytes);
+    } else {
+        // The file may grow meanwhile; no more than the limit is read either way.
+        text.resize(mostBytes + 1);
+        std::size_t filled = 0;
+        while (filled < text.size()) {
+            const ssize_t got = read(descriptor, text.data() + filled, text.size() - filled);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) problem = std::strerror(errno);
+            if (got <= 0) break;
+            filled += static_cast<std::size_t>(got);
+        }
+        text.resize(filled);
+        if (filled > mostBytes) problem = fmt::format("it is larger than {} bytes", mostBytes);
+    }
+    close(descriptor);
+    if (!problem.empty()) return std::nullopt;
+    return text;
+}
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The data folder is the player's, and anything may stand at a file's name there: a pipe or a device would stall the
+// game for ever, and a huge file would take its memory. So only regular files are read or added to there.
+
+/// Nothing is at `file`, or a regular file is, or a link to one.
+bool IsPlainOrAbsent(const std::filesystem::path& file);
+
+/// The whole of a regular file of at most `mostBytes`. Otherwise nothing, and `problem` says why, or stays empty if
+/// there is no such file.
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std::uintmax_t mostBytes,
+                                         std::string& problem);
+
+} // namespace engine

@@ -1,0 +1,41 @@
+// Files of the data folder that a player, or something on their machine, has put there in place of the game's own.
+
+#include "Command.h"
+#include "Driver.h"
+#include "Options.h"
+#include "engine/Engine.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A name directly in the data folder, whatever stands there now removed. Only between launches.
+fs::path Replaced(const std::string& name) {
+    if (Driver::Instance().GameIsRunning()) throw Failure("this works only between launches; quit first");
+    if (name.empty() || name != fs::path(name).filename()) throw Failure("the data folder has no file " + name);
+    const fs::path file = options.launch.dataDir / name;
+    fs::remove(file);
+    return file;
+}
+
+const CommandSet commands{
+    {"data write FILE TEXT", Runs::InDriver,
+     [](const Arguments& a) { std::ofstream(Replaced(a[0]), std::ios::binary) << a[1]; },
+     "between launches: write a file of the data folder: data write remote-settings.json \"{}\""},
+    {"data remove FILE", Runs::InDriver, [](const Arguments& a) { Replaced(a[0]); },
+     "between launches: remove a file of the data folder"},
+    {"data fifo FILE", Runs::InDriver,
+     [](const Arguments& a) {
+         if (mkfifo(Replaced(a[0]).c_str(), 0600) != 0) throw Failure("cannot make the pipe");
+     },
+     "between launches: put a named pipe, which nothing writes to, in place of a file of the data folder"},
+    {"data link FILE TARGET", Runs::InDriver, [](const Arguments& a) { fs::create_symlink(a[1], Replaced(a[0])); },
+     "between launches: put a link in place of a file of the data folder: data link gorvenne.log /dev/zero"},
+};
+
+} // namespace
+} // namespace drive
