@@ -38,6 +38,9 @@ int main(int argc, char** argv) try {
     const bool passed = drive::Driver::Instance().Run(script);
     if (scratch) std::filesystem::remove_all(options.launch.dataDir);
     if (!options.launch.contentDir.empty()) std::filesystem::remove_all(options.launch.contentDir);
+    // What CTest takes for a skipped test.
+    constexpr int kSkipped = 77;
+    if (drive::Driver::Instance().Skipped() && passed) return kSkipped;
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "drive: {}\n", error.what());
