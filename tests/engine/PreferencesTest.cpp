@@ -13,7 +13,10 @@ namespace {
 class PreferencesTest : public testing::Test {
 protected:
     void SetUp() override { Preferences::Open(folder.Path()); }
-    void TearDown() override { Preferences::Close(); }
+    void TearDown() override {
+        Preferences::Close();
+        Preferences::OnFailure(nullptr);
+    }
     void Restart() { Preferences::Open(folder.Path()); }
     std::filesystem::path Save() const { return folder.Path() / "preferences.db"; }
 
@@ -196,6 +199,33 @@ TEST_F(PreferencesTest, TheLogFileTellsOfADamagedSave) {
     EXPECT_THAT(logged, HasSubstr("moved aside"));
     EXPECT_LT(logged.find("moved aside"), logged.find("opened"));
     Log::CloseFile();
+}
+
+TEST_F(PreferencesTest, TheGameIsToldWhenSavingFailsAndAQuitWaitsForRoom) {
+    int told = 0;
+    Preferences::OnFailure([&] { ++told; });
+    Preferences::SetInt("gold", 9);
+    {
+        FullDisk full;
+        Play(1);
+        EXPECT_EQ(told, 1) << "once, as saving starts to fail";
+        Application::Quit();
+        EXPECT_EQ(told, 2) << "and again at quit";
+        Play(Application::kUnsavedQuitSeconds / 2);
+        EXPECT_FALSE(Application::QuitRequested());
+    }
+    Play(0.1f);
+    EXPECT_TRUE(Application::QuitRequested()) << "as soon as it is stored";
+    Application::Shutdown();
+
+    Preferences::SetInt("gold", 10);
+    FullDisk full;
+    Application::Quit();
+    Play(Application::kUnsavedQuitSeconds - 0.1f);
+    EXPECT_FALSE(Application::QuitRequested());
+    Play(0.2f);
+    EXPECT_TRUE(Application::QuitRequested()) << "and at last without it";
+    Application::Shutdown();
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {

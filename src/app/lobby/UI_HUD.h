@@ -61,7 +61,6 @@ private:
     void OnDarkMode(bool isDark);
     void Slide(bool in);
     void SlideDailies(bool in);
-    Sequence ShowMessage();
     Ref<UI_HUD_widget> CoinWidget(HUDtypes type) const;
 
     void CheckForEnergy();
@@ -80,9 +79,6 @@ private:
     Ref<Node> energyFader = Child("energyHUD/amountFader");
     Ref<Label> energyTimerLabels = Child<Label>("energyTimerLabels");
     Ref<Node> energyTimerFader = Child("energyTimerFader");
-    Ref<Node> _msgMover = Child("messageMover");
-    Ref<Node> messagerBg = Child("messagerBg");
-    Ref<Label> messagerLabel = Child<Label>("messagerLabel");
 
     float topPosY = topNode->position.y;
     float topHiddenPosY = topPosY + 220;
@@ -90,6 +86,5 @@ private:
     HUDtypes itemPopupSave = HUDtypes::None;
     SequenceHandle energyCountdown;
     SequenceHandle energySwitch;
-    SequenceHandle message;
     SequenceHandle secondaryCoinsHide;
 };
