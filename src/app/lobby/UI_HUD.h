@@ -2,7 +2,8 @@
 
 #include "app/lobby/UI_HUD_widget.h"
 
-/// The lobby's top bar: the player's currencies and level, the message banner, and the clock that refills energy.
+/// The lobby's top bar: the player's currencies and level, and the clock that refills energy. Its messages show on
+/// the banner that the bar carries, `UI_MessageBanner`.
 class UI_HUD : public Component {
 public:
     using HUDtypes = UI_HUD_widget::HUDtypes;
