@@ -2,6 +2,7 @@
 
 #include "app/Boot.h"
 #include "app/screen/AndroidBackButton.h"
+#include "app/widgets/UI_MessageBanner.h"
 #include "data/LanguageManager.h"
 #include "data/SoundManager.h"
 #include "data/tables/AmuletDB.h"
@@ -29,6 +30,8 @@ void GeneralManager::Wake() {
     Instance = this;
     Scenes::MakePersistent(this);
     Boot::DetectNotch();
+    // Said when saving first fails, and again when the player quits while it still does.
+    Preferences::OnFailure([] { UI_MessageBanner::Tell(LanguageManager::Get("save_failed"), true); });
 
     GetNode().AddComponent<AndroidBackButton>();
     Analytics = GetNode().AddComponent<AnalyticsManager>();

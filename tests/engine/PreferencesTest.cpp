@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <csignal>
+#include <sqlite3.h>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -12,8 +13,21 @@ namespace {
 class PreferencesTest : public testing::Test {
 protected:
     void SetUp() override { Preferences::Open(folder.Path()); }
-    void TearDown() override { Preferences::Close(); }
+    void TearDown() override {
+        Preferences::Close();
+        Preferences::OnFailure(nullptr);
+    }
     void Restart() { Preferences::Open(folder.Path()); }
+    std::filesystem::path Save() const { return folder.Path() / "preferences.db"; }
+
+    /// As someone with sqlite3 would, while the game is closed.
+    void RunSql(const std::string& sql) const {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(Save().c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+    }
 
     TemporaryFolder folder;
 };
@@ -82,17 +96,79 @@ TEST_F(PreferencesTest, AFailedCommitIsReportedOnceAndRetried) {
     EXPECT_EQ(Preferences::GetInt("gold"), 9);
 }
 
-TEST_F(PreferencesTest, ASecondCopyOfTheGameIsTurnedAway) {
-    // The child's own store lets go of nothing: this process still holds the lock that they share.
-    const auto secondCopy = [&] {
-        try {
-            Restart();
-        } catch (const Preferences::OpenError& error) {
-            fmt::print(stderr, "{}", error.what());
-            std::_Exit(1);
-        }
+TEST_F(PreferencesTest, ASecondCopyOfTheGameIsTurnedAwayWhateverBecomesOfTheLockFile) {
+    const std::filesystem::path lockFile = folder.Path() / "preferences.lock";
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { std::filesystem::remove(lockFile); },
+        [&] {
+            folder.Write("other", "");
+            std::filesystem::rename(folder.Path() / "other", lockFile);
+        },
     };
-    EXPECT_EXIT(secondCopy(), testing::ExitedWithCode(1), "already running");
+    for (const auto& change : changes) {
+        // The child's own store lets go of nothing: this process still holds the locks that they share.
+        const auto secondCopy = [&] {
+            change();
+            try {
+                Restart();
+            } catch (const Preferences::OpenError& error) {
+                fmt::print(stderr, "{}", error.what());
+                std::_Exit(1);
+            }
+        };
+        EXPECT_EXIT(secondCopy(), testing::ExitedWithCode(1), "already running");
+    }
+}
+
+TEST_F(PreferencesTest, ATableOfTheStoresNameThatEntriesDoNotFitIsMovedAsideWithAllThatTheStoreHolds) {
+    const char* shapes[] = {
+        "CREATE TABLE side_orders (id INTEGER)",
+        "CREATE TABLE side_orders (key TEXT, value, note TEXT NOT NULL)",
+        "CREATE VIEW side_orders AS SELECT 'a' AS key, 1 AS value",
+    };
+    Preferences::SetInt("gold", 7);
+    for (const char* shape : shapes) {
+        Preferences::Close();
+        RunSql(std::string("DROP TABLE IF EXISTS side_orders; ") + shape);
+        Restart();
+        Preferences::SideTable("orders").Set("1", "paid");
+        EXPECT_TRUE(Preferences::Commit()) << shape;
+        Preferences::SetInt("gems", 3);
+        EXPECT_TRUE(Preferences::Commit()) << shape;
+
+        Restart();
+        EXPECT_EQ(Preferences::SideTable("orders").Get("1"), "paid") << shape;
+        EXPECT_EQ(Preferences::GetInt("gold"), 7) << shape;
+        EXPECT_EQ(Preferences::GetInt("gems"), 3) << shape;
+        Preferences::SideTable("orders").Delete("1");
+    }
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("cannot hold the game's entries")).Times(3));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.db.damaged-3"));
+}
+
+TEST_F(PreferencesTest, WhatADamagedSaveLostOfThePreferencesComesFromItsLastGoodCopy) {
+    const Preferences::SideTable orders("orders");
+    orders.Set("1", "paid");
+    Preferences::Commit();
+    // Written last, so that it lies at the end of the file, on pages of its own.
+    const std::string profile(20000, 'p');
+    Preferences::SetString("profile", profile);
+    Preferences::Close();
+    const std::filesystem::path copy = folder.Path() / "preferences.db.last-good";
+    const std::string copyWithTheOrder = *ReadFile(copy);
+
+    // The order is delivered; a copy from before that, as a kill can leave it, still holds it.
+    Restart();
+    orders.Delete("1");
+    Preferences::Close();
+    folder.Write(copy.filename(), copyWithTheOrder);
+    std::filesystem::resize_file(Save(), std::filesystem::file_size(Save()) - 4096);
+
+    Restart();
+    EXPECT_EQ(Preferences::GetString("profile"), profile);
+    EXPECT_EQ(orders.Get("1"), std::nullopt) << "a side entry that the damaged file lacks may have been taken away";
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("the 1 that it had lost of the preferences were taken from")));
 }
 
 TEST_F(PreferencesTest, UnreadableDatabasesAreEachMovedAside) {
@@ -123,6 +199,33 @@ TEST_F(PreferencesTest, TheLogFileTellsOfADamagedSave) {
     EXPECT_THAT(logged, HasSubstr("moved aside"));
     EXPECT_LT(logged.find("moved aside"), logged.find("opened"));
     Log::CloseFile();
+}
+
+TEST_F(PreferencesTest, TheGameIsToldWhenSavingFailsAndAQuitWaitsForRoom) {
+    int told = 0;
+    Preferences::OnFailure([&] { ++told; });
+    Preferences::SetInt("gold", 9);
+    {
+        FullDisk full;
+        Play(1);
+        EXPECT_EQ(told, 1) << "once, as saving starts to fail";
+        Application::Quit();
+        EXPECT_EQ(told, 2) << "and again at quit";
+        Play(Application::kUnsavedQuitSeconds / 2);
+        EXPECT_FALSE(Application::QuitRequested());
+    }
+    Play(0.1f);
+    EXPECT_TRUE(Application::QuitRequested()) << "as soon as it is stored";
+    Application::Shutdown();
+
+    Preferences::SetInt("gold", 10);
+    FullDisk full;
+    Application::Quit();
+    Play(Application::kUnsavedQuitSeconds - 0.1f);
+    EXPECT_FALSE(Application::QuitRequested());
+    Play(0.2f);
+    EXPECT_TRUE(Application::QuitRequested()) << "and at last without it";
+    Application::Shutdown();
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {

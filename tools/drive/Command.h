@@ -15,6 +15,11 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown where this machine cannot set up what the script needs. The script then ends and counts as skipped.
+struct Skip : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The process that a command runs in. Every launch of the game is a process of its own, forked from the driver.
 enum class Runs {
     /// In the game, which must be running.

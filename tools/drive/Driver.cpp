@@ -22,6 +22,10 @@ const CommandSet commands{
      "launch the game and run until a lobby or battle shows; or show just this layout file"},
     {"expect refusal TEXT", Runs::InDriver, [](const Arguments& a) { Driver::Instance().ExpectRefusal(a[0]); },
      "launch the game and expect it to refuse to start, with a message that holds the text"},
+    {"expect second copy refused TEXT", Runs::InDriver,
+     [](const Arguments& a) { Driver::Instance().ExpectSecondCopyRefused(a[0]); },
+     "while the game runs, launch a second copy on the same data folder, which refuses with a sentence that holds the "
+     "text"},
     {"quit", Runs::InDriver, [](const Arguments&) { Driver::Instance().Quit(); }, "close the game"},
     {"kill", Runs::InDriver, [](const Arguments&) { Driver::Instance().Kill(); }, "end the game without warning"},
     {"include FILE", Runs::InDriver, [](const Arguments& a) { Driver::Instance().Include(a[0]); },
@@ -63,6 +67,11 @@ bool Driver::Run(const std::filesystem::path& script) {
             Include(script);
         if (game) Quit();
         CloseStoredData();
+    } catch (const Skip& reason) {
+        fmt::print(stderr, "drive: skipped, {}\n", reason.what());
+        skipped = true;
+        game.reset();
+        CloseStoredData();
     } catch (const std::exception& error) {
         Report(error.what());
         game.reset();
@@ -100,6 +109,16 @@ void Driver::ExpectRefusal(const std::string& text) {
 
 void Driver::Quit() {
     Absorb(RunningGame().Quit());
+}
+
+void Driver::ExpectSecondCopyRefused(const std::string& text) {
+    RunningGame();
+    GameProcess second(options.seed + launches++);
+    const GameProcess::Reply reply = second.Start("");
+    log.insert(log.end(), reply.log.begin(), reply.log.end());
+    if (!reply.failure) throw Failure("a second copy started beside the first");
+    if (reply.failure->find(text) == std::string::npos)
+        throw Failure(fmt::format("the second copy refused otherwise: {}", *reply.failure));
 }
 
 void Driver::Kill() {

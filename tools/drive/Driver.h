@@ -27,6 +27,8 @@ public:
     void Start(const std::filesystem::path& layout);
     /// Launches the game and expects it to refuse to start, with a message that holds `text`.
     void ExpectRefusal(const std::string& text);
+    /// While the game runs, launches a second copy and expects it to refuse to start, with a message that holds `text`.
+    void ExpectSecondCopyRefused(const std::string& text);
     void Quit();
     void Kill();
     /// Remembers the save as it is, for `ExpectSaveKept`.
@@ -36,6 +38,8 @@ public:
     void RunCommand(const std::vector<std::string>& words);
 
     bool GameIsRunning() const { return game.has_value(); }
+    /// The script ended early because this machine could not set up what it needs.
+    bool Skipped() const { return skipped; }
     /// Lets go of the data folder, which the game must have to itself.
     void CloseStoredData();
     /// Runs when the script has ended, however it ended.
@@ -66,6 +70,7 @@ private:
     std::vector<std::string> log;
     std::set<std::string> reportedFaults;
     bool failed = false;
+    bool skipped = false;
     bool holdsStoredData = false;
     /// By the file's name: its bytes, or nothing if it did not exist.
     std::map<std::string, std::optional<std::string>> keptSave;

@@ -38,7 +38,7 @@ std::optional<Json> Receive(int socket) {
 
 void Obey(const std::string& request, const std::vector<std::string>& words) {
     if (request == "start") return StartGame(words.at(0));
-    if (request == "quit") return QuitGame();
+    if (request == "quit") return AskToQuit();
     const Call call = Call::Match(words);
     call.command.run(call.arguments);
 }

@@ -43,6 +43,12 @@ void QuitGame() {
     Launch::Close();
 }
 
+void AskToQuit() {
+    Application::Quit();
+    while (running && !Application::QuitRequested()) RunFrames(1);
+    if (running) QuitGame();
+}
+
 bool GameIsRunning() {
     return running;
 }

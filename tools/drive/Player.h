@@ -16,8 +16,10 @@ struct Journal {
 
 /// Runs until a lobby or a battle is on screen; or, given a layout file, shows just that.
 void StartGame(const std::filesystem::path& layout);
-/// As closing the window does.
+/// Closes the game at once.
 void QuitGame();
+/// As closing the window does: the game may first play on while it tells the player that it cannot save.
+void AskToQuit();
 bool GameIsRunning();
 
 /// Stops the command at a fault in the game. Once the game has quit by itself, no more frames run.

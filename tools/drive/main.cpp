@@ -39,6 +39,9 @@ int main(int argc, char** argv) try {
     if (scratch) std::filesystem::remove_all(options.launch.dataDir);
     for (const std::filesystem::path& copy : {options.launch.contentDir, options.launch.bakedDir})
         if (!copy.empty()) std::filesystem::remove_all(copy);
+    // What CTest takes for a skipped test.
+    constexpr int kSkipped = 77;
+    if (drive::Driver::Instance().Skipped() && passed) return kSkipped;
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "drive: {}\n", error.what());

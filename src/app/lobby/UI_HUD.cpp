@@ -1,7 +1,7 @@
 #include "app/lobby/UI_HUD.h"
 
 #include "app/StateManager.h"
-#include "app/screen/iPhoneXAutoOffset.h"
+#include "app/widgets/UI_MessageBanner.h"
 #include "data/Events.h"
 #include "data/ScreenUtil.h"
 #include "data/Tuning.h"
@@ -15,10 +15,6 @@ REGISTER_COMPONENT(UI_HUD);
 namespace {
 
 constexpr Vec2 rightOffPos{150, 0};
-constexpr Color msgOnColor = Color::Bytes(149, 203, 46);
-constexpr Color msgOnColorSec = Color::Bytes(48, 73, 0);
-constexpr Color msgOffColor = Color::Bytes(221, 68, 68);
-constexpr Color msgOffColorSec = Color::Bytes(161, 0, 70);
 /// From an icon's pivot, which is at its inner edge, to its middle.
 constexpr int kIconReach = 20;
 
@@ -161,24 +157,7 @@ void UI_HUD::HideSecondaryCoinsHUDInTime(float duration) {
 }
 
 void UI_HUD::ShowTopMessage(std::string text, bool isError) {
-    messagerLabel->SetText(std::move(text));
-    messagerLabel->outlineColor = isError ? msgOffColorSec : msgOnColorSec;
-    messagerBg->color = isError ? msgOffColor : msgOnColor;
-    message.Stop();
-    message = Run(ShowMessage());
-}
-
-Sequence UI_HUD::ShowMessage() {
-    const int hiddenY = 50 + iPhoneXAutoOffset::Margin();
-    _msgMover->SetActive(true);
-    Tweens::Kill(_msgMover);
-    _msgMover->position.y = hiddenY;
-    co_await NextFrame();
-
-    MoveY(_msgMover, 0, 0.8f).Ease(Ease::OutQuart);
-    co_await Seconds(2.3f);
-    co_await MoveY(_msgMover, hiddenY, 0.4f).Ease(Ease::InQuint);
-    _msgMover->SetActive(false);
+    UI_MessageBanner::Tell(std::move(text), isError);
 }
 
 // Amounts

@@ -2,7 +2,8 @@
 
 #include "app/lobby/UI_HUD_widget.h"
 
-/// The lobby's top bar: the player's currencies and level, the message banner, and the clock that refills energy.
+/// The lobby's top bar: the player's currencies and level, and the clock that refills energy. Its messages show on
+/// the banner that the bar carries, `UI_MessageBanner`.
 class UI_HUD : public Component {
 public:
     using HUDtypes = UI_HUD_widget::HUDtypes;
@@ -61,7 +62,6 @@ private:
     void OnDarkMode(bool isDark);
     void Slide(bool in);
     void SlideDailies(bool in);
-    Sequence ShowMessage();
     Ref<UI_HUD_widget> CoinWidget(HUDtypes type) const;
 
     void CheckForEnergy();
@@ -80,9 +80,6 @@ private:
     Ref<Node> energyFader = Child("energyHUD/amountFader");
     Ref<Label> energyTimerLabels = Child<Label>("energyTimerLabels");
     Ref<Node> energyTimerFader = Child("energyTimerFader");
-    Ref<Node> _msgMover = Child("messageMover");
-    Ref<Node> messagerBg = Child("messagerBg");
-    Ref<Label> messagerLabel = Child<Label>("messagerLabel");
 
     float topPosY = topNode->position.y;
     float topHiddenPosY = topPosY + 220;
@@ -90,6 +87,5 @@ private:
     HUDtypes itemPopupSave = HUDtypes::None;
     SequenceHandle energyCountdown;
     SequenceHandle energySwitch;
-    SequenceHandle message;
     SequenceHandle secondaryCoinsHide;
 };

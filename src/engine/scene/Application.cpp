@@ -35,7 +35,16 @@ void Application::Step() {
     Audio::Step(Time::Delta);
 
     Scenes::EndFrame();
-    Preferences::Commit();
+    const bool stored = Preferences::Commit();
+    if (quitDelay > 0 && (stored || --quitDelay == 0)) quitRequested = true;
+}
+
+void Application::Quit() {
+    if (quitDelay > 0 || Preferences::Commit(true)) {
+        quitRequested = true;
+    } else {
+        quitDelay = static_cast<int>(Time::FramesIn(kUnsavedQuitSeconds));
+    }
 }
 
 void Application::Draw(DrawList& list) {
@@ -55,6 +64,7 @@ void Application::Shutdown() {
     Input::Reset();
     Preferences::Commit();
     quitRequested = false;
+    quitDelay = 0;
 }
 
 } // namespace engine

@@ -14,9 +14,12 @@ public:
 
     /// The window was minimised or restored. Tells the components, and commits what they store.
     static void SetPaused(bool paused);
-    /// Asks the host to close the game after this frame.
-    static void Quit() { quitRequested = true; }
+    /// Asks the host to close the game after this frame. When what it stores cannot be written, the player is told
+    /// and the game plays on for `kUnsavedQuitSeconds`, trying again, before it closes; a second call closes it at
+    /// once.
+    static void Quit();
     static bool QuitRequested() { return quitRequested; }
+    static constexpr float kUnsavedQuitSeconds = 3.5f;
     /// Runs every last callback, removes all nodes and commits.
     static void Shutdown();
 
@@ -25,6 +28,8 @@ public:
 
 private:
     static inline bool quitRequested = false;
+    /// Frames left before a quit that waits for the save.
+    static inline int quitDelay = 0;
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@ void Check(sqlite3* connection, int result) {
     // Only what SQLite itself calls damage: a table or column of someone else's is no reason to give up the file.
     const int kind = result & 0xff;
     const bool unreadable = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
-    throw PreferenceDatabase::Error(sqlite3_errmsg(connection), unreadable);
+    throw PreferenceDatabase::Error(sqlite3_errmsg(connection), unreadable, kind);
 }
 
 std::string Quoted(const std::string& identifier) {
@@ -139,7 +139,8 @@ PreferenceDatabase::Tables PreferenceDatabase::Read() {
     while (names.NextRow()) tables[names.Text(0)] = ReadTable(names.Text(0));
     // Reading the rows passes over the indexes, and a damaged one would fail only the writes.
     Statement check(connection.get(), "PRAGMA quick_check(1)");
-    if (check.NextRow() && check.Text(0) != "ok") throw Error(ReplaceAll(check.Text(0), "\n", " "), true);
+    if (check.NextRow() && check.Text(0) != "ok")
+        throw Error(ReplaceAll(check.Text(0), "\n", " "), true, SQLITE_CORRUPT);
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return tables;
 }
@@ -164,7 +165,7 @@ void PreferenceDatabase::WriteChanges(const Tables& tables) {
     }
 }
 
-void PreferenceDatabase::WriteTable(const std::string& name, const Table& table) {
+void PreferenceDatabase::WriteTable(const std::string& name, const Table& table) try {
     Execute(fmt::format("CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY, value)", Quoted(name)));
     Statement set(connection.get(), fmt::format("INSERT OR REPLACE INTO {} (key, value) VALUES (?, ?)", Quoted(name)));
     Statement remove(connection.get(), fmt::format("DELETE FROM {} WHERE key = ?", Quoted(name)));
@@ -174,6 +175,26 @@ void PreferenceDatabase::WriteTable(const std::string& name, const Table& table)
         } else {
             remove.Run(key);
         }
+    }
+} catch (const Error& error) {
+    // A table of this name that keys and values do not fit, made by someone else, is as unusable as a damaged page:
+    // every later commit would fail on it.
+    const bool unfit = error.code == SQLITE_ERROR || error.code == SQLITE_CONSTRAINT || error.code == SQLITE_MISMATCH;
+    if (!unfit) throw;
+    throw Error(fmt::format("the table {} cannot hold the game's entries: {}", name, error.what()), true, error.code);
+}
+
+void PreferenceDatabase::CopyTo(const std::filesystem::path& copy) {
+    const std::filesystem::path partial = copy.string() + ".partial";
+    std::filesystem::remove(partial);
+    try {
+        Statement vacuum(connection.get(), "VACUUM INTO ?");
+        vacuum.Run(partial.string());
+        std::filesystem::rename(partial, copy);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        throw;
     }
 }
 

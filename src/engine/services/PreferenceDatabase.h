@@ -25,9 +25,12 @@ public:
     using Tables = std::map<std::string, Table, std::less<>>;
 
     struct Error : std::runtime_error {
-        Error(const std::string& message, bool unreadable) : std::runtime_error(message), unreadable(unreadable) {}
+        Error(const std::string& message, bool unreadable, int code)
+            : std::runtime_error(message), unreadable(unreadable), code(code) {}
         /// The file itself is at fault, not the disk that it is on.
         bool unreadable;
+        /// SQLite's primary result code.
+        int code;
     };
 
     /// Every operation throws `Error`.
@@ -36,6 +39,8 @@ public:
     /// What can still be read out of a damaged file, every entry marked as changed; never throws, never writes.
     static Tables Salvage(const std::filesystem::path& file);
     void WriteChanges(const Tables& tables);
+    /// Writes a compact copy of the whole file to `copy`, which is replaced only once the copy is complete.
+    void CopyTo(const std::filesystem::path& copy);
 
 private:
     struct Closer {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 using Value = PreferenceDatabase::Value;
 
 constexpr std::string_view kMainTable = "preferences";
+/// As SQLite makes a database, when the lock makes the save first.
+constexpr mode_t kSaveMode = 0644;
 
 /// The same sentence for a folder and for a save in it that cannot be written.
 Preferences::OpenError CannotWrite(const fs::path& folder, int error) {
@@ -42,11 +45,11 @@ void RequireWritable(const fs::path& folder, const std::string& file) {
     }
 }
 
-/// Keeps other copies of the game out of a data folder. The system lets go of it however the process ends.
-class FolderLock {
+/// Keeps other copies of the game away from a file. The system lets go of it however the process ends.
+class FileLock {
 public:
-    explicit FolderLock(const fs::path& folder)
-        : descriptor(open((folder / "preferences.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    FileLock(const fs::path& file, const fs::path& folder, mode_t mode)
+        : descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode)) {
         if (descriptor < 0) throw CannotWrite(folder, errno);
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor);
@@ -54,19 +57,32 @@ public:
                 fmt::format("Another copy of the game is already running with the data folder {}.", folder.string()));
         }
     }
-    FolderLock(const FolderLock&) = delete;
-    ~FolderLock() { close(descriptor); }
+    FileLock(const FileLock&) = delete;
+    ~FileLock() { close(descriptor); }
 
 private:
     int descriptor;
 };
 
 struct Store {
-    std::optional<FolderLock> lock;
+    fs::path file;
+    /// The folder's lock keeps a second copy from starting; the save's own lock holds even when someone removes the
+    /// lock file, which a second copy would then make anew and take.
+    std::optional<FileLock> folderLock;
+    std::optional<FileLock> saveLock;
     std::optional<PreferenceDatabase> database;
     PreferenceDatabase::Tables tables;
     bool lastCommitFailed = false;
 };
+
+std::function<void()>& FailureNotice() {
+    static std::function<void()> notice;
+    return notice;
+}
+
+fs::path LastGoodCopy(const fs::path& file) {
+    return file.string() + ".last-good";
+}
 
 std::unique_ptr<Store>& CurrentStore() {
     static auto store = std::make_unique<Store>();
@@ -101,8 +117,8 @@ std::string AsText(const Value& value) {
     return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
 }
 
-void ReadDatabase(Store& store, const fs::path& file) {
-    store.tables = store.database.emplace(file).Read();
+void ReadDatabase(Store& store) {
+    store.tables = store.database.emplace(store.file).Read();
 }
 
 /// Renames the database and its companions to a name that no earlier casualty holds, and returns that name.
@@ -115,29 +131,89 @@ std::string MoveAside(const std::string& file) {
     return aside;
 }
 
+/// Moves a damaged database aside and starts an empty one in its place, which the save's lock moves to.
+std::string StartAnew(Store& store) {
+    store.database.reset();
+    const std::string aside = MoveAside(store.file.string());
+    store.saveLock.reset();
+    store.saveLock.emplace(store.file, store.file.parent_path(), kSaveMode);
+    store.database.emplace(store.file).Read();
+    return aside;
+}
+
 std::size_t EntriesIn(const PreferenceDatabase::Tables& tables) {
     std::size_t entries = 0;
     for (const auto& [name, table] : tables) entries += table.values.size();
     return entries;
 }
 
-/// A damaged file is moved aside, and what can still be read out of it starts the new one.
-void ReadOrReplaceDatabase(Store& store, const fs::path& file) {
+/// The preferences that a damaged file no longer gives, as the last good copy of it holds them. Side tables are left
+/// out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
+std::size_t TakeLostPreferences(PreferenceDatabase::Tables& salvaged, const fs::path& copy) {
+    PreferenceDatabase::Tables copied = PreferenceDatabase::Salvage(copy);
+    auto held = copied.find(kMainTable);
+    if (held == copied.end()) return 0;
+    PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
+    std::size_t taken = 0;
+    for (auto& [key, value] : held->second.values) {
+        if (!table.values.try_emplace(key, std::move(value)).second) continue;
+        table.changed.insert(key);
+        ++taken;
+    }
+    return taken;
+}
+
+/// A damaged file is moved aside, and what can still be read out of it, with what it lost of the preferences taken
+/// from its last good copy, starts the new one.
+void ReadOrReplaceDatabase(Store& store) {
     try {
-        ReadDatabase(store, file);
+        ReadDatabase(store);
     } catch (const PreferenceDatabase::Error& error) {
         if (!error.unreadable) throw;
-        store.database.reset();
-        const std::string aside = MoveAside(file);
-        const PreferenceDatabase::Tables salvaged = PreferenceDatabase::Salvage(aside);
-        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, and the {} entries still readable in it "
-                               "were kept",
-                               file.string(), error.what(), aside, EntriesIn(salvaged)));
-        ReadDatabase(store, file);
+        const std::string aside = StartAnew(store);
+        PreferenceDatabase::Tables salvaged = PreferenceDatabase::Salvage(aside);
+        const std::size_t kept = EntriesIn(salvaged);
+        const std::size_t copied = TakeLostPreferences(salvaged, LastGoodCopy(store.file));
+        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} entries still readable in it were "
+                               "kept, and the {} that it had lost of the preferences were taken from {}",
+                               store.file.string(), error.what(), aside, kept, copied,
+                               LastGoodCopy(store.file).string()));
         if (!salvaged.empty()) {
             store.database->WriteChanges(salvaged);
             store.tables = store.database->Read();
         }
+    }
+}
+
+/// Kept so that damage to the save costs nothing that was stored when it was last read whole.
+void KeepLastGoodCopy(Store& store) {
+    if (!store.database) return;
+    try {
+        store.database->CopyTo(LastGoodCopy(store.file));
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("Cannot keep a copy of the save ({})", error.what()));
+    }
+}
+
+/// A file found damaged while playing is moved aside, and everything the game holds is stored in a new one.
+void ReplaceWhilePlaying(Store& store, const PreferenceDatabase::Error& error) {
+    const std::string aside = StartAnew(store);
+    for (auto& [name, table] : store.tables) {
+        for (const auto& [key, value] : table.values) table.changed.insert(key);
+    }
+    Log::Error(fmt::format("{} cannot be written ({}); moved aside as {}, and the {} entries of the game are stored "
+                           "anew",
+                           store.file.string(), error.what(), aside, EntriesIn(store.tables)));
+}
+
+void Write(Store& store) {
+    try {
+        if (!store.database) throw PreferenceDatabase::Error("it was left half moved aside", true, 0);
+        store.database->WriteChanges(store.tables);
+    } catch (const PreferenceDatabase::Error& error) {
+        if (!error.unreadable) throw;
+        ReplaceWhilePlaying(store, error);
+        store.database->WriteChanges(store.tables);
     }
 }
 
@@ -148,13 +224,16 @@ void Preferences::Open(const fs::path& dataDir) {
     std::error_code reportedByTheLock;
     fs::create_directories(dataDir, reportedByTheLock);
     auto store = std::make_unique<Store>();
-    store->lock.emplace(dataDir);
-    RequireWritable(dataDir, (dataDir / "preferences.db").string());
+    store->file = dataDir / "preferences.db";
+    store->folderLock.emplace(dataDir / "preferences.lock", dataDir, 0600);
+    RequireWritable(dataDir, store->file.string());
+    store->saveLock.emplace(store->file, dataDir, kSaveMode);
     try {
-        ReadOrReplaceDatabase(*store, dataDir / "preferences.db");
+        ReadOrReplaceDatabase(*store);
     } catch (const std::runtime_error& error) {
         throw OpenError(fmt::format("Cannot open the saved game in {}: {}.", dataDir.string(), error.what()));
     }
+    KeepLastGoodCopy(*store);
     CurrentStore() = std::move(store);
 }
 
@@ -163,19 +242,24 @@ void Preferences::OpenInMemory() {
 }
 
 void Preferences::Close() {
-    Commit();
+    if (Commit()) KeepLastGoodCopy(*CurrentStore());
     CurrentStore() = std::make_unique<Store>();
 }
 
-bool Preferences::Commit() {
+void Preferences::OnFailure(std::function<void()> tell) {
+    FailureNotice() = std::move(tell);
+}
+
+bool Preferences::Commit(bool tellIfItFails) {
     Store& store = *CurrentStore();
     auto unchanged = [](const auto& entry) { return entry.second.changed.empty(); };
     if (std::all_of(store.tables.begin(), store.tables.end(), unchanged)) return true;
     try {
-        if (store.database) store.database->WriteChanges(store.tables);
-    } catch (const PreferenceDatabase::Error& error) {
+        if (!store.file.empty()) Write(store);
+    } catch (const std::exception& error) {
         if (!store.lastCommitFailed)
             Log::Error(fmt::format("Cannot store the preferences ({}); will keep trying", error.what()));
+        if ((!store.lastCommitFailed || tellIfItFails) && FailureNotice()) FailureNotice()();
         store.lastCommitFailed = true;
         return false;
     }

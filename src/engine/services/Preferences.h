@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -32,15 +33,19 @@ public:
         std::string table;
     };
 
-    /// Creates the folder if need be and holds it until `Close`. An unreadable database is moved aside.
+    /// Creates the folder if need be and holds it and the save until `Close`. An unreadable database is moved aside,
+    /// and what it has lost of the preferences is taken from the copy kept when it was last read whole or closed.
     /// Throws `OpenError` when another copy of the game holds the folder or it cannot be written.
     static void Open(const std::filesystem::path& dataDir);
     /// An empty store that is never written anywhere.
     static void OpenInMemory();
     /// Commits, releases the folder and leaves an empty in-memory store.
     static void Close();
-    /// False when the writes could not be stored; they then stay pending and the next call tries again.
-    static bool Commit();
+    /// False when the writes could not be stored; they then stay pending and the next call tries again. A file found
+    /// unusable while writing is moved aside, and all that the store holds goes to a new one.
+    static bool Commit(bool tellIfItFails = false);
+    /// `tell` runs when a commit fails after one that did not, and whenever `Commit(true)` fails.
+    static void OnFailure(std::function<void()> tell);
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);

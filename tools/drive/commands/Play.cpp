@@ -79,6 +79,8 @@ const CommandSet commands{
     {"back", Runs::InGame, [](const Arguments&) { PressKey(Input::Key::Back); }, "press the back key"},
     {"pause", Runs::InGame, [](const Arguments&) { Application::SetPaused(true); }, "minimise the window"},
     {"resume", Runs::InGame, [](const Arguments&) { Application::SetPaused(false); }, "restore it"},
+    {"close", Runs::InGame, [](const Arguments&) { Application::Quit(); },
+     "press the window's close button and run no frame; the game closes in a later one"},
 };
 
 } // namespace

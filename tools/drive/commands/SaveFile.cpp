@@ -7,7 +7,9 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <linux/fs.h>
+#include <map>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -35,6 +37,51 @@ void RunSql(const Arguments& a) {
     sqlite3_free(error);
     sqlite3_close(connection);
     if (!problem.empty()) throw Failure("sqlite3: " + problem);
+}
+
+/// Every key-value entry of the save, by table and key, as text.
+using Entries = std::map<std::pair<std::string, std::string>, std::string>;
+
+Entries ReadEntries() {
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(SaveFile().c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    const auto text = [](sqlite3_stmt* row, int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+    };
+    const auto rows = [&](const std::string& sql, const std::function<void(sqlite3_stmt*)>& each) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            throw Failure(fmt::format("sqlite3: {}", sqlite3_errmsg(connection)));
+        while (sqlite3_step(statement) == SQLITE_ROW) each(statement);
+        sqlite3_finalize(statement);
+    };
+    std::vector<std::string> tables;
+    rows("SELECT name FROM sqlite_schema AS t WHERE type = 'table' "
+         "AND EXISTS (SELECT 1 FROM pragma_table_info(t.name) WHERE name = 'key')",
+         [&](sqlite3_stmt* row) { tables.push_back(text(row, 0)); });
+    Entries entries;
+    for (const std::string& table : tables)
+        rows(fmt::format("SELECT key, value FROM \"{}\"", table), [&](sqlite3_stmt* row) {
+            entries[{table, text(row, 0)}] = text(row, 1);
+        });
+    sqlite3_close(connection);
+    return entries;
+}
+
+Entries keptEntries;
+
+void ExpectEntriesKept() {
+    if (keptEntries.empty()) throw Failure("no entries were kept");
+    const Entries now = ReadEntries();
+    for (const auto& [place, value] : keptEntries) {
+        auto found = now.find(place);
+        if (found == now.end()) throw Failure(fmt::format("{} {} is gone", place.first, place.second));
+        if (found->second != value)
+            throw Failure(fmt::format("{} {} is now {:.200}", place.first, place.second, found->second));
+    }
+    if (now.size() != keptEntries.size())
+        throw Failure(fmt::format("the save holds {} entries, not {}", now.size(), keptEntries.size()));
 }
 
 /// From the file's header, where 1 stands for 65536.
@@ -99,6 +146,10 @@ void ExpectRefused(const Arguments& a) {
 const CommandSet commands{
     {"save sql STATEMENTS", Runs::InDriver, RunSql,
      "between launches: change the save file with SQL, as sqlite3 would: \"DELETE FROM side_orders\""},
+    {"keep entries", Runs::InDriver, [](const Arguments&) { keptEntries = ReadEntries(); },
+     "between launches: remember every entry of the save, by table and key"},
+    {"expect entries kept", Runs::InDriver, [](const Arguments&) { ExpectEntriesKept(); },
+     "between launches: the save holds those entries, each with its value, and no others"},
     {"save cut PAGES", Runs::InDriver, Cut, "between launches: cut so many pages off the end of the save file"},
     {"save scribble PAGE", Runs::InDriver, Scribble, "between launches: overwrite one page of the save file (from 1)"},
     {"save readonly", Runs::InDriver, [](const Arguments&) { SetReadOnly(true); },

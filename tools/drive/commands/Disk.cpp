@@ -1,0 +1,67 @@
+// The disk under the data folder, filled or emptied as a player's own can be, and the folder's files taken away under
+// a running game.
+
+#include "Command.h"
+#include "Driver.h"
+#include "Options.h"
+#include "engine/Engine.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Filler() {
+    return options.launch.dataDir / "filler";
+}
+
+/// Only root may mount a disk; elsewhere the script is skipped rather than failed.
+void MountSmallDisk(const Arguments& a) {
+    if (Driver::Instance().GameIsRunning()) throw Failure("this works only between launches; quit first");
+    Driver::Instance().CloseStoredData();
+    const fs::path& folder = options.launch.dataDir;
+    if (!fs::is_empty(folder)) throw Failure("the data folder must still be empty");
+    if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, fmt::format("size={}", a[0]).c_str()) != 0) {
+        if (errno == EPERM) throw Skip(fmt::format("cannot mount a disk here: {}", std::strerror(errno)));
+        throw Failure(fmt::format("cannot mount a disk of {}: {}", a[0], std::strerror(errno)));
+    }
+    // Detached, so that the folder goes even while something holds a file on the disk.
+    Driver::Instance().AtEnd([folder] { umount2(folder.c_str(), MNT_DETACH); });
+}
+
+/// Writes until the disk refuses another block.
+void FillDisk(const Arguments&) {
+    const int descriptor = open(Filler().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw Failure(fmt::format("cannot make {}: {}", Filler().string(), std::strerror(errno)));
+    const std::string block(4096, '\0');
+    while (write(descriptor, block.data(), block.size()) > 0) {
+    }
+    const int error = errno;
+    close(descriptor);
+    if (error != ENOSPC) throw Failure(fmt::format("the disk did not fill: {}", std::strerror(error)));
+}
+
+void RemoveDataFile(const Arguments& a) {
+    const fs::path file = options.launch.dataDir / fs::path(a[0]).lexically_normal();
+    if (fs::path(a[0]).is_absolute() || a[0].starts_with("..") || !fs::remove(file))
+        throw Failure("the data folder has no file " + a[0]);
+}
+
+const CommandSet commands{
+    {"disk small SIZE", Runs::InDriver, MountSmallDisk,
+     "before the first launch: put the data folder on a disk of its own of that size (\"2m\"); skips the script on a "
+     "machine where that cannot be done"},
+    {"disk fill", Runs::InDriver, FillDisk, "at any time: fill the data folder's disk to the last block"},
+    {"disk free", Runs::InDriver, [](const Arguments&) { fs::remove(Filler()); },
+     "at any time: give back what `disk fill` took"},
+    {"data remove FILE", Runs::InDriver, RemoveDataFile, "at any time: remove a file of the data folder"},
+};
+
+} // namespace
+} // namespace drive
