@@ -90,9 +90,11 @@ private:
     Sequence _Tut_05_Upgrade();
 
     // TutorialHeroes.cpp
-    Sequence OpenHeroes(std::string line, float fairyY);
-    /// Ends as the hero's details open.
-    Sequence OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds = {});
+    /// Ends as the heroes open. With a `hand`, a hand points at the button, and at the card after it.
+    Sequence OpenHeroes(std::string line, float fairyY, bool hand = true);
+    /// Ends as the hero's details open. With a `hand`, the card flashes and then blinks under a hand.
+    Sequence OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds = {},
+                          bool hand = true);
     Sequence PressLevelUp();
     Sequence _Tut_07_UnlockPrimm();
     Sequence GivePrimmsFigurines();
