@@ -130,6 +130,7 @@ Sequence Tutorial::_Tut_08_MagicChest() {
     Spot(TutorialPlaces::ChestButton(), 2300, 0.7f, 0.5f);
     co_await GuidedTap(vignette->position, {550, 120});
     FlyTo(-500, 0.5f);
+    Unspot(0.5f);
     FadeTo(fader, 0, 0.5f);
     co_await Seconds(0.1f);
 
