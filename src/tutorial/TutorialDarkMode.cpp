@@ -98,6 +98,7 @@ Sequence Tutorial::Explain(Moment moment, std::string script, int lines) {
     co_await OpenInTheDark(0.3f, 20);
     co_await SayLines(script, 1, lines - 1);
     co_await SayLines(script, lines, lines, 0);
+    Shade(0, 0.5f);
     co_await Leave();
 }
 
