@@ -35,6 +35,8 @@ Sequence Tutorial::_Tut_14_DarkMode_Intro() {
     co_await Beckon(Screen::FromWorld(button.GetButtonPos()), Enums::TileType::Purple, 0.4f);
     button.ButtonClicked();
     button.DisableButton();
+    Tweens::Kill(bottomGradient);
+    bottomGradient->SetAlpha(1);
     co_await Seconds(0.5f);
 
     FlyTo(20);
