@@ -144,6 +144,8 @@ private:
     bool holdFairyAccountable = false;
     /// A press beside the target of a guided tap gets the bubble out of the way.
     bool strayPressClosesBubble = false;
+    /// A guided tap counts from the moment that its line starts.
+    bool tapsWhileTyping = false;
     /// The team screen's close button stays hidden until the lesson ends.
     bool hidesTeamClose = false;
 };

@@ -194,9 +194,10 @@ Vec2 Tutorial::PlaceOf(std::string_view node) {
 
 // Taps
 
-/// Once the line is typed, waits for a press on the target, then lets the line go.
+/// Once the line is typed, or at once where taps count while it is typed, waits for a press on the target, then lets
+/// the line go.
 Sequence Tutorial::GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt) {
-    co_await While([this] { return animatingFairy; });
+    if (!tapsWhileTyping) co_await While([this] { return animatingFairy; });
     Clicker->position = at;
     Clicker->SetSize(size);
     Clicker->collider.enabled = true;

@@ -189,7 +189,7 @@ Sequence Tutorial::_Tut_11_Market() {
 }
 
 Sequence Tutorial::_Tut_12_Evo() {
-    strayPressClosesBubble = true;
+    strayPressClosesBubble = tapsWhileTyping = true;
     const Ref<UI_Store> stall = StoreManager::SelectedStore();
     co_await WaitForPopups();
     TutorialManager::CompleteTutorialMoment(Moment::EvoCollect);
