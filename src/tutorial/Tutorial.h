@@ -66,7 +66,9 @@ private:
     void Unspot(float seconds);
     Tween Pulse(Vec2 at, Color color, float seconds);
     void SpotLobbyButton(std::string_view button, float alpha = 0.8f);
-    Sequence GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt = {});
+    /// Whether a guided tap takes only a press that goes down once the line is typed.
+    enum class Press { New, Held };
+    Sequence GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt = {}, Press press = Press::New);
     static Vec2 PlaceOf(std::string_view node);
 
     // TutorialFirstBattle.cpp
@@ -91,7 +93,7 @@ private:
 
     // TutorialHeroes.cpp
     /// Ends as the heroes open. With a `hand`, a hand points at the button, and at the card after it.
-    Sequence OpenHeroes(std::string line, float fairyY, bool hand = true);
+    Sequence OpenHeroes(std::string line, float fairyY, Press press, bool hand = true);
     /// Ends as the hero's details open. With a `hand`, the card flashes and then blinks under a hand.
     Sequence OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds = {},
                           bool hand = true);

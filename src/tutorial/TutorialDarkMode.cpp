@@ -56,7 +56,7 @@ Sequence Tutorial::Beckon(Vec2 at, Enums::TileType colour, float settle) {
     highlight->color = ColorList::GetFontColor(colour);
     const Tween pulsing = Fade(highlight, 0.5f, 0, 0.5f).Loops(Tween::kForever, Loop::Yoyo);
     if (settle > 0) co_await Seconds(settle);
-    co_await GuidedTap(at, {120, 120});
+    co_await GuidedTap(at, {120, 120}, {}, Press::Held);
 
     pulsing.Kill();
     FadeTo(highlight, 0, 0.2f);

@@ -26,11 +26,11 @@ constexpr float kLootSpotWidth = 3800;
 
 } // namespace
 
-Sequence Tutorial::OpenHeroes(std::string line, float fairyY, bool hand) {
+Sequence Tutorial::OpenHeroes(std::string line, float fairyY, Press press, bool hand) {
     UI_MainScreen::Instance->ShowTutorial_05_OpenHeros(hand);
     Speak(line, true);
     SpotLobbyButton("teamButton");
-    co_await GuidedTap(vignette->position, {120, 120});
+    co_await GuidedTap(vignette->position, {120, 120}, {}, press);
 
     UI_MainScreen::Instance->ShowTutorial_05_OpenHeros(false);
     Hop(fairyY);
@@ -92,7 +92,7 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
         co_await SayLines("tutorial_07", 5, 6, 0.3f);
     }
 
-    co_await OpenHeroes("tutorial_07_line7", -80);
+    co_await OpenHeroes("tutorial_07_line7", -80, Press::Held);
     co_await Seconds(0.5f);
     co_await OpenHeroCard(kPrimm, "tutorial_07_line8", 2400, 0.8f, 0.5f);
     lobby.ToggleTeamNotification(false, false);
@@ -136,7 +136,7 @@ Sequence Tutorial::_Tut_13_Quickloot() {
     co_await Say("tutorial_13_line2", 0.3f);
 
     // Here the fairy points with the spot and the ring alone, and the card blinks before she names it.
-    co_await OpenHeroes("tutorial_13_line3", -100, false);
+    co_await OpenHeroes("tutorial_13_line3", -100, Press::Held, false);
     UI_HeroesPopup::AllHeroesCards.At(0)->BlinkHero(true);
     co_await Seconds(0.5f);
     lobby.ToggleTeamNotification(false, false);
