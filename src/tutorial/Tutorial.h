@@ -66,7 +66,9 @@ private:
     void Unspot(float seconds);
     Tween Pulse(Vec2 at, Color color, float seconds);
     void SpotLobbyButton(std::string_view button, float alpha = 0.8f);
-    Sequence GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt = {});
+    /// Whether a guided tap takes only a press that goes down once the line is typed.
+    enum class Press { New, Held };
+    Sequence GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt = {}, Press press = Press::New);
     static Vec2 PlaceOf(std::string_view node);
 
     // TutorialFirstBattle.cpp
@@ -90,9 +92,11 @@ private:
     Sequence _Tut_05_Upgrade();
 
     // TutorialHeroes.cpp
-    Sequence OpenHeroes(std::string line, float fairyY);
-    /// Ends as the hero's details open.
-    Sequence OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds = {});
+    /// Ends as the heroes open. With a `hand`, a hand points at the button, and at the card after it.
+    Sequence OpenHeroes(std::string line, float fairyY, Press press, bool hand = true);
+    /// Ends as the hero's details open. With a `hand`, the card flashes and then blinks under a hand.
+    Sequence OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds = {},
+                          bool hand = true);
     Sequence PressLevelUp();
     Sequence _Tut_07_UnlockPrimm();
     Sequence GivePrimmsFigurines();
@@ -142,6 +146,8 @@ private:
     bool holdFairyAccountable = false;
     /// A press beside the target of a guided tap gets the bubble out of the way.
     bool strayPressClosesBubble = false;
+    /// A guided tap counts from the moment that its line starts.
+    bool tapsWhileTyping = false;
     /// The team screen's close button stays hidden until the lesson ends.
     bool hidesTeamClose = false;
 };

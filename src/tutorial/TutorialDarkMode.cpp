@@ -35,6 +35,8 @@ Sequence Tutorial::_Tut_14_DarkMode_Intro() {
     co_await Beckon(Screen::FromWorld(button.GetButtonPos()), Enums::TileType::Purple, 0.4f);
     button.ButtonClicked();
     button.DisableButton();
+    Tweens::Kill(bottomGradient);
+    bottomGradient->SetAlpha(1);
     co_await Seconds(0.5f);
 
     FlyTo(20);
@@ -54,7 +56,7 @@ Sequence Tutorial::Beckon(Vec2 at, Enums::TileType colour, float settle) {
     highlight->color = ColorList::GetFontColor(colour);
     const Tween pulsing = Fade(highlight, 0.5f, 0, 0.5f).Loops(Tween::kForever, Loop::Yoyo);
     if (settle > 0) co_await Seconds(settle);
-    co_await GuidedTap(at, {120, 120});
+    co_await GuidedTap(at, {120, 120}, {}, Press::Held);
 
     pulsing.Kill();
     FadeTo(highlight, 0, 0.2f);
@@ -98,6 +100,7 @@ Sequence Tutorial::Explain(Moment moment, std::string script, int lines) {
     co_await OpenInTheDark(0.3f, 20);
     co_await SayLines(script, 1, lines - 1);
     co_await SayLines(script, lines, lines, 0);
+    Shade(0, 0.5f);
     co_await Leave();
 }
 

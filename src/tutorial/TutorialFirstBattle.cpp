@@ -232,7 +232,7 @@ Sequence Tutorial::_Tut_09_HeroSkill() {
     co_await Say("tutorial_09_line2", 0.3f);
     Speak("tutorial_09_line3", true);
     Pulse(portrait, ColorList::GetFontColor(hero->Colour()), 1.5f);
-    co_await GuidedTap(portrait, {300, 300});
+    co_await GuidedTap(portrait, {300, 300}, {}, Press::Held);
 
     GameManager::SetGameplayState(GameplayState::Reset);
     hero->HeroClick();

@@ -171,7 +171,8 @@ Sequence Tutorial::_Tut_05_Upgrade() {
     co_await OpenInTheDark(1.75f, 20);
     co_await Say("tutorial_05_line1", 0.3f);
 
-    co_await OpenHeroes("tutorial_05_line2", -100);
+    co_await OpenHeroes("tutorial_05_line2", -100, Press::New);
+    co_await Seconds(0.5f);
     lobby.ShowTutorial_03_CollectGold(!UserProfile::IsFirstCollectStoreOver());
     co_await OpenHeroCard(0, "tutorial_05_line3", 2200, 0.7f);
     co_await Seconds(1);

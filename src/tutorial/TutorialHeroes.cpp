@@ -26,11 +26,11 @@ constexpr float kLootSpotWidth = 3800;
 
 } // namespace
 
-Sequence Tutorial::OpenHeroes(std::string line, float fairyY) {
-    UI_MainScreen::Instance->ShowTutorial_05_OpenHeros(true);
+Sequence Tutorial::OpenHeroes(std::string line, float fairyY, Press press, bool hand) {
+    UI_MainScreen::Instance->ShowTutorial_05_OpenHeros(hand);
     Speak(line, true);
     SpotLobbyButton("teamButton");
-    co_await GuidedTap(vignette->position, {120, 120});
+    co_await GuidedTap(vignette->position, {120, 120}, {}, press);
 
     UI_MainScreen::Instance->ShowTutorial_05_OpenHeros(false);
     Hop(fairyY);
@@ -40,20 +40,21 @@ Sequence Tutorial::OpenHeroes(std::string line, float fairyY) {
         co_await NextFrame();
         UI_TeamPopup::Instance->HideBackButton();
     }
-    co_await Seconds(0.5f);
 }
 
-Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width, float alpha,
-                                std::optional<float> shadeSeconds) {
+Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds,
+                                bool hand) {
     const Ref<UI_HeroCard> card = UI_HeroesPopup::AllHeroesCards.At(hero);
     Speak(line, true);
-    card->Highlight(0.5f);
+    if (hand) card->Highlight(0.5f);
     Spot(card->GetNode().ScreenPosition(), width, alpha, 0.2f, shadeSeconds);
     // The card may still be sliding in.
     for (; animatingFairy; co_await NextFrame()) vignette->position = card->GetNode().ScreenPosition();
 
-    card->BlinkHero(true);
-    card->ShowTutorial_05_ClickHeros(true);
+    if (hand) {
+        card->BlinkHero(true);
+        card->ShowTutorial_05_ClickHeros(true);
+    }
     co_await GuidedTap(vignette->position, {300, 200});
     card->ShowTutorial_05_ClickHeros(false);
     card->BlinkHero(false);
@@ -91,7 +92,8 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
         co_await SayLines("tutorial_07", 5, 6, 0.3f);
     }
 
-    co_await OpenHeroes("tutorial_07_line7", -80);
+    co_await OpenHeroes("tutorial_07_line7", -80, Press::Held);
+    co_await Seconds(0.5f);
     co_await OpenHeroCard(kPrimm, "tutorial_07_line8", 2400, 0.8f, 0.5f);
     lobby.ToggleTeamNotification(false, false);
     co_await Seconds(0.7f);
@@ -133,9 +135,12 @@ Sequence Tutorial::_Tut_13_Quickloot() {
     co_await Say("tutorial_13_line1");
     co_await Say("tutorial_13_line2", 0.3f);
 
-    co_await OpenHeroes("tutorial_13_line3", -100);
+    // Here the fairy points with the spot and the ring alone, and the card blinks before she names it.
+    co_await OpenHeroes("tutorial_13_line3", -100, Press::Held, false);
+    UI_HeroesPopup::AllHeroesCards.At(0)->BlinkHero(true);
+    co_await Seconds(0.5f);
     lobby.ToggleTeamNotification(false, false);
-    co_await OpenHeroCard(0, "tutorial_13_line4", 2200, 0.7f);
+    co_await OpenHeroCard(0, "tutorial_13_line4", 2200, 0.7f, {}, false);
     co_await Seconds(1);
     co_await FindTokens();
     co_await LootThirdLevel();

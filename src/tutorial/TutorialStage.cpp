@@ -194,20 +194,24 @@ Vec2 Tutorial::PlaceOf(std::string_view node) {
 
 // Taps
 
-/// Once the line is typed, waits for a press on the target, then lets the line go.
-Sequence Tutorial::GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt) {
-    co_await While([this] { return animatingFairy; });
+/// Waits for a press on the target once the line is typed, or at once where taps count while it is typed, then lets the
+/// line go. A held press counts if it went down on the target while the line was being typed, too.
+Sequence Tutorial::GuidedTap(Vec2 at, Vec2 size, std::optional<Vec2> orAt, Press press) {
+    const auto typing = [this] { return animatingFairy && !tapsWhileTyping; };
+    if (press == Press::New) co_await While(typing);
     Clicker->position = at;
     Clicker->SetSize(size);
     Clicker->collider.enabled = true;
     ClickerSec->position = orAt.value_or(at);
     ClickerSec->collider.enabled = orAt.has_value();
+    co_await While(typing);
 
-    do {
+    const auto onTarget = [this] { return Input::Selected() == Clicker || Input::Selected() == ClickerSec; };
+    for (;;) {
         co_await NextFrame();
-        co_await Until(Input::WentDown);
-        if (strayPressClosesBubble && speechBubble->Alpha() == 1) CloseBubble();
-    } while (Input::Selected() != Clicker && Input::Selected() != ClickerSec);
+        if (Input::WentDown() && strayPressClosesBubble && speechBubble->Alpha() == 1) CloseBubble();
+        if ((press == Press::Held ? Input::IsHeld() : Input::WentDown()) && onTarget()) break;
+    }
 
     Clicker->collider.enabled = ClickerSec->collider.enabled = false;
     holdFairyAccountable = false;

@@ -72,7 +72,7 @@ Sequence Tutorial::_Tut_06_TreasureChest() {
     lobby.ShowTutorial_06_OpenChest(true);
     Speak("tutorial_06_line2", true);
     SpotLobbyButton("chestsButton");
-    co_await GuidedTap(vignette->position, {120, 120});
+    co_await GuidedTap(vignette->position, {120, 120}, {}, Press::Held);
     lobby.ShowTutorial_03_CollectGold(!UserProfile::IsFirstCollectStoreOver());
     lobby.ShowTutorial_06_OpenChest(false);
     Hop(-100);
@@ -88,7 +88,7 @@ Sequence Tutorial::_Tut_06_TreasureChest() {
 
     UI_ShopPopup::Instance->ShowTutorial_06_OpenGoldChest(true);
     Speak("tutorial_06_line5", true);
-    co_await GuidedTap(vignette->position, {500, Boot::IsiPhoneX ? 160.0f : 80.0f});
+    co_await GuidedTap(vignette->position, {500, Boot::IsiPhoneX ? 160.0f : 80.0f}, {}, Press::Held);
     UI_ShopPopup::Instance->ShowTutorial_06_OpenGoldChest(false);
     UI_ShopPopup::Instance->OnChestClicked();
     co_await Leave(-500, 0.7f);
@@ -109,7 +109,7 @@ Sequence Tutorial::_Tut_08_MagicChest() {
     co_await SayLines("tutorial_08", 1, 2, 0.3f);
     Speak("tutorial_08_line3", true);
     SpotLobbyButton("chestsButton", 0.85f);
-    co_await GuidedTap(vignette->position, {120, 120});
+    co_await GuidedTap(vignette->position, {120, 120}, {}, Press::Held);
     Hop(-80);
     OpenChests(UI_ShopPopup::ChestsPages::GemChest);
     Unspot(0.2f);
@@ -128,8 +128,9 @@ Sequence Tutorial::_Tut_08_MagicChest() {
     Speak("tutorial_08_line6", true);
     co_await While([this] { return animatingFairy; });
     Spot(TutorialPlaces::ChestButton(), 2300, 0.7f, 0.5f);
-    co_await GuidedTap(vignette->position, {550, 120});
+    co_await GuidedTap(vignette->position, {550, 120}, {}, Press::Held);
     FlyTo(-500, 0.5f);
+    Unspot(0.5f);
     FadeTo(fader, 0, 0.5f);
     co_await Seconds(0.1f);
 
@@ -148,7 +149,7 @@ Sequence Tutorial::_Tut_10_StallUpgrade() {
 
     Speak("tutorial_10_line2", true);
     Spot(PlaceOf("StallPopup/GoToUpgradeButton"), 2300, 0.7f, 0.2f, 0.5f);
-    co_await GuidedTap(vignette->position, {550, 120});
+    co_await GuidedTap(vignette->position, {550, 120}, {}, Press::Held);
     UI_StorePopup::Instance->OnGoToUpgradeClicked();
     Unspot(0.2f);
     co_await Seconds(0.5f);
@@ -164,7 +165,7 @@ Sequence Tutorial::_Tut_10_StallUpgrade() {
 
     Speak("tutorial_10_line6", true);
     Spot(PlaceOf("StallPopup/UpgradeButton"), 2200, 0.8f, 0.2f);
-    co_await GuidedTap(vignette->position + Vec2(20, 0), {550, 120});
+    co_await GuidedTap(vignette->position + Vec2(20, 0), {550, 120}, {}, Press::Held);
     UI_StorePopup::Instance->OnUpgradeClicked();
     FlyTo(-500, 0.5f);
     FadeTo(fader, 0, 0.2f);
@@ -188,7 +189,7 @@ Sequence Tutorial::_Tut_11_Market() {
 }
 
 Sequence Tutorial::_Tut_12_Evo() {
-    strayPressClosesBubble = true;
+    strayPressClosesBubble = tapsWhileTyping = true;
     const Ref<UI_Store> stall = StoreManager::SelectedStore();
     co_await WaitForPopups();
     TutorialManager::CompleteTutorialMoment(Moment::EvoCollect);
