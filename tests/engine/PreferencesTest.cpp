@@ -126,6 +126,9 @@ TEST_F(PreferencesTest, ATableOfTheStoresNameThatEntriesDoNotFitIsMovedAsideWith
         "CREATE TABLE side_orders (id INTEGER)",
         "CREATE TABLE side_orders (key TEXT, value, note TEXT NOT NULL)",
         "CREATE VIEW side_orders AS SELECT 'a' AS key, 1 AS value",
+        // One that takes the entries and quietly stores none of them.
+        ("CREATE TABLE side_orders (key TEXT PRIMARY KEY, value); "
+         "CREATE TRIGGER dropped BEFORE INSERT ON side_orders BEGIN SELECT RAISE(IGNORE); END"),
     };
     Preferences::SetInt("gold", 7);
     for (const char* shape : shapes) {
@@ -143,8 +146,8 @@ TEST_F(PreferencesTest, ATableOfTheStoresNameThatEntriesDoNotFitIsMovedAsideWith
         EXPECT_EQ(Preferences::GetInt("gems"), 3) << shape;
         Preferences::SideTable("orders").Delete("1");
     }
-    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("cannot hold the game's entries")).Times(3));
-    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.db.damaged-3"));
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("cannot hold the game's entries")).Times(4));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.db.damaged-4"));
 }
 
 TEST_F(PreferencesTest, WhatADamagedSaveLostOfThePreferencesComesFromItsLastGoodCopy) {
