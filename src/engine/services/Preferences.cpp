@@ -1,6 +1,7 @@
 #include "engine/services/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PlainFile.h"
 #include "engine/services/PreferenceDatabase.h"
 
 #include <algorithm>
@@ -150,6 +151,10 @@ std::size_t EntriesIn(const PreferenceDatabase::Tables& tables) {
 /// The preferences that a damaged file no longer gives, as the last good copy of it holds them. Side tables are left
 /// out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
 std::size_t TakeLostPreferences(PreferenceDatabase::Tables& salvaged, const fs::path& copy) {
+    if (!IsPlainOrAbsent(copy)) {
+        Log::Error(copy.string() + " is not a regular file, and is left alone");
+        return 0;
+    }
     PreferenceDatabase::Tables copied = PreferenceDatabase::Salvage(copy);
     auto held = copied.find(kMainTable);
     if (held == copied.end()) return 0;
