@@ -61,6 +61,14 @@ public:
     FileLock(const FileLock&) = delete;
     ~FileLock() { close(descriptor); }
 
+    /// False once the file has been removed, or another put at its name.
+    bool IsAt(const fs::path& file) const {
+        struct stat held {
+        }, named{};
+        return fstat(descriptor, &held) == 0 && stat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+               held.st_ino == named.st_ino;
+    }
+
 private:
     int descriptor;
 };
@@ -214,6 +222,9 @@ void ReplaceWhilePlaying(Store& store, const PreferenceDatabase::Error& error) {
 void Write(Store& store) {
     try {
         if (!store.database) throw PreferenceDatabase::Error("it was left half moved aside", true, 0);
+        // Writing on into a save that is no longer at its name would lose all of it at the next start.
+        if (!store.saveLock->IsAt(store.file))
+            throw PreferenceDatabase::Error("it was removed or replaced while the game ran", true, 0);
         store.database->WriteChanges(store.tables);
     } catch (const PreferenceDatabase::Error& error) {
         if (!error.unreadable) throw;
