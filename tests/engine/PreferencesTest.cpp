@@ -231,6 +231,21 @@ TEST_F(PreferencesTest, TheGameIsToldWhenSavingFailsAndAQuitWaitsForRoom) {
     Application::Shutdown();
 }
 
+TEST_F(PreferencesTest, AFolderInPlaceOfTheSaveOrItsLockIsNamed) {
+    for (const char* name : {"preferences.lock", "preferences.db", "preferences.db-wal"}) {
+        Preferences::Close();
+        std::filesystem::remove(folder.Path() / name);
+        std::filesystem::create_directory(folder.Path() / name);
+        try {
+            Preferences::Open(folder.Path());
+            ADD_FAILURE() << "the game started beside the folder " << name;
+        } catch (const Preferences::OpenError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fmt::format("{} is not a regular file", name)));
+        }
+        std::filesystem::remove(folder.Path() / name);
+    }
+}
+
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {
     folder.Write("file", "");
     EXPECT_THROW(Preferences::Open(folder.Path() / "file" / "data"), Preferences::OpenError);

@@ -30,19 +30,23 @@ Preferences::OpenError CannotWrite(const fs::path& folder, int error) {
         fmt::format("Cannot write to the data folder {}: {}.", folder.string(), std::strerror(error)));
 }
 
+Preferences::OpenError NotRegular(const fs::path& folder, const fs::path& file) {
+    return Preferences::OpenError(fmt::format("Cannot open the saved game in {}: {} is not a regular file.",
+                                              folder.string(), file.filename().string()));
+}
+
 /// A save that the game may read but not write would be played on and never stored; one that is a pipe or a device
 /// would be read for ever, or never stored either.
 void RequireWritable(const fs::path& folder, const std::string& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const int descriptor = open((file + suffix).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 && errno == EISDIR) throw NotRegular(folder, file + suffix);
         if (descriptor < 0 && errno != ENOENT) throw CannotWrite(folder, errno);
         if (descriptor < 0) continue;
         struct stat status {};
         const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
         close(descriptor);
-        if (!regular)
-            throw Preferences::OpenError(fmt::format("Cannot open the saved game in {}: {} is not a regular file.",
-                                                     folder.string(), fs::path(file + suffix).filename().string()));
+        if (!regular) throw NotRegular(folder, file + suffix);
     }
 }
 
@@ -51,6 +55,7 @@ class FileLock {
 public:
     FileLock(const fs::path& file, const fs::path& folder, mode_t mode)
         : descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode)) {
+        if (descriptor < 0 && errno == EISDIR) throw NotRegular(folder, file);
         if (descriptor < 0) throw CannotWrite(folder, errno);
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor);
