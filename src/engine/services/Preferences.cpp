@@ -228,7 +228,7 @@ void Write(Store& store) {
     try {
         if (!store.database) throw PreferenceDatabase::Error("it was left half moved aside", true, 0);
         // Writing on into a save that is no longer at its name would lose all of it at the next start.
-        if (!store.saveLock->IsAt(store.file))
+        if (!store.saveLock || !store.saveLock->IsAt(store.file))
             throw PreferenceDatabase::Error("it was removed or replaced while the game ran", true, 0);
         store.database->WriteChanges(store.tables);
     } catch (const PreferenceDatabase::Error& error) {
