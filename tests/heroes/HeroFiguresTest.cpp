@@ -229,9 +229,17 @@ TEST_F(HeroFigures, ADarkHerosDetailsStandInItsOwnBoxAndTheEvolveCaptionTurnsWit
 
         const Ref<Sprite> frame = details->Child<Sprite>("BG");
         EXPECT_EQ(frame->SpriteName(), hero->IsDark ? "HeroBoxDark" : "StoneBGframe") << "hero " << index;
+        EXPECT_EQ(details->Child<Sprite>("bgBg")->SpriteName(), hero->IsDark ? "StoneBGframeDark" : "StoneBGframe")
+            << "hero " << index;
         const bool atCap = hero->IsLevelMaxed();
         ExpectNear(evolve->color, atCap ? levelUp->color : idleFace);
         ExpectNear(evolve->outlineColor, atCap ? levelUp->outlineColor : idleOutline);
+        EXPECT_EQ(details->Child<Sprite>("EvolveButton/face")->SpriteName(),
+                  atCap ? "StoneBGframeGreen" : "StoneBGframeButtonLight")
+            << "hero " << index;
+        EXPECT_EQ(details->Child<Sprite>("EvolveButton/shadow")->SpriteName(),
+                  atCap ? "StoneBGframeGreenBottom" : "StoneBGframeButtonBottom")
+            << "hero " << index;
     }
 }
 
