@@ -26,8 +26,6 @@ const CommandSet commands{
     {"data write FILE TEXT", Runs::InDriver,
      [](const Arguments& a) { std::ofstream(Replaced(a[0]), std::ios::binary) << a[1]; },
      "between launches: write a file of the data folder: data write remote-settings.json \"{}\""},
-    {"data remove FILE", Runs::InDriver, [](const Arguments& a) { Replaced(a[0]); },
-     "between launches: remove a file of the data folder"},
     {"data fifo FILE", Runs::InDriver,
      [](const Arguments& a) {
          if (mkfifo(Replaced(a[0]).c_str(), 0600) != 0) throw Failure("cannot make the pipe");
