@@ -33,7 +33,7 @@ void PackHeadline::ShowHero(const GiftItem& figurine) {
     figInfoLabels->SetText(LanguageManager::Get("superLabel") + LanguageManager::Get(ToString(hero->Class)) +
                            LanguageManager::Get("suwarriorLabel"));
     for (const Ref<Label>& label : {figNameLabels, bigRewardNumLabels, figInfoLabels}) {
-        label->gradientBottom = (ColorList::GetFontColor(hero->TileType) + Color::White) / 2;
+        label->color = ColorList::GetFontColor(hero->TileType);
         label->outlineColor = ColorList::GetIdleColor(hero->TileType);
     }
     bigRewardStarBg->SetWidth(hero->StarMax * starWidth);
