@@ -3,7 +3,9 @@
 #include "app/LobbyFixture.h"
 #include "app/StateManager.h"
 #include "data/ColorList.h"
+#include "data/LanguageManager.h"
 #include "data/tables/HeroDB.h"
+#include "engine/services/Localization.h"
 
 using Enums::ScreenState;
 
@@ -17,16 +19,22 @@ protected:
     }
 };
 
-TEST_F(GiftPopups, AHerosHeadlineIsInTheHerosFontColourOutlinedInItsIdleColour) {
-    // The heroes that the shipped tables put at the head of the first-payment gift and of the first pack.
+TEST_F(GiftPopups, AHerosHeadlineNamesTheHeroInItsFontColourOutlinedInItsIdleColour) {
+    LanguageManager::Language = LanguageManager::Locations::English;
+    // The heroes that the shipped tables put at the head of the first-payment gift and of the first pack. The packs
+    // write the name in capitals.
     const struct {
         ScreenState screen;
         int hero;
-    } popups[] = {{ScreenState::FirstPay, 10}, {ScreenState::NewUser, 9}};
-    for (const auto& [screen, hero] : popups) {
+        bool capitals;
+    } popups[] = {{ScreenState::FirstPay, 10, false}, {ScreenState::NewUser, 9, true}};
+    for (const auto& [screen, hero, capitals] : popups) {
         StateManager::GoTo(screen);
         Play(1);
-        const Enums::TileType tile = HeroDB::GetData(hero)->TileType;
+        const HeroPtr data = HeroDB::GetData(hero);
+        EXPECT_EQ(Scenes::Current().Child<Label>("figNameLabels")->Text(),
+                  capitals ? Localization::ToUpper(data->Name) : data->Name);
+        const Enums::TileType tile = data->TileType;
         for (const char* name : {"figNameLabels", "bigRewardNumLabels", "figInfoLabels"}) {
             const Ref<Label> label = Scenes::Current().Child<Label>(name);
             SCOPED_TRACE(fmt::format("{} {}", ToString(screen), name));
