@@ -99,6 +99,8 @@ const Damage kDamages[] = {
     {"data/Store/TotalPayDB.json", "{\"id\": 2, \"money\"", "{\"id\": 1, \"money\"",
      "data/Store/TotalPayDB.json, line 6, key \"id\": the id 1 is missing or repeated"},
     {"data/Store/OnLineDB.json", "", nullptr, "data/Store/OnLineDB.json is missing"},
+    {"data/Store/FirstPayDB.json", "\"bindID\": 10}", "\"bindID\": 25}",
+     "data/Store/FirstPayDB.json, line 2, key \"bindID\": there is no hero 25"},
     {"text/French.json", "{", "[", "text/French.json, line"},
     {"ui/Blackout.xml", "/>", ">", "ui/Blackout.xml:1: "},
     {"ui/popups/AmuletPopup.xml", "template=\"Button\" name=\"upgradeButton\"",
