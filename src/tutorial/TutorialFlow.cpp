@@ -83,7 +83,6 @@ Sequence Tutorial::LeadToNextLevel() {
     UI_ZonePopup& map = *UI_ZonePopup::Instance;
     lobby.ShowTutorial_03_CollectGold(false);
     FadeTo(UI_HUD::Instance->BottomHUDFader, 1, 0.3f);
-    FadeTo(bottomGradient, 0, 0.3f);
     lobby.ShowTutorial_02_Battle();
     co_await While([] { return Tweens::IsTweening(Scenes::Find("BottomHUDFader/bottomNode")); });
 
