@@ -1,10 +1,11 @@
 #include "app/ContentCheck.h"
 
 #include "data/LanguageManager.h"
+#include "data/tables/AmuletDB.h"
 #include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
-#include "data/tables/Table.h"
 #include "engine/scene/Layout.h"
+#include "engine/services/ContentError.h"
 #include "engine/services/Localization.h"
 #include "events/Gorvenne_PayConfig.h"
 #include "events/firstpay/Gorvenne_FirstPayDB.h"
@@ -27,8 +28,7 @@ constexpr std::string_view kLayoutFolders[] = {"scenes", "prefabs", "ui", "Gorve
 void ReadTables() {
     FixedTables::Load();
     HeroDB::Init();
-    // Its loader skips a cell that is no number, by its own rule, and reads the profile: only its absence counts here.
-    const Table amulets("Data/AmuletDB", 1);
+    AmuletDB::Verify();
     Gorvenne_PayConfig::Init();
     for (const std::string_view path :
          {Gorvenne_FirstPayDB::DataPath, Gorvenne_TotalPayDB::DataPath, Gorvenne_PassPayDB::DataPath,

@@ -1,7 +1,6 @@
 #include "arena/UI_ArenaBoostWidget.h"
 
 #include "data/ColorList.h"
-#include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "profile/UserProfile.h"
@@ -23,10 +22,10 @@ void UI_ArenaBoostWidget::HideBonuses() {
     classHalf.fader->SetAlpha(0);
 }
 
-void UI_ArenaBoostWidget::Half::Show(std::string picture, const std::string& nameKey, Color color,
-                                     int multiplier) const {
+void UI_ArenaBoostWidget::Half::Show(std::string picture, const std::string& name, Color color, int multiplier) const {
     icon->ShowAtNativeSize(std::move(picture));
-    label->SetText(LanguageManager::Get(nameKey));
+    // Written by their own names, the same in every language.
+    label->SetText(name);
     label->color = color;
     bonusLabels->SetText(fmt::format("{}x", multiplier));
 }

@@ -11,7 +11,7 @@ public:
 
 private:
     struct Half {
-        void Show(std::string picture, const std::string& nameKey, Color color, int multiplier) const;
+        void Show(std::string picture, const std::string& name, Color color, int multiplier) const;
         void PopIn() const;
 
         Ref<Node> fader;

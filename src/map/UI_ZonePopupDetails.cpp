@@ -286,7 +286,6 @@ void UI_ZonePopup::RefreshLoot() {
     LevelInfo->Run(LevelInfo->RefreshLoot());
     if (UI_StarNode::SelectedNode) UI_StarNode::SelectedNode->UpdateNodeStatus(true);
     ToggleCollectButton(false, true);
-    After(0.1f, [this] { UpdateRefreshPrice(); });
     AnalyticsManager::ReportLootRefresh(price);
 }
 
@@ -316,7 +315,10 @@ void UI_ZonePopup::ToggleCollectButton(bool on, bool anim) {
         SetAlphaNow(group, anim ? group->Alpha() : shown);
         if (anim) FadeTo(group, shown, 0.1f).Ease(Ease::InExpo);
     }
-    if (!anim) UpdateRefreshPrice();
+    if (anim)
+        After(0.1f, [this] { UpdateRefreshPrice(); });
+    else
+        UpdateRefreshPrice();
 }
 
 void UI_ZonePopup::OnCollectClicked() {

@@ -20,8 +20,6 @@ namespace {
 constexpr Color checkColor{0.4745098f, 0.84313726f, 0.65882355f, 1};
 constexpr Color nopeColor{0.8f, 0.35686275f, 0.34117648f, 1};
 constexpr Color outlineColor{0.16470589f, 0.16862746f, 0.20784314f, 1};
-/// The two round ends of the timer bar.
-constexpr float kLeastBarWidth = 6;
 constexpr Color kDarkPanel{0.75f, 0.75f, 0.8f, 1};
 
 /// Ends a fade, so that it cannot undo the change.

@@ -56,6 +56,8 @@ public:
 private:
     /// The width of one star on the star bar.
     static constexpr int starWidth = 36;
+    /// The timer bar's two round ends, the least it is drawn.
+    static constexpr float kLeastBarWidth = 6;
 
     // Setting up and showing.
     void RegisterTaps();

@@ -180,7 +180,7 @@ void UI_Store::SpeedUpStoreSales() {
 
 Sequence UI_Store::UpdateTimers() {
     Tweens::Kill(ProgressBar, Channel::Transform);
-    ProgressBar->SetWidth(0);
+    ProgressBar->SetWidth(kLeastBarWidth);
     storeWidget->UpdateCollectedGold(true);
 
     for (int shown = 0;; co_await Seconds(0.2f)) {

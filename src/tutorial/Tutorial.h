@@ -94,9 +94,10 @@ private:
     // TutorialHeroes.cpp
     /// Ends as the heroes open. With a `hand`, a hand points at the button, and at the card after it.
     Sequence OpenHeroes(std::string line, float fairyY, Press press, bool hand = true);
-    /// Ends as the hero's details open. With a `hand`, the card flashes and then blinks under a hand.
+    /// Ends as the hero's details open. With a `hand`, a hand points at the card; with a `flash`, the card flashes and
+    /// then blinks.
     Sequence OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds = {},
-                          bool hand = true);
+                          bool hand = true, bool flash = false);
     Sequence PressLevelUp();
     Sequence _Tut_07_UnlockPrimm();
     Sequence GivePrimmsFigurines();

@@ -83,7 +83,6 @@ Sequence Tutorial::LeadToNextLevel() {
     UI_ZonePopup& map = *UI_ZonePopup::Instance;
     lobby.ShowTutorial_03_CollectGold(false);
     FadeTo(UI_HUD::Instance->BottomHUDFader, 1, 0.3f);
-    FadeTo(bottomGradient, 0, 0.3f);
     lobby.ShowTutorial_02_Battle();
     co_await While([] { return Tweens::IsTweening(Scenes::Find("BottomHUDFader/bottomNode")); });
 
@@ -95,14 +94,14 @@ Sequence Tutorial::LeadToNextLevel() {
     WidenSpot(2400, 0.3f);
     co_await MoveTo(vignette, play, 0.5f).Ease(Ease::InOutQuad);
     Pulse(play, ColorList::GetFontColor(Enums::TileType::Green), 0.3f).Loops(2, Loop::Restart);
-    co_await GuidedTap(play, {240, 140});
+    co_await GuidedTap(play, {240, 140}, {}, Press::Held);
     Unspot(0.3f);
     lobby.GoToZoneSelection();
     co_await Seconds(1);
 
     Spot(TutorialPlaces::MapButton(), 2800, 0.6f, 0.3f);
     map.ShowTutorial_02_SelectBattle(true);
-    co_await GuidedTap(vignette->position, {520, 200});
+    co_await GuidedTap(vignette->position, {520, 200}, {}, Press::Held);
     map.ShowTutorial_02_SelectBattle(false);
     map.MainClicked();
     Unspot(0.3f);
@@ -110,14 +109,15 @@ Sequence Tutorial::LeadToNextLevel() {
 
     map.ShowTutorial_02_SelectLevel(true);
     fader->SetAlpha(0);
-    co_await GuidedTap({}, Screen::Bounds().Size());
+    // A finger still down from the map's button picks the level too.
+    co_await GuidedTap({}, Screen::Bounds().Size(), {}, Press::Held);
     map.ShowTutorial_02_SelectLevel(false);
     TutorialPlaces::OpenForestLevel(ForestLevelsWon());
     co_await Seconds(0.6f);
 
     // Unseen from here on: the level's own button leads the way.
     Spot(TutorialPlaces::MapButton(), 2200, 0.7f, 0.3f);
-    co_await GuidedTap(vignette->position, {300, 200});
+    co_await GuidedTap(vignette->position, {300, 200}, {}, Press::Held);
     map.MainClicked();
 }
 

@@ -43,18 +43,16 @@ Sequence Tutorial::OpenHeroes(std::string line, float fairyY, Press press, bool 
 }
 
 Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds,
-                                bool hand) {
+                                bool hand, bool flash) {
     const Ref<UI_HeroCard> card = UI_HeroesPopup::AllHeroesCards.At(hero);
     Speak(line, true);
-    if (hand) card->Highlight(0.5f);
+    if (flash) card->Highlight(0.5f);
     Spot(card->GetNode().ScreenPosition(), width, alpha, 0.2f, shadeSeconds);
     // The card may still be sliding in.
     for (; animatingFairy; co_await NextFrame()) vignette->position = card->GetNode().ScreenPosition();
 
-    if (hand) {
-        card->BlinkHero(true);
-        card->ShowTutorial_05_ClickHeros(true);
-    }
+    if (flash) card->BlinkHero(true);
+    if (hand) card->ShowTutorial_05_ClickHeros(true);
     co_await GuidedTap(vignette->position, {300, 200});
     card->ShowTutorial_05_ClickHeros(false);
     card->BlinkHero(false);
@@ -94,7 +92,7 @@ Sequence Tutorial::_Tut_07_UnlockPrimm() {
 
     co_await OpenHeroes("tutorial_07_line7", -80, Press::Held);
     co_await Seconds(0.5f);
-    co_await OpenHeroCard(kPrimm, "tutorial_07_line8", 2400, 0.8f, 0.5f);
+    co_await OpenHeroCard(kPrimm, "tutorial_07_line8", 2400, 0.8f, 0.5f, true, true);
     lobby.ToggleTeamNotification(false, false);
     co_await Seconds(0.7f);
     Spot(PlaceOf("TokenWidget"), 1700, 0.75f, 0.1f, 0.2f);

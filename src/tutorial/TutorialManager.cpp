@@ -51,7 +51,7 @@ void TutorialManager::Wake() {
     IsTutorialAvailable = UserProfile::XPLevel() < kFirstLevelWithoutTutorial;
     // A player past the tutorial keeps the flow as the last lobby left it.
     if (!IsTutorialAvailable) return;
-    TutorialFlow = UserProfile::TutorialFlow();
+    flowBefore = std::exchange(TutorialFlow, UserProfile::TutorialFlow());
     IsTutorialAvailable = ToInt(TutorialFlow) >= 0;
 }
 
@@ -62,8 +62,9 @@ void TutorialManager::Start() {
         return;
     }
     Log::Info("Setup Tutorial ");
-    Log::Info("Tutorial Step " + ToString(TutorialFlow));
+    Log::Info("Tutorial Step " + ToString(flowBefore));
     SetTutorialFlow(TutorialFlow);
+    LastTutorialFlow = flowBefore;
     TutorialFlow == Flow::Finished ? OfferMoment() : ResumeFlow();
 }
 

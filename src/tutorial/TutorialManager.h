@@ -34,4 +34,7 @@ private:
     void Start() override;
     void ResumeFlow();
     void OfferMoment();
+
+    /// The step that the last scene left, before this one read the profile's.
+    Enums::TutorialFlow flowBefore = Enums::TutorialFlow::Intro_00;
 };

@@ -23,6 +23,7 @@ struct Damage {
     const char* from;
     const char* to;
     const char* message;
+    bool cut = false; ///< The file ends before the line that holds `from`, as a file cut short at a row.
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -41,27 +42,65 @@ protected:
 
     void Apply(const Damage& damage) const {
         const fs::path file = folder.Path() / damage.file;
-        if (!damage.to) {
+        if (!damage.to && !damage.cut) {
             fs::remove(file);
             return;
         }
         std::string text = ReadFile(file).value();
         const size_t at = text.find(damage.from);
         ASSERT_NE(at, text.npos) << damage.from;
-        std::ofstream(file, std::ios::binary) << text.replace(at, std::string_view(damage.from).size(), damage.to);
+        if (damage.cut)
+            text.erase(text.rfind('\n', at) + 1);
+        else
+            text.replace(at, std::string_view(damage.from).size(), damage.to);
+        std::ofstream(file, std::ios::binary) << text;
     }
 
     TemporaryFolder folder;
 };
 
-// The scenarios of tests/scenarios/content play the enemy, hero, stall and text tables as a player damages them.
+// The scenarios of tests/scenarios/content play the enemy, hero, stall, level and text tables as a player damages
+// them, and the tables cut short.
 const Damage kDamages[] = {
     {"data/LevelDB.csv", "1,3,0,12,7,", "1,3,0,twelve,7,", "data/LevelDB.csv, line 4, cell 20: 'twelve' is not an"},
+    // Values that read as they should, but that the game cannot use.
+    {"data/EnemyDB.csv", "Blob,14,50,3,enemyBlob,Green", "Blob,14,50,3,enemyBlob,Pink",
+     "data/EnemyDB.csv, line 3, cell 5: 'Pink' is not one of Red to Green"},
+    {"data/EnemyDB.csv", "Blob,14,50,3,", "Blob,14,50,0,", "data/EnemyDB.csv, line 3, cell 3: 0 is less than 1"},
+    {"data/EnemyDB.csv", "Blob2,18,", "Blob,18,", "data/EnemyDB.csv, line 4, cell 0: another row has this enemy"},
+    {"data/HeroDB.csv", "Red,Royal,20,240", "Pink,Royal,20,240",
+     "data/HeroDB.csv, line 3, cell 0: 'Pink' is not one of Red to Green"},
+    {"data/HeroDB.csv", "Warrior,0,0,1,5,0", "Warrior,0,0,1,9,0", "data/HeroDB.csv, line 3, cell 15: 9 is more than 7"},
+    {"data/HeroDB.csv", "Attack,10,Red,None,0,Stock,,2", "Attack,10,Red,None,0,Stock,dark,2",
+     "data/HeroDB.csv, line 3, cell 23: the hero of token_Warrior belongs to the light campaign"},
+    {"data/LevelDB.csv", "1,,,,,,,,,,,,,,,1,1,1,3,0,", "6,,,,,,,,,,,,,,,1,1,1,3,0,",
+     "data/LevelDB.csv, line 4: the wave has 6 enemies, and a battle fields 5"},
+    {"data/LevelDB.csv", "ingredient_00_Basil,,0,69,81", "ingredient_00_Basil,,0,69,0",
+     "data/LevelDB.csv, line 4, cell 26: 0 is less than 1"},
+    {"data/LevelDB.csv", "ingredient_00_Basil,,0,69,81", "ingredient_00_Basil,boss,0,69,81",
+     "data/LevelDB.csv, line 106: stage Forest has 6 boss levels, not 5"},
+    {"data/LevelDB_dark.csv", "0,,,,,,1,,,,,,2,,,1,3,39,4,0,18,11,token_DARK_Rat", nullptr,
+     "data/LevelDB_dark.csv, line 838: stage Desert has 4 boss levels, not 5", true},
+    {"data/ArenaDB.csv", "1,3,1,1,0,Gold,500", "1,3,1,6,0,Gold,500",
+     "data/ArenaDB.csv, line 4, cell 18: 6 is more than 5"},
+    {"data/ArenaDB.csv", "1,3,1,1,0,Gold,500", "1,3,1,1,0,Figurine,500",
+     "data/ArenaDB.csv, line 4, cell 20: 'Figurine' is not a prize that a floor can give"},
+    {"data/StoreDB.csv", "Mushroom,Forest,10,", "Blob,Forest,10,",
+     "data/StoreDB.csv, line 4, cell 0: 'Blob' stands where the stall of Mushroom goes"},
+    {"data/StoreDB.csv", "Mushroom,Forest,10,", "Mushroom,Beach,10,",
+     "data/StoreDB.csv, line 4, cell 1: 'Beach' stands where Forest goes"},
+    {"data/StoreDB.csv", "Blob,Forest,5,", "Blob,Forest,0,", "data/StoreDB.csv, line 3, cell 2: 0 is less than 1"},
+    {"data/AmuletDB.csv", "Royal emerald,2,", "Royal emerald,-2,",
+     "data/AmuletDB.csv, line 2, cell 1: -2 is less than 0"},
+    {"data/AmuletDB.csv", "Nomad emerald,", nullptr,
+     "data/AmuletDB.csv, line 77: there is no row for the gemstone_00_emerald of the Nomad amulet", true},
     {"data/AmuletDB.csv", "", nullptr, "data/AmuletDB.csv is missing"},
     {"data/PayDB.json", "\"action_id\": 102,", "\"action_id\": 102", "data/PayDB.json, line 3, column"},
     {"data/Store/TotalPayDB.json", "{\"id\": 2, \"money\"", "{\"id\": 1, \"money\"",
      "data/Store/TotalPayDB.json, line 6, key \"id\": the id 1 is missing or repeated"},
     {"data/Store/OnLineDB.json", "", nullptr, "data/Store/OnLineDB.json is missing"},
+    {"data/Store/FirstPayDB.json", "\"bindID\": 10}", "\"bindID\": 25}",
+     "data/Store/FirstPayDB.json, line 2, key \"bindID\": there is no hero 25"},
     {"text/French.json", "{", "[", "text/French.json, line"},
     {"ui/Blackout.xml", "/>", ">", "ui/Blackout.xml:1: "},
     {"ui/popups/AmuletPopup.xml", "template=\"Button\" name=\"upgradeButton\"",
@@ -77,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(, DamagedContent, ValuesIn(kDamages), [](const auto& in
     std::string name = info.param.file;
     std::ranges::replace_if(
         name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
+    return fmt::format("{}_{}", name, info.index);
 });
 
 TEST_P(DamagedContent, StopsTheStartWithTheFileAndThePlace) {

@@ -1,4 +1,5 @@
 #include "data/records/WhispData.h"
+#include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
 #include "engine/render/Atlases.h"
 #include "engine/services/Resources.h"
@@ -30,6 +31,7 @@ void ExpectSpritesOf(const HeroData& hero) {
 
 TEST_F(HeroSpritesTest, EveryHeroAndTheWhispAreDrawn) {
     engine::Resources::SetRoot(SourceDir() / "content");
+    FixedTables::Load();
     HeroDB::Init();
     for (const HeroList& heroes : {HeroDB::GetAllData(), HeroDB::GetAllData_Dark()}) {
         ASSERT_FALSE(heroes.empty());

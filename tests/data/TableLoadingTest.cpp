@@ -50,11 +50,9 @@ TEST_F(TableLoading, ReadsEveryLineEndAndSkipsABadRowByName) {
 
 TEST_F(TableLoading, TakesOnlyASoundRemoteRowOfTheSameShape) {
     Provide("EnemyDB", "\n\nBlob,7,8,2,slime,Green\n");
-    const std::pair<const char*, int> cases[] = {{"Blob,9,8,2,slime,Green", 9},
-                                                 {"Blob,9,8,2,slime,Green,", 7},
-                                                 {"Blob,9,8,2,Slime,Green", 7},
-                                                 {"Blob,9,?,2,slime,Green", 7},
-                                                 {"", 7}};
+    const std::pair<const char*, int> cases[] = {{"Blob,9,8,2,slime,Green", 9}, {"Blob,9,8,2,slime,Green,", 7},
+                                                 {"Blob,9,8,2,Slime,Green", 7}, {"Blob,9,?,2,slime,Green", 7},
+                                                 {"Blob,9,8,0,slime,Green", 7}, {"", 7}};
     for (const auto& [remote, damage] : cases) {
         SetRemote("slime", remote);
         EnemyDB::Init();

@@ -161,6 +161,38 @@ TEST_F(HeroFigures, TheUnlockTintsTheLevelTheFigurinesPlateAndTheTipInTheHerosSh
     ExpectNear(popup->Child("figurineCollectLabel")->color, font);
 }
 
+TEST_F(HeroFigures, TheUnlockShowsNoMoonOrFireAndBothCelebrationsPillTheStarsInTheIdleShade) {
+    UserProfile::SetTutorialMomentState(Enums::TutorialMoment::DarkModeIntro);
+    UserProfile::UpgradeHeroStars(kLockedDarkHero);
+    for (const int index : {0, kLockedDarkHero}) {
+        const HeroPtr hero = HeroDB::GetData(index);
+        const Color idle = ColorList::GetIdleColor(hero->TileType);
+        UI_HeroUnlockPopup::Data = hero;
+        UI_HeroUnlockPopup::FigurinesLeft = 0;
+        const Ref<Node> unlock = Layout::Instantiate("UI/Popups/HeroUnlockPopup", Scenes::Current());
+        Application::Step();
+        EXPECT_FALSE(unlock->Child("darkGlow")->IsActive()) << "hero " << index;
+        EXPECT_FALSE(unlock->Child("darkGlowFire")->IsActive()) << "hero " << index;
+        ExpectNear(unlock->Child("HeroGlow")->color, ColorList::GetFontColor(hero->TileType, 0.3f));
+        const float pillAlpha = unlock->Child("starsBorder")->color.a;
+        ExpectNear(unlock->Child("starsBorder")->color, idle.WithAlpha(pillAlpha));
+        unlock->Destroy();
+
+        UI_CharacterInfo::SelectedHero = index;
+        const Ref<Node> levelUp = Layout::Instantiate("UI/Popups/LevelUpPopup", Scenes::Current());
+        Application::Step();
+        ExpectNear(levelUp->Child("starsBorder")->color, idle.WithAlpha(pillAlpha));
+        for (const char* old : {"LevelDisplayLabels", "LevelNode/before", "attack/before", "health/before"}) {
+            const Ref<Label> label = levelUp->Child<Label>(old);
+            ExpectNear(label->color, ColorList::GetHybridColor(hero->TileType));
+            ExpectNear(label->shadowColor, idle);
+            EXPECT_NE(label->shadow, Vec2()) << old << " must cast its shade";
+        }
+        levelUp->Destroy();
+        Application::Step();
+    }
+}
+
 TEST_F(HeroFigures, TheLevelUpHaloIsTheHighlightAndOnlyADarkHeroByMoonlightStandsInItsFire) {
     UserProfile::UpgradeHeroStars(kLockedDarkHero);
     struct Case {
@@ -229,9 +261,17 @@ TEST_F(HeroFigures, ADarkHerosDetailsStandInItsOwnBoxAndTheEvolveCaptionTurnsWit
 
         const Ref<Sprite> frame = details->Child<Sprite>("BG");
         EXPECT_EQ(frame->SpriteName(), hero->IsDark ? "HeroBoxDark" : "StoneBGframe") << "hero " << index;
+        EXPECT_EQ(details->Child<Sprite>("bgBg")->SpriteName(), hero->IsDark ? "StoneBGframeDark" : "StoneBGframe")
+            << "hero " << index;
         const bool atCap = hero->IsLevelMaxed();
         ExpectNear(evolve->color, atCap ? levelUp->color : idleFace);
         ExpectNear(evolve->outlineColor, atCap ? levelUp->outlineColor : idleOutline);
+        EXPECT_EQ(details->Child<Sprite>("EvolveButton/face")->SpriteName(),
+                  atCap ? "StoneBGframeGreen" : "StoneBGframeButtonLight")
+            << "hero " << index;
+        EXPECT_EQ(details->Child<Sprite>("EvolveButton/shadow")->SpriteName(),
+                  atCap ? "StoneBGframeGreenBottom" : "StoneBGframeButtonBottom")
+            << "hero " << index;
     }
 }
 

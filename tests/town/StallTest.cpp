@@ -27,6 +27,24 @@ TEST_F(Stall, ABubbleCountReadyToOpenTakesItsTilesColours) {
     }
 }
 
+TEST_F(Stall, ANewSaleStartsItsTimerBarAtTheBarsLeastWidth) {
+    StoredKeys profile = StartingProfile("fresh-no-tutorial");
+    profile["restaurantStatus"] = R"([ "Blob,1,0001-01-01 00:00:00,6" ])";
+    OpenLobby(profile);
+    Ref<UI_Store> blob;
+    for (const Ref<UI_Store>& stall : Scenes::Current().GetAll<UI_Store>())
+        if (stall->Data && stall->Data->Type == Enums::EnemyType::Blob) blob = stall;
+    ASSERT_TRUE(blob->Data->IsReadyToOpen());
+
+    blob->StoreClicked();
+    ASSERT_TRUE(blob->Data->IsOpen());
+    const Ref<Node> bar = blob->GetNode().Child("ProgressBar");
+    float least = bar->Width();
+    for (int frame = 0; frame < 60; ++frame, Application::Step()) least = std::min(least, bar->Width());
+    // The bar's two round ends.
+    EXPECT_GE(least, 6);
+}
+
 TEST_F(Stall, TheEvolutionCaptionSitsOnItsVolumesShadeAndTheStarBarHasRoomForEveryStar) {
     for (const char* start : {"fresh-no-tutorial", "late-game"}) {
         OpenLobby(StartingProfile(start));

@@ -44,6 +44,21 @@ void AmuletDB::Init() {
     }
 }
 
+void AmuletDB::Verify() {
+    const Table table("Data/AmuletDB", 1);
+    for (const TableRow& row : table.Rows())
+        table.Read(row, [](const TableRow& cells) {
+            // A cell that is no number needs nothing, by the table's rule.
+            for (int cell = kFirstStepColumn; cell < cells.CellCount(); ++cell)
+                if (ParseInt(cells.Text(cell))) cells.Int(cell, 0);
+            return true;
+        });
+    if (const int rows = static_cast<int>(table.Rows().size()); rows < kClasses * kGemstones)
+        table.Refuse(table.EndLine(), fmt::format("there is no row for the {} of the {} amulet",
+                                                  ToString(LevelDrop{kFirstGemstone + rows % kGemstones}),
+                                                  ToString(HeroClass{rows / kGemstones})));
+}
+
 AmuletPtr AmuletDB::GetData(HeroClass heroClass) {
     return static_cast<size_t>(heroClass) < amulets.size() ? amulets[ToInt(heroClass)] : nullptr;
 }

@@ -12,6 +12,8 @@ public:
 
     /// Needs the hero table and the profile.
     static void Init();
+    /// Reads the table as `Init` does, but without the profile, refusing one that lacks a row or a negative need.
+    static void Verify();
 
     /// Null for a class without an amulet.
     static AmuletPtr GetData(Enums::HeroClass heroClass);

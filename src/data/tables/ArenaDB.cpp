@@ -1,9 +1,12 @@
 #include "data/tables/ArenaDB.h"
 
 #include "data/Core.h"
+#include "data/Tuning.h"
 #include "data/tables/Table.h"
 #include "data/tables/WaveTable.h"
 #include "profile/UserProfile.h"
+
+using Enums::ItemType;
 
 namespace {
 
@@ -11,13 +14,23 @@ enum Column { kKeys = 18, kGrid, kDrop, kDropAmount, kBoss, kAttack, kHealth };
 
 std::vector<LevelList> arenas(1);
 
+/// The prizes that a floor gives by their kind alone: the arena draws the token or spice.
+bool IsFloorPrize(ItemType type) {
+    using enum ItemType;
+    return std::ranges::count(std::array{ArenaChest, Token, Spice, Gold, DarkGold, Gems, XP, Energy, Key}, type) > 0;
+}
+
 LevelData ParseFloor(const TableRow& row) {
+    const ItemType prize = row.Enum<ItemType>(kDrop);
+    if (!IsFloorPrize(prize))
+        throw TableRow::CellError(kDrop, fmt::format("'{}' is not a prize that a floor can give", row.Text(kDrop)));
+    // A floor that costs more keys than a player can hold could never be played.
     return {.GridType = row.Int(kGrid),
-            .EnergyCost = row.Int(kKeys),
-            .ArenaDrop = row.Enum<Enums::ItemType>(kDrop),
-            .AttackBoost = row.Int(kAttack) / 100.0f,
-            .HealthBoost = row.Int(kHealth) / 100.0f,
-            .DropAmount = row.Int(kDropAmount)};
+            .EnergyCost = row.Int(kKeys, 0, Tuning::ArenaKeysCap),
+            .ArenaDrop = prize,
+            .AttackBoost = row.Int(kAttack, 0) / 100.0f,
+            .HealthBoost = row.Int(kHealth, 1) / 100.0f,
+            .DropAmount = row.Int(kDropAmount, 1)};
 }
 
 template <class T>
@@ -33,8 +46,13 @@ void ArenaDB::Init() {
     const WaveTable format{.parseLevel = ParseFloor,
                            .bossColumn = kBoss,
                            .firstBoss = Enums::ArenaBossIndexStart,
+                           .lastBoss = ToInt(Enums::EnemyType::None) - 1,
                            .firstEnemy = Enums::ArenaEnemyIndexStart,
-                           .enemiesPerGroup = 0};
+                           .enemiesPerGroup = 0,
+                           .groups = 0,
+                           .bossesPerGroup = 1,
+                           .groupName = [](int arena) { return fmt::format("arena {}", arena + 1); },
+                           .levelName = "floor"};
     arenas = format.Load(table);
     CurrentFloorData = nullptr;
 }

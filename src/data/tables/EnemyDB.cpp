@@ -11,12 +11,15 @@ enum Column { kType, kDamage, kHealth, kPace, kPrefix, kColour };
 std::vector<EnemyData> enemies;
 
 EnemyData ParseEnemy(const TableRow& row) {
-    return {.Type = row.Enum<EnemyType>(kType),
-            .TileType = row.Enum<Enums::TileType>(kColour),
+    const EnemyType type = row.Enum(kType, EnemyType{0}, EnemyType{ToInt(EnemyType::None) - 1});
+    if (EnemyDB::GetEnemyData(type)) throw TableRow::CellError(kType, "another row has this enemy");
+    // An enemy is fought for at least one blow, and counts down at least one turn between attacks.
+    return {.Type = type,
+            .TileType = row.Enum(kColour, Enums::TileType::Red, Enums::TileType::Green),
             .Prefix = std::string(row.Text(kPrefix)),
-            .Damage = row.Int(kDamage),
-            .HealthCap = row.Int(kHealth),
-            .AttackPace = row.Int(kPace)};
+            .Damage = row.Int(kDamage, 0),
+            .HealthCap = row.Int(kHealth, 1),
+            .AttackPace = row.Int(kPace, 1)};
 }
 
 } // namespace
@@ -24,10 +27,15 @@ EnemyData ParseEnemy(const TableRow& row) {
 void EnemyDB::Init() {
     enemies.clear();
     const Table table("Data/EnemyDB", 2);
-    if (table.IsMissing()) Log::Error("ENEMYDB IS NULL!");
+    if (table.IsMissing()) return Log::Error("ENEMYDB IS NULL!");
     for (const TableRow& row : table.Rows())
         if (auto enemy = table.Read(row, row.TextOrEmpty(kPrefix), kPrefix, ParseEnemy))
             enemies.push_back(std::move(*enemy));
+    // The levels, the arena, the stalls and the bosses of each chapter name them all.
+    for (int type = 0; type < ToInt(EnemyType::None); ++type)
+        if (!GetEnemyData(EnemyType{type}))
+            return table.Refuse(table.EndLine(),
+                                fmt::format("there is no row for the enemy {}", ToString(EnemyType{type})));
 }
 
 const EnemyData* EnemyDB::GetEnemyData(EnemyType type) {

@@ -1,9 +1,13 @@
 #include "data/tables/HeroDB.h"
 
+#include "data/tables/StoreDB.h"
 #include "data/tables/Table.h"
 
 using Enums::Evos;
+using Enums::HeroClass;
 using Enums::HeroTier;
+using Enums::LevelDrop;
+using Enums::TileType;
 
 namespace {
 
@@ -14,7 +18,8 @@ enum Column {
 };
 // clang-format on
 
-constexpr int kMostStars = 99;
+/// Evolutions lead to 7 stars at most, and a hero's card has room for no more.
+constexpr int kMostStars = 7;
 
 /// A hero's evolutions.
 struct Evolutions {
@@ -31,6 +36,9 @@ Evolutions ParseEvolutions(const TableRow& row) {
         if (row.Text(cell).empty()) continue;
         const Evos item = parsed.items.emplace_back(Evos{cell - kFirstEvo});
         if (item >= Evos::None) throw TableRow::CellError(cell, "beyond the last evolution item");
+        // Else the hero could never evolve, and the item finder would have no stall to lead to.
+        if (StoreDB::GetStallByEvo(item) == Enums::EnemyType::None)
+            throw TableRow::CellError(cell, fmt::format("no stall makes {}", ToString(item)));
         const std::vector<int> amounts = row.Steps(cell);
         parsed.steps.resize(std::max(parsed.steps.size(), amounts.size()));
         for (size_t step = 0; step < amounts.size(); ++step)
@@ -39,30 +47,49 @@ Evolutions ParseEvolutions(const TableRow& row) {
     return parsed;
 }
 
+/// Saves hold a hero by the value of its token.
+bool IsToken(int index) {
+    const LevelDrop token{index};
+    return HasName(token) && Enums::IsDropToken(token);
+}
+
+bool IsDarkToken(int index) {
+    return ToString(LevelDrop{index}).starts_with("token_DARK_");
+}
+
 std::pair<HeroPtr, Evolutions> ParseHero(const TableRow& row) {
     auto hero = std::make_shared<HeroData>();
-    hero->TileType = row.Enum<Enums::TileType>(kColour);
-    hero->Class = row.Enum<Enums::HeroClass>(kClass);
+    // A hero charges from tiles of one of the five colours that fall, and wears the amulet of its class.
+    hero->TileType = row.Enum(kColour, TileType::Red, TileType::Green);
+    hero->Class = row.Enum(kClass, HeroClass::Royal, HeroClass::Nomad);
     std::array<int, 6> stats;
-    for (int i = 0; i < std::ssize(stats); ++i) stats[i] = row.Int(kFirstStat + i);
+    for (int i = 0; i < std::ssize(stats); ++i) stats[i] = row.Int(kFirstStat + i, 0);
     hero->LoadStats(stats);
     hero->Name = row.Text(kName);
     hero->ZnName = row.Text(kChineseName);
     hero->Prefix = row.Text(kPrefix);
     hero->UnlockAt = row.Int(kUnlockAt);
     hero->Index = row.Int(kIndex);
+    if (!IsToken(hero->Index))
+        throw TableRow::CellError(kIndex, fmt::format("{} is not the number of a hero's token", hero->Index));
     if (HeroDB::GetData(hero->Index)) throw TableRow::CellError(kIndex, "another hero has this index");
-    hero->StarStart = row.Int(kStarStart, 0, kMostStars);
-    hero->StarMax = row.Int(kStarMax, 0, kMostStars);
-    hero->Odds = row.Int(kOdds);
+    hero->StarStart = row.Int(kStarStart, 1, kMostStars);
+    hero->StarMax = row.Int(kStarMax, hero->StarStart, kMostStars);
+    hero->Odds = row.Int(kOdds, 0);
     hero->Level = hero->LevelStart();
-    hero->MyLeaderSkill = {row.Enum<Enums::LeaderSkillType>(kLeaderType), row.Int(kLeaderPercent),
-                           row.Enum<Enums::TileType>(kLeaderColour), row.Enum<Enums::HeroClass>(kLeaderClass)};
+    const TileType reach = row.Enum<TileType>(kLeaderColour);
+    if (reach > TileType::Green && reach != TileType::None)
+        throw TableRow::CellError(kLeaderColour, fmt::format("'{}' is no hero's colour", row.Text(kLeaderColour)));
+    hero->MyLeaderSkill = {row.Enum<Enums::LeaderSkillType>(kLeaderType), row.Int(kLeaderPercent), reach,
+                           row.Enum<HeroClass>(kLeaderClass)};
     hero->Offset = row.Int(kOffset);
-    hero->Tier = row.Enum<HeroTier>(kTier);
-    if (hero->Tier == HeroTier::None) throw TableRow::CellError(kTier, "a hero needs a tier");
+    hero->Tier = row.Enum(kTier, HeroTier::Stock, HeroTier::Legendary);
     hero->MyBattleSkill = {hero->TileType, hero->Tier};
     hero->IsDark = row.Text(kDark).size() > 2;
+    if (hero->IsDark != IsDarkToken(hero->Index))
+        throw TableRow::CellError(kDark,
+                                  fmt::format("the hero of {} belongs to the {} campaign",
+                                              ToString(LevelDrop{hero->Index}), hero->IsDark ? "light" : "dark"));
     return {hero, ParseEvolutions(row)};
 }
 
@@ -84,13 +111,17 @@ void HeroDB::Init() {
     heroes.clear();
     evolutions.clear();
     const Table table("Data/HeroDB", 2);
-    if (table.IsMissing()) Log::Error("HERODB IS NULL!");
+    if (table.IsMissing()) return Log::Error("HERODB IS NULL!");
     for (const TableRow& row : table.Rows()) {
         auto parsed = table.Read(row, fmt::format("{}_DB", row.TextOrEmpty(kPrefix)), kPrefix, ParseHero);
         if (!parsed) continue;
         heroes.push_back(parsed->first);
         evolutions[parsed->first->Index] = std::move(parsed->second);
     }
+    // Levels drop every token, and saves hold the heroes by them.
+    for (const LevelDrop token : EnumValues<LevelDrop>())
+        if (Enums::IsDropToken(token) && !GetData(ToInt(token)))
+            return table.Refuse(table.EndLine(), fmt::format("there is no row for the hero of {}", ToString(token)));
 }
 
 const HeroList& HeroDB::AllHeroes() {

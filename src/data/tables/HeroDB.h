@@ -5,6 +5,7 @@
 /// The table of the heroes of both campaigns. It owns the records, which everyone shares and changes in place.
 class HeroDB {
 public:
+    /// Needs the stall table, which makes the items that the heroes evolve with.
     static void Init();
 
     /// Null when there is no such hero.

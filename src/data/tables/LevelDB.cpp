@@ -21,13 +21,14 @@ std::vector<LevelList> lightStages;
 std::vector<LevelList> darkStages;
 
 LevelData ParseLightLevel(const TableRow& row) {
+    // Enemies of no health would fall before they were fought.
     return {.GridType = row.Int(kGrid),
-            .EnergyCost = row.Int(kEnergy),
-            .ForceChest = row.Int(kChest),
+            .EnergyCost = row.Int(kEnergy, 0),
+            .ForceChest = row.Int(kChest, 0),
             .Drop = row.Enum<Enums::LevelDrop>(kDrop),
-            .StarRequirements = {row.Int(kTwoStars), row.Int(kThreeStars)},
-            .AttackBoost = row.Int(kAttack) / 100.0f,
-            .HealthBoost = row.Int(kHealth) / 100.0f};
+            .StarRequirements = {row.Int(kTwoStars, 0), row.Int(kThreeStars, 0)},
+            .AttackBoost = row.Int(kAttack, 0) / 100.0f,
+            .HealthBoost = row.Int(kHealth, 1) / 100.0f};
 }
 
 LevelData ParseDarkLevel(const TableRow& row) {
@@ -43,9 +44,14 @@ std::vector<LevelList> LoadCampaign(bool isDark) {
     const WaveTable format{.parseLevel = isDark ? ParseDarkLevel : ParseLightLevel,
                            .bossColumn = kBoss,
                            .firstBoss = Enums::BossIndexStart,
+                           .lastBoss = Enums::ArenaEnemyIndexStart - 1,
                            .firstEnemy = 0,
                            .enemiesPerGroup = WaveTable::kEnemyColumns,
-                           .keySuffix = isDark ? "_dark" : ""};
+                           .keySuffix = isDark ? "_dark" : "",
+                           .groups = Tuning::MaxStages,
+                           .bossesPerGroup = Tuning::ChaptersPerStage,
+                           .groupName = [](int stage) { return "stage " + ToString(StageType{stage}); },
+                           .levelName = "level"};
     return format.Load(table);
 }
 

@@ -20,11 +20,26 @@ enum Column { kType, kStage, kMinutes, kPayout, kStars, kName, kChapter, kVendor
 
 constexpr int kChapters = 5;
 
+/// One for each chapter.
+int StallCount() {
+    return Tuning::MaxStages * kChapters;
+}
+
 /// A stall's upgrades.
 struct Recipe {
     std::array<DropCounts, StoreDB::maxStars - 1> steps;
     std::vector<LevelDrop> spices; ///< Every spice whose cell is not empty.
 };
+
+/// In the order of their columns.
+const std::vector<LevelDrop>& Spices() {
+    static const std::vector<LevelDrop> spices = [] {
+        std::vector<LevelDrop> drops = EnumValues<LevelDrop>();
+        std::erase_if(drops, std::not_fn(Enums::IsDropSpice));
+        return drops;
+    }();
+    return spices;
+}
 
 std::vector<StoreDB::StoreDataRaw> stores;
 OrderedMap<EnemyType, Recipe> recipes;
@@ -33,6 +48,7 @@ Recipe ParseRecipe(const TableRow& row) {
     Recipe recipe;
     for (int cell = kFirstSpice; cell < row.CellCount(); ++cell) {
         if (row.Text(cell).empty()) continue;
+        if (cell - kFirstSpice >= std::ssize(Spices())) throw TableRow::CellError(cell, "beyond the last spice");
         const LevelDrop spice = recipe.spices.emplace_back(StoreDB::GetIngIndex(cell - kFirstSpice));
         const std::vector<int> amounts = row.Steps(cell);
         if (amounts.size() > recipe.steps.size()) throw TableRow::CellError(cell, "more steps than a stall has");
@@ -42,16 +58,27 @@ Recipe ParseRecipe(const TableRow& row) {
     return recipe;
 }
 
-std::pair<StoreDB::StoreDataRaw, Recipe> ParseStore(const TableRow& row) {
-    return {{.Stage = row.Enum<StageType>(kStage),
-             .Type = row.Enum<EnemyType>(kType),
-             .Duration = row.Int(kMinutes),
-             .Payout = row.Int(kPayout),
+/// Row `index` is the stall of chapter `index`, counted through the stages, whose enemy's bubbles open it.
+std::pair<StoreDB::StoreDataRaw, Recipe> ParseStore(const TableRow& row, int index) {
+    if (index >= StallCount())
+        throw TableRow::CellError(kType, fmt::format("the town has only {} stalls", StallCount()));
+    const EnemyType type{index * 3};
+    const StageType stage{index / kChapters};
+    if (row.Enum<EnemyType>(kType) != type)
+        throw TableRow::CellError(
+            kType, fmt::format("'{}' stands where the stall of {} goes", row.Text(kType), ToString(type)));
+    if (row.Enum<StageType>(kStage) != stage)
+        throw TableRow::CellError(kStage, fmt::format("'{}' stands where {} goes", row.Text(kStage), ToString(stage)));
+    // A cycle of no time would be ready to collect the moment it opened.
+    return {{.Stage = stage,
+             .Type = type,
+             .Duration = row.Int(kMinutes, 1),
+             .Payout = row.Int(kPayout, 0),
              .VendorOffset = row.Int(kVendorOffset),
-             .StarsRequirement = row.Int(kStars),
+             .StarsRequirement = row.Int(kStars, 0),
              .NameKey = std::string(row.Text(kName)),
              .ChapterKey = std::string(row.Text(kChapter)),
-             .Evo = row.Enum<Enums::Evos>(kEvo)},
+             .Evo = row.Enum(kEvo, Enums::Evos{0}, Enums::Evos{ToInt(Enums::Evos::None) - 1})},
             ParseRecipe(row)};
 }
 
@@ -70,10 +97,11 @@ void StoreDB::Init() {
     recipes.clear();
     auto unlocks = LevelDB::GetStallUnlocks();
     const Table table("Data/StoreDB", 2);
-    if (table.IsMissing()) Log::Error("STOREDB IS NULL!");
+    if (table.IsMissing()) return Log::Error("STOREDB IS NULL!");
     for (int index = 0; index < std::ssize(table.Rows()); ++index) {
         const TableRow& row = table.Rows()[index];
-        auto parsed = table.Read(row, fmt::format("StoreDB_{}", row.TextOrEmpty(kName)), kName, ParseStore);
+        auto parsed = table.Read(row, fmt::format("StoreDB_{}", row.TextOrEmpty(kName)), kName,
+                                 [index](const TableRow& cells) { return ParseStore(cells, index); });
         if (!parsed) continue;
         auto& [store, recipe] = *parsed;
         store.Index = index;
@@ -81,6 +109,11 @@ void StoreDB::Init() {
         recipes[store.Type] = std::move(recipe);
         stores.push_back(std::move(store));
     }
+    // The town, and the saves, hold a stall for every chapter.
+    for (int index = 0; index < StallCount(); ++index)
+        if (!GetStoreDataRaw(EnemyType{index * 3}))
+            return table.Refuse(table.EndLine(),
+                                fmt::format("there is no row for the stall of {}", ToString(EnemyType{index * 3})));
 }
 
 const StoreDB::StoreDataRaw* StoreDB::GetStoreDataRaw(EnemyType type) {
@@ -126,10 +159,5 @@ int StoreDB::GetSpiceRarity(LevelDrop drop) {
 }
 
 LevelDrop StoreDB::GetIngIndex(int position) {
-    static const std::vector<LevelDrop> kSpices = [] {
-        std::vector<LevelDrop> drops = EnumValues<LevelDrop>();
-        std::erase_if(drops, std::not_fn(Enums::IsDropSpice));
-        return drops;
-    }();
-    return position >= 0 && position < std::ssize(kSpices) ? kSpices[position] : kSpices.front();
+    return position >= 0 && position < std::ssize(Spices()) ? Spices()[position] : Spices().front();
 }

@@ -31,7 +31,8 @@ std::string_view TableRow::Text(int cell) const {
 int TableRow::Int(int cell, int min, int max) const {
     const std::optional<int> value = ParseInt(Text(cell));
     if (!value) throw CellError(cell, fmt::format("'{}' is not an integer", Text(cell)));
-    if (*value < min || *value > max) throw CellError(cell, fmt::format("{} is out of range", *value));
+    if (*value < min) throw CellError(cell, fmt::format("{} is less than {}", *value, min));
+    if (*value > max) throw CellError(cell, fmt::format("{} is more than {}", *value, max));
     return *value;
 }
 
@@ -52,8 +53,13 @@ Table::Table(std::string resourcePath, int headerLines)
     if (!text && StrictContent::IsOn()) throw ContentError(File() + " is missing");
     if (!text) return;
     std::string_view rest = *text;
-    for (int line = 1; !rest.empty(); ++line) {
+    for (; !rest.empty(); ++endLine) {
         const std::string_view content = TakeLine(rest);
-        if (line > headerLines) rows.emplace_back(content, line);
+        if (endLine > headerLines) rows.emplace_back(content, endLine);
     }
+}
+
+void Table::Refuse(int line, std::string_view problem) const {
+    if (StrictContent::IsOn()) throw ContentError(fmt::format("{}, line {}: {}", File(), line, problem));
+    Log::Error(fmt::format("{}, line {}: {}", path, line, problem));
 }

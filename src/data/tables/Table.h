@@ -34,6 +34,16 @@ public:
         return *value;
     }
 
+    /// A member from `first` to `last`, by name or by number.
+    template <NamedEnum E>
+    E Enum(int cell, E first, E last) const {
+        const E value = Enum<E>(cell);
+        if (value < first || value > last)
+            throw CellError(cell,
+                            fmt::format("'{}' is not one of {} to {}", Text(cell), ToString(first), ToString(last)));
+        return value;
+    }
+
 private:
     std::vector<std::string_view> cells;
     int line;
@@ -49,6 +59,12 @@ public:
     bool IsMissing() const { return !text; }
     /// The lines after the header, empty ones included.
     const std::vector<TableRow>& Rows() const { return rows; }
+    /// Where a row that the table lacks would go: the line after its last.
+    int EndLine() const { return endLine; }
+
+    /// A fault of the rows as a whole, found at `line`: a missing row, or one that the others make wrong. Under
+    /// `StrictContent` a ContentError, else a line in the log.
+    void Refuse(int line, std::string_view problem) const;
 
     /// What `parse` makes of the row; nothing, and a line in the log, if it throws CellError.
     template <class Parse>
@@ -87,4 +103,5 @@ private:
     std::string path;
     std::optional<std::string> text;
     std::vector<TableRow> rows;
+    int endLine = 1;
 };

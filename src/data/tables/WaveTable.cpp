@@ -1,6 +1,7 @@
 #include "data/tables/WaveTable.h"
 
 #include "data/Core.h"
+#include "data/Tuning.h"
 #include "data/tables/Table.h"
 
 using Enums::EnemyType;
@@ -19,11 +20,35 @@ public:
     std::vector<LevelList> Load() {
         for (const TableRow& row : table.Rows()) AddRow(row);
         if (levelCount == 0) groups.back().push_back(std::make_shared<LevelData>());
+        CheckGroup(table.EndLine());
+        if (std::ssize(groups) < format.groups)
+            table.Refuse(table.EndLine(),
+                         fmt::format("the table ends before {}", format.groupName(static_cast<int>(groups.size()))));
         return std::move(groups);
     }
 
 private:
+    /// The last group, which ends before `endLine`.
+    void CheckGroup(int endLine) const {
+        const LevelList& levels = groups.back();
+        const auto bosses = std::ranges::count_if(levels, [](const LevelPtr& level) { return level->IsBoss(); });
+        const std::string name = format.groupName(static_cast<int>(groups.size()) - 1);
+        if (levels.empty() || !levels.back()->IsBoss())
+            table.Refuse(endLine, fmt::format("{} ends on a {} that is no boss", name, format.levelName));
+        else if (bosses != format.bossesPerGroup)
+            table.Refuse(endLine, fmt::format("{} has {} boss {}s, not {}", name, bosses, format.levelName,
+                                              format.bossesPerGroup));
+    }
+
+    void CheckWave(const TableRow& row, const LevelData::Wave& wave) const {
+        if (wave.empty()) table.Refuse(row.Line(), "the wave has no enemy");
+        if (std::ssize(wave) > Tuning::MaxEnemies)
+            table.Refuse(row.Line(), fmt::format("the wave has {} enemies, and a battle fields {}", wave.size(),
+                                                 Tuning::MaxEnemies));
+    }
+
     void AddRow(const TableRow& row) {
+        if (ended) return;
         if (row.Text(0).empty()) return Core::LogWarning("LEVELDATA ERROR");
         const std::optional<int> rowNumber = table.Read(row, [&](const TableRow& cells) {
             return cells.Text(kNumberColumn).empty() ? number : cells.Int(kNumberColumn);
@@ -36,7 +61,15 @@ private:
     }
 
     void StartLevel(const TableRow& row, int newNumber) {
-        if (newNumber < number) groups.emplace_back();
+        if (newNumber < number && std::ssize(groups) == format.groups) {
+            ended = true;
+            return table.Refuse(row.Line(), fmt::format("cell {}: {} would start one more after {}, the last",
+                                                        kNumberColumn, newNumber, format.groupName(format.groups - 1)));
+        }
+        if (newNumber < number) {
+            CheckGroup(row.Line());
+            groups.emplace_back();
+        }
         number = newNumber;
         const std::string key = fmt::format("Level_{:02}_{:02}{}", groups.size() - 1, number, format.keySuffix);
         auto parsed = table.Read(row, key, kNumberColumn, [&](const TableRow& cells) { return ParseLevel(cells); });
@@ -48,15 +81,23 @@ private:
     }
 
     void AddWave(const TableRow& row) {
-        if (auto wave = table.Read(row, [&](const TableRow& cells) { return ParseWave(cells); }))
+        if (auto wave = table.Read(row, [&](const TableRow& cells) { return ParseWave(cells); })) {
+            CheckWave(row, *wave);
             level->Waves.push_back(std::move(*wave));
+        }
     }
 
     LevelData ParseLevel(const TableRow& row) const {
         LevelData parsed = format.parseLevel(row);
         parsed.GlobalIndex = levelCount;
-        if (!row.Text(format.bossColumn).empty()) parsed.BossType = EnemyType{format.firstBoss + bossCount};
+        if (!row.Text(format.bossColumn).empty()) {
+            if (format.firstBoss + bossCount > format.lastBoss)
+                throw TableRow::CellError(format.bossColumn, fmt::format("the bosses run out at boss {} {}",
+                                                                         format.levelName, bossCount + 1));
+            parsed.BossType = EnemyType{format.firstBoss + bossCount};
+        }
         parsed.Waves.push_back(ParseWave(row));
+        CheckWave(row, parsed.Waves.back());
         return parsed;
     }
 
@@ -74,7 +115,8 @@ private:
     const WaveTable& format;
     const Table& table;
     std::vector<LevelList> groups{1};
-    LevelPtr level; ///< Empty after a bad first row, whose further waves are dropped with it.
+    LevelPtr level;     ///< Empty after a bad first row, whose further waves are dropped with it.
+    bool ended = false; ///< After a group too many.
     int number = 0;
     int levelCount = 0;
     int bossCount = 0;

@@ -17,8 +17,15 @@ struct WaveTable {
     /// Reads the cells of a level's first row that are particular to this table.
     LevelData (*parseLevel)(const TableRow& row);
     int bossColumn;
-    int firstBoss;              ///< The type of the table's first boss; the others follow on.
+    int firstBoss; ///< The type of the table's first boss; the others follow on.
+    int lastBoss;
     int firstEnemy;             ///< The type of the first enemy column.
     int enemiesPerGroup;        ///< How far the enemy columns move on with each group.
     std::string_view keySuffix; ///< Ends the keys of remote rows.
+
+    // The shape that the map, the arena's ladder and the saves count on. A table of another shape is refused.
+    int groups;         ///< How many there must be; 0 for any number.
+    int bossesPerGroup; ///< The last level of a group is one of them.
+    std::string (*groupName)(int group);
+    std::string_view levelName; ///< "level" or "floor".
 };

@@ -28,12 +28,12 @@ void PackHeadline::Show(const GiftItem& item, bool dailyPack) {
 void PackHeadline::ShowHero(const GiftItem& figurine) {
     const HeroPtr hero = HeroDB::GetData(figurine.bindID);
     figDetails->SetActive(true);
-    figNameLabels->SetText(Localization::ToUpper(hero->DisplayName()));
+    figNameLabels->SetText(capitalName ? Localization::ToUpper(hero->DisplayName()) : hero->DisplayName());
     bigRewardNumLabels->SetText(fmt::format("x{}", figurine.num));
     figInfoLabels->SetText(LanguageManager::Get("superLabel") + LanguageManager::Get(ToString(hero->Class)) +
                            LanguageManager::Get("suwarriorLabel"));
     for (const Ref<Label>& label : {figNameLabels, bigRewardNumLabels, figInfoLabels}) {
-        label->gradientBottom = (ColorList::GetFontColor(hero->TileType) + Color::White) / 2;
+        label->color = ColorList::GetFontColor(hero->TileType);
         label->outlineColor = ColorList::GetIdleColor(hero->TileType);
     }
     bigRewardStarBg->SetWidth(hero->StarMax * starWidth);

@@ -21,4 +21,5 @@ private:
     Ref<Label> otherInfoLabels = Child<Label>("otherInfoLabels");
     Ref<Label> otherNumLabels = Child<Label>("otherNumLabels");
     int starWidth = Setting("starWidth", 36);
+    bool capitalName = Setting("capitalName", true);
 };

@@ -30,7 +30,9 @@ void HeroCelebration::SetTheStage(HeroPtr shown) {
 
 void HeroCelebration::ShowStars(int lit) const {
     HeroLooks::ShowStars(*stars, hero->StarMax, lit, starWidth, "star_hero", "star_hero_off");
-    Child("starsBorder")->SetWidth((hero->StarMax + 1) * starWidth * stars->scale.x);
+    const Ref<Node> border = Child("starsBorder");
+    border->SetWidth((hero->StarMax + 1) * starWidth * stars->scale.x);
+    border->color = ColorList::GetIdleColor(hero->TileType).WithAlpha(border->color.a);
 }
 
 void HeroCelebration::OfferButton(float seconds) {

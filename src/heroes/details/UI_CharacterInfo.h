@@ -74,6 +74,7 @@ private:
     std::optional<Sprite::Gradient> ribbonGradient = Ribbon->gradient;
     Ref<Node> RibbonStripe = Child("RibbonStripe");
     Ref<Node> RibbonOutline = Child("RibbonOutline");
+    Ref<Sprite> bgBg = Child<Sprite>("bgBg");
     Ref<Sprite> BG = Child<Sprite>("BG");
     /// The light frame's tint, as the layout gives it; the dark frame is drawn in its own colours.
     Color bgColor = BG->color;
@@ -91,7 +92,7 @@ private:
     Ref<Node> hand = LevelUpButton->Child("HandScaler");
     Ref<Node> EvolveButton = Child("EvolveButton");
     Ref<Label> EvolveButtonLabels = EvolveButton->Child<Label>("caption");
-    /// The evolve button's caption on its own purple; beside a maxed level it takes the level-up's colours.
+    /// The evolve button's caption on its light face; beside a maxed level it takes the level-up's colours.
     Color idleFontColor = EvolveButtonLabels->color;
     Color idleFontColorSec = EvolveButtonLabels->outlineColor;
     Ref<Node> ArrowUpButton = Child("ArrowUpButton");

@@ -74,6 +74,7 @@ void UI_CharacterInfo::ShowFrame() {
     RibbonOutline->color = font.WithAlpha(Data->IsUnlocked() ? 0.9f : 0.6f);
     Child<Label>("ClassTypeLabels")->color = Ribbon->color;
 
+    bgBg->SetSprite(dark ? "StoneBGframeDark" : "StoneBGframe");
     BG->SetSprite(dark ? "HeroBoxDark" : "StoneBGframe");
     BG->color = dark ? Color::White : bgColor;
     for (const Ref<Sprite>& well : Children<Sprite>("well")) well->SetSprite(dark ? "inset_dark" : "inset");
@@ -113,8 +114,8 @@ void UI_CharacterInfo::ShowActions() {
 
     Child("MaxStarsNode")->SetActive(unlocked && Data->Stars >= Data->StarMax);
     EvolveButton->SetActive(unlocked && Data->Stars < Data->StarMax);
-    EvolveButton->Child<Sprite>("face")->SetSprite(atCap ? "button_green" : "button_purple");
-    EvolveButton->Child<Sprite>("shadow")->SetSprite(atCap ? "button_green_shadow" : "button_purple_shadow");
+    EvolveButton->Child<Sprite>("face")->SetSprite(atCap ? "StoneBGframeGreen" : "StoneBGframeButtonLight");
+    EvolveButton->Child<Sprite>("shadow")->SetSprite(atCap ? "StoneBGframeGreenBottom" : "StoneBGframeButtonBottom");
     EvolveButtonLabels->color = atCap ? LevelUpEvolveLabels->color : idleFontColor;
     EvolveButtonLabels->outlineColor = atCap ? LevelUpEvolveLabels->outlineColor : idleFontColorSec;
     Child("EvolveButtonHighlight")->SetActive(Data->IsReadyToEvolve());

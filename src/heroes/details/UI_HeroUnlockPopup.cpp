@@ -22,6 +22,9 @@ void Bounce(const Ref<Node>& node) {
 
 void UI_HeroUnlockPopup::Start() {
     SetTheStage(Data);
+    // The hero steps out into its own glow alone: no moonlight or fire yet.
+    figure.darkGlow->SetActive(false);
+    figure.darkGlowFire->SetActive(false);
     ShowStars(hero->StarStart);
     const Ref<Label> level = Child<Label>("levelNameLabels");
     level->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_level"), hero->Level));

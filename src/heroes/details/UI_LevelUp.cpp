@@ -34,9 +34,9 @@ void UI_LevelUp::OnEnable() {
     WriteNumbers(&Row::before);
     UpgradeHero();
     WriteNumbers(&Row::after);
-    if (!Evolve)
-        Child<Label>("LevelDisplayLabels")
-            ->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_level"), hero->Level));
+    const Ref<Label> levelLine = Child<Label>("LevelDisplayLabels");
+    if (!Evolve) levelLine->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_level"), hero->Level));
+    PaintOld(*levelLine);
 
     PaintRows();
     Run(AnimateLevelUp());
@@ -70,10 +70,16 @@ void UI_LevelUp::UpgradeHero() const {
         UserProfile::UpgradeHeroMultipleLevels(hero->Index, UI_CharacterInfo::MultiCounter);
 }
 
+/// The numbers before the upgrade are in the hero's hybrid shade.
+void UI_LevelUp::PaintOld(Label& label) const {
+    label.color = ColorList::GetHybridColor(hero->TileType);
+    label.shadowColor = ColorList::GetIdleColor(hero->TileType);
+}
+
 void UI_LevelUp::PaintRows() const {
     const Color font = ColorList::GetFontColor(hero->TileType);
     for (const Row& row : {level, attack, healing, health}) {
-        row.before->color = ColorList::GetHybridColor(hero->TileType);
+        PaintOld(*row.before);
         HeroLooks::Paint(*row.after, hero->TileType);
         row.after->SetAlpha(0);
         row.glow->color = font.WithAlpha(0);

@@ -26,6 +26,7 @@ private:
     void LightTheGlows() const;
     void WriteNumbers(Ref<Label> Row::*column) const;
     void UpgradeHero() const;
+    void PaintOld(Label& label) const;
     void PaintRows() const;
 
     Sequence AnimateLevelUp();

@@ -79,6 +79,15 @@ void ChangeLine(const std::string& file, int number, const std::function<std::st
     std::ofstream(path, std::ios::binary) << fmt::format("{}", fmt::join(lines, "\n"));
 }
 
+/// Keeps the first `count` lines of the file, each with its line end, as a file cut short at a row would be.
+void CutAfter(const std::string& file, int count) {
+    const fs::path path = FileOfCopy(file);
+    const std::vector<std::string> lines = Split(*ReadFile(path), '\n');
+    if (count < 0 || count >= std::ssize(lines)) throw Failure(fmt::format("{} has no line after {}", file, count));
+    std::ofstream out(path, std::ios::binary);
+    for (int line = 0; line < count; ++line) out << lines[line] << '\n';
+}
+
 void SetCell(const Arguments& a) {
     ChangeLine(a[0], ToInteger(a[1]), [&](const std::string& line) {
         std::vector<std::string> cells = Split(line, ',');
@@ -95,6 +104,8 @@ const CommandSet commands{
     {"content line FILE LINE TEXT", Runs::InDriver,
      [](const Arguments& a) { ChangeLine(a[0], ToInteger(a[1]), [&](const std::string&) { return a[2]; }); },
      "in the game's own copy of its content, set a line of any file, counting from 1"},
+    {"content cut FILE LINES", Runs::InDriver, [](const Arguments& a) { CutAfter(a[0], ToInteger(a[1])); },
+     "in the game's own copy of its content, keep only the first lines of a file: content cut data/HeroDB.csv 2"},
     {"content remove FILE", Runs::InDriver, [](const Arguments& a) { fs::remove(FileOfCopy(a[0])); },
      "in the game's own copy of its content, remove a file"},
     {"content shipped", Runs::InDriver,

@@ -167,10 +167,9 @@ std::string ProductId(bool bundle, int index) {
     return "com.tarnvel.gorvenne." + name;
 }
 
-/// As the store answers a payment made in the battle: the order is stored, answered, and offered again at every start
-/// until the game takes it. An index that no product has still makes an order, with no action number.
+/// As the store answers a payment made in a battle or in the lobby: the order is stored, answered, and offered again at
+/// every start until the game takes it. An index that no product has still makes an order, with no action number.
 void AnnouncePayment(const Arguments& a) {
-    RequireBattle();
     const bool bundle = a[0] == "bundle";
     const int index = ToInteger(a[1]);
     TestStore::GetInstance()->nextPayment = TestStore::Outcome::Accept;
@@ -190,7 +189,7 @@ const CommandSet commands{
     {"paralyse SLOT", Runs::InGame, [](const Arguments& a) { HeroIn(a[0]).Paralyze(); }, "as a spider would"},
     {"team health POINTS", Runs::InGame,
      [](const Arguments& a) { BattleStatsProfile::SetCurrentHealth(ToInteger(a[0])); }, "set what the team has left"},
-    {"paid gems|bundle INDEX", Runs::InGame, AnnouncePayment, "a paid order arrives in the battle"},
+    {"paid gems|bundle INDEX", Runs::InGame, AnnouncePayment, "a paid order arrives, in a battle or in the lobby"},
     {"print fight", Runs::InGame, PrintFacts, "facts about the heroes and the enemies"},
     {"expect fight FACT VALUE", Runs::InGame, [](const Arguments& a) { ExpectEqual(a[0], Fact(a[0]), a[1]); },
      "one of those facts reads so"},

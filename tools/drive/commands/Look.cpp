@@ -162,6 +162,13 @@ void ExpectScale(const Arguments& a) {
     ExpectEqual(node->Path() + "'s scale", fmt::format("{:.2f}", node->scale.x), fmt::format("{:.2f}", ToNumber(a[1])));
 }
 
+void ExpectTint(const Arguments& a) {
+    const Ref<Node> node = PresentNode(a[0]);
+    const Color tint = node->color;
+    ExpectEqual(node->Path() + "'s tint", fmt::format("{:.2f} {:.2f} {:.2f}", tint.r, tint.g, tint.b),
+                fmt::format("{:.2f} {:.2f} {:.2f}", ToNumber(a[1]), ToNumber(a[2]), ToNumber(a[3])));
+}
+
 void ExpectAt(const Arguments& a) {
     const Ref<Node> node = ShownNode(a[0]);
     const Vec2 at = node->ScreenPosition();
@@ -200,6 +207,8 @@ const CommandSet commands{
      "the node's own alpha, to two places; it may have faded out"},
     {"expect scale NODE VALUE", Runs::InGame, ExpectScale,
      "the node's own scale across, to two places; it may have faded out"},
+    {"expect tint NODE R G B", Runs::InGame, ExpectTint,
+     "the node's own colour, each part to two places, 1 being full: a blink or a flash shows in it"},
     {"expect at NODE X Y", Runs::InGame, ExpectAt, "the node stands there, in units from the centre with y up"},
     {"expect inside NODE OUTER", Runs::InGame, ExpectInside, "the node's box lies within the other's, as drawn"},
     {"expect labels fit [NODE]", Runs::InGame, ExpectLabelsFit,
