@@ -2,6 +2,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/SceneIndex.h"
+#include "data/Enums.h"
 #include "desktop/NativeStandIn.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Atlases.h"
@@ -48,6 +49,17 @@ void CheckBake(const std::filesystem::path& bakedDir) {
     } catch (const std::runtime_error& error) {
         throw ContentError(fmt::format(
             "Cannot start, because the pictures built with the game are damaged ({}); build it again with ./play.",
+            error.what()));
+    }
+    // A clip that is missing or damaged would leave the game silent where it should sound, and a list cut short all
+    // of it.
+    try {
+        std::vector<std::string> names;
+        for (const Enums::SoundClips clip : EnumValues<Enums::SoundClips>()) names.push_back(ToString(clip));
+        Audio::Verify(bakedDir, names);
+    } catch (const std::runtime_error& error) {
+        throw ContentError(fmt::format(
+            "Cannot start, because the sounds built with the game are damaged ({}); build it again with ./play.",
             error.what()));
     }
 }

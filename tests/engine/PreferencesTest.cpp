@@ -126,6 +126,9 @@ TEST_F(PreferencesTest, ATableOfTheStoresNameThatEntriesDoNotFitIsMovedAsideWith
         "CREATE TABLE side_orders (id INTEGER)",
         "CREATE TABLE side_orders (key TEXT, value, note TEXT NOT NULL)",
         "CREATE VIEW side_orders AS SELECT 'a' AS key, 1 AS value",
+        // One that takes the entries and quietly stores none of them.
+        ("CREATE TABLE side_orders (key TEXT PRIMARY KEY, value); "
+         "CREATE TRIGGER dropped BEFORE INSERT ON side_orders BEGIN SELECT RAISE(IGNORE); END"),
     };
     Preferences::SetInt("gold", 7);
     for (const char* shape : shapes) {
@@ -143,8 +146,8 @@ TEST_F(PreferencesTest, ATableOfTheStoresNameThatEntriesDoNotFitIsMovedAsideWith
         EXPECT_EQ(Preferences::GetInt("gems"), 3) << shape;
         Preferences::SideTable("orders").Delete("1");
     }
-    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("cannot hold the game's entries")).Times(3));
-    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.db.damaged-3"));
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("cannot hold the game's entries")).Times(4));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.db.damaged-4"));
 }
 
 TEST_F(PreferencesTest, WhatADamagedSaveLostOfThePreferencesComesFromItsLastGoodCopy) {
@@ -226,6 +229,21 @@ TEST_F(PreferencesTest, TheGameIsToldWhenSavingFailsAndAQuitWaitsForRoom) {
     Play(0.2f);
     EXPECT_TRUE(Application::QuitRequested()) << "and at last without it";
     Application::Shutdown();
+}
+
+TEST_F(PreferencesTest, AFolderInPlaceOfTheSaveOrItsLockIsNamed) {
+    for (const char* name : {"preferences.lock", "preferences.db", "preferences.db-wal"}) {
+        Preferences::Close();
+        std::filesystem::remove(folder.Path() / name);
+        std::filesystem::create_directory(folder.Path() / name);
+        try {
+            Preferences::Open(folder.Path());
+            ADD_FAILURE() << "the game started beside the folder " << name;
+        } catch (const Preferences::OpenError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fmt::format("{} is not a regular file", name)));
+        }
+        std::filesystem::remove(folder.Path() / name);
+    }
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {

@@ -51,7 +51,8 @@ DropCounts AmuletData::AmuletRequirements() const {
 
 int AmuletData::UpgradeCost() const {
     if (IsLocked() || IsLeveledOut()) return 0;
-    return (_tierIndex + 1) * (Tuning::AmuletPriceBase + Tuning::AmuletPriceIncremental * (_levelRaw + 1));
+    const std::int64_t steps = _levelRaw + 1;
+    return SaturateToInt((_tierIndex + 1) * (Tuning::AmuletPriceBase + Tuning::AmuletPriceIncremental * steps));
 }
 
 float AmuletData::GetBoost(bool nextRune) const {

@@ -3,8 +3,16 @@
 #include "engine/audio/ImportedClips.h"
 #include "engine/audio/Mixer.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -15,6 +23,114 @@ std::shared_ptr<Mixer> mixer;
 double now = 0;
 bool suspended = false;
 
+using ClipList = std::map<std::string, AudioClip, std::less<>>;
+
+ClipList ReadIndex(const std::filesystem::path& bakedDir) {
+    ClipList read;
+    std::ifstream index(bakedDir / "sound/index.tsv");
+    std::string file;
+    for (float seconds; std::getline(index >> std::ws, file, '\t') >> seconds;) {
+        const std::string name = std::filesystem::path(file).stem();
+        read[name] = {name, bakedDir / "sound" / file, seconds};
+    }
+    return read;
+}
+
+/// The checksum that ends each frame of a FLAC stream, a byte at a time. Run over a whole frame, its own checksum
+/// included, it gives 0.
+constexpr auto kCrc16 = [] {
+    std::array<std::uint16_t, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        std::uint16_t crc = static_cast<std::uint16_t>(byte << 8);
+        for (int bit = 0; bit < 8; ++bit) crc = static_cast<std::uint16_t>(crc & 0x8000 ? crc << 1 ^ 0x8005 : crc << 1);
+        table[byte] = crc;
+    }
+    return table;
+}();
+
+std::uint16_t Crc16(std::uint16_t crc, unsigned char byte) {
+    return static_cast<std::uint16_t>(crc << 8 ^ kCrc16[(crc >> 8) ^ byte]);
+}
+
+/// The samples of the frame whose header starts at `at`, or 0 if no frame header starts there.
+unsigned FrameSamplesAt(std::string_view bytes, size_t at) {
+    if (bytes.size() - at < 6 || static_cast<unsigned char>(bytes[at]) != 0xff ||
+        (static_cast<unsigned char>(bytes[at + 1]) & 0xfe) != 0xf8)
+        return 0;
+    const auto byte = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i])); };
+    const unsigned sizeCode = byte(2) >> 4, rateCode = byte(2) & 15;
+    size_t length = 5; // sync, codes, and the first byte of the frame's number
+    for (unsigned lead = byte(4); lead & 0x80 && length < 11; lead <<= 1) ++length;
+    if (length > 5) --length;
+    const size_t sizeAt = length;
+    length += sizeCode == 6 ? 1 : sizeCode == 7 ? 2 : 0;
+    length += rateCode == 12 ? 1 : rateCode == 13 || rateCode == 14 ? 2 : 0;
+    if (sizeCode == 0 || rateCode == 15 || bytes.size() - at <= length) return 0;
+    std::uint8_t crc = 0;
+    for (size_t i = 0; i < length; ++i) {
+        crc ^= static_cast<std::uint8_t>(byte(i));
+        for (int bit = 0; bit < 8; ++bit) crc = static_cast<std::uint8_t>(crc & 0x80 ? crc << 1 ^ 0x07 : crc << 1);
+    }
+    if (crc != byte(length)) return 0;
+    if (sizeCode == 1) return 192;
+    if (sizeCode <= 5) return 576u << (sizeCode - 2);
+    if (sizeCode == 6) return byte(sizeAt) + 1;
+    if (sizeCode == 7) return (byte(sizeAt) << 8 | byte(sizeAt + 1)) + 1;
+    return 256u << (sizeCode - 8);
+}
+
+/// Goes over the frames' checksums without decoding them, as the pictures' are, and counts their samples.
+std::uint64_t CheckedSamples(std::string_view bytes, std::uint64_t audioStart) {
+    std::uint64_t samples = 0;
+    size_t start = audioStart;
+    unsigned frame = FrameSamplesAt(bytes, start);
+    if (frame == 0) throw std::runtime_error("is damaged: its first frame is not one");
+    std::uint16_t crc = 0;
+    for (size_t at = start; at < bytes.size(); ++at) {
+        // A frame ends where the next begins, and its checksum is then whole.
+        if (at > start + 6 && crc == 0) {
+            if (const unsigned next = FrameSamplesAt(bytes, at)) {
+                samples += frame;
+                start = at;
+                frame = next;
+            }
+        }
+        crc = Crc16(crc, static_cast<unsigned char>(bytes[at]));
+    }
+    if (crc != 0) throw std::runtime_error("is cut short or damaged");
+    return samples + frame;
+}
+
+/// Reads no sample: the header gives the shape and length, and the frames are checked by their checksums.
+void VerifyClip(const AudioClip& clip) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(clip.file, error)) throw std::runtime_error("is missing");
+    std::string bytes(std::filesystem::file_size(clip.file, error), '\0');
+    std::ifstream stream(clip.file, std::ios::binary);
+    if (error || !stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("cannot be read");
+    const auto byte = [&](size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])); };
+    // The marker, then the stream's own block: its rate, channels and length are bits 80 to 143 of it.
+    if (bytes.size() < 42 || !bytes.starts_with("fLaC") || (byte(4) & 0x7f) != 0)
+        throw std::runtime_error("is no sound file");
+    const std::uint64_t bits = byte(18) << 56 | byte(19) << 48 | byte(20) << 40 | byte(21) << 32 | byte(22) << 24 |
+                               byte(23) << 16 | byte(24) << 8 | byte(25);
+    const std::uint64_t rate = bits >> 44, channels = (bits >> 41 & 7) + 1, samples = bits & 0xfffffffff;
+    if (channels != 2 || rate == 0) throw std::runtime_error("is no stereo sound file");
+    // The list rounds to five places.
+    if (std::abs(static_cast<double>(samples) / static_cast<double>(rate) - clip.seconds) > 1e-3)
+        throw std::runtime_error(fmt::format("is not {} s long, as the list says", clip.seconds));
+
+    // The header's blocks, each with its length, lie between the marker and the first frame.
+    size_t at = 4;
+    for (bool last = false; !last;) {
+        if (bytes.size() < at + 4) throw std::runtime_error("is cut short or damaged");
+        last = byte(at) & 0x80;
+        at += 4 + (byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3));
+    }
+    if (at >= bytes.size() || CheckedSamples(bytes, at) != samples) throw std::runtime_error("is cut short or damaged");
+}
+
 void SetSuspended(bool value) {
     suspended = value;
     if (mixer) mixer->SetSuspended(value);
@@ -24,13 +140,37 @@ void SetSuspended(bool value) {
 
 void Audio::Open(const std::filesystem::path& bakedDir, bool useDevice) {
     Close();
-    std::ifstream index(bakedDir / "sound/index.tsv");
-    std::string file;
-    for (float seconds; std::getline(index >> std::ws, file, '\t') >> seconds;) {
-        const std::string name = std::filesystem::path(file).stem();
-        clips[name] = {name, bakedDir / "sound" / file, seconds};
-    }
+    clips = ReadIndex(bakedDir);
     if (useDevice) mixer = std::make_shared<Mixer>();
+}
+
+void Audio::Verify(const std::filesystem::path& bakedDir, const std::vector<std::string>& names) {
+    const std::filesystem::path index = bakedDir / "sound/index.tsv";
+    const ClipList listed = ReadIndex(bakedDir);
+    for (const std::string& name : names) {
+        if (!listed.contains(name)) throw std::runtime_error(fmt::format("{}: has no clip {}", index.string(), name));
+    }
+    // As with the pictures, several clips are read at once, and the first fault in the list's order is told.
+    std::vector<const AudioClip*> order;
+    for (const auto& [name, clip] : listed) order.push_back(&clip);
+    std::vector<std::string> problems(order.size());
+    std::atomic<size_t> next = 0;
+    const auto verify = [&] {
+        for (size_t i; (i = next++) < order.size();) {
+            try {
+                VerifyClip(*order[i]);
+            } catch (const std::runtime_error& error) {
+                problems[i] = fmt::format("{}: {}", order[i]->file.string(), error.what());
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> readers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
+        for (std::jthread& reader : readers) reader = std::jthread(verify);
+        verify();
+    }
+    for (const std::string& problem : problems)
+        if (!problem.empty()) throw std::runtime_error(problem);
 }
 
 void Audio::Close() {

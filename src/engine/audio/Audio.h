@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
     /// Reads the list of clips under `bakedDir`. The device opens in the background; the game runs the same without.
     static void Open(const std::filesystem::path& bakedDir, bool useDevice);
     static void Close();
+    /// Throws, naming the file, unless the list under `bakedDir` names each of `names`, and each clip it names is a
+    /// stereo sound file that decodes whole to the length the list gives.
+    static void Verify(const std::filesystem::path& bakedDir, const std::vector<std::string>& names);
 
     /// Lets game time pass for all sources. Called once a frame.
     static void Step(float seconds);

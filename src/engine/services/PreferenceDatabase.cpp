@@ -172,6 +172,9 @@ void PreferenceDatabase::WriteTable(const std::string& name, const Table& table)
     for (const std::string& key : table.changed) {
         if (auto entry = table.values.find(key); entry != table.values.end()) {
             std::visit([&](const auto& value) { set.Run(key, value); }, entry->second);
+            // A trigger or a view of someone else's can take the entry and store nothing.
+            if (sqlite3_changes(connection.get()) == 0)
+                throw Error("an entry was not stored", false, SQLITE_CONSTRAINT);
         } else {
             remove.Run(key);
         }

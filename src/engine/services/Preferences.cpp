@@ -1,6 +1,7 @@
 #include "engine/services/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PlainFile.h"
 #include "engine/services/PreferenceDatabase.h"
 
 #include <algorithm>
@@ -29,19 +30,23 @@ Preferences::OpenError CannotWrite(const fs::path& folder, int error) {
         fmt::format("Cannot write to the data folder {}: {}.", folder.string(), std::strerror(error)));
 }
 
+Preferences::OpenError NotRegular(const fs::path& folder, const fs::path& file) {
+    return Preferences::OpenError(fmt::format("Cannot open the saved game in {}: {} is not a regular file.",
+                                              folder.string(), file.filename().string()));
+}
+
 /// A save that the game may read but not write would be played on and never stored; one that is a pipe or a device
 /// would be read for ever, or never stored either.
 void RequireWritable(const fs::path& folder, const std::string& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const int descriptor = open((file + suffix).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 && errno == EISDIR) throw NotRegular(folder, file + suffix);
         if (descriptor < 0 && errno != ENOENT) throw CannotWrite(folder, errno);
         if (descriptor < 0) continue;
         struct stat status {};
         const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
         close(descriptor);
-        if (!regular)
-            throw Preferences::OpenError(fmt::format("Cannot open the saved game in {}: {} is not a regular file.",
-                                                     folder.string(), fs::path(file + suffix).filename().string()));
+        if (!regular) throw NotRegular(folder, file + suffix);
     }
 }
 
@@ -50,6 +55,7 @@ class FileLock {
 public:
     FileLock(const fs::path& file, const fs::path& folder, mode_t mode)
         : descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode)) {
+        if (descriptor < 0 && errno == EISDIR) throw NotRegular(folder, file);
         if (descriptor < 0) throw CannotWrite(folder, errno);
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor);
@@ -59,6 +65,14 @@ public:
     }
     FileLock(const FileLock&) = delete;
     ~FileLock() { close(descriptor); }
+
+    /// False once the file has been removed, or another put at its name.
+    bool IsAt(const fs::path& file) const {
+        struct stat held {
+        }, named{};
+        return fstat(descriptor, &held) == 0 && stat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+               held.st_ino == named.st_ino;
+    }
 
 private:
     int descriptor;
@@ -150,6 +164,10 @@ std::size_t EntriesIn(const PreferenceDatabase::Tables& tables) {
 /// The preferences that a damaged file no longer gives, as the last good copy of it holds them. Side tables are left
 /// out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
 std::size_t TakeLostPreferences(PreferenceDatabase::Tables& salvaged, const fs::path& copy) {
+    if (!IsPlainOrAbsent(copy)) {
+        Log::Error(copy.string() + " is not a regular file, and is left alone");
+        return 0;
+    }
     PreferenceDatabase::Tables copied = PreferenceDatabase::Salvage(copy);
     auto held = copied.find(kMainTable);
     if (held == copied.end()) return 0;
@@ -209,6 +227,9 @@ void ReplaceWhilePlaying(Store& store, const PreferenceDatabase::Error& error) {
 void Write(Store& store) {
     try {
         if (!store.database) throw PreferenceDatabase::Error("it was left half moved aside", true, 0);
+        // Writing on into a save that is no longer at its name would lose all of it at the next start.
+        if (!store.saveLock || !store.saveLock->IsAt(store.file))
+            throw PreferenceDatabase::Error("it was removed or replaced while the game ran", true, 0);
         store.database->WriteChanges(store.tables);
     } catch (const PreferenceDatabase::Error& error) {
         if (!error.unreadable) throw;
