@@ -8,6 +8,7 @@
 #include "data/tables/AmuletDB.h"
 #include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
+#include "data/tables/Table.h"
 #include "events/Gorvenne_PayConfig.h"
 #include "events/Purchaser.h"
 #include "events/firstpay/Gorvenne_FirstPayDB.h"
@@ -46,8 +47,16 @@ void GeneralManager::Wake() {
 }
 
 void GeneralManager::LoadTablesAndProfile() {
+    // The start's check read the files alone, so a fault here comes of the remote rows.
+    const int faults = Table::Faults();
     FixedTables::Load();
     HeroDB::Init();
+    if (Table::Faults() > faults) {
+        Log::Warning(Table::FirstFault() + "; the remote rows are left out");
+        Table::LeaveOutRemoteRows();
+        FixedTables::Load();
+        HeroDB::Init();
+    }
     UserProfile::Init();
     Gorvenne_PayConfig::Init();
     Gorvenne_FirstPayDB::Init();

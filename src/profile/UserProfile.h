@@ -269,6 +269,7 @@ public:
     // Heroes and amulets
 
     static bool IsCharacterUnlocked(int heroIndex);
+    /// No more than the hero table allows, though the save may hold more.
     static int GetHeroStars(int heroIndex);
     static int GetHeroLevel(int heroIndex);
     /// Unlocks the hero, or spends evolution items on the next star of one who is owned.

@@ -135,7 +135,9 @@ bool UserProfile::IsCharacterUnlocked(int heroIndex) {
 }
 
 int UserProfile::GetHeroStars(int heroIndex) {
-    return state._heroProgress.Get(heroIndex).Stars;
+    const int stars = state._heroProgress.Get(heroIndex).Stars;
+    const HeroPtr hero = HeroDB::GetData(heroIndex);
+    return hero ? std::min(stars, hero->StarMax) : stars;
 }
 
 int UserProfile::GetHeroLevel(int heroIndex) {

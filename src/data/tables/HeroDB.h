@@ -30,12 +30,13 @@ public:
     static int GetHeroesLockedCount(bool isDark);
 
     static void UpdateStatsPerClass(Enums::HeroClass heroClass);
-    /// Gives every hero its stars and level from `progress`, which maps hero indices to records of the two.
+    /// Gives every hero its stars and level from `progress`, which maps hero indices to records of the two. Stars
+    /// beyond what the table allows a hero stay in `progress`, and the hero plays with its most.
     template <class ProgressMap>
     static void UpdateStats(const ProgressMap& progress) {
         for (const HeroPtr& hero : AllHeroes()) {
             if (const auto* owned = progress.Find(hero->Index))
-                hero->UpdateHeroStats(owned->Stars, owned->Level);
+                hero->UpdateHeroStats(std::min(owned->Stars, hero->StarMax), owned->Level);
             else
                 hero->UpdateHeroStats(-1, hero->LevelStart());
         }

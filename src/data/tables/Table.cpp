@@ -61,5 +61,10 @@ Table::Table(std::string resourcePath, int headerLines)
 
 void Table::Refuse(int line, std::string_view problem) const {
     if (StrictContent::IsOn()) throw ContentError(fmt::format("{}, line {}: {}", File(), line, problem));
+    NoteFault(fmt::format("{}, line {}: {}", path, line, problem));
     Log::Error(fmt::format("{}, line {}: {}", path, line, problem));
+}
+
+void Table::NoteFault(const std::string& fault) {
+    if (faults++ == 0) firstFault = fault;
 }

@@ -74,6 +74,7 @@ public:
         } catch (const TableRow::CellError& error) {
             if (StrictContent::IsOn())
                 throw ContentError(fmt::format("{}, line {}, {}", File(), row.Line(), error.what()));
+            NoteFault(fmt::format("{}, line {}, {}", path, row.Line(), error.what()));
             Log::Error(fmt::format("{}, line {}, {}; the row is skipped", path, row.Line(), error.what()));
             return std::nullopt;
         }
@@ -82,7 +83,7 @@ public:
     /// The same, but a sound remote row under `key` goes first if it has as many cells and the same `keyCell`.
     template <class Parse>
     auto Read(const TableRow& row, std::string_view key, int keyCell, Parse parse) const {
-        const std::string remoteText = RemoteSettings::GetString(key);
+        const std::string remoteText = remoteRows ? RemoteSettings::GetString(key) : std::string();
         const TableRow remote(remoteText, row.Line());
         if (!remoteText.empty() && remote.CellCount() == row.CellCount() &&
             remote.TextOrEmpty(keyCell) == row.TextOrEmpty(keyCell)) {
@@ -95,8 +96,20 @@ public:
         return Read(row, parse);
     }
 
+    /// The faults logged so far, outside `StrictContent`, and the first of them, which the log names.
+    static int Faults() { return faults; }
+    static const std::string& FirstFault() { return firstFault; }
+    /// Rows sound each alone can still leave the tables at odds with each other; then the files' rows are read.
+    static void LeaveOutRemoteRows() { remoteRows = false; }
+
 private:
     static constexpr std::string_view kExtension = ".csv";
+
+    static void NoteFault(const std::string& fault);
+
+    static inline bool remoteRows = true;
+    static inline int faults = 0;
+    static inline std::string firstFault;
 
     std::string File() const { return Resources::FileOf(path, kExtension).string(); }
 

@@ -41,27 +41,33 @@ GiftEntry ReadEntry(const Json& row) {
     return entry;
 }
 
-/// Why the game could not give or show the item: what its `bindID` names is not in the tables. Empty for an item
-/// that names nothing, or something that there is.
-std::string Unknown(const GiftItem& item) {
+/// Why the game could not give or show the item, and the key at fault: an amount below nothing, which would be taken
+/// from the player, or a `bindID` that names what is not in the tables. No problem for an item that the game can give.
+struct Problem {
+    std::string_view key;
+    std::string text;
+};
+
+Problem ProblemOf(const GiftItem& item) {
     using enum Enums::ItemType;
+    if (item.num < 0) return {"num", fmt::format("{} is less than 0", item.num)};
     const bool hero = item.Kind() == Token || item.Kind() == Figurine;
     if (hero && item.bindID >= 0 && !HeroDB::GetData(item.bindID))
-        return fmt::format("there is no hero {}", item.bindID);
+        return {"bindID", fmt::format("there is no hero {}", item.bindID)};
     if (item.Kind() == Bubble && !EnemyDB::GetEnemyData(Enums::EnemyType{item.bindID}))
-        return fmt::format("there is no enemy {}", item.bindID);
+        return {"bindID", fmt::format("there is no enemy {}", item.bindID)};
     if (item.Kind() == Evo && (item.bindID < 0 || item.bindID >= ToInt(Enums::Evos::None)))
-        return fmt::format("there is no evolution item {}", item.bindID);
-    return "";
+        return {"bindID", fmt::format("there is no evolution item {}", item.bindID)};
+    return {};
 }
 
-std::string Unknown(const GiftEntry& entry) {
+Problem ProblemOf(const GiftEntry& entry) {
     std::vector<const GiftItems*> lists{&entry.reward};
     for (const GiftLevel& level : entry.levels) lists.insert(lists.end(), {&level.free, &level.pay});
     for (const GiftItems* items : lists)
         for (const GiftItem& item : *items)
-            if (std::string problem = Unknown(item); !problem.empty()) return problem;
-    return "";
+            if (Problem problem = ProblemOf(item); !problem.text.empty()) return problem;
+    return {};
 }
 
 } // namespace
@@ -75,11 +81,11 @@ void GiftTable::Load(std::string_view path) {
     const Json rows = LoadArray(path);
     for (size_t index = 0; index < rows.size(); ++index) {
         GiftEntry entry = ReadEntry(rows[index]);
-        if (const std::string unknown = Unknown(entry); !unknown.empty()) {
-            const std::string place = fmt::format("{}, line {}, key \"bindID\"",
-                                                  Resources::FileOf(path, ".json").string(), LineOfEntry(path, index));
-            if (StrictContent::IsOn()) throw ContentError(fmt::format("{}: {}", place, unknown));
-            Log::Error(fmt::format("{}: {}", place, unknown));
+        if (const Problem problem = ProblemOf(entry); !problem.text.empty()) {
+            const std::string place = fmt::format("{}, line {}, key \"{}\"", Resources::FileOf(path, ".json").string(),
+                                                  LineOfEntry(path, index), problem.key);
+            if (StrictContent::IsOn()) throw ContentError(fmt::format("{}: {}", place, problem.text));
+            Log::Error(fmt::format("{}: {}", place, problem.text));
         }
         if (Entry(entry.id).id != entry.id) {
             entries.push_back(std::move(entry));

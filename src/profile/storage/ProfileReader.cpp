@@ -191,7 +191,8 @@ public:
                     KeepElement(heroes.size(), index);
                 return;
             }
-            const std::optional<int> stars = Capped(Within(fields.Int(1), 1, kAny), hero->StarMax);
+            // Stars beyond the table's most are kept as stored; the hero shows and fights with its most.
+            const std::optional<int> stars = Within(fields.Int(1), 1, kAny);
             const std::optional<int> level = Capped(fields.Count(2), kMaxHeroLevel);
             if (Sound(stars && level && !heroes.Contains(hero->Index))) heroes[hero->Index] = {*stars, *level};
         };
