@@ -24,13 +24,19 @@ OrderedMap<ItemType, ArenaOfferData::ArrayTable> Tuning::ArenaShopStats{
 
 namespace {
 
-/// A remote number outside what its row allows would leave the game dividing by zero, waiting for nothing or naming
-/// what is not there: it is logged, and the value kept as it was.
+/// How far past its table's value a remote number may go. A balance value is tuned, not replaced: one a hundred times
+/// its own, or past a hundred where the table's is below one, is a mistake of the service, and sums and products of
+/// such values would leave the range that the game counts in.
+constexpr double kRemoteHeadroom = 100;
+
+/// A remote number outside what its row allows would leave the game dividing by zero, waiting for nothing, naming
+/// what is not there or counting past its range: it is logged, and the value kept as it was.
 template <class Number>
-void Refresh(std::string_view key, Number& value, double lowest = 0,
+void Refresh(std::string_view key, Number& value, Number table, double lowest = 0,
              double highest = std::numeric_limits<double>::max()) {
     const std::optional<double> number = RemoteSettings::GetNumber(key);
     if (!number) return;
+    highest = std::min(highest, kRemoteHeadroom * std::max(1.0, std::abs(static_cast<double>(table))));
     const bool fits = std::abs(*number) <= std::numeric_limits<Number>::max();
     // As the game would see it, so that a fraction taken for a whole number is judged as what it becomes.
     const double taken = fits ? static_cast<double>(static_cast<Number>(*number)) : *number;
@@ -42,7 +48,7 @@ void Refresh(std::string_view key, Number& value, double lowest = 0,
         fmt::format("The remote setting {} is refused: {} is out of its range, and {} is kept", key, *number, value));
 }
 
-void Refresh(std::string_view key, std::string& value) {
+void Refresh(std::string_view key, std::string& value, const std::string&) {
     value = RemoteSettings::GetString(key, value);
 }
 
@@ -63,8 +69,8 @@ void Tuning::Init() {
 
 void Tuning::HandleRemoteUpdate() {
 #define FIXED(...)
-#define REMOTE_AS(key, type, name, ...) Refresh(key, name);
-#define REMOTE_WITHIN(key, lowest, highest, type, name, ...) Refresh(key, name, lowest, highest);
+#define REMOTE_AS(key, type, name, ...) Refresh(key, name, type(__VA_ARGS__));
+#define REMOTE_WITHIN(key, lowest, highest, type, name, ...) Refresh(key, name, type(__VA_ARGS__), lowest, highest);
 #include "data/TuningValues.inc"
 }
 
