@@ -85,9 +85,9 @@ TEST_F(Formulas, AnAmuletClimbsTwentyFiveSteps) {
     EXPECT_FLOAT_EQ(HeroDB::GetData(0)->amuletBoost, 1.9f);
 }
 
-TEST_F(Formulas, AnAmuletsPriceFromHugeRemoteSettingsStopsAtTheTopOfTheCount) {
+TEST_F(Formulas, AnAmuletsPriceFromHugeBalanceValuesStopsAtTheTopOfTheCount) {
     UserProfile::SetTutorialMomentState(TutorialMoment::DarkModeIntro);
-    RemoteSettings::LoadFromText(R"({"AmuletPriceBase": 2000000000, "AmuletPriceIncremental": 2000000000})");
+    Tuning::AmuletPriceBase = Tuning::AmuletPriceIncremental = 2000000000;
     AmuletData& amulet = *AmuletDB::GetData(HeroClass::Royal);
     amulet.Upgrade();
     EXPECT_EQ(amulet.UpgradeCost(), std::numeric_limits<int>::max());
