@@ -59,6 +59,8 @@ TEST_F(Drive, FailsNamingTheLineAndTheCause) {
         {"expect alpha faded 1", R"(Screen/faded's alpha is "0.00", not "1.00")"},
         {"expect alpha hidden 0", "Screen/hidden is hidden"},
         {"expect scale free 2", R"(Screen/free's scale is "1.00", not "2.00")"},
+        {"expect inside cover under", "Screen/cover spans -100 -100 to 100 100, outside Screen/under spans -50 -50"},
+        {"expect apart under cover", "Screen/under spans -50 -50 to 50 50, over Screen/cover spans -100 -100"},
         {"expect state Shop", R"(not "Shop")"},
         {"expect log anything", "nothing like that was logged"},
         {"tap", "usage: tap NODE; tap X Y"},
@@ -96,6 +98,8 @@ TEST_F(Drive, PrintsBareValuesAndKeepsDataAcrossLaunches) {
         expect label Screen/free/caption "Go on"
         expect alpha faded 0
         expect alpha away 1
+        expect inside under cover
+        expect apart free cover
         print labels
         print buttons
         kill

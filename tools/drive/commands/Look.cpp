@@ -176,14 +176,27 @@ void ExpectAt(const Arguments& a) {
                 fmt::format("{:.0f} {:.0f}", ToNumber(a[1]), ToNumber(a[2])));
 }
 
+Rect DrawnBox(const Node& node) {
+    return node.ToScreen().Apply(node.Box());
+}
+
+std::string Spans(const Node& node, const Rect& box) {
+    return fmt::format("{} spans {:.0f} {:.0f} to {:.0f} {:.0f}", node.Path(), box.min.x, box.min.y, box.max.x,
+                       box.max.y);
+}
+
 void ExpectInside(const Arguments& a) {
     const Ref<Node> inner = ShownNode(a[0]), outer = ShownNode(a[1]);
-    const Rect box = inner->ToScreen().Apply(inner->Box()), room = outer->ToScreen().Apply(outer->Box());
+    const Rect box = DrawnBox(*inner), room = DrawnBox(*outer);
     const Rect allowed = Rect::Around(room.Centre(), room.Size() + Vec2(2, 2) * kEdgeTolerance);
     if (allowed.Union(box) != allowed)
-        throw Failure(fmt::format(
-            "{} spans {:.0f} {:.0f} to {:.0f} {:.0f}, outside {}'s {:.0f} {:.0f} to {:.0f} {:.0f}", inner->Path(),
-            box.min.x, box.min.y, box.max.x, box.max.y, outer->Path(), room.min.x, room.min.y, room.max.x, room.max.y));
+        throw Failure(fmt::format("{}, outside {}", Spans(*inner, box), Spans(*outer, room)));
+}
+
+void ExpectApart(const Arguments& a) {
+    const Ref<Node> one = ShownNode(a[0]), other = ShownNode(a[1]);
+    const Rect box = DrawnBox(*one), room = DrawnBox(*other);
+    if (box.Overlaps(room)) throw Failure(fmt::format("{}, over {}", Spans(*one, box), Spans(*other, room)));
 }
 
 const CommandSet commands{
@@ -211,6 +224,7 @@ const CommandSet commands{
      "the node's own colour, each part to two places, 1 being full: a blink or a flash shows in it"},
     {"expect at NODE X Y", Runs::InGame, ExpectAt, "the node stands there, in units from the centre with y up"},
     {"expect inside NODE OUTER", Runs::InGame, ExpectInside, "the node's box lies within the other's, as drawn"},
+    {"expect apart NODE OTHER", Runs::InGame, ExpectApart, "the two nodes' boxes, as drawn, do not overlap"},
     {"expect labels fit [NODE]", Runs::InGame, ExpectLabelsFit,
      "no label leaves its box or the screen, shrinks too far or lacks a glyph"},
 };
