@@ -2,17 +2,16 @@
 
 #include "engine/audio/ImportedClips.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/CheckEach.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <stdexcept>
-#include <thread>
 
 namespace engine {
 
@@ -150,27 +149,10 @@ void Audio::Verify(const std::filesystem::path& bakedDir, const std::vector<std:
     for (const std::string& name : names) {
         if (!listed.contains(name)) throw std::runtime_error(fmt::format("{}: has no clip {}", index.string(), name));
     }
-    // As with the pictures, several clips are read at once, and the first fault in the list's order is told.
     std::vector<const AudioClip*> order;
     for (const auto& [name, clip] : listed) order.push_back(&clip);
-    std::vector<std::string> problems(order.size());
-    std::atomic<size_t> next = 0;
-    const auto verify = [&] {
-        for (size_t i; (i = next++) < order.size();) {
-            try {
-                VerifyClip(*order[i]);
-            } catch (const std::runtime_error& error) {
-                problems[i] = fmt::format("{}: {}", order[i]->file.string(), error.what());
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> readers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
-        for (std::jthread& reader : readers) reader = std::jthread(verify);
-        verify();
-    }
-    for (const std::string& problem : problems)
-        if (!problem.empty()) throw std::runtime_error(problem);
+    CheckEach(
+        order.size(), [&](size_t i) { VerifyClip(*order[i]); }, [&](size_t i) { return order[i]->file.string(); });
 }
 
 void Audio::Close() {

@@ -1,18 +1,17 @@
 #include "engine/render/Atlases.h"
 
+#include "engine/core/CheckEach.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/Texture.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <deque>
 #include <fstream>
 #include <map>
 #include <stdexcept>
-#include <thread>
 
 namespace engine {
 
@@ -196,26 +195,10 @@ void Atlases::Load(const std::filesystem::path& bakedDir) {
 }
 
 void Atlases::VerifyPages() {
-    // Reading is most of the work, so several pages are read at once; the first fault in the index's order is told.
     const std::vector<PageFile>& pages = library.pageFiles;
-    std::vector<std::string> problems(pages.size());
-    std::atomic<size_t> next = 0;
-    const auto verify = [&] {
-        for (size_t i; (i = next++) < pages.size();) {
-            try {
-                PngReader::Verify(pages[i].path, pages[i].width, pages[i].height);
-            } catch (const std::runtime_error& error) {
-                problems[i] = fmt::format("{}: {}", pages[i].path.string(), error.what());
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> readers(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
-        for (std::jthread& reader : readers) reader = std::jthread(verify);
-        verify();
-    }
-    for (const std::string& problem : problems)
-        if (!problem.empty()) throw std::runtime_error(problem);
+    CheckEach(
+        pages.size(), [&](size_t i) { PngReader::Verify(pages[i].path, pages[i].width, pages[i].height); },
+        [&](size_t i) { return pages[i].path.string(); });
 }
 
 const SpriteFrame* Atlases::Find(std::string_view name, std::string_view atlas) {
