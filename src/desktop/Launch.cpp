@@ -12,6 +12,8 @@
 #include "engine/services/Native.h"
 #include "engine/services/Notifications.h"
 
+#include <functional>
+
 namespace {
 
 struct SceneEntry {
@@ -40,28 +42,30 @@ int ScreenHeightFor(std::optional<Vec2> pixels) {
     return static_cast<int>(std::lround(std::clamp(height, kShortestScreen, kTallestScreen) / 2)) * 2;
 }
 
-/// The pages are read only when first drawn, and one that is missing or damaged would leave a screen without its
-/// pictures, or blank. Reading every page's checksums takes a small part of what decoding them would.
-void CheckBake(const std::filesystem::path& bakedDir) {
+/// Runs `check` of what the build made, which only building again can mend.
+void CheckBuilt(std::string_view what, const std::function<void()>& check) {
     try {
+        check();
+    } catch (const std::runtime_error& error) {
+        throw ContentError(fmt::format("Cannot start, because the {} built with the game are damaged ({}); build it "
+                                       "again with ./play.",
+                                       what, error.what()));
+    }
+}
+
+/// The pages are read only when first drawn, and one that is missing or damaged would leave a screen without its
+/// pictures, or blank. Reading every page's checksums takes a small part of what decoding them would. A clip that is
+/// missing or damaged would leave the game silent where it should sound, and a list cut short all of it.
+void CheckBake(const std::filesystem::path& bakedDir) {
+    CheckBuilt("pictures", [&] {
         Atlases::Load(bakedDir);
         Atlases::VerifyPages();
-    } catch (const std::runtime_error& error) {
-        throw ContentError(fmt::format(
-            "Cannot start, because the pictures built with the game are damaged ({}); build it again with ./play.",
-            error.what()));
-    }
-    // A clip that is missing or damaged would leave the game silent where it should sound, and a list cut short all
-    // of it.
-    try {
+    });
+    CheckBuilt("sounds", [&] {
         std::vector<std::string> names;
         for (const Enums::SoundClips clip : EnumValues<Enums::SoundClips>()) names.push_back(ToString(clip));
         Audio::Verify(bakedDir, names);
-    } catch (const std::runtime_error& error) {
-        throw ContentError(fmt::format(
-            "Cannot start, because the sounds built with the game are damaged ({}); build it again with ./play.",
-            error.what()));
-    }
+    });
 }
 
 /// Before anything of the player's is opened, so that broken content can never trim a save. The refusal also goes to
