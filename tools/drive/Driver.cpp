@@ -126,12 +126,12 @@ void Driver::Kill() {
     game.reset();
 }
 
-/// The database and the companion that holds what it has not yet taken in.
+/// The database, the companion that holds what it has not yet taken in, and that one's index.
 std::map<std::string, std::optional<std::string>> Driver::SaveFiles() {
     if (game) throw Failure("this works only between launches; quit first");
     CloseStoredData();
     std::map<std::string, std::optional<std::string>> files;
-    for (const char* name : {"preferences.db", "preferences.db-wal"})
+    for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-shm"})
         files[name] = ReadFile(options.launch.dataDir / name);
     return files;
 }

@@ -22,6 +22,12 @@ fs::path Replaced(const std::string& name) {
     return file;
 }
 
+/// Whether anything, even a link to nothing, stands at a name of the data folder.
+bool IsInDataFolder(const std::string& name) {
+    std::error_code error;
+    return fs::symlink_status(options.launch.dataDir / name, error).type() != fs::file_type::not_found;
+}
+
 const CommandSet commands{
     {"data write FILE TEXT", Runs::InDriver,
      [](const Arguments& a) { std::ofstream(Replaced(a[0]), std::ios::binary) << a[1]; },
@@ -33,6 +39,16 @@ const CommandSet commands{
      "between launches: put a named pipe, which nothing writes to, in place of a file of the data folder"},
     {"data link FILE TARGET", Runs::InDriver, [](const Arguments& a) { fs::create_symlink(a[1], Replaced(a[0])); },
      "between launches: put a link in place of a file of the data folder: data link gorvenne.log /dev/zero"},
+    {"expect data FILE", Runs::InDriver,
+     [](const Arguments& a) {
+         if (!IsInDataFolder(a[0])) throw Failure("the data folder has no such file");
+     },
+     "the data folder holds a file of that name"},
+    {"expect no data FILE", Runs::InDriver,
+     [](const Arguments& a) {
+         if (IsInDataFolder(a[0])) throw Failure("the data folder holds that file");
+     },
+     "the data folder holds no file of that name"},
 };
 
 } // namespace

@@ -35,8 +35,19 @@ void MountSmallDisk(const Arguments& a) {
     Driver::Instance().AtEnd([folder] { umount2(folder.c_str(), MNT_DETACH); });
 }
 
-/// Writes until the disk refuses another block.
-void FillDisk(const Arguments&) {
+/// So many bytes: "60k", "4m" or a plain number.
+std::uintmax_t Bytes(const std::string& size) {
+    const std::size_t digits = size.find_first_not_of("0123456789");
+    const std::string unit = digits == std::string::npos ? "" : size.substr(digits);
+    const std::uintmax_t number = ToInteger(size.substr(0, digits));
+    if (unit.empty()) return number;
+    if (unit == "k") return number << 10;
+    if (unit == "m") return number << 20;
+    throw Failure(fmt::format("{} is not a size such as 60k", size));
+}
+
+/// Writes until the disk refuses another block, and then gives back so much of it.
+void FillDisk(const Arguments& a) {
     const int descriptor = open(Filler().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (descriptor < 0) throw Failure(fmt::format("cannot make {}: {}", Filler().string(), std::strerror(errno)));
     const std::string block(4096, '\0');
@@ -45,6 +56,9 @@ void FillDisk(const Arguments&) {
     const int error = errno;
     close(descriptor);
     if (error != ENOSPC) throw Failure(fmt::format("the disk did not fill: {}", std::strerror(error)));
+    if (a.empty()) return;
+    const std::uintmax_t filled = fs::file_size(Filler());
+    fs::resize_file(Filler(), filled - std::min(filled, Bytes(a[0])));
 }
 
 void RemoveDataFile(const Arguments& a) {
@@ -57,7 +71,8 @@ const CommandSet commands{
     {"disk small SIZE", Runs::InDriver, MountSmallDisk,
      "before the first launch: put the data folder on a disk of its own of that size (\"2m\"); skips the script on a "
      "machine where that cannot be done"},
-    {"disk fill", Runs::InDriver, FillDisk, "at any time: fill the data folder's disk to the last block"},
+    {"disk fill [LEFT]", Runs::InDriver, FillDisk,
+     "at any time: fill the data folder's disk to the last block, or leave so much of it free (\"60k\")"},
     {"disk free", Runs::InDriver, [](const Arguments&) { fs::remove(Filler()); },
      "at any time: give back what `disk fill` took"},
     {"data remove FILE", Runs::InDriver, RemoveDataFile, "at any time: remove a file of the data folder"},

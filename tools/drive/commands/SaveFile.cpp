@@ -39,6 +39,23 @@ void RunSql(const Arguments& a) {
     if (!problem.empty()) throw Failure("sqlite3: " + problem);
 }
 
+/// The first column of the first row that the query gives, as text; empty when it gives none.
+std::string Query(const std::string& sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(SaveFile().c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+    if (result == SQLITE_OK) result = sqlite3_step(statement);
+    const auto* bytes =
+        result == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : nullptr;
+    const std::string text = bytes ? std::string(bytes, sqlite3_column_bytes(statement, 0)) : std::string();
+    const std::string problem = result == SQLITE_ROW || result == SQLITE_DONE ? "" : sqlite3_errmsg(connection);
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    if (!problem.empty()) throw Failure("sqlite3: " + problem);
+    return text;
+}
+
 /// Every key-value entry of the save, by table and key, as text.
 using Entries = std::map<std::pair<std::string, std::string>, std::string>;
 
@@ -146,6 +163,11 @@ void ExpectRefused(const Arguments& a) {
 const CommandSet commands{
     {"save sql STATEMENTS", Runs::InDriver, RunSql,
      "between launches: change the save file with SQL, as sqlite3 would: \"DELETE FROM side_orders\""},
+    {"expect sql QUERY RESULT", Runs::InDriver,
+     [](const Arguments& a) {
+         if (const std::string result = Query(a[0]); result != a[1]) throw Failure(fmt::format("it gives {}", result));
+     },
+     "between launches: the query of the save file gives that, as text: \"SELECT typeof(value) FROM ...\" blob"},
     {"keep entries", Runs::InDriver, [](const Arguments&) { keptEntries = ReadEntries(); },
      "between launches: remember every entry of the save, by table and key"},
     {"expect entries kept", Runs::InDriver, [](const Arguments&) { ExpectEntriesKept(); },
