@@ -16,7 +16,29 @@ void Check(sqlite3* connection, int result) {
     // Only what SQLite itself calls damage: a table or column of someone else's is no reason to give up the file.
     const int kind = result & 0xff;
     const bool unreadable = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
+    // SQLite calls a disk that refuses the index of its log an I/O error, which tells the player nothing.
+    const int system = sqlite3_system_errno(connection);
+    if (kind == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT))
+        throw PreferenceDatabase::Error(sqlite3_errstr(SQLITE_FULL), false, SQLITE_FULL);
     throw PreferenceDatabase::Error(sqlite3_errmsg(connection), unreadable, kind);
+}
+
+/// The bytes that the UTF-8 sequence led by `lead` takes; none for a NUL, which SQLite would take for the end of the
+/// text, and for a byte that leads no sequence.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead == 0 || (lead >= 0x80 && lead < 0xc2) || lead >= 0xf5) return 0;
+    return lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+}
+
+bool IsText(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(bytes[at]));
+        if (length == 0 || at + length > bytes.size()) return false;
+        for (std::size_t next = at + 1; next < at + length; ++next)
+            if ((static_cast<unsigned char>(bytes[next]) & 0xc0) != 0x80) return false;
+        at += length;
+    }
+    return true;
 }
 
 std::string Quoted(const std::string& identifier) {
@@ -73,8 +95,11 @@ public:
 private:
     int Bind(int position, int value) { return sqlite3_bind_int(statement, position, value); }
     int Bind(int position, float value) { return sqlite3_bind_double(statement, position, value); }
+    /// Bytes that are not text, as a value stored as a blob reads, are stored as the bytes they are.
     int Bind(int position, const std::string& value) {
-        return sqlite3_bind_text64(statement, position, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (IsText(value))
+            return sqlite3_bind_text64(statement, position, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        return sqlite3_bind_blob64(statement, position, value.data(), value.size(), SQLITE_STATIC);
     }
 
     sqlite3* connection;
