@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 
+#include <cerrno>
 #include <fmt/format.h>
 #include <set>
 #include <sqlite3.h>
@@ -224,6 +225,15 @@ void PreferenceDatabase::CopyTo(const std::filesystem::path& copy) {
         std::filesystem::remove(partial, ignored);
         throw;
     }
+}
+
+void PreferenceDatabase::Checkpoint() {
+    Check(connection.get(),
+          sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+}
+
+bool PreferenceDatabase::Error::DiskIsFull() const {
+    return code == SQLITE_FULL;
 }
 
 PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::path& file) {

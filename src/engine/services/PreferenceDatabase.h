@@ -31,6 +31,8 @@ public:
         bool unreadable;
         /// SQLite's primary result code.
         int code;
+
+        bool DiskIsFull() const;
     };
 
     /// Every operation throws `Error`.
@@ -41,6 +43,8 @@ public:
     void WriteChanges(const Tables& tables);
     /// Writes a compact copy of the whole file to `copy`, which is replaced only once the copy is complete.
     void CopyTo(const std::filesystem::path& copy);
+    /// Folds the log into the file, so that the file alone holds everything and the log is left empty.
+    void Checkpoint();
 
 private:
     struct Closer {

@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,9 +24,23 @@ using Value = PreferenceDatabase::Value;
 constexpr std::string_view kMainTable = "preferences";
 /// As SQLite makes a database, when the lock makes the save first.
 constexpr mode_t kSaveMode = 0644;
+/// The save, the log of its latest writes and that log's index: one set, that is only ever moved together.
+constexpr const char* kSaveSuffixes[] = {"", "-wal", "-shm"};
+
+bool IsDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+/// However the full disk was met, the sentence says what the player can do about it.
+Preferences::OpenError DiskFull(const fs::path& folder) {
+    return Preferences::OpenError(
+        fmt::format("Cannot open the saved game in {}: the disk is full; free some space, and start the game again.",
+                    folder.string()));
+}
 
 /// The same sentence for a folder and for a save in it that cannot be written.
 Preferences::OpenError CannotWrite(const fs::path& folder, int error) {
+    if (IsDiskFull(error)) return DiskFull(folder);
     return Preferences::OpenError(
         fmt::format("Cannot write to the data folder {}: {}.", folder.string(), std::strerror(error)));
 }
@@ -35,10 +50,21 @@ Preferences::OpenError NotRegular(const fs::path& folder, const fs::path& file) 
                                               folder.string(), file.filename().string()));
 }
 
+/// A link to nothing would have the game make the file wherever the link points, outside the data folder, or fail with
+/// a sentence that does not name the link.
+void RequireNoDanglingLink(const fs::path& folder, const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error)) || fs::exists(file, error) || error) return;
+    throw Preferences::OpenError(
+        fmt::format("Cannot open the saved game in {}: {} is a link to {}, which does not exist.", folder.string(),
+                    file.filename().string(), fs::read_symlink(file, error).string()));
+}
+
 /// A save that the game may read but not write would be played on and never stored; one that is a pipe or a device
 /// would be read for ever, or never stored either.
 void RequireWritable(const fs::path& folder, const std::string& file) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : kSaveSuffixes) {
+        RequireNoDanglingLink(folder, file + suffix);
         const int descriptor = open((file + suffix).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0 && errno == EISDIR) throw NotRegular(folder, file + suffix);
         if (descriptor < 0 && errno != ENOENT) throw CannotWrite(folder, errno);
@@ -50,32 +76,53 @@ void RequireWritable(const fs::path& folder, const std::string& file) {
     }
 }
 
-/// Keeps other copies of the game away from a file. The system lets go of it however the process ends.
+struct FileId {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> IdOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
+}
+
+/// Keeps other copies of the game away from a file, which it makes if need be. The system lets go of it however the
+/// process ends.
 class FileLock {
 public:
-    FileLock(const fs::path& file, const fs::path& folder, mode_t mode)
-        : descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode)) {
+    FileLock(const fs::path& file, const fs::path& folder, mode_t mode) {
+        RequireNoDanglingLink(folder, file);
+        // Not blocking, so that a pipe opens at once and is then known for what it is. A lock on a pipe or a device
+        // would be shared with whatever else locks it, as a second game on another folder linked to the same device.
+        descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, mode);
         if (descriptor < 0 && errno == EISDIR) throw NotRegular(folder, file);
         if (descriptor < 0) throw CannotWrite(folder, errno);
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            close(descriptor);
+            throw NotRegular(folder, file);
+        }
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor);
             throw Preferences::OpenError(
                 fmt::format("Another copy of the game is already running with the data folder {}.", folder.string()));
         }
     }
-    FileLock(const FileLock&) = delete;
-    ~FileLock() { close(descriptor); }
+    FileLock(FileLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    ~FileLock() {
+        if (descriptor >= 0) close(descriptor);
+    }
 
     /// False once the file has been removed, or another put at its name.
     bool IsAt(const fs::path& file) const {
-        struct stat held {
-        }, named{};
-        return fstat(descriptor, &held) == 0 && stat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-               held.st_ino == named.st_ino;
+        struct stat held {};
+        return fstat(descriptor, &held) == 0 && IdOf(file) == FileId{held.st_dev, held.st_ino};
     }
 
 private:
-    int descriptor;
+    int descriptor = -1;
 };
 
 struct Store {
@@ -85,6 +132,8 @@ struct Store {
     std::optional<FileLock> folderLock;
     std::optional<FileLock> saveLock;
     std::optional<PreferenceDatabase> database;
+    /// The log and its index that the database last wrote through, known apart from another's at their names.
+    std::vector<FileId> companions;
     PreferenceDatabase::Tables tables;
     bool lastCommitFailed = false;
 };
@@ -135,23 +184,71 @@ void ReadDatabase(Store& store) {
     store.tables = store.database.emplace(store.file).Read();
 }
 
-/// Renames the database and its companions to a name that no earlier casualty holds, and returns that name.
-std::string MoveAside(const std::string& file) {
+bool IsThere(const fs::path& file) {
+    std::error_code error;
+    return fs::symlink_status(file, error).type() != fs::file_type::not_found;
+}
+
+void RemoveSet(const std::string& file) {
+    std::error_code ignored;
+    for (const char* suffix : kSaveSuffixes) fs::remove(file + suffix, ignored);
+}
+
+/// Renames the save and its companions to a name that no earlier casualty holds, and returns that name, or nothing
+/// when no save is there. Companions that the game itself wrote through belong to a save that was removed or replaced
+/// under it: of no use without it, and wrong with any other, they are taken away.
+std::optional<std::string> MoveAside(const Store& store) {
+    const std::string file = store.file.string();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::optional<FileId> id = IdOf(file + suffix);
+        const bool own = id && std::ranges::find(store.companions, *id) != store.companions.end();
+        if (own && !store.saveLock->IsAt(store.file)) fs::remove(file + suffix);
+    }
+    if (!IsThere(file)) return std::nullopt;
     std::string aside = file + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
+    for (int number = 2; IsThere(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
+    // The log first: left beside a file that is not its own, it would be read into it.
     for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(file + suffix)) fs::rename(file + suffix, aside + suffix);
+        if (IsThere(file + suffix)) fs::rename(file + suffix, aside + suffix);
     }
     return aside;
 }
 
-/// Moves a damaged database aside and starts an empty one in its place, which the save's lock moves to.
-std::string StartAnew(Store& store) {
+void NoteCompanions(Store& store) {
+    store.companions.clear();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (const std::optional<FileId> id = IdOf(store.file.string() + suffix)) store.companions.push_back(*id);
+    }
+}
+
+/// Makes a new save that holds `tables` under a name of its own, and only once it is whole and written moves what
+/// stands at the save's name aside and puts the new one there, with the save's lock: a disk that fills midway leaves
+/// the folder as it was. Returns where the old save went.
+std::optional<std::string> ReplaceSave(Store& store, const PreferenceDatabase::Tables& tables) {
+    const std::string file = store.file.string();
+    const std::string made = file + ".new";
+    // Left by a start that ended midway; a log of that one's must not be read into this one.
+    RemoveSet(made);
+    std::optional<FileLock> lock;
+    try {
+        lock.emplace(made, store.file.parent_path(), kSaveMode);
+        PreferenceDatabase database(made);
+        database.WriteChanges(tables);
+        database.Checkpoint();
+    } catch (...) {
+        lock.reset();
+        RemoveSet(made);
+        throw;
+    }
     store.database.reset();
-    const std::string aside = MoveAside(store.file.string());
+    const std::optional<std::string> aside = MoveAside(store);
+    for (const char* suffix : kSaveSuffixes) {
+        if (IsThere(made + suffix)) fs::rename(made + suffix, file + suffix);
+    }
     store.saveLock.reset();
-    store.saveLock.emplace(store.file, store.file.parent_path(), kSaveMode);
+    store.saveLock.emplace(std::move(*lock));
     store.database.emplace(store.file).Read();
+    NoteCompanions(store);
     return aside;
 }
 
@@ -188,18 +285,22 @@ void ReadOrReplaceDatabase(Store& store) {
         ReadDatabase(store);
     } catch (const PreferenceDatabase::Error& error) {
         if (!error.unreadable) throw;
-        const std::string aside = StartAnew(store);
-        PreferenceDatabase::Tables salvaged = PreferenceDatabase::Salvage(aside);
+        store.database.reset();
+        PreferenceDatabase::Tables salvaged = PreferenceDatabase::Salvage(store.file);
         const std::size_t kept = EntriesIn(salvaged);
-        const std::size_t copied = TakeLostPreferences(salvaged, LastGoodCopy(store.file));
+        const fs::path copy = LastGoodCopy(store.file);
+        const std::size_t copied = TakeLostPreferences(salvaged, copy);
+        const std::optional<std::string> aside = ReplaceSave(store, salvaged);
+        store.tables = store.database->Read();
+        const std::string fromCopy =
+            !IsThere(copy) ? fmt::format("there was no {} to take what it had lost of the preferences from",
+                                         copy.filename().string())
+            : copied == 0
+                ? fmt::format("{} gave none of the preferences that it had lost", copy.string())
+                : fmt::format("the {} that it had lost of the preferences were taken from {}", copied, copy.string());
         Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} entries still readable in it were "
-                               "kept, and the {} that it had lost of the preferences were taken from {}",
-                               store.file.string(), error.what(), aside, kept, copied,
-                               LastGoodCopy(store.file).string()));
-        if (!salvaged.empty()) {
-            store.database->WriteChanges(salvaged);
-            store.tables = store.database->Read();
-        }
+                               "kept, and {}",
+                               store.file.string(), error.what(), aside.value_or("?"), kept, fromCopy));
     }
 }
 
@@ -215,13 +316,15 @@ void KeepLastGoodCopy(Store& store) {
 
 /// A file found damaged while playing is moved aside, and everything the game holds is stored in a new one.
 void ReplaceWhilePlaying(Store& store, const PreferenceDatabase::Error& error) {
-    const std::string aside = StartAnew(store);
-    for (auto& [name, table] : store.tables) {
+    PreferenceDatabase::Tables everything = store.tables;
+    for (auto& [name, table] : everything) {
         for (const auto& [key, value] : table.values) table.changed.insert(key);
     }
-    Log::Error(fmt::format("{} cannot be written ({}); moved aside as {}, and the {} entries of the game are stored "
-                           "anew",
-                           store.file.string(), error.what(), aside, EntriesIn(store.tables)));
+    const std::optional<std::string> aside = ReplaceSave(store, everything);
+    Log::Error(fmt::format("{} cannot be written ({}); {}, and the {} entries of the game are stored anew",
+                           store.file.string(), error.what(),
+                           aside ? fmt::format("moved aside as {}", *aside) : "nothing was left at its name",
+                           EntriesIn(store.tables)));
 }
 
 void Write(Store& store) {
@@ -231,10 +334,10 @@ void Write(Store& store) {
         if (!store.saveLock || !store.saveLock->IsAt(store.file))
             throw PreferenceDatabase::Error("it was removed or replaced while the game ran", true, 0);
         store.database->WriteChanges(store.tables);
+        NoteCompanions(store);
     } catch (const PreferenceDatabase::Error& error) {
         if (!error.unreadable) throw;
         ReplaceWhilePlaying(store, error);
-        store.database->WriteChanges(store.tables);
     }
 }
 
@@ -248,12 +351,25 @@ void Preferences::Open(const fs::path& dataDir) {
     store->file = dataDir / "preferences.db";
     store->folderLock.emplace(dataDir / "preferences.lock", dataDir, 0600);
     RequireWritable(dataDir, store->file.string());
+    std::vector<fs::path> absent;
+    for (const char* suffix : kSaveSuffixes) {
+        if (!IsThere(store->file.string() + suffix)) absent.push_back(store->file.string() + suffix);
+    }
     store->saveLock.emplace(store->file, dataDir, kSaveMode);
     try {
         ReadOrReplaceDatabase(*store);
     } catch (const std::runtime_error& error) {
+        // A start that is refused leaves the folder as it found it: what it made of the save goes again.
+        store->database.reset();
+        std::error_code ignored;
+        for (const fs::path& made : absent) fs::remove(made, ignored);
+        const auto* failure = dynamic_cast<const PreferenceDatabase::Error*>(&error);
+        const auto* system = dynamic_cast<const fs::filesystem_error*>(&error);
+        if ((failure && failure->DiskIsFull()) || (system && IsDiskFull(system->code().value())))
+            throw DiskFull(dataDir);
         throw OpenError(fmt::format("Cannot open the saved game in {}: {}.", dataDir.string(), error.what()));
     }
+    NoteCompanions(*store);
     KeepLastGoodCopy(*store);
     CurrentStore() = std::move(store);
 }

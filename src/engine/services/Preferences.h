@@ -33,9 +33,10 @@ public:
         std::string table;
     };
 
-    /// Creates the folder if need be and holds it and the save until `Close`. An unreadable database is moved aside,
-    /// and what it has lost of the preferences is taken from the copy kept when it was last read whole or closed.
-    /// Throws `OpenError` when another copy of the game holds the folder or it cannot be written.
+    /// Creates the folder if need be and holds it and the save until `Close`. An unreadable database is moved aside
+    /// once a new one holds what can still be read out of it, and what it has lost of the preferences is taken from
+    /// the copy kept when it was last read whole or closed. Throws `OpenError` when another copy of the game holds the
+    /// folder or it cannot be written, and then leaves the save's files as it found them.
     static void Open(const std::filesystem::path& dataDir);
     /// An empty store that is never written anywhere.
     static void OpenInMemory();
