@@ -251,4 +251,35 @@ TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {
     EXPECT_THROW(Preferences::Open(folder.Path() / "file" / "data"), Preferences::OpenError);
 }
 
+TEST_F(PreferencesTest, ALinkToNothingInPlaceOfTheFolderTheSaveOrItsLockIsNamedAndNotFollowed) {
+    Preferences::Close();
+    const std::filesystem::path nowhere = folder.Path() / "nowhere";
+    std::filesystem::create_directory_symlink(nowhere, folder.Path() / "linked");
+    EXPECT_THROW(
+        {
+            try {
+                Preferences::Open(folder.Path() / "linked");
+            } catch (const Preferences::OpenError& error) {
+                EXPECT_THAT(error.what(),
+                            HasSubstr(fmt::format("is a link to {}, which does not exist", nowhere.string())));
+                throw;
+            }
+        },
+        Preferences::OpenError);
+    // A target in a folder that is there would otherwise be made, outside the data folder.
+    for (const char* name : {"preferences.lock", "preferences.db", "preferences.db-shm"}) {
+        std::filesystem::remove(folder.Path() / name);
+        std::filesystem::create_symlink(nowhere, folder.Path() / name);
+        try {
+            Preferences::Open(folder.Path());
+            ADD_FAILURE() << "the game started on the link " << name;
+        } catch (const Preferences::OpenError& error) {
+            EXPECT_THAT(error.what(),
+                        HasSubstr(fmt::format("{} is a link to {}, which does not exist", name, nowhere.string())));
+        }
+        EXPECT_FALSE(std::filesystem::exists(nowhere));
+        std::filesystem::remove(folder.Path() / name);
+    }
+}
+
 } // namespace

@@ -52,12 +52,17 @@ Preferences::OpenError NotRegular(const fs::path& folder, const fs::path& file) 
 
 /// A link to nothing would have the game make the file wherever the link points, outside the data folder, or fail with
 /// a sentence that does not name the link.
-void RequireNoDanglingLink(const fs::path& folder, const fs::path& file) {
+std::optional<fs::path> DanglingLinkTarget(const fs::path& file) {
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(file, error)) || fs::exists(file, error) || error) return;
-    throw Preferences::OpenError(
-        fmt::format("Cannot open the saved game in {}: {} is a link to {}, which does not exist.", folder.string(),
-                    file.filename().string(), fs::read_symlink(file, error).string()));
+    if (!fs::is_symlink(fs::symlink_status(file, error)) || fs::exists(file, error) || error) return std::nullopt;
+    return fs::read_symlink(file, error);
+}
+
+void RequireNoDanglingLink(const fs::path& folder, const fs::path& file) {
+    if (const std::optional<fs::path> target = DanglingLinkTarget(file))
+        throw Preferences::OpenError(fmt::format("Cannot open the saved game in {}: {} is a link to {}, which does not "
+                                                 "exist.",
+                                                 folder.string(), file.filename().string(), target->string()));
 }
 
 /// A save that the game may read but not write would be played on and never stored; one that is a pipe or a device
@@ -345,6 +350,9 @@ void Write(Store& store) {
 
 void Preferences::Open(const fs::path& dataDir) {
     Close();
+    if (const std::optional<fs::path> target = DanglingLinkTarget(dataDir))
+        throw OpenError(fmt::format("Cannot write to the data folder {}: it is a link to {}, which does not exist.",
+                                    dataDir.string(), target->string()));
     std::error_code reportedByTheLock;
     fs::create_directories(dataDir, reportedByTheLock);
     auto store = std::make_unique<Store>();
