@@ -160,6 +160,7 @@ Sequence Tutorial::_Tut_10_StallUpgrade() {
     co_await Say("tutorial_10_line5", 0);
     Unspot(0.2f);
     FlyTo(40, 0.5f, Ease::InOutQuad);
+    // The upgrade button lies at the foot of the popup, where the gradient would shade it under the spot.
     FadeTo(bottomGradient, 0, 0.5f);
     co_await Seconds(0.5f);
 
