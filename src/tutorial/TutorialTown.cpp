@@ -32,6 +32,7 @@ void OpenChests(UI_ShopPopup::ChestsPages page) {
 Sequence Tutorial::ArriveAtStall() {
     fairyMover->position.y = -460;
     FadeTo(fader, 1, 0.2f);
+    co_await NextFrame();
     FlyTo(20, 2.7f, Ease::InOutQuart);
     PlaySfx(Enums::SoundClips::Jump);
     co_await Seconds(1.75f);
