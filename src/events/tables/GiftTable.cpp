@@ -43,13 +43,13 @@ GiftEntry ReadEntry(const Json& row) {
     return entry;
 }
 
-/// Why the game could not give or show the item, and the key at fault. No problem for an item that the game can give.
+/// Why the game could not give or show an entry, and the key at fault. No problem for an entry that it can.
 struct Problem {
     std::string_view key;
     std::string text;
 };
 
-/// Of one reward: a hundred times and more the richest that ships. Balances stop at the top of their range.
+/// Of one reward: more than sixty times the richest that ships. Balances stop at the top of their range.
 constexpr int kMostOfAReward = 10'000'000;
 /// Of a price or a total paid.
 constexpr int kMostMoney = 1'000'000;
