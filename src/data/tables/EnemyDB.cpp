@@ -8,6 +8,14 @@ namespace {
 
 enum Column { kType, kDamage, kHealth, kPace, kPrefix, kColour };
 
+// A level raises them by 0.7 of themselves for each level before it in the dark campaign, which has room for 600,
+// then by its percentage and a fifth more on a board of diagonals: at these bounds and the levels' that stays in the
+// range of an int.
+constexpr int kMostDamage = 50'000;
+constexpr int kMostHealth = 100'000;
+/// Turns between attacks.
+constexpr int kMostPace = 99;
+
 std::vector<EnemyData> enemies;
 
 EnemyData ParseEnemy(const TableRow& row) {
@@ -17,9 +25,9 @@ EnemyData ParseEnemy(const TableRow& row) {
     return {.Type = type,
             .TileType = row.Enum(kColour, Enums::TileType::Red, Enums::TileType::Green),
             .Prefix = std::string(row.Text(kPrefix)),
-            .Damage = row.Int(kDamage, 0),
-            .HealthCap = row.Int(kHealth, 1),
-            .AttackPace = row.Int(kPace, 1)};
+            .Damage = row.Int(kDamage, 0, kMostDamage),
+            .HealthCap = row.Int(kHealth, 1, kMostHealth),
+            .AttackPace = row.Int(kPace, 1, kMostPace)};
 }
 
 } // namespace

@@ -43,6 +43,7 @@ std::vector<int> TableRow::Steps(int cell) const {
         if (part.empty()) continue;
         const std::optional<int> amount = ParseInt(part);
         if (!amount) throw CellError(cell, fmt::format("'{}' is not a list of amounts", Text(cell)));
+        if (*amount > kMostOfANeed) throw CellError(cell, fmt::format("{} is more than {}", *amount, kMostOfANeed));
         amounts.push_back(*amount);
     }
     return amounts;

@@ -22,8 +22,12 @@ public:
     /// Empty for a cell that the row lacks.
     std::string_view TextOrEmpty(int cell) const { return cell < CellCount() ? cells[cell] : ""; }
     std::string_view Text(int cell) const;
-    int Int(int cell, int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
-    /// "0-2-5": an amount for each upgrade step.
+    /// Every number of a table has both bounds, so that what play makes of it, in sums and products with the most
+    /// stars, levels and multipliers that it can meet, stays in the range of an int.
+    int Int(int cell, int min, int max) const;
+    /// Of an item that one upgrade step needs: more than a player could ever gather.
+    static constexpr int kMostOfANeed = 10'000;
+    /// "0-2-5": an amount for each upgrade step, each up to kMostOfANeed.
     std::vector<int> Steps(int cell) const;
 
     /// A member by name or by number.
