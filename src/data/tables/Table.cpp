@@ -65,6 +65,18 @@ void Table::Refuse(int line, std::string_view problem) const {
     Log::Error(fmt::format("{}, line {}: {}", path, line, problem));
 }
 
+void Table::NotePicture(const TableRow& row, int cell, std::string name) const {
+    if (StrictContent::IsOn()) ContentNames::Picture(std::move(name), PlaceOf(row, cell));
+}
+
+void Table::NoteFrames(const TableRow& row, int cell, std::string prefix) const {
+    if (StrictContent::IsOn()) ContentNames::Frames(std::move(prefix), PlaceOf(row, cell));
+}
+
+void Table::NoteText(const TableRow& row, int cell, std::string key) const {
+    if (StrictContent::IsOn()) ContentNames::Text(std::move(key), PlaceOf(row, cell));
+}
+
 void Table::NoteFault(const std::string& fault) {
     if (faults++ == 0) firstFault = fault;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/services/ContentError.h"
+#include "engine/services/ContentNames.h"
 
 #include <limits>
 #include <stdexcept>
@@ -96,6 +97,12 @@ public:
         return Read(row, parse);
     }
 
+    /// Under `StrictContent`, a picture, an animation's frames or a text that the game makes of a cell, for the
+    /// start-up to look up once it has read everything. Play's own functions make the names, so they cannot differ.
+    void NotePicture(const TableRow& row, int cell, std::string name) const;
+    void NoteFrames(const TableRow& row, int cell, std::string prefix) const;
+    void NoteText(const TableRow& row, int cell, std::string key) const;
+
     /// The faults logged so far, outside `StrictContent`, and the first of them, which the log names.
     static int Faults() { return faults; }
     static const std::string& FirstFault() { return firstFault; }
@@ -112,6 +119,9 @@ private:
     static inline std::string firstFault;
 
     std::string File() const { return Resources::FileOf(path, kExtension).string(); }
+    std::string PlaceOf(const TableRow& row, int cell) const {
+        return fmt::format("{}, line {}, cell {}", File(), row.Line(), cell);
+    }
 
     std::string path;
     std::optional<std::string> text;

@@ -13,7 +13,15 @@ constexpr int kMaxTemplateNesting = 32;
 /// Where a template that is named without a folder is looked for.
 constexpr std::string_view kTemplateFolders[] = {"Prefabs/Kit/", "Prefabs/"};
 
-using Variables = std::map<std::string, std::string, std::less<>>;
+/// A value of an attribute or a parameter, with the place where it was written: "file:line, attribute". A value made
+/// from parameters is placed where the first of them that was written was.
+struct Value {
+    std::string text;
+    std::string place;
+    bool lacksParameter = false; ///< Made with a parameter left empty, as a template read alone makes some.
+};
+
+using Variables = std::map<std::string, Value, std::less<>>;
 
 /// A parsed layout file.
 class Document {
@@ -77,7 +85,7 @@ public:
             for (const pugi::xml_attribute parameter : root.attributes()) {
                 const auto given = arguments.extract(parameter.name());
                 expander.variables[parameter.name()] =
-                    given ? given.mapped() : expander.Substitute(root, parameter.value());
+                    given ? given.mapped() : expander.Substitute(root, parameter.name(), parameter.value());
             }
             for (const pugi::xml_node child : root.children()) expander.Expand(child, roots);
         } else {
@@ -103,7 +111,7 @@ private:
 
     bool ConditionHolds(pugi::xml_node element) const {
         const auto isSet = [&](pugi::xml_attribute test) {
-            const std::string value = Substitute(element, test.value());
+            const std::string value = Substitute(element, test.name(), test.value()).text;
             return !value.empty() && value != "false";
         };
         const pugi::xml_attribute condition = element.attribute("if");
@@ -112,7 +120,7 @@ private:
 
     Blueprint Plain(pugi::xml_node element) const {
         Blueprint blueprint{element.name(), std::make_shared<Attributes>(Origin(element)), {}};
-        for (auto& [name, value] : Values(element)) blueprint.attributes->Set(name, std::move(value));
+        for (auto& [name, value] : Values(element)) Set(*blueprint.attributes, name, value);
         for (const pugi::xml_node child : element.children()) Expand(child, blueprint.children);
         return blueprint;
     }
@@ -121,17 +129,17 @@ private:
     void Repeat(pugi::xml_node element, std::vector<Blueprint>& into) const {
         Variables lists = Values(element);
         const auto count = lists.extract("count");
-        const size_t rounds = count           ? ParseInt(count.mapped()).value_or(0)
+        const size_t rounds = count           ? ParseInt(count.mapped().text).value_or(0)
                               : lists.empty() ? 0
-                                              : Words(lists.begin()->second).size();
+                                              : Words(lists.begin()->second.text).size();
 
         for (size_t round = 0; round < rounds; ++round) {
             Expander inner = *this;
-            inner.variables["i"] = std::to_string(round);
+            inner.variables["i"] = {std::to_string(round), {}, false};
             for (const auto& [name, list] : lists) {
-                const std::vector<std::string> words = Words(list);
+                const std::vector<std::string> words = Words(list.text);
                 if (words.size() != rounds) Fail(element, "the lists of a repeat differ in length");
-                inner.variables[name] = words[round];
+                inner.variables[name] = {words[round], list.place, list.lacksParameter};
             }
             for (const pugi::xml_node child : element.children()) inner.Expand(child, into);
         }
@@ -140,15 +148,15 @@ private:
     Blueprint Use(pugi::xml_node element) const {
         if (nesting > kMaxTemplateNesting) Fail(element, "a template uses itself");
         Variables arguments = Values(element);
-        const std::string name = arguments["template"];
+        const std::string name = arguments["template"].text;
         arguments.erase("template");
         const Document* used = FindTemplate(name);
         if (!used) Fail(element, "missing template \"" + name + "\"");
 
         Blueprint blueprint = ExpandDocument(*used, arguments, nesting + 1);
         auto merged = std::make_shared<Attributes>(Origin(element) + " (" + blueprint.attributes->Origin() + ")");
-        for (const Attributes::Entry& entry : blueprint.attributes->Entries()) merged->Set(entry.name, entry.value);
-        for (auto& [attribute, value] : arguments) merged->Set(attribute, std::move(value));
+        for (const Attributes::Entry& entry : blueprint.attributes->Entries()) merged->Set(entry);
+        for (auto& [attribute, value] : arguments) Set(*merged, attribute, value);
         blueprint.attributes = std::move(merged);
 
         for (const pugi::xml_node child : element.children()) {
@@ -163,38 +171,51 @@ private:
     /// <set node="caption" ...> changes a node inside the template, and may give it more children.
     void Amend(Blueprint& used, pugi::xml_node element) const {
         Variables changes = Values(element);
-        Blueprint* target = FindNamed(used, changes["node"]);
-        if (!target) Fail(element, "the template has no node \"" + changes["node"] + "\"");
+        const std::string node = changes["node"].text;
+        Blueprint* target = FindNamed(used, node);
+        if (!target) Fail(element, "the template has no node \"" + node + "\"");
         changes.erase("node");
-        for (auto& [name, value] : changes) target->attributes->Set(name, std::move(value));
+        for (auto& [name, value] : changes) Set(*target->attributes, name, value);
         for (const pugi::xml_node child : element.children()) Expand(child, target->children);
     }
 
     Variables Values(pugi::xml_node element) const {
         Variables values;
         for (const pugi::xml_attribute attribute : element.attributes())
-            values[attribute.name()] = Substitute(element, attribute.value());
+            values[attribute.name()] = Substitute(element, attribute.name(), attribute.value());
         values.erase("if");
         values.erase("unless");
         return values;
     }
 
-    std::string Substitute(pugi::xml_node element, std::string text) const {
+    static void Set(Attributes& attributes, const std::string& name, const Value& value) {
+        attributes.Set({name, value.text, value.place, value.lacksParameter});
+    }
+
+    /// The value of the element's `attribute`, with its parameters filled in.
+    Value Substitute(pugi::xml_node element, std::string_view attribute, std::string text) const {
+        Value made;
         for (size_t open = 0; (open = text.find('{', open)) != text.npos;) {
             const size_t close = text.find('}', open);
             if (close == text.npos) Fail(element, "unclosed {");
-            const std::string value = ValueOf(element, std::string_view(text).substr(open + 1, close - open - 1));
-            text.replace(open, close - open + 1, value);
-            open += value.size();
+            const Value value = ValueOf(element, std::string_view(text).substr(open + 1, close - open - 1));
+            text.replace(open, close - open + 1, value.text);
+            open += value.text.size();
+            if (made.place.empty()) made.place = value.place;
+            made.lacksParameter |= value.text.empty() || value.lacksParameter;
         }
-        return text;
+        made.text = std::move(text);
+        if (made.place.empty()) made.place = Origin(element) + ", " + std::string(attribute);
+        return made;
     }
 
     /// {size.x} and {size.y} are the two numbers of {size}, bracketed so that they can stand in a sum.
-    std::string ValueOf(pugi::xml_node element, std::string_view name) const {
+    Value ValueOf(pugi::xml_node element, std::string_view name) const {
         if (name.ends_with(".x") || name.ends_with(".y")) {
-            const std::vector<std::string> words = Words(ValueOf(element, name.substr(0, name.size() - 2)));
-            return words.empty() ? "" : '(' + (name.ends_with('x') ? words.front() : words.back()) + ')';
+            const Value pair = ValueOf(element, name.substr(0, name.size() - 2));
+            const std::vector<std::string> words = Words(pair.text);
+            if (words.empty()) return {"", pair.place, true};
+            return {'(' + (name.ends_with('x') ? words.front() : words.back()) + ')', pair.place, pair.lacksParameter};
         }
         const auto found = variables.find(name);
         if (found == variables.end()) Fail(element, "unknown parameter {" + std::string(name) + "}");
