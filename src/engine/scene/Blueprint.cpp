@@ -1,6 +1,7 @@
 #include "engine/scene/Blueprint.h"
 
 #include "engine/core/Text.h"
+#include "engine/services/ContentError.h"
 #include "engine/services/Resources.h"
 
 #include <map>
@@ -48,10 +49,14 @@ private:
 std::map<std::string, Document, std::less<>> documents;
 std::map<std::string, Blueprint, std::less<>> blueprints;
 
+/// Messages name the file as it is on disk, whatever the letter case of the path that found it.
 const Document* FindDocument(std::string_view path) {
     if (const auto known = documents.find(path); known != documents.end()) return &known->second;
-    const std::optional<std::string> text = Resources::ReadText(path, ".xml");
-    return text ? &documents.try_emplace(std::string(path), std::string(path), *text).first->second : nullptr;
+    const std::optional<std::filesystem::path> file = Resources::Find(path, ".xml");
+    const std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
+    if (!text) return nullptr;
+    std::string name = file->lexically_relative(Resources::Root()).replace_extension();
+    return &documents.try_emplace(std::string(path), std::move(name), *text).first->second;
 }
 
 const Document* FindTemplate(const std::string& name) {
@@ -192,20 +197,27 @@ private:
         attributes.Set({name, value.text, value.place, value.lacksParameter});
     }
 
-    /// The value of the element's `attribute`, with its parameters filled in.
+    /// The value of the element's `attribute`, with its parameters filled in. One that is just a parameter is placed
+    /// where that was given; one that adds to them, here and there.
     Value Substitute(pugi::xml_node element, std::string_view attribute, std::string text) const {
         Value made;
+        std::string from;
+        const bool isOneParameter = text.starts_with('{') && text.find('}') == text.size() - 1;
         for (size_t open = 0; (open = text.find('{', open)) != text.npos;) {
             const size_t close = text.find('}', open);
             if (close == text.npos) Fail(element, "unclosed {");
             const Value value = ValueOf(element, std::string_view(text).substr(open + 1, close - open - 1));
             text.replace(open, close - open + 1, value.text);
             open += value.text.size();
-            if (made.place.empty()) made.place = value.place;
+            if (from.empty()) from = value.place;
             made.lacksParameter |= value.text.empty() || value.lacksParameter;
         }
         made.text = std::move(text);
-        if (made.place.empty()) made.place = Origin(element) + ", " + std::string(attribute);
+        // Only the start-up's check of the content tells places; play has no use for them.
+        if (isOneParameter && !from.empty())
+            made.place = std::move(from);
+        else if (StrictContent::IsOn())
+            made.place = Origin(element) + ", " + std::string(attribute) + (from.empty() ? "" : ", made with " + from);
         return made;
     }
 

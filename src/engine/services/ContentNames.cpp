@@ -10,8 +10,7 @@ namespace {
 std::vector<ContentNames::Use> uses;
 
 void Note(ContentNames::Kind kind, std::string name, ContentNames::Place place, std::string atlas = {}) {
-    if (StrictContent::IsOn() && !name.empty() && place)
-        uses.push_back({kind, std::move(name), std::move(*place), std::move(atlas)});
+    if (StrictContent::IsOn() && place) uses.push_back({kind, std::move(name), std::move(*place), std::move(atlas)});
 }
 
 } // namespace

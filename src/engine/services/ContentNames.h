@@ -25,8 +25,8 @@ public:
         std::string atlas; ///< Looked in first, as the sprite would.
     };
 
-    /// Each does nothing outside `StrictContent`. An empty name, or one without a place, is no use: a layout read on
-    /// its own gives no place for a name made with a template's parameter left empty.
+    /// Each does nothing outside `StrictContent`, nor without a place: a layout read on its own gives none for a name
+    /// made with a template's parameter left empty. An empty name names nothing.
     using Place = std::optional<std::string>;
     static void Picture(std::string name, Place place, std::string atlas = {});
     static void Frames(std::string prefix, Place place, std::string atlas = {});

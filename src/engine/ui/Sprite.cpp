@@ -181,7 +181,7 @@ Sprite::Mode Sprite::EffectiveMode() const {
 void Sprite::Configure(const Attributes& attributes) {
     attributes.Read("atlas", atlas);
     const std::string image = attributes.Get<std::string>("image");
-    ContentNames::Picture(image, attributes.Place("image"), atlas);
+    if (!image.empty()) ContentNames::Picture(image, attributes.Place("image"), atlas);
     ShowAtNativeSize(image);
     Node::Configure(attributes);
     attributes.Read("mode", mode);

@@ -10,7 +10,7 @@ namespace engine {
 REGISTER_COMPONENT(SpriteAnimation);
 
 SpriteAnimation::SpriteAnimation() {
-    ContentNames::Frames(prefix, SettingPlace("prefix"), sprite->Atlas());
+    if (!prefix.empty()) ContentNames::Frames(prefix, SettingPlace("prefix"), sprite->Atlas());
 }
 
 void SpriteAnimation::Wake() {
