@@ -49,7 +49,8 @@ std::vector<int> TableRow::Steps(int cell) const {
 }
 
 Table::Table(std::string resourcePath, int headerLines)
-    : path(std::move(resourcePath)), text(Resources::ReadText(path, kExtension)) {
+    : path(std::move(resourcePath)), file(Resources::FileOf(path, kExtension).string()),
+      text(Resources::ReadText(path, kExtension)) {
     if (!text && StrictContent::IsOn()) throw ContentError(File() + " is missing");
     if (!text) return;
     std::string_view rest = *text;

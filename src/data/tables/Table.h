@@ -118,12 +118,13 @@ private:
     static inline int faults = 0;
     static inline std::string firstFault;
 
-    std::string File() const { return Resources::FileOf(path, kExtension).string(); }
+    const std::string& File() const { return file; }
     std::string PlaceOf(const TableRow& row, int cell) const {
         return fmt::format("{}, line {}, cell {}", File(), row.Line(), cell);
     }
 
     std::string path;
+    std::string file; ///< Where it is, or would be, for messages.
     std::optional<std::string> text;
     std::vector<TableRow> rows;
     int endLine = 1;

@@ -87,10 +87,11 @@ public:
         Expander expander(document, {}, nesting);
         std::vector<Blueprint> roots;
         if (std::string_view(root.name()) == "template") {
+            const std::optional<std::string> origin = expander.PlaceOf(root);
             for (const pugi::xml_attribute parameter : root.attributes()) {
                 const auto given = arguments.extract(parameter.name());
                 expander.variables[parameter.name()] =
-                    given ? given.mapped() : expander.Substitute(root, parameter.name(), parameter.value());
+                    given ? given.mapped() : expander.Substitute(root, parameter.name(), parameter.value(), origin);
             }
             for (const pugi::xml_node child : root.children()) expander.Expand(child, roots);
         } else {
@@ -116,7 +117,7 @@ private:
 
     bool ConditionHolds(pugi::xml_node element) const {
         const auto isSet = [&](pugi::xml_attribute test) {
-            const std::string value = Substitute(element, test.name(), test.value()).text;
+            const std::string value = Substitute(element, test.name(), test.value(), std::nullopt).text;
             return !value.empty() && value != "false";
         };
         const pugi::xml_attribute condition = element.attribute("if");
@@ -125,7 +126,8 @@ private:
 
     Blueprint Plain(pugi::xml_node element) const {
         Blueprint blueprint{element.name(), std::make_shared<Attributes>(Origin(element)), {}};
-        for (auto& [name, value] : Values(element)) Set(*blueprint.attributes, name, value);
+        // A value written here is placed by the attributes' own origin, so most need no place of their own.
+        for (auto& [name, value] : Values(element, false)) Set(*blueprint.attributes, name, value);
         for (const pugi::xml_node child : element.children()) Expand(child, blueprint.children);
         return blueprint;
     }
@@ -184,10 +186,11 @@ private:
         for (const pugi::xml_node child : element.children()) Expand(child, target->children);
     }
 
-    Variables Values(pugi::xml_node element) const {
+    Variables Values(pugi::xml_node element, bool placeWritten = true) const {
         Variables values;
+        const std::optional<std::string> origin = placeWritten ? PlaceOf(element) : std::nullopt;
         for (const pugi::xml_attribute attribute : element.attributes())
-            values[attribute.name()] = Substitute(element, attribute.name(), attribute.value());
+            values[attribute.name()] = Substitute(element, attribute.name(), attribute.value(), origin);
         values.erase("if");
         values.erase("unless");
         return values;
@@ -197,9 +200,15 @@ private:
         attributes.Set({name, value.text, value.place, value.lacksParameter});
     }
 
+    /// Only the start-up's check of the content tells where values were written; play has no use for it.
+    std::optional<std::string> PlaceOf(pugi::xml_node element) const {
+        return StrictContent::IsOn() ? std::optional(Origin(element)) : std::nullopt;
+    }
+
     /// The value of the element's `attribute`, with its parameters filled in. One that is just a parameter is placed
-    /// where that was given; one that adds to them, here and there.
-    Value Substitute(pugi::xml_node element, std::string_view attribute, std::string text) const {
+    /// where that was given; one that adds to them, here and there; one written as it stands, at `origin` if given.
+    Value Substitute(pugi::xml_node element, std::string_view attribute, std::string text,
+                     const std::optional<std::string>& origin) const {
         Value made;
         std::string from;
         const bool isOneParameter = text.starts_with('{') && text.find('}') == text.size() - 1;
@@ -213,11 +222,12 @@ private:
             made.lacksParameter |= value.text.empty() || value.lacksParameter;
         }
         made.text = std::move(text);
-        // Only the start-up's check of the content tells places; play has no use for them.
         if (isOneParameter && !from.empty())
             made.place = std::move(from);
-        else if (StrictContent::IsOn())
-            made.place = Origin(element) + ", " + std::string(attribute) + (from.empty() ? "" : ", made with " + from);
+        else if (!from.empty())
+            made.place = fmt::format("{}, {}, made with {}", Origin(element), attribute, from);
+        else if (origin)
+            made.place = fmt::format("{}, {}", *origin, attribute);
         return made;
     }
 
