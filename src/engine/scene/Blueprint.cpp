@@ -14,8 +14,8 @@ constexpr int kMaxTemplateNesting = 32;
 /// Where a template that is named without a folder is looked for.
 constexpr std::string_view kTemplateFolders[] = {"Prefabs/Kit/", "Prefabs/"};
 
-/// A value of an attribute or a parameter, with the place where it was written: "file:line, attribute". A value made
-/// from parameters is placed where the first of them that was written was.
+/// A value of an attribute or a parameter, with the place where it was written, "file:line, attribute", for the
+/// start-up's check of the names that layouts use; see `Substitute`.
 struct Value {
     std::string text;
     std::string place;

@@ -5,7 +5,9 @@
 REGISTER_COMPONENT(DarkTwin);
 
 DarkTwin::DarkTwin() {
-    ContentNames::Picture(LightName() + suffix, SettingPlace("suffix"), sprite->Atlas());
+    // A sprite that the code names later has no twin to look up yet.
+    if (!sprite->SpriteName().empty())
+        ContentNames::Picture(LightName() + suffix, SettingPlace("suffix"), sprite->Atlas());
 }
 
 void DarkTwin::ShowMode(const Node& root, bool isDark) {
