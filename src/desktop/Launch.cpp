@@ -72,8 +72,9 @@ void CheckBake(const std::filesystem::path& bakedDir) {
 /// the log in the data folder.
 void CheckContent(const std::filesystem::path& dataDir, const std::filesystem::path& bakedDir) {
     try {
-        ContentCheck::Run();
+        // The content names pictures of the bake.
         CheckBake(bakedDir);
+        ContentCheck::Run();
     } catch (const ContentError& error) {
         Log::Error(error.what());
         if (!dataDir.empty()) Log::OpenFile(dataDir / "gorvenne.log");

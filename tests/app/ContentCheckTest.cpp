@@ -1,4 +1,5 @@
 #include "app/ContentCheck.h"
+#include "engine/render/Atlases.h"
 #include "engine/services/ContentError.h"
 #include "engine/services/Localization.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ContentCheck, ReadsEverythingThatShips) {
+    Atlases::Load(BakedDir());
     Resources::SetRoot(SourceDir() / "content");
     EXPECT_NO_THROW(ContentCheck::Run());
     EXPECT_THAT(LoggedLines(), Not(Contains(AnyOf(HasSubstr("skipped"), HasSubstr("NULL"), HasSubstr("missing")))));
@@ -38,6 +40,7 @@ protected:
             if (entry.path().filename() != "art")
                 fs::copy(entry.path(), folder.Path() / entry.path().filename(), fs::copy_options::recursive);
         Resources::SetRoot(folder.Path());
+        Atlases::Load(BakedDir());
     }
 
     void Apply(const Damage& damage) const {
@@ -151,6 +154,32 @@ const Damage kDamages[] = {
      "scenes/Lobby.xml:24: cannot read scale=\"two\""},
     {"ui/popups/ArenaPopup.xml", "from=\"0.5\" to=\"1\" seconds=\"0.5\"",
      "from=\"0.5\" to=\"1\" seconds=\"0.5\" bogus=\"1\"", "ui/popups/ArenaPopup.xml:43: unknown attribute \"bogus\""},
+    // Names of pictures and texts, made as play makes them, a template's parameters told where they were given.
+    {"data/HeroDB.csv", "Aldric,奥德里克,Warrior,", "Aldric,奥德里克,Nobody,",
+     "data/HeroDB.csv, line 3, cell 11: there is no picture \"token_Nobody\""},
+    {"data/EnemyDB.csv", "Blob,14,50,3,enemyBlob,", "Blob,14,50,3,Nobody,",
+     "data/EnemyDB.csv, line 3, cell 4: there is no picture \"Nobody_bubble\""},
+    {"data/StoreDB.csv", ",stall_name_blob,", ",stall_name_nobody,",
+     "data/StoreDB.csv, line 3, cell 5: there is no text \"stall_name_nobody\""},
+    {"data/StoreDB.csv", ",chapter_name_blob,", ",chapter_name_nobody,",
+     "data/StoreDB.csv, line 3, cell 6: there is no text \"chapter_name_nobody\""},
+    {"prefabs/lobby/ButtonBar.xml", "icon=\"icon_shop\" text=\"btn_shop\"", "icon=\"icon_nothing\" text=\"btn_shop\"",
+     "prefabs/lobby/ButtonBar.xml:6, icon: there is no picture \"icon_nothing\""},
+    {"prefabs/lobby/ButtonBar.xml", "icon=\"icon_shop\" text=\"btn_shop\"", "icon=\"icon_shop\" text=\"btn_shopp\"",
+     "prefabs/lobby/ButtonBar.xml:6, text: there is no text \"btn_shopp\""},
+    {"ui/popups/ArenaPopup.xml", "<label text=\"btn_shop\"", "<label text=\"btn_nothing\"",
+     "ui/popups/ArenaPopup.xml:73, text: there is no text \"btn_nothing\""},
+    {"data/StoreDB.csv", ",stall_name_blob,", ",,", "data/StoreDB.csv, line 3, cell 5: there is no text \"\""},
+    {"ui/popups/SettingsPopup.xml", "icon=\"icon_{picture}\"", "icon=\"icons_{picture}\"",
+     "ui/popups/SettingsPopup.xml:23, icon, made with ui/popups/SettingsPopup.xml:21, picture: there is no picture"},
+    {"ui/popups/ArenaResultsPopup.xml", "prefix=\"ground_fx_\"", "prefix=\"ground_fxx_\"",
+     "ui/popups/ArenaResultsPopup.xml:39, prefix: no picture's name begins \"ground_fxx_\""},
+    {"prefabs/kit/BackButton.xml", "icon=\"icon_back\"", "icon=\"icon_backk\"",
+     "prefabs/kit/BackButton.xml:2, icon: there is no picture \"icon_backk\""},
+    {"text/German.json", "  \"btn_shop\": \"Laden\",\n", "",
+     "text/German.json: there is no text \"btn_shop\", which English has"},
+    {"text/English.json", "  \"btn_shop\": \"Shop\",\n", "",
+     "text/English.json: there is no text \"btn_shop\", which Portuguese has"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, DamagedContent, ValuesIn(kDamages), [](const auto& info) {

@@ -30,15 +30,28 @@ EnemyData ParseEnemy(const TableRow& row) {
             .AttackPace = row.Int(kPace, 1, kMostPace)};
 }
 
+/// The pictures that play makes of the enemy's prefix, in the dark campaign's look as well where it has one.
+void NotePictures(const Table& table, const TableRow& row, const EnemyData& enemy) {
+    table.NotePicture(row, kPrefix, enemy.BubbleSprite());
+    for (const bool isDark : {false, true}) {
+        if (isDark && !enemy.HasDarkTwin()) continue;
+        table.NoteFrames(row, kPrefix, enemy.IdleFrames(isDark));
+        table.NotePicture(row, kPrefix, enemy.HitSprite(isDark));
+    }
+}
+
 } // namespace
 
 void EnemyDB::Init() {
     enemies.clear();
     const Table table("Data/EnemyDB", 2);
     if (table.IsMissing()) return Log::Error("ENEMYDB IS NULL!");
-    for (const TableRow& row : table.Rows())
-        if (auto enemy = table.Read(row, row.TextOrEmpty(kPrefix), kPrefix, ParseEnemy))
-            enemies.push_back(std::move(*enemy));
+    for (const TableRow& row : table.Rows()) {
+        auto enemy = table.Read(row, row.TextOrEmpty(kPrefix), kPrefix, ParseEnemy);
+        if (!enemy) continue;
+        NotePictures(table, row, *enemy);
+        enemies.push_back(std::move(*enemy));
+    }
     // The levels, the arena, the stalls and the bosses of each chapter name them all.
     for (int type = 0; type < ToInt(EnemyType::None); ++type)
         if (!GetEnemyData(EnemyType{type}))

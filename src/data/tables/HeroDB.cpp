@@ -103,6 +103,13 @@ std::pair<HeroPtr, Evolutions> ParseHero(const TableRow& row) {
     return {hero, ParseEvolutions(row)};
 }
 
+/// The pictures that play makes of the hero's prefix.
+void NotePictures(const Table& table, const TableRow& row, const HeroData& hero) {
+    for (std::string name : {hero.TokenSprite(), hero.FigurineSprite(), hero.PortraitSprite(), hero.StandingSprite()})
+        table.NotePicture(row, kPrefix, std::move(name));
+    table.NoteFrames(row, kPrefix, hero.IdleFrames());
+}
+
 template <class Test>
 HeroList HeroesOf(bool isDark, Test test) {
     HeroList found;
@@ -125,6 +132,7 @@ void HeroDB::Init() {
     for (const TableRow& row : table.Rows()) {
         auto parsed = table.Read(row, fmt::format("{}_DB", row.TextOrEmpty(kPrefix)), kPrefix, ParseHero);
         if (!parsed) continue;
+        NotePictures(table, row, *parsed->first);
         heroes.push_back(parsed->first);
         evolutions[parsed->first->Index] = std::move(parsed->second);
     }

@@ -113,6 +113,8 @@ void StoreDB::Init() {
                                  [index](const TableRow& cells) { return ParseStore(cells, index); });
         if (!parsed) continue;
         auto& [store, recipe] = *parsed;
+        table.NoteText(row, kName, store.NameKey);
+        table.NoteText(row, kChapter, store.ChapterKey);
         store.Index = index;
         store.UnlockAt = unlocks[store.Stage][index % kChapters];
         recipes[store.Type] = std::move(recipe);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/services/ContentError.h"
+#include "engine/services/ContentNames.h"
 
 #include <limits>
 #include <stdexcept>
@@ -100,6 +101,12 @@ public:
         return Read(row, parse);
     }
 
+    /// Under `StrictContent`, a picture, an animation's frames or a text that the game makes of a cell, for the
+    /// start-up to look up once it has read everything. Play's own functions make the names, so they cannot differ.
+    void NotePicture(const TableRow& row, int cell, std::string name) const;
+    void NoteFrames(const TableRow& row, int cell, std::string prefix) const;
+    void NoteText(const TableRow& row, int cell, std::string key) const;
+
     /// The faults logged so far, outside `StrictContent`, and the first of them, which the log names.
     static int Faults() { return faults; }
     static const std::string& FirstFault() { return firstFault; }
@@ -115,9 +122,13 @@ private:
     static inline int faults = 0;
     static inline std::string firstFault;
 
-    std::string File() const { return Resources::FileOf(path, kExtension).string(); }
+    const std::string& File() const { return file; }
+    std::string PlaceOf(const TableRow& row, int cell) const {
+        return fmt::format("{}, line {}, cell {}", File(), row.Line(), cell);
+    }
 
     std::string path;
+    std::string file; ///< Where it is, or would be, for messages.
     std::optional<std::string> text;
     std::vector<TableRow> rows;
     int endLine = 1;
