@@ -89,7 +89,7 @@ struct Store {
     PreferenceDatabase::Tables tables;
     bool lastCommitFailed = false;
     /// As much of the player's state as the last good copy held when the save was opened: the copy is replaced only by
-    /// as much. None when the read found damage, which is then kept in the copy until a save is read whole.
+    /// as much. None when the read found damage: the copy then stays as it is until a save is read whole.
     std::optional<Held> copyHeld;
 };
 
@@ -206,15 +206,15 @@ PreferenceDatabase::Tables ReadCopy(const fs::path& copy) {
     return PreferenceDatabase::Salvage(copy);
 }
 
-/// The preferences that a damaged file no longer gives, as the last good copy of it holds them, and the player's whole
-/// state from the copy when the file's own cannot be used, which is then kept under a key of its own. Side tables are
-/// left out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
 struct Taken {
     std::size_t entries = 0;
-    /// Of the player's state, for the log.
+    /// What became of the player's state, for the log.
     std::string note;
 };
 
+/// The preferences that a damaged file no longer gives, as the last good copy of it holds them, and the player's whole
+/// state from the copy when the file's own cannot be used, which is then kept under a key of its own. Side tables are
+/// left out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
 Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied) {
     const bool takesState = HeldIn(salvaged) == Held::Nothing && HeldIn(copied) != Held::Nothing;
     auto held = copied.find(kMainTable);
