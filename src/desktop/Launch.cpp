@@ -11,6 +11,7 @@
 #include "engine/services/Http.h"
 #include "engine/services/Native.h"
 #include "engine/services/Notifications.h"
+#include "profile/SaveLoadManager.h"
 
 #include <functional>
 
@@ -100,6 +101,7 @@ void Launch::Open(const LaunchOptions& options) {
     Resources::SetRoot(options.contentDir.empty() ? ShippedContentDir() : options.contentDir);
     const std::filesystem::path bakedDir = options.bakedDir.empty() ? BuiltBakeDir() : options.bakedDir;
     CheckContent(options.dataDir, bakedDir);
+    SaveLoadManager::KeepProfileWhole();
     options.dataDir.empty() ? Preferences::OpenInMemory() : OpenDataFolder(options.dataDir);
     Native::Attach(std::make_shared<NativeStandIn>(options.dataDir));
     Audio::Open(bakedDir, options.sound);
