@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,10 +42,14 @@ public:
     /// What can still be read out of a damaged file, every entry marked as changed; never throws, never writes.
     static Tables Salvage(const std::filesystem::path& file);
     void WriteChanges(const Tables& tables);
-    /// Writes a compact copy of the whole file to `copy`, which is replaced only once the copy is complete.
-    void CopyTo(const std::filesystem::path& copy);
+    /// Writes a compact copy of the whole file to `copy`, which is replaced only once the copy is complete, and only if
+    /// `accept` takes what the copy holds. False when it does not.
+    bool CopyTo(const std::filesystem::path& copy, const std::function<bool(const Tables&)>& accept);
     /// Folds the log into the file, so that the file alone holds everything and the log is left empty.
     void Checkpoint();
+    /// Closing will leave the log as it is, as it does until the file has been read, so that a file that is damaged
+    /// for want of what the game needs in it is left as it was found.
+    void KeepLogOnClose();
 
 private:
     struct Closer {
