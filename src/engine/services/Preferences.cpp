@@ -354,6 +354,11 @@ void TellOfNoCopy(const Store& store, bool damaged, Held inCopy) {
                            store.file.string(), key));
 }
 
+bool IsEmptyBesideItsLog(const fs::path& file) {
+    std::error_code error;
+    return fs::file_size(file, error) == 0 && !error && IsThere(file.string() + "-wal");
+}
+
 /// A damaged file is moved aside, and what can still be read out of it, with what it lost of the preferences taken
 /// from its last good copy, starts the new one. A file from which the player's state cannot be read, where the copy
 /// holds one, is damaged too, and a missing one is made again from the copy.
@@ -362,12 +367,19 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
     PreferenceDatabase::Tables copied = ReadCopy(copy);
     const Held inCopy = HeldIn(copied);
     std::string damage;
+    // SQLite throws away the log of an empty file as soon as it opens one, though that log is all that is left of the
+    // save's last writes: such a save is not opened at all, but moved aside whole.
+    const bool emptyBesideItsLog = existed && IsEmptyBesideItsLog(store.file);
     try {
-        ReadDatabase(store);
-        if (HeldIn(store.tables) == Held::Nothing && inCopy != Held::Nothing) {
-            damage = fmt::format("it holds no \"{}\" that can be used", TheState().key);
-            // What is moved aside, or left where it is when the start is refused, is the save as it was found.
-            store.database->KeepLogOnClose();
+        if (emptyBesideItsLog) {
+            damage = "it is empty, beside the log of its last writes";
+        } else {
+            ReadDatabase(store);
+            if (HeldIn(store.tables) == Held::Nothing && inCopy != Held::Nothing) {
+                damage = fmt::format("it holds no \"{}\" that can be used", TheState().key);
+                // What is moved aside, or left where it is when the start is refused, is the save as it was found.
+                store.database->KeepLogOnClose();
+            }
         }
     } catch (const PreferenceDatabase::Error& error) {
         if (!error.unreadable) throw;
@@ -383,7 +395,7 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
     }
     // Read where it lies: nothing is moved aside before the new save holds all that it gives.
     PreferenceDatabase::Tables salvaged =
-        existed ? PreferenceDatabase::Salvage(store.file) : PreferenceDatabase::Tables();
+        existed && !emptyBesideItsLog ? PreferenceDatabase::Salvage(store.file) : PreferenceDatabase::Tables();
     const std::size_t kept = EntriesIn(salvaged);
     const Taken taken = TakeLostPreferences(salvaged, std::move(copied));
     const std::string fromCopy =
