@@ -79,13 +79,15 @@ std::vector<UI_HUD_widget*> UI_HUD_widget::RefitRow() {
         room -= xGaps + w.Overhead();
         needed += row.back().longWidth;
     }
+    // The amount that its short form narrows most goes first, so that a long number gives way before a short one.
+    const auto saving = [](const Fit& fit) { return fit.longWidth - fit.shortWidth; };
     while (needed > room) {
-        Fit* widest = nullptr;
+        Fit* best = nullptr;
         for (Fit& fit : row)
-            if (!fit.widget->shortForm && (!widest || fit.longWidth > widest->longWidth)) widest = &fit;
-        if (!widest) break;
-        widest->widget->shortForm = true;
-        needed -= widest->longWidth - widest->shortWidth;
+            if (!fit.widget->shortForm && (!best || saving(fit) > saving(*best))) best = &fit;
+        if (!best || saving(*best) <= 0) break;
+        best->widget->shortForm = true;
+        needed -= saving(*best);
     }
     std::vector<UI_HUD_widget*> changed;
     for (const Fit& fit : row)

@@ -3,7 +3,7 @@
 #include "app/popups/PopupHelper.h"
 
 /// One amount of the top bar. It counts up to each new value, grows to fit it, and lines up with its neighbour. When
-/// the amounts of the row would not fit side by side, the widest shows short, and then the next widest.
+/// the amounts of the row would not fit side by side, the one that shortening narrows most shows short, then the next.
 class UI_HUD_widget : public PopupHelper {
 public:
     /// The kind of a widget. `Full`, `Energy` and `None` also say how much of the bar shows.
