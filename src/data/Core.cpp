@@ -47,6 +47,11 @@ std::string ShortAmount(int number) {
     return std::to_string(number);
 }
 
+void SetAmountText(Label& label, const std::string& full, const std::string& shortened) {
+    label.SetText(full);
+    if (label.Printed().fontSize < label.fontSize) label.SetText(shortened);
+}
+
 std::string TimerFromSeconds(int seconds) {
     constexpr int kHour = 3600, kDay = 24 * kHour;
     seconds = std::max(seconds, 0);
