@@ -36,6 +36,22 @@ std::string GroupThousands(int number) {
     return text;
 }
 
+std::string ShortAmount(int number) {
+    static constexpr std::pair<std::int64_t, char> kUnits[] = {{1'000'000'000, 'B'}, {kMillion, 'M'}, {kThousand, 'K'}};
+    const std::int64_t size = std::abs(std::int64_t{number});
+    for (const auto& [unit, suffix] : kUnits)
+        if (size >= unit) {
+            const std::int64_t tenths = size * 10 / unit;
+            return fmt::format("{}{}.{}{}", number < 0 ? "-" : "", tenths / 10, tenths % 10, suffix);
+        }
+    return std::to_string(number);
+}
+
+void SetAmountText(Label& label, const std::string& full, const std::string& shortened) {
+    label.SetText(full);
+    if (label.Printed().fontSize < label.fontSize) label.SetText(shortened);
+}
+
 std::string TimerFromSeconds(int seconds) {
     constexpr int kHour = 3600, kDay = 24 * kHour;
     seconds = std::max(seconds, 0);

@@ -20,6 +20,12 @@ std::string ConvertIntToAbbreviatedString(int number, bool showDecimal);
 std::string AbbreviateDamage(int number);
 /// An amount of currency: "12,500".
 std::string GroupThousands(int number);
+/// An amount for a counter that has no room for all its digits: "999", "12.5K", "2.1B". The tenths are cut, not
+/// rounded, so that a balance never reads more than is held.
+std::string ShortAmount(int number);
+/// Shows `full`, or `shortened` where the label would have to shrink to hold `full`, as a count of "2.1B/3" in place
+/// of "2147483647/3".
+void SetAmountText(Label& label, const std::string& full, const std::string& shortened);
 /// "00:59", "1:00:00", and beyond two days "2:05:03:07".
 std::string TimerFromSeconds(int seconds);
 /// "00:00:59", "25:01:01", "100:00:00": at least two digits each, the hours never turned into days, and never below 0.

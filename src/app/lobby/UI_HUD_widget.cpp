@@ -51,10 +51,48 @@ void UI_HUD_widget::Wake() {
 }
 
 void UI_HUD_widget::CountUp(int value, float seconds) {
-    const bool unchanged = value != 0 && value == shownValue && labels->Text() == Caption(value);
     currentValue = value;
+    for (UI_HUD_widget* changed : RefitRow()) changed->CountUp(changed->currentValue, 0.02f);
+    const bool unchanged = value != 0 && value == shownValue && labels->Text() == Caption(value);
     countUp.Stop();
     countUp = Run(ChangeValue(value, unchanged, seconds));
+}
+
+std::vector<UI_HUD_widget*> UI_HUD_widget::RefitRow() {
+    if (!neighbor) return {};
+    struct Fit {
+        UI_HUD_widget* widget;
+        bool wasShort;
+        int longWidth, shortWidth;
+    };
+    // The row is every widget that lines up with a neighbour, in the bar's order, which settles ties the same way
+    // whichever of them asks.
+    std::vector<Fit> row;
+    int room = Screen::Width() - xGaps;
+    int needed = 0;
+    for (const Ref<UI_HUD_widget>& widget : GetNode().Parent()->Parent()->GetAll<UI_HUD_widget>()) {
+        if (!widget->neighbor) continue;
+        UI_HUD_widget& w = *widget;
+        row.push_back({&w, w.shortForm, w.TextWidth(w.Caption(w.currentValue, false)),
+                       w.TextWidth(w.Caption(w.currentValue, true))});
+        w.shortForm = false;
+        room -= xGaps + w.Overhead();
+        needed += row.back().longWidth;
+    }
+    // The amount that its short form narrows most goes first, so that a long number gives way before a short one.
+    const auto saving = [](const Fit& fit) { return fit.longWidth - fit.shortWidth; };
+    while (needed > room) {
+        Fit* best = nullptr;
+        for (Fit& fit : row)
+            if (!fit.widget->shortForm && (!best || saving(fit) > saving(*best))) best = &fit;
+        if (!best || saving(*best) <= 0) break;
+        best->widget->shortForm = true;
+        needed -= saving(*best);
+    }
+    std::vector<UI_HUD_widget*> changed;
+    for (const Fit& fit : row)
+        if (fit.widget != this && fit.widget->shortForm != fit.wasShort) changed.push_back(fit.widget);
+    return changed;
 }
 
 Sequence UI_HUD_widget::ChangeValue(int value, bool unchanged, float seconds) {
@@ -80,17 +118,27 @@ Sequence UI_HUD_widget::ChangeValue(int value, bool unchanged, float seconds) {
     labels->SetText(Caption(value));
 }
 
-std::string UI_HUD_widget::Caption(int value) const {
-    if (type != HUDtypes::Energy && type != HUDtypes::XP) return Core::GroupThousands(value);
+std::string UI_HUD_widget::Caption(int value, bool isShort) const {
+    const auto amount = isShort ? Core::ShortAmount : Core::GroupThousands;
+    if (type != HUDtypes::Energy && type != HUDtypes::XP) return amount(value);
     const int most = type == HUDtypes::Energy ? UserProfile::EnergyMax() : UserProfile::XpRequired();
-    return fmt::format("{}{}/{}", Core::GroupThousands(value), secColor, Core::GroupThousands(most));
+    return fmt::format("{}{}/{}", amount(value), secColor, amount(most));
+}
+
+int UI_HUD_widget::TextWidth(const std::string& caption) const {
+    const std::string shown = labels->Text();
+    labels->SetText(caption);
+    const int width = WholeWidth(*labels);
+    labels->SetText(shown);
+    return width;
+}
+
+int UI_HUD_widget::Overhead() const {
+    return lefty ? TruncateToInt(labels->position.x) + bgExtra : textGap + iconGap + WholeWidth(*icon);
 }
 
 int UI_HUD_widget::MakeRoomFor(const std::string& caption, float seconds) {
-    const std::string shown = labels->Text();
-    labels->SetText(caption);
-    const int textWidth = WholeWidth(*labels);
-    labels->SetText(shown);
+    const int textWidth = TextWidth(caption);
 
     const int labelX = TruncateToInt(labels->position.x);
     const int bgX = TruncateToInt(bg->position.x);
@@ -102,6 +150,8 @@ int UI_HUD_widget::MakeRoomFor(const std::string& caption, float seconds) {
         if (_headPosSaved == 0) _headPosSaved = headPos;
     } else {
         headPos = labelX + x - textWidth - iconGap - WholeWidth(*icon) - xGaps;
+        // A move still running toward an earlier caption's place would win over this one.
+        Tweens::Complete(icon, Channel::Transform);
         MoveX(icon, static_cast<float>(sider * (textWidth + textGap + iconGap)), seconds).Ease(Ease::OutQuint);
         bgWidth = textWidth + bgExtra + textGap;
     }

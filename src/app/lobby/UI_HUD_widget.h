@@ -2,7 +2,8 @@
 
 #include "app/popups/PopupHelper.h"
 
-/// One amount of the top bar. It counts up to each new value, grows to fit it, and lines up with its neighbour.
+/// One amount of the top bar. It counts up to each new value, grows to fit it, and lines up with its neighbour. When
+/// the amounts of the row would not fit side by side, the one that shortening narrows most shows short, then the next.
 class UI_HUD_widget : public PopupHelper {
 public:
     /// The kind of a widget. `Full`, `Energy` and `None` also say how much of the bar shows.
@@ -33,7 +34,14 @@ private:
 
     void CountUp(int value, float seconds);
     Sequence ChangeValue(int value, bool unchanged, float seconds);
-    std::string Caption(int value) const;
+    std::string Caption(int value) const { return Caption(value, shortForm); }
+    std::string Caption(int value, bool isShort) const;
+    int TextWidth(const std::string& caption) const;
+    /// The widget's reach beyond its caption, from its place to the far end of the icon or the background.
+    int Overhead() const;
+    /// Chooses the long or the short form of each amount in the bar's row, so that all fit side by side across the
+    /// screen. Returns the others whose form changed.
+    std::vector<UI_HUD_widget*> RefitRow();
     /// Lays the widget out for a caption. Returns the width that the background needs.
     int MakeRoomFor(const std::string& caption, float seconds);
     void UpdateNeighbourhoodness(float seconds);
@@ -65,5 +73,7 @@ private:
     int currentValue = 0;
     int shownValue = 0;
     bool _active = true;
+    /// Shows "2.1B" rather than "2,147,483,647".
+    bool shortForm = false;
     SequenceHandle countUp;
 };

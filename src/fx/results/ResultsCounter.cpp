@@ -18,6 +18,11 @@ void ResultsCounter::OnEnable() {
     ChangeValue();
 }
 
+void ResultsCounter::ChangeValue() {
+    labels->SetText(Caption(false));
+    if (room > 0 && labels->Width() > static_cast<float>(room)) labels->SetText(Caption(true));
+}
+
 void ResultsCounter::UpdateBackground() {
     bg->SetSprite(StateManager::IsDarkBattle() ? "HeroBoxSquareDark" : "HeroBoxSquare");
 }

@@ -4,6 +4,6 @@
 
 /// The player's energy. A tap offers more.
 class UI_ResultsEnergy_Widget : public ResultsCounter {
-    std::string Caption() const override;
+    std::string Caption(bool isShort) const override;
     void OnClick() override;
 };

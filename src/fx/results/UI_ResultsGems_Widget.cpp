@@ -5,6 +5,6 @@
 
 REGISTER_COMPONENT(UI_ResultsGems_Widget);
 
-std::string UI_ResultsGems_Widget::Caption() const {
-    return Core::GroupThousands(UserProfile::Gems());
+std::string UI_ResultsGems_Widget::Caption(bool isShort) const {
+    return (isShort ? Core::ShortAmount : Core::GroupThousands)(UserProfile::Gems());
 }

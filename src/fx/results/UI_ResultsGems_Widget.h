@@ -4,5 +4,5 @@
 
 /// The player's gems.
 class UI_ResultsGems_Widget : public ResultsCounter {
-    std::string Caption() const override;
+    std::string Caption(bool isShort) const override;
 };

@@ -65,7 +65,8 @@ void ChestDisplay::UpdateKeys() {
     const ChestOffer offer = Offer();
     std::string_view markup = dark ? darkkeyColor : "";
     if (!offer.gemCost) markup = !offer.HasKeys() ? kShortColor : dark ? darkkeyColor : keyColor;
-    keyCount->SetText(fmt::format("{}{}/{}", markup, offer.Keys(), offer.keyCost));
+    Core::SetAmountText(*keyCount, fmt::format("{}{}/{}", markup, offer.Keys(), offer.keyCost),
+                        fmt::format("{}{}/{}", markup, Core::ShortAmount(offer.Keys()), offer.keyCost));
 
     const bool takesGems = offer.gemCost && !offer.HasKeys();
     keyNode->SetActive(!takesGems);

@@ -120,7 +120,8 @@ void UI_MarketItem::UpdatePriceColor() {
 }
 
 void UI_MarketItem::UpdateQuantity(bool animate) {
-    countLabel->SetText(fmt::format("{}/{}", count, countTotal));
+    Core::SetAmountText(*countLabel, fmt::format("{}/{}", count, countTotal),
+                        fmt::format("{}/{}", Core::ShortAmount(count), countTotal));
     upgradeArrow->SetActive(Data->Type == ItemType::Token && count > 0 && count >= countTotal);
     bar->SetActive(count > 0);
     const float width = count >= countTotal ? fullbar : fullbar * count / countTotal;
