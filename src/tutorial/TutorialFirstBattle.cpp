@@ -229,7 +229,12 @@ Sequence Tutorial::_Tut_09_HeroSkill() {
     const Ref<Hero> hero = *ready;
     GameManager::SetGameplayState(GameplayState::Tutorial);
     co_await Seconds(0.5f);
-    co_await OpenOverTheScreen(0.8f, 0.2f);
+    // As over any screen, but she sets off a frame after the shade.
+    FadeTo(fader, 1, 0.1f);
+    Shade(0.8f, 0.2f);
+    co_await NextFrame();
+    FlyIn(-100);
+    co_await Seconds(0.5f);
     co_await Say("tutorial_09_line1", 0.3f);
 
     const Vec2 portrait = hero->HeroBg->ToScreen().Apply(hero->HeroBg->Box().Centre());
