@@ -77,7 +77,7 @@ private:
     void SetupTutorialBoard();
     void FinishTutorial01();
     void RestoreFuse();
-    Sequence GuidedSwipe(int from, int to, Ref<Node> indicator, float reach, Vec2 handOffset);
+    Sequence GuidedSwipe(int from, int to, Ref<Node> indicator, float reach, Vec2 handOffset, float settle = 0);
     Sequence IndicateSwipe(Ref<Node> indicator, Vec2 at);
     Sequence CheckForPause();
     Sequence FollowTicker();

@@ -125,8 +125,7 @@ Sequence Tutorial::_Tut01() {
     Suggest(32, SelectionMoves::DownLeft);
     MoveTo(vignette, PlaceOfCell(32), 0.54f);
     Unspot(0.2f);
-    co_await Seconds(0.5f);
-    co_await GuidedSwipe(32, 24, Child("SwipeDownLeft"), 30, {40, 0});
+    co_await GuidedSwipe(32, 24, Child("SwipeDownLeft"), 30, {40, 0}, 0.5f);
     UseBeginnersFuse();
     SafeTimer = false;
     Swap(32, SelectionMoves::DownLeft);
@@ -173,11 +172,13 @@ void Tutorial::RestoreFuse() {
 }
 
 /// Waits for a drag of more than `reach` from either cell towards the other, along each axis on which they differ.
-/// The hand shows the way beside the first cell, at `handOffset` from it.
-Sequence Tutorial::GuidedSwipe(int from, int to, Ref<Node> indicator, float reach, Vec2 handOffset) {
+/// The hand shows the way beside the first cell, at `handOffset` from it. The cells take a finger at once, and the ring
+/// and the hand come `settle` seconds later.
+Sequence Tutorial::GuidedSwipe(int from, int to, Ref<Node> indicator, float reach, Vec2 handOffset, float settle) {
     tileCollider->position = PlaceOfCell(from);
     tileCollider2->position = PlaceOfCell(to);
     tileCollider->collider.enabled = tileCollider2->collider.enabled = true;
+    if (settle > 0) co_await Seconds(settle);
     Pulse(tileCollider->position, RingColor(), 1).Ease(Ease::OutQuad);
     ScaleTo(highlight, 0.2f, 1).Ease(Ease::InQuad);
     const SequenceHandle hint = Run(IndicateSwipe(indicator, tileCollider->position + handOffset));
@@ -228,7 +229,12 @@ Sequence Tutorial::_Tut_09_HeroSkill() {
     const Ref<Hero> hero = *ready;
     GameManager::SetGameplayState(GameplayState::Tutorial);
     co_await Seconds(0.5f);
-    co_await OpenOverTheScreen(0.8f, 0.2f);
+    // As over any screen, but she sets off a frame after the shade.
+    FadeTo(fader, 1, 0.1f);
+    Shade(0.8f, 0.2f);
+    co_await NextFrame();
+    FlyIn(-100);
+    co_await Seconds(0.5f);
     co_await Say("tutorial_09_line1", 0.3f);
 
     const Vec2 portrait = hero->HeroBg->ToScreen().Apply(hero->HeroBg->Box().Centre());

@@ -190,7 +190,6 @@ Sequence Tutorial::LootThirdLevel() {
     UI_ZonePopup& map = *UI_ZonePopup::Instance;
     TutorialPlaces::OpenForestLevel(2);
     FlyTo(205, 0.5f, Ease::InOutQuad);
-    FadeTo(bottomGradient, 0, 0.3f);
     co_await NextFrame();
     map.LevelInfo->ToggleFairy(false);
     co_await Seconds(0.5f);

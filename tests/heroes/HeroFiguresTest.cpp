@@ -247,9 +247,12 @@ TEST_F(HeroFigures, ADarkHerosDetailsStandInItsOwnBoxAndTheEvolveCaptionTurnsWit
     UserProfile::UpgradeHeroStars(kLockedDarkHero);
     ASSERT_TRUE(HeroDB::GetData(kLockedPurple)->IsLevelMaxed());
     ASSERT_FALSE(HeroDB::GetData(kLockedDarkHero)->IsLevelMaxed());
-    const Ref<Node> details = Layout::Instantiate("Prefabs/Details/HeroDetails", Scenes::Current());
+    // The box is tinted in this layout, so that a light hero's colour, which is the layout's, is told from white.
+    Layout::Define("TintedDetails", R"(<use template="Details/HeroDetails"><set node="BG" color="#7fa0c0"/></use>)");
+    const Ref<Node> details = Layout::Instantiate("TintedDetails", Scenes::Current());
     const Ref<Sprite> frame = details->Child<Sprite>("BG");
     const Color layoutFrame = frame->color;
+    ASSERT_NE(layoutFrame, Color::White);
     Application::Step();
     const Ref<Label> evolve = details->Child<Label>("EvolveButton/caption");
     const Ref<Label> levelUp = details->Child<Label>("LevelUpButton/caption");

@@ -82,7 +82,7 @@ TEST_F(ProfileRules, EachCampaignKeepsItsOwnBestStarsAndChapters) {
     EXPECT_EQ(Stored("chapterProgress_Dark"), "0,1,0,0,0,0");
 }
 
-TEST_F(ProfileRules, TheShareOfTheCampaignWonIsTakenOnceARunFromTheLightLevels) {
+TEST_F(ProfileRules, TheShareOfTheCampaignWonIsTakenOnceARunFromTheCampaignInPlay) {
     int levels = 0;
     for (int stage = 0; stage <= ToInt(StageType::Desert); ++stage)
         levels += static_cast<int>(LevelDB::GetStage(static_cast<StageType>(stage)).size());
@@ -99,6 +99,10 @@ TEST_F(ProfileRules, TheShareOfTheCampaignWonIsTakenOnceARunFromTheLightLevels) 
     EXPECT_FLOAT_EQ(UserProfile::OverallLevelProgress(), 3.0f / static_cast<float>(levels));
     Restart();
     EXPECT_FLOAT_EQ(UserProfile::OverallLevelProgress(), 4.0f / static_cast<float>(levels));
+    // A run that first asks in the dark campaign counts that campaign's wins.
+    Restart();
+    StateManager::DarkMode = true;
+    EXPECT_FLOAT_EQ(UserProfile::OverallLevelProgress(), 1.0f / static_cast<float>(levels));
 }
 
 TEST_F(ProfileRules, ANewLootPeriodRestoresDropsAndRollsTheMarket) {

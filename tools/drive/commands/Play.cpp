@@ -31,6 +31,11 @@ void Hold(const Arguments& a) {
     RunFrames(1);
 }
 
+void Move(const Arguments& a) {
+    Input::FeedMove(PointFrom(a, 0));
+    RunFrames(1);
+}
+
 void Lift(const Arguments& a) {
     Input::FeedMove(PointFrom(a, 0));
     Input::FeedRelease(PointFrom(a, 0));
@@ -71,6 +76,7 @@ const CommandSet commands{
     {"drag X1 Y1 X2 Y2", Runs::InGame, [](const Arguments& a) { Drag(PointFrom(a, 0), PointFrom(a, 2)); },
      "drag between two points"},
     {"hold X Y", Runs::InGame, Hold, "put the pointer down there, and keep it down"},
+    {"move X Y", Runs::InGame, Move, "move the pointer there, down or not"},
     {"lift X Y", Runs::InGame, Lift, "move the pointer there and lift it, within one frame"},
     {"wheel NODE NOTCHES", Runs::InGame, TurnWheel, "turn the mouse wheel over a node"},
     {"type TEXT", Runs::InGame, Type, "type into the field that was tapped"},
