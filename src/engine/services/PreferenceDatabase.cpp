@@ -98,6 +98,12 @@ constexpr const char* kOurTables =
     "AND EXISTS (SELECT 1 FROM pragma_table_info(t.name) WHERE name = 'key') "
     "AND EXISTS (SELECT 1 FROM pragma_table_info(t.name) WHERE name = 'value')";
 
+/// The name that a table is known by here. The database knows a table by its name in any capitals of ASCII, so one
+/// renamed to other capitals is still the game's own, and writing under the game's name reaches it.
+std::string TableKey(const std::string& name) {
+    return ToLower(name);
+}
+
 /// The first column of each row that a query reaches before it meets damage.
 template <class T>
 void ReadUntilDamage(sqlite3* connection, const std::string& sql, std::set<T>& found) {
@@ -147,7 +153,7 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
 PreferenceDatabase::Tables PreferenceDatabase::Read() {
     Tables tables;
     Statement names(connection.get(), kOurTables);
-    while (names.NextRow()) tables[names.Text(0)] = ReadTable(names.Text(0));
+    while (names.NextRow()) tables[TableKey(names.Text(0))] = ReadTable(names.Text(0));
     // Reading the rows passes over the indexes, and a damaged one would fail only the writes.
     Statement check(connection.get(), "PRAGMA quick_check(1)");
     if (check.NextRow() && check.Text(0) != "ok")
@@ -235,7 +241,8 @@ PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::pa
     ReadUntilDamage(opened, kOurTables, names);
     Tables tables;
     for (const std::string& name : names) {
-        if (Table table = SalvageTable(opened, Quoted(name)); !table.values.empty()) tables[name] = std::move(table);
+        if (Table table = SalvageTable(opened, Quoted(name)); !table.values.empty())
+            tables[TableKey(name)] = std::move(table);
     }
     return tables;
 }
