@@ -208,7 +208,7 @@ void PreferenceDatabase::WriteTable(const std::string& name, const Table& table)
     Statement count(connection.get(), "SELECT count(*) FROM " + Quoted(name));
     const std::int64_t held = count.NextRow() ? count.Column<std::int64_t>(0) : 0;
     if (held != static_cast<std::int64_t>(table.values.size()))
-        throw Error(fmt::format("it holds {} entries where the game stored {}", held, table.values.size()), false,
+        throw Error(fmt::format("it holds {} where the game stored {} entries", held, table.values.size()), false,
                     SQLITE_CONSTRAINT);
 } catch (const Error& error) {
     // A table of this name that keys and values do not fit, made by someone else, is as unusable as a damaged page:
