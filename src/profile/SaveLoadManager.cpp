@@ -32,6 +32,18 @@ Preferences::Held HowFarIn(std::string_view text) {
     return number("xplevel") <= 1 && number("xp") <= 0 ? Preferences::Held::NewPlayer : Preferences::Held::Progress;
 }
 
+/// The game stores every key of the profile each time, so one that lacks a key that another holds, and that this build
+/// stores, has lost it.
+bool LacksPart(std::string_view text, std::string_view whole) {
+    const auto profile = nlohmann::json::parse(text, nullptr, false);
+    const auto other = nlohmann::json::parse(whole, nullptr, false);
+    if (!profile.is_object() || !other.is_object()) return false;
+    for (const auto& [key, value] : other.items()) {
+        if (UserProfile::IsStoredKey(key) && !profile.contains(key)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void SaveLoadManager::Save(std::string_view key, std::string value) {
@@ -46,7 +58,7 @@ std::string SaveLoadManager::Load(std::string_view key) {
 }
 
 void SaveLoadManager::KeepProfileWhole() {
-    Preferences::KeepStateUnder(std::string(UserProfile::UserKey), HowFarIn);
+    Preferences::KeepStateUnder(std::string(UserProfile::UserKey), HowFarIn, LacksPart);
 }
 
 bool SaveLoadManager::IsNewBuild() {

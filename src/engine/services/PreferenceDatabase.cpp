@@ -124,6 +124,12 @@ constexpr const char* kOurTables =
     "AND EXISTS (SELECT 1 FROM pragma_table_info(t.name) WHERE name = 'key') "
     "AND EXISTS (SELECT 1 FROM pragma_table_info(t.name) WHERE name = 'value')";
 
+/// The name that a table is known by here. The database knows a table by its name in any capitals of ASCII, so one
+/// renamed to other capitals is still the game's own, and writing under the game's name reaches it.
+std::string TableKey(const std::string& name) {
+    return ToLower(name);
+}
+
 /// The first column of each row that a query reaches before it meets damage.
 template <class T>
 void ReadUntilDamage(sqlite3* connection, const std::string& sql, std::set<T>& found) {
@@ -173,7 +179,7 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
 PreferenceDatabase::Tables PreferenceDatabase::Read() {
     Tables tables;
     Statement names(connection.get(), kOurTables);
-    while (names.NextRow()) tables[names.Text(0)] = ReadTable(names.Text(0));
+    while (names.NextRow()) tables[TableKey(names.Text(0))] = ReadTable(names.Text(0));
     // Reading the rows passes over the indexes, and a damaged one would fail only the writes.
     Statement check(connection.get(), "PRAGMA quick_check(1)");
     if (check.NextRow() && check.Text(0) != "ok")
@@ -206,23 +212,30 @@ void PreferenceDatabase::WriteTable(const std::string& name, const Table& table)
     Execute(fmt::format("CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY, value)", Quoted(name)));
     Statement set(connection.get(), fmt::format("INSERT OR REPLACE INTO {} (key, value) VALUES (?, ?)", Quoted(name)));
     Statement remove(connection.get(), fmt::format("DELETE FROM {} WHERE key = ?", Quoted(name)));
-    // A trigger or a view of someone else's can take an entry and store nothing, or something else, or keep one that
-    // was deleted; so each is read back.
+    for (const std::string& key : table.changed) {
+        if (auto entry = table.values.find(key); entry != table.values.end())
+            std::visit([&](const auto& value) { set.Run(key, value); }, entry->second);
+        else
+            remove.Run(key);
+    }
+    // A trigger or a view of someone else's can take an entry and store nothing, or something else, keep one that was
+    // deleted, or take other entries than the one written, even one written before; so once every entry is written,
+    // each is read back and the table must hold as many as the game does.
     Statement stored(connection.get(), fmt::format("SELECT value IS ?2 FROM {} WHERE key = ?1", Quoted(name)));
     for (const std::string& key : table.changed) {
         if (auto entry = table.values.find(key); entry != table.values.end()) {
-            const bool kept = std::visit(
-                [&](const auto& value) {
-                    set.Run(key, value);
-                    return stored.Ask(key, value) == true;
-                },
-                entry->second);
+            const bool kept =
+                std::visit([&](const auto& value) { return stored.Ask(key, value) == true; }, entry->second);
             if (!kept) throw Error("an entry was not stored", false, SQLITE_CONSTRAINT);
-        } else {
-            remove.Run(key);
-            if (stored.Ask(key, 0)) throw Error("a deleted entry stayed", false, SQLITE_CONSTRAINT);
+        } else if (stored.Ask(key, 0)) {
+            throw Error("a deleted entry stayed", false, SQLITE_CONSTRAINT);
         }
     }
+    Statement count(connection.get(), "SELECT count(*) FROM " + Quoted(name));
+    const std::int64_t held = count.NextRow() ? count.Column<std::int64_t>(0) : 0;
+    if (held != static_cast<std::int64_t>(table.values.size()))
+        throw Error(fmt::format("it holds {} where the game stored {} entries", held, table.values.size()), false,
+                    SQLITE_CONSTRAINT);
 } catch (const Error& error) {
     // A table of this name that keys and values do not fit, made by someone else, is as unusable as a damaged page:
     // every later commit would fail on it.
@@ -274,7 +287,8 @@ PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::pa
     ReadUntilDamage(opened, kOurTables, names);
     Tables tables;
     for (const std::string& name : names) {
-        if (Table table = SalvageTable(opened, Quoted(name)); !table.values.empty()) tables[name] = std::move(table);
+        if (Table table = SalvageTable(opened, Quoted(name)); !table.values.empty())
+            tables[TableKey(name)] = std::move(table);
     }
     return tables;
 }

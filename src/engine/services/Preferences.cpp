@@ -151,6 +151,7 @@ struct Store {
 struct PlayerState {
     std::string key;
     std::function<Held(std::string_view)> judge;
+    std::function<bool(std::string_view, std::string_view)> lacks;
 };
 
 PlayerState& TheState() {
@@ -210,15 +211,30 @@ std::string DamagedKeyFor(const PreferenceDatabase::Table& table, std::string_vi
     }
 }
 
+/// The text of the player's state among a file's preferences, if there is one.
+const std::string* StateText(const PreferenceDatabase::Tables& tables) {
+    const auto table = tables.find(kMainTable);
+    if (table == tables.end()) return nullptr;
+    const auto entry = table->second.values.find(TheState().key);
+    return entry != table->second.values.end() ? std::get_if<std::string>(&entry->second) : nullptr;
+}
+
 /// How much of the player's state a file's preferences hold; all of it while the game has not said where it lies.
 Held HeldIn(const PreferenceDatabase::Tables& tables) {
     const PlayerState& state = TheState();
     if (!state.judge) return Held::Progress;
-    const auto table = tables.find(kMainTable);
-    if (table == tables.end()) return Held::Nothing;
-    const auto entry = table->second.values.find(state.key);
-    const std::string* text = entry != table->second.values.end() ? std::get_if<std::string>(&entry->second) : nullptr;
+    const std::string* text = StateText(tables);
     return text ? state.judge(*text) : Held::Nothing;
+}
+
+/// A state of progress that lacks a part of the copy's, as an edit of the file can leave it, is no state to play on,
+/// nor to replace the copy with.
+bool LacksPartOfCopy(const PreferenceDatabase::Tables& tables, const PreferenceDatabase::Tables& copied) {
+    const PlayerState& state = TheState();
+    if (!state.lacks || HeldIn(tables) != Held::Progress) return false;
+    const std::string* text = StateText(tables);
+    const std::string* whole = StateText(copied);
+    return text && whole && state.lacks(*text, *whole);
 }
 
 void ReadDatabase(Store& store) {
@@ -318,7 +334,8 @@ struct Taken {
 /// state from the copy when the file's own cannot be used, which is then kept under a key of its own. Side tables are
 /// left out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
 Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied) {
-    const bool takesState = HeldIn(salvaged) == Held::Nothing && HeldIn(copied) != Held::Nothing;
+    const bool takesState =
+        (HeldIn(salvaged) == Held::Nothing && HeldIn(copied) != Held::Nothing) || LacksPartOfCopy(salvaged, copied);
     auto held = copied.find(kMainTable);
     if (held == copied.end()) return {};
     PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
@@ -375,11 +392,12 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
             damage = "it is empty, beside the log of its last writes";
         } else {
             ReadDatabase(store);
-            if (HeldIn(store.tables) == Held::Nothing && inCopy != Held::Nothing) {
+            if (HeldIn(store.tables) == Held::Nothing && inCopy != Held::Nothing)
                 damage = fmt::format("it holds no \"{}\" that can be used", TheState().key);
-                // What is moved aside, or left where it is when the start is refused, is the save as it was found.
-                store.database->KeepLogOnClose();
-            }
+            else if (LacksPartOfCopy(store.tables, copied))
+                damage = fmt::format("its \"{}\" lacks parts that {} holds", TheState().key, copy.filename().string());
+            // What is moved aside, or left where it is when the start is refused, is the save as it was found.
+            if (!damage.empty()) store.database->KeepLogOnClose();
         }
     } catch (const PreferenceDatabase::Error& error) {
         if (!error.unreadable) throw;
@@ -499,8 +517,9 @@ void Preferences::Open(const fs::path& dataDir) {
     CurrentStore() = std::move(store);
 }
 
-void Preferences::KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge) {
-    TheState() = {std::move(key), std::move(judge)};
+void Preferences::KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge,
+                                 std::function<bool(std::string_view text, std::string_view whole)> lacks) {
+    TheState() = {std::move(key), std::move(judge), std::move(lacks)};
 }
 
 void Preferences::OpenInMemory() {

@@ -36,10 +36,11 @@ public:
     /// How much of the player's state a stored text holds.
     enum class Held { Nothing, NewPlayer, Progress };
     /// The player's state is the text under `key`, and `judge` tells how much of it a text holds. A save from which
-    /// no state can be read, where the last good copy holds one, is damaged, and the state comes from the copy. The
-    /// copy is replaced only from a save that was read whole and holds as much as the copy does. Until this is
-    /// called, any save that reads counts as whole.
-    static void KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge);
+    /// no state can be read, where the last good copy holds one, is damaged, and the state comes from the copy; so is
+    /// one whose state of progress `lacks` a part of the copy's. The copy is replaced only from a save that was read
+    /// whole and holds as much as the copy does. Until this is called, any save that reads counts as whole.
+    static void KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge,
+                               std::function<bool(std::string_view text, std::string_view whole)> lacks = nullptr);
 
     /// Creates the folder if need be and holds it and the save until `Close`. An unreadable database is moved aside
     /// once a new one holds what can still be read out of it, and what it has lost of the preferences is taken from
