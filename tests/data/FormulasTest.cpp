@@ -145,6 +145,9 @@ TEST_F(Formulas, PricesAndPrizes) {
     EXPECT_EQ(Tuning::GetHeroUnlockFigurineRequirement(1, 65), 5);
     EXPECT_EQ(Tuning::GetRewardDistributionMax(ItemType::Material, 20), 4);
     EXPECT_EQ(Tuning::GetFXParticleAmount(ItemType::Gold, 70000), 24);
+    EXPECT_EQ(std::pair(Tuning::GetFXParticleAmount(ItemType::Figurine, 3),
+                        Tuning::GetFXParticleAmount(ItemType::Figurine, 1980)),
+              std::pair(3, 24));
     ArenaDB::CurrentFloorData = ArenaDB::GetCurrentArena().back();
     EXPECT_EQ(std::pair(Tuning::GetArenaGoldReward(false), Tuning::GetArenaGoldReward(true)), std::pair(1000, 100));
 }

@@ -3,9 +3,11 @@
 #include "Command.h"
 #include "Driver.h"
 #include "Options.h"
+#include "data/Tuning.h"
 #include "engine/Engine.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 namespace drive {
@@ -22,6 +24,21 @@ fs::path Replaced(const std::string& name) {
     return file;
 }
 
+/// Every remote balance value at `factor` times the table's, whether its row allows that or not.
+std::string ScaledRemoteSettings(double factor) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    const auto scale = [&]<class Value>(const char* key, Value table) {
+        if constexpr (std::is_integral_v<Value>)
+            values[key] = static_cast<std::int64_t>(factor * table);
+        else if constexpr (std::is_floating_point_v<Value>)
+            values[key] = factor * table;
+    };
+#define FIXED(...)
+#define REMOTE_AS(key, type, name, ...) scale(key, type(__VA_ARGS__));
+#include "data/TuningValues.inc"
+    return values.dump();
+}
+
 const CommandSet commands{
     {"data write FILE TEXT", Runs::InDriver,
      [](const Arguments& a) { std::ofstream(Replaced(a[0]), std::ios::binary) << a[1]; },
@@ -33,6 +50,11 @@ const CommandSet commands{
      "between launches: put a named pipe, which nothing writes to, in place of a file of the data folder"},
     {"data link FILE TARGET", Runs::InDriver, [](const Arguments& a) { fs::create_symlink(a[1], Replaced(a[0])); },
      "between launches: put a link in place of a file of the data folder: data link gorvenne.log /dev/zero"},
+    {"data remote scaled FACTOR", Runs::InDriver,
+     [](const Arguments& a) {
+         std::ofstream(Replaced("remote-settings.json"), std::ios::binary) << ScaledRemoteSettings(ToNumber(a[0]));
+     },
+     "between launches: write remote-settings.json with every remote balance value at FACTOR times the table's"},
 };
 
 } // namespace
