@@ -9,6 +9,7 @@
 #include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
 #include "data/tables/Table.h"
+#include "engine/services/Localization.h"
 #include "events/Gorvenne_PayConfig.h"
 #include "events/Purchaser.h"
 #include "events/firstpay/Gorvenne_FirstPayDB.h"
@@ -18,6 +19,7 @@
 #include "events/packs/Gorvenne_OnLineCalu.h"
 #include "events/pass/Gorvenne_PassPayDB.h"
 #include "events/totalpay/Gorvenne_TotalPayDB.h"
+#include "map/settings/UI_SettingsPopup.h"
 #include "profile/UserProfile.h"
 #include "sdk/core/OsvarinSDKManager.h"
 #include "sdk/services/AnalyticsManager.h"
@@ -25,6 +27,23 @@
 
 REGISTER_COMPONENT(GeneralManager);
 REGISTER_COMPONENT(DoNotDestroyMe);
+
+namespace {
+
+/// The balance values and the tables have read the remote settings by now. What they left is a text, read when it
+/// shows, or a name that the game does not know.
+void CheckRemoteSettings() {
+    for (const std::string& key : RemoteSettings::Keys()) {
+        const bool text = Localization::Has(key) || key == UI_SettingsPopup::SocialPageKey;
+        if (text && !RemoteSettings::GetText(key))
+            RemoteSettings::Refuse(
+                key, fmt::format("{} is not a text, and the game's own is kept", RemoteSettings::Written(key)));
+        if (!text && !RemoteSettings::WasAsked(key))
+            RemoteSettings::Refuse(key, "the game has no value, row or text of that name");
+    }
+}
+
+} // namespace
 
 void GeneralManager::Wake() {
     if (Instance) return Destroy();
@@ -66,6 +85,7 @@ void GeneralManager::LoadTablesAndProfile() {
     Gorvenne_OnLineDB::Init();
     Gorvenne_DailyTimePayDB::Init();
     AmuletDB::Init();
+    CheckRemoteSettings();
 }
 
 void GeneralManager::PlayAd() {

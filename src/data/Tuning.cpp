@@ -29,13 +29,22 @@ namespace {
 /// such values would leave the range that the game counts in.
 constexpr double kRemoteHeadroom = 100;
 
+/// The value stays as it was.
+void Refuse(std::string_view key, std::string_view why, const auto& kept) {
+    RemoteSettings::Refuse(key, fmt::format("{}, and {} is kept", why, kept));
+}
+
 /// A remote number outside what its row allows would leave the game dividing by zero, waiting for nothing, naming
-/// what is not there or counting past its range: it is logged, and the value kept as it was.
+/// what is not there or counting past its range; a value of another kind has no number to take.
 template <class Number>
 void Refresh(std::string_view key, Number& value, Number table, double lowest = 0,
              double highest = std::numeric_limits<double>::max()) {
     const std::optional<double> number = RemoteSettings::GetNumber(key);
-    if (!number) return;
+    if (!number) {
+        if (RemoteSettings::HasKey(key))
+            Refuse(key, fmt::format("{} is not a number", RemoteSettings::Written(key)), value);
+        return;
+    }
     highest = std::min(highest, kRemoteHeadroom * std::max(1.0, std::abs(static_cast<double>(table))));
     const bool fits = std::abs(*number) <= std::numeric_limits<Number>::max();
     // As the game would see it, so that a fraction taken for a whole number is judged as what it becomes.
@@ -44,12 +53,14 @@ void Refresh(std::string_view key, Number& value, Number table, double lowest = 
         value = static_cast<Number>(*number);
         return;
     }
-    Log::Warning(
-        fmt::format("The remote setting {} is refused: {} is out of its range, and {} is kept", key, *number, value));
+    Refuse(key, fmt::format("{} is out of its range", *number), value);
 }
 
 void Refresh(std::string_view key, std::string& value, const std::string&) {
-    value = RemoteSettings::GetString(key, value);
+    if (const std::optional<std::string> text = RemoteSettings::GetText(key))
+        value = *text;
+    else if (RemoteSettings::HasKey(key))
+        Refuse(key, fmt::format("{} is not a text", RemoteSettings::Written(key)), fmt::format("\"{}\"", value));
 }
 
 } // namespace

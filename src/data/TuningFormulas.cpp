@@ -135,9 +135,11 @@ int Tuning::GetRewardDistributionMax(ItemType type, int total) {
 }
 
 int Tuning::GetFXParticleAmount(ItemType type, int amount) {
-    if (type == ItemType::Figurine) return amount;
+    constexpr int kMostParticles = 24;
+    // A figurine flies for each that was won, up to a swarm as large as that of any other reward.
+    if (type == ItemType::Figurine) return std::min(amount, kMostParticles);
     const float eased = EaseMath::Easing::EaseOut(amount / AmountForMostParticles(type), EaseMath::EasingType::Quintic);
-    return TruncateToInt(Lerp(6.0f, 24.0f, eased));
+    return TruncateToInt(Lerp(6.0f, static_cast<float>(kMostParticles), eased));
 }
 
 float Tuning::GetGiftEnergyChance() {

@@ -145,6 +145,9 @@ TEST_F(Formulas, PricesAndPrizes) {
     EXPECT_EQ(Tuning::GetHeroUnlockFigurineRequirement(1, 65), 5);
     EXPECT_EQ(Tuning::GetRewardDistributionMax(ItemType::Material, 20), 4);
     EXPECT_EQ(Tuning::GetFXParticleAmount(ItemType::Gold, 70000), 24);
+    EXPECT_EQ(std::pair(Tuning::GetFXParticleAmount(ItemType::Figurine, 3),
+                        Tuning::GetFXParticleAmount(ItemType::Figurine, 1980)),
+              std::pair(3, 24));
     ArenaDB::CurrentFloorData = ArenaDB::GetCurrentArena().back();
     EXPECT_EQ(std::pair(Tuning::GetArenaGoldReward(false), Tuning::GetArenaGoldReward(true)), std::pair(1000, 100));
 }
@@ -159,6 +162,23 @@ TEST_F(Formulas, RemoteSettingsReachOnlyTheValuesWithAKey) {
     EXPECT_EQ(Tuning::BundleCycleInSecs, 4 * 86400);
     EXPECT_THAT(Tuning::DarkFigBundlePackages(),
                 ElementsAre(_, _, ElementsAre(150, 1200, 5000), ElementsAre(7, 2500, 9000)));
+}
+
+TEST_F(Formulas, ARemoteValueOfAnotherKindIsRefusedAsOneOutOfRangeIs) {
+    const std::pair<const char*, const char*> odd[] = {{R"("60")", "60"}, {"[1]", "[1]"}, {"true", "true"},
+                                                       {"null", "null"},  {"{}", "{}"},   {"-5", "-5"}};
+    for (const auto& [number, text] : odd) {
+        RemoteSettings::LoadFromText(fmt::format(R"({{"EnergyFillerSecs": {}, "EndOfSale2": {}}})", number, text));
+        EXPECT_EQ(std::pair(Tuning::EnergyFillerSecs, Tuning::EndOfSale2), std::pair(420, std::string("nope")))
+            << number;
+    }
+    for (const char* line : {R"(EnergyFillerSecs is refused: "60" is not a number, and 420 is kept)",
+                             "EnergyFillerSecs is refused: [1] is not a number, and 420 is kept",
+                             "EnergyFillerSecs is refused: {} is not a number, and 420 is kept",
+                             "EnergyFillerSecs is refused: -5 is out of its range, and 420 is kept",
+                             R"(EndOfSale2 is refused: true is not a text, and "nope" is kept)",
+                             R"(EndOfSale2 is refused: -5 is not a text, and "nope" is kept)"})
+        EXPECT_THAT(LoggedLines(), Contains(std::string("The remote setting ") + line));
 }
 
 TEST_F(Formulas, GradesShareTheTraitsOfTheirSpecies) {

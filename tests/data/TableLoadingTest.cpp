@@ -48,15 +48,30 @@ TEST_F(TableLoading, ReadsEveryLineEndAndSkipsABadRowByName) {
     EXPECT_THAT(LoggedLines(), Contains(StartsWith("Data/EnemyDB, line 4, cell 1: 'x'")));
 }
 
-TEST_F(TableLoading, TakesOnlyASoundRemoteRowOfTheSameShape) {
+TEST_F(TableLoading, TakesOnlyASoundRemoteRowOfTheSameShapeAndTellsWhyOneIsLeftOut) {
     Provide("EnemyDB", "\n\nBlob,7,8,2,slime,Green\n");
-    const std::pair<const char*, int> cases[] = {{"Blob,9,8,2,slime,Green", 9}, {"Blob,9,8,2,slime,Green,", 7},
-                                                 {"Blob,9,8,2,Slime,Green", 7}, {"Blob,9,?,2,slime,Green", 7},
-                                                 {"Blob,9,8,0,slime,Green", 7}, {"", 7}};
-    for (const auto& [remote, damage] : cases) {
-        SetRemote("slime", remote);
+    const struct {
+        const char* remote;
+        int damage;
+        const char* why;
+    } cases[] = {
+        {R"("Blob,9,8,2,slime,Green")", 9, nullptr},
+        {R"("Blob,9,8,2,slime,Green,")", 7, "the row has 7 cells where the file's has 6"},
+        {R"("Blob,9,8,2,Slime,Green")", 7, "cell 4 is 'Slime' where the file's is 'slime'"},
+        {R"("Blob,9,?,2,slime,Green")", 7, "cell 2: '?' is not an integer"},
+        {R"("Blob,9,8,0,slime,Green")", 7, "cell 3: 0 is less than 1"},
+        {R"("")", 7, "the row is empty"},
+        {"5", 7, "5 is not a row"},
+        {R"(["Blob,9,8,2,slime,Green"])", 7, R"(["Blob,9,8,2,slime,Green"] is not a row)"},
+    };
+    for (const auto& [remote, damage, why] : cases) {
+        RemoteSettings::LoadFromText(fmt::format(R"({{"slime": {}}})", remote));
         EnemyDB::Init();
         EXPECT_EQ(EnemyDB::GetAllEnemies().at(0).Damage, damage) << remote;
+        if (why)
+            EXPECT_THAT(LoggedLines(),
+                        Contains(fmt::format(
+                            "The remote setting slime is refused: {}, and line 3 of Data/EnemyDB is kept", why)));
     }
 }
 

@@ -95,6 +95,29 @@ TEST(RemoteSettings, OnlyAValueOfTheRightKindReplacesTheFallback) {
     EXPECT_THAT(LoggedLines(), Contains(HasSubstr("is ignored")).Times(2));
 }
 
+TEST(RemoteSettings, TellsWhatItHoldsAndWhatWasAskedForAndRefusesOnce) {
+    const std::string longText(100, 'e');
+    RemoteSettings::LoadFromText(R"({"b": [1, "x"], "a": {"deep": [1]}, "c": ")" + longText + R"(", "d": null})");
+    EXPECT_THAT(RemoteSettings::Keys(), ElementsAre("a", "b", "c", "d"));
+    EXPECT_EQ(RemoteSettings::Written("b"), R"([1,"x"])");
+    EXPECT_EQ(RemoteSettings::Written("a"), "{…}");
+    EXPECT_EQ(RemoteSettings::Written("c"), "\"" + std::string(59, 'e') + "…");
+    EXPECT_EQ(RemoteSettings::Written("d"), "null");
+    EXPECT_EQ(RemoteSettings::Written("none"), "");
+
+    EXPECT_EQ(RemoteSettings::GetText("c"), longText);
+    EXPECT_EQ(RemoteSettings::GetText("b"), std::nullopt);
+    EXPECT_TRUE(RemoteSettings::HasKey("d"));
+    EXPECT_FALSE(RemoteSettings::WasAsked("a"));
+    EXPECT_TRUE(RemoteSettings::WasAsked("b") && RemoteSettings::WasAsked("c") && RemoteSettings::WasAsked("d"));
+
+    for (int time = 0; time < 2; ++time) RemoteSettings::Refuse("b", "no");
+    RemoteSettings::LoadFromText(R"({"b": 1})");
+    EXPECT_FALSE(RemoteSettings::WasAsked("b"));
+    RemoteSettings::Refuse("b", "no");
+    EXPECT_THAT(LoggedLines(), Contains("The remote setting b is refused: no").Times(2));
+}
+
 /// Answers every call with a message, and with its first argument.
 struct Echo : NativeService {
     NativeValue Call(std::string_view, std::string_view method, const std::vector<NativeValue>& arguments) override {

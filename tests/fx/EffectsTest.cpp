@@ -188,8 +188,9 @@ TEST_F(Effects, RewardsFlyAsASwarmAndFigurinesAreCounted) {
 
     FXManager::FigData = std::make_shared<HeroData>();
     FXManager::FigData->Prefix = "Warrior";
+    // Seventy fly as a swarm of two dozen, as the most of any other reward does.
     effects.ShowFlyingItemFX({}, {0, 1}, 70, ItemType::Figurine);
-    EXPECT_EQ(FXManager::FlyingFigCounter, 70);
+    EXPECT_EQ(FXManager::FlyingFigCounter, 24);
     EXPECT_TRUE(Shown<Label>().empty());
     Play(1.8f);
     EXPECT_EQ(FXManager::FlyingFigCounter, 0);

@@ -82,3 +82,33 @@ void Table::NoteText(const TableRow& row, int cell, std::string key) const {
 void Table::NoteFault(const std::string& fault) {
     if (faults++ == 0) firstFault = fault;
 }
+
+std::optional<std::string> Table::RemoteText(const TableRow& row, std::string_view key, int keyCell) const {
+    if (!remoteRows || !RemoteSettings::HasKey(key)) return std::nullopt;
+    std::optional<std::string> text = RemoteSettings::GetText(key);
+    if (!text) {
+        LeaveOutRemoteRow(row, key, fmt::format("{} is not a row", RemoteSettings::Written(key)));
+        return std::nullopt;
+    }
+    if (text->empty()) {
+        LeaveOutRemoteRow(row, key, "the row is empty");
+        return std::nullopt;
+    }
+    const TableRow remote(*text, row.Line());
+    if (remote.CellCount() != row.CellCount()) {
+        LeaveOutRemoteRow(
+            row, key, fmt::format("the row has {} cells where the file's has {}", remote.CellCount(), row.CellCount()));
+        return std::nullopt;
+    }
+    if (remote.TextOrEmpty(keyCell) != row.TextOrEmpty(keyCell)) {
+        LeaveOutRemoteRow(row, key,
+                          fmt::format("cell {} is '{}' where the file's is '{}'", keyCell, remote.TextOrEmpty(keyCell),
+                                      row.TextOrEmpty(keyCell)));
+        return std::nullopt;
+    }
+    return text;
+}
+
+void Table::LeaveOutRemoteRow(const TableRow& row, std::string_view key, std::string_view why) const {
+    RemoteSettings::Refuse(key, fmt::format("{}, and line {} of {} is kept", why, row.Line(), path));
+}

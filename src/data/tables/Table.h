@@ -85,17 +85,15 @@ public:
         }
     }
 
-    /// The same, but a sound remote row under `key` goes first if it has as many cells and the same `keyCell`.
+    /// The same, but a sound remote row under `key` goes first if it has as many cells and the same `keyCell`. A
+    /// remote row that is left out is logged with why.
     template <class Parse>
     auto Read(const TableRow& row, std::string_view key, int keyCell, Parse parse) const {
-        const std::string remoteText = remoteRows ? RemoteSettings::GetString(key) : std::string();
-        const TableRow remote(remoteText, row.Line());
-        if (!remoteText.empty() && remote.CellCount() == row.CellCount() &&
-            remote.TextOrEmpty(keyCell) == row.TextOrEmpty(keyCell)) {
+        if (const std::optional<std::string> remoteText = RemoteText(row, key, keyCell)) {
             try {
-                return std::optional(parse(remote));
+                return std::optional(parse(TableRow(*remoteText, row.Line())));
             } catch (const TableRow::CellError& error) {
-                Log::Warning(fmt::format("remote row {}, {}; the file's row is used", key, error.what()));
+                LeaveOutRemoteRow(row, key, error.what());
             }
         }
         return Read(row, parse);
@@ -117,6 +115,10 @@ private:
     static constexpr std::string_view kExtension = ".csv";
 
     static void NoteFault(const std::string& fault);
+    /// The remote row under `key`, if there is one of the file row's shape; nothing, and a line in the log if it is
+    /// given but of another shape.
+    std::optional<std::string> RemoteText(const TableRow& row, std::string_view key, int keyCell) const;
+    void LeaveOutRemoteRow(const TableRow& row, std::string_view key, std::string_view why) const;
 
     static inline bool remoteRows = true;
     static inline int faults = 0;

@@ -4,64 +4,74 @@
 #include "engine/core/PlainFile.h"
 #include "engine/services/Resources.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <variant>
+#include <set>
 
 namespace engine {
 namespace {
 
-constexpr const char* kFileName = "remote-settings.json";
 /// Several times all the tables and texts that it could replace.
 constexpr std::uintmax_t kMostBytes = 4 << 20;
+/// Of a value written into a message.
+constexpr size_t kMostShownBytes = 60;
+constexpr size_t kMostShownMembers = 8;
 
-using Value = std::variant<bool, double, std::string>;
-std::map<std::string, Value, std::less<>> values;
+using Json = nlohmann::json;
+std::map<std::string, Json, std::less<>> values;
+/// The keys that something has asked for since the values were loaded, and those of them that it refused.
+std::set<std::string, std::less<>> asked;
+std::set<std::string, std::less<>> refused;
 
-template <class T>
-const T* Lookup(std::string_view key) {
+const Json* Lookup(std::string_view key) {
     auto found = values.find(key);
-    return found != values.end() ? std::get_if<T>(&found->second) : nullptr;
+    if (found == values.end()) return nullptr;
+    asked.emplace(key);
+    return &found->second;
 }
 
 template <class Number>
 Number NumberOr(std::string_view key, Number fallback) {
-    const double* value = Lookup<double>(key);
+    const std::optional<double> value = RemoteSettings::GetNumber(key);
     const bool fits = value && std::abs(*value) <= std::numeric_limits<Number>::max();
     return fits ? static_cast<Number>(*value) : fallback;
 }
 
-void Take(const nlohmann::json& object) {
-    for (const auto& [key, value] : object.items()) {
-        if (value.is_boolean()) values[key] = value.get<bool>();
-        if (value.is_number()) values[key] = value.get<double>();
-        if (value.is_string()) values[key] = value.get<std::string>();
-    }
+/// Cut at a whole character.
+std::string Shortened(std::string text) {
+    if (text.size() <= kMostShownBytes) return text;
+    size_t end = kMostShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "…";
 }
 
 } // namespace
 
 void RemoteSettings::Load(const std::filesystem::path& dataDir) {
     std::string problem;
-    const std::optional<std::string> text = ReadPlainFile(dataDir / kFileName, kMostBytes, problem);
-    if (!problem.empty()) Log::Warning(fmt::format("{} is ignored: {}", kFileName, problem));
+    const std::optional<std::string> text = ReadPlainFile(dataDir / FileName, kMostBytes, problem);
+    if (!problem.empty()) Log::Warning(fmt::format("{} is ignored: {}", FileName, problem));
     LoadFromText(text.value_or("{}"));
 }
 
 void RemoteSettings::LoadFromText(std::string_view json) {
     values.clear();
+    asked.clear();
+    refused.clear();
     try {
-        const auto object = nlohmann::json::parse(json);
+        Json object = Json::parse(json);
         if (object.is_object()) {
-            Take(object);
+            // Moved, never copied: a value nested ever so deep costs no more than its parsing did.
+            for (auto& [key, value] : object.items()) values[key] = std::move(value);
         } else {
-            Log::Warning(fmt::format("{} is ignored: it is not a JSON object", kFileName));
+            Log::Warning(fmt::format("{} is ignored: it is not a JSON object", FileName));
         }
-    } catch (const nlohmann::json::exception& error) {
-        Log::Warning(fmt::format("{} is ignored: {}", kFileName, error.what()));
+    } catch (const Json::exception& error) {
+        Log::Warning(fmt::format("{} is ignored: {}", FileName, error.what()));
     }
     Updated.Raise();
 }
@@ -71,7 +81,7 @@ void RemoteSettings::Clear() {
 }
 
 bool RemoteSettings::HasKey(std::string_view key) {
-    return values.contains(key);
+    return Lookup(key);
 }
 
 int RemoteSettings::GetInt(std::string_view key, int fallback) {
@@ -83,18 +93,46 @@ float RemoteSettings::GetFloat(std::string_view key, float fallback) {
 }
 
 std::optional<double> RemoteSettings::GetNumber(std::string_view key) {
-    const double* value = Lookup<double>(key);
-    return value ? std::optional(*value) : std::nullopt;
+    const Json* value = Lookup(key);
+    return value && value->is_number() ? std::optional(value->get<double>()) : std::nullopt;
 }
 
 bool RemoteSettings::GetBool(std::string_view key, bool fallback) {
-    const bool* value = Lookup<bool>(key);
-    return value ? *value : fallback;
+    const Json* value = Lookup(key);
+    return value && value->is_boolean() ? value->get<bool>() : fallback;
+}
+
+std::optional<std::string> RemoteSettings::GetText(std::string_view key) {
+    const Json* value = Lookup(key);
+    return value && value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt;
 }
 
 std::string RemoteSettings::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Lookup<std::string>(key);
-    return value ? *value : std::string(fallback);
+    return GetText(key).value_or(std::string(fallback));
+}
+
+std::string RemoteSettings::Written(std::string_view key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return {};
+    const Json& value = found->second;
+    const bool flat = value.size() <= kMostShownMembers &&
+                      std::ranges::none_of(value, [](const Json& member) { return member.is_structured(); });
+    if (value.is_structured() && !flat) return value.is_array() ? "[…]" : "{…}";
+    return Shortened(value.dump());
+}
+
+void RemoteSettings::Refuse(std::string_view key, std::string_view why) {
+    if (refused.emplace(key).second) Log::Warning(fmt::format("The remote setting {} is refused: {}", key, why));
+}
+
+std::vector<std::string> RemoteSettings::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+}
+
+bool RemoteSettings::WasAsked(std::string_view key) {
+    return asked.contains(key);
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ namespace engine {
 /// folder. A key that is missing, or holds a value of another kind, gives the fallback.
 class RemoteSettings {
 public:
+    static constexpr std::string_view FileName = "remote-settings.json";
+
     /// Raised whenever the values have been replaced.
     static inline Signal<> Updated;
 
@@ -28,7 +31,19 @@ public:
     /// Nothing if the key holds no number.
     static std::optional<double> GetNumber(std::string_view key);
     static bool GetBool(std::string_view key, bool fallback = false);
+    /// Nothing if the key holds no text.
+    static std::optional<std::string> GetText(std::string_view key);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    /// The value under `key` as the file writes it, shortened for a message; empty if there is none.
+    static std::string Written(std::string_view key);
+    /// Logs that the value under `key` is refused, and why: once for each key of what was loaded, however often it is
+    /// read.
+    static void Refuse(std::string_view key, std::string_view why);
+    /// Every key, in order.
+    static std::vector<std::string> Keys();
+    /// Whether a lookup has asked for the key since the values were loaded.
+    static bool WasAsked(std::string_view key);
 };
 
 } // namespace engine

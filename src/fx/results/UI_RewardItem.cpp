@@ -218,7 +218,9 @@ void UI_RewardItem::CheckForTierLabels(HeroTier tier) {
 
 void UI_RewardItem::CheckForRepeatedFigurines() {
     if (hd->IsUnlocked())
-        convertedData = {ItemType::Token, ItemData.Amount * Tuning::RepeatedFigurineTokenConversion, ItemData.Drop};
+        convertedData = {ItemType::Token,
+                         SaturateToInt(std::int64_t{ItemData.Amount} * Tuning::RepeatedFigurineTokenConversion),
+                         ItemData.Drop};
 }
 
 void UI_RewardItem::FinishShowing() {

@@ -5,6 +5,7 @@
 #include "data/Sounds.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/SpriteAnimation.h"
+#include "fx/CountSteps.h"
 #include "fx/FXManager.h"
 #include "fx/results/UI_ResultsPopup.h"
 #include "fx/results/UI_RewardItem.h"
@@ -137,9 +138,10 @@ Sequence UI_RewardItem::ConvertToTokens() {
     PunchScale(CountLabel, 0.5f, pace(0.6f, 0.4f));
     TurnIntoToken(first ? 0.5f : 0.3f);
 
-    for (int i = 0; i < convertedData.Amount; ++i) {
-        amountLabels->SetText(fmt::format("x{}", i + 1));
-        if (i % 2 == 0) PlaySfx(SoundClips::ClickSmall, true);
+    const CountSteps steps(convertedData.Amount);
+    for (int step = 1; step <= steps.Count(); ++step) {
+        amountLabels->SetText(fmt::format("x{}", steps.At(step)));
+        if (step % 2 == 1) PlaySfx(SoundClips::ClickSmall, true);
         co_await NextFrame();
         if (first) co_await NextFrame();
     }

@@ -14,6 +14,7 @@
 #include "data/tables/HeroDB.h"
 #include "data/tables/LevelDB.h"
 #include "events/Gorvenne_PointConifg.h"
+#include "fx/CountSteps.h"
 #include "fx/FXManager.h"
 #include "fx/xp/UI_XpLevelUpPopup.h"
 #include "heroes/collection/UI_HeroesPopup.h"
@@ -178,7 +179,8 @@ void UI_CharacterInfo::UnlockHero() {
     unlocking = true;
     UserProfile::UpgradeHeroStars(Data->Index);
     if (GameServicesManager::Instance) GameServicesManager::Instance->CheckForTeamAchievements();
-    UserProfile::ConsumeFigurinesAndAddTokens(Data->Index, surplus * Tuning::RepeatedFigurineTokenConversion);
+    UserProfile::ConsumeFigurinesAndAddTokens(
+        Data->Index, SaturateToInt(std::int64_t{surplus} * Tuning::RepeatedFigurineTokenConversion));
 
     UI_HeroUnlockPopup::Data = Data;
     UI_HeroUnlockPopup::FigurinesLeft = surplus;
@@ -278,13 +280,15 @@ Sequence UI_CharacterInfo::_Tut_PrimmGiveaway() {
     const int needed = Tuning::GetHeroUnlockFigurineRequirement(0, kPrimm);
     FXManager::CurrentColor = ColorList::GetFontColor(Data->TileType);
 
-    for (int i = 0; i < needed - owned; ++i) {
+    // A beat for each figurine given, up to a handful.
+    const CountSteps steps(needed - owned, 10);
+    for (int i = 0; i < steps.Count(); ++i) {
         if (i > 0) co_await Seconds(0.3f);
         SoundManager::Instance->PlayPitchedSfx(SoundClips::Combo, 0.9f + i / 10.0f);
         Flash(TokenWidget->tokenSprite, 3, 0.3f);
         Tweens::Complete(TokenWidget);
         PunchScale(TokenWidget, 0.5f, 0.5f);
-        TokenWidget->AnimatePrimUnlock(owned + i + 1, needed);
+        TokenWidget->AnimatePrimUnlock(owned + steps.At(i + 1), needed);
         if (i % 2 == 0)
             HeroLooks::ShowEffect(Enums::AnimatedFXtype::SparklesColored, TokenWidget->tokenSprite, {50, 0});
     }

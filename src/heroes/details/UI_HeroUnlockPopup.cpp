@@ -4,6 +4,7 @@
 #include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
+#include "fx/CountSteps.h"
 
 using Enums::AnimatedFXtype;
 using Enums::SoundClips;
@@ -63,13 +64,15 @@ Sequence UI_HeroUnlockPopup::AnimateEntrance() {
 }
 
 Sequence UI_HeroUnlockPopup::FlyFigurines() {
+    // One figurine flies for each that the hero needs, up to a swarm that still lands within a few seconds.
+    const CountSteps flights(hero->FigCost(), kMostFlights);
     Tween last;
-    for (int i = 0; i < hero->FigCost(); ++i) last = Launch(figurine->Clone(), i);
+    for (int i = 0; i < flights.Count(); ++i) last = Launch(figurine->Clone(), i);
     PlaySfx(SoundClips::HeroShimmer);
 
-    for (int left = hero->FigCost() - 1; left >= 0; --left) {
+    for (int step = 1; step <= flights.Count(); ++step) {
         co_await Seconds(4 * Time::Delta);
-        UpdateFigurineLabels(left + FigurinesLeft);
+        UpdateFigurineLabels(hero->FigCost() - flights.At(step) + FigurinesLeft);
     }
     co_await last;
 }
@@ -129,7 +132,7 @@ Sequence UI_HeroUnlockPopup::BreakPadlock() {
 Sequence UI_HeroUnlockPopup::TurnSurplusIntoTokens() {
     ShowEffect(AnimatedFXtype::Plin, figurineCollectGlow);
     figurineCollectGlow->SetActive(true);
-    Fade(tokensCollectGlow, 1, 0, FigurinesLeft * 0.2f);
+    Fade(tokensCollectGlow, 1, 0, GlowSeconds());
     co_await Until(Input::WentUp);
 
     figurineCollectGlow->SetActive(false);
@@ -137,9 +140,10 @@ Sequence UI_HeroUnlockPopup::TurnSurplusIntoTokens() {
     Child<Label>("figurineTitleLabels")->SetText(LanguageManager::Get("Tokens"));
     HeroLooks::Paint(*figurinesLabels, hero->TileType);
     CheerTokens();
-    for (int count = 1; count <= FigurinesLeft * Tuning::RepeatedFigurineTokenConversion; ++count) {
-        figurinesLabels->SetText(fmt::format("+{}", count));
-        if (count % 2 == 0) PlaySfx(SoundClips::Coin);
+    const CountSteps steps(SaturateToInt(std::int64_t{FigurinesLeft} * Tuning::RepeatedFigurineTokenConversion));
+    for (int step = 1; step <= steps.Count(); ++step) {
+        figurinesLabels->SetText(fmt::format("+{}", steps.At(step)));
+        if (step % 2 == 0) PlaySfx(SoundClips::Coin);
         co_await Seconds(2 * Time::Delta);
     }
 
@@ -149,9 +153,13 @@ Sequence UI_HeroUnlockPopup::TurnSurplusIntoTokens() {
     co_await Seconds(1);
 }
 
+float UI_HeroUnlockPopup::GlowSeconds() {
+    return 0.2f * std::min(FigurinesLeft, kMostGlowingFigurines);
+}
+
 void UI_HeroUnlockPopup::CheerTokens() {
     Tweens::Kill(tokensCollectGlow);
-    Fade(tokensCollectGlow, 1, 0, FigurinesLeft * 0.2f);
+    Fade(tokensCollectGlow, 1, 0, GlowSeconds());
     Flash(figurine, ColorList::Bleach, 0.4f);
     Bounce(figurine);
     Bounce(figurinesLabels);

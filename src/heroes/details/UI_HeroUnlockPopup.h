@@ -10,6 +10,10 @@ public:
     static inline int FigurinesLeft = 5;
 
 private:
+    static constexpr int kMostFlights = 30;
+    /// The glow of the tokens lasts a moment for each figurine that became tokens, up to this many.
+    static constexpr int kMostGlowingFigurines = 20;
+
     void Start() override;
     Sequence AnimateEntrance();
     Sequence FlyFigurines();
@@ -18,6 +22,7 @@ private:
     void UpdateFigurineLabels(int count);
     Sequence BreakPadlock();
     Sequence TurnSurplusIntoTokens();
+    static float GlowSeconds();
     void CheerTokens();
 
     Ref<Node> topContent = Child("topContent");

@@ -45,8 +45,6 @@ constexpr float kHighlightDrop = 8;
 constexpr Color kDiagonalsOnColor{0.95f, 0.9f, 1, 1};
 constexpr Color kDiagonalsOffColor{0.63f, 0.59f, 0.67f, 1};
 
-/// The remote setting that holds the address of the game's social page. There is none by default.
-constexpr std::string_view kSocialPageKey = "SocialPageLink";
 constexpr int kCurtainLayer = 94;
 
 } // namespace
@@ -155,7 +153,7 @@ void UI_SettingsPopup::OnRateUs() {
 
 void UI_SettingsPopup::OpenTwitterLink() {
     Fade(twitterCollider, 0.5f, 1.0f / 255, 0.1f);
-    Browser::Open(RemoteSettings::GetString(kSocialPageKey, ""));
+    Browser::Open(RemoteSettings::GetString(SocialPageKey));
 }
 
 void UI_SettingsPopup::CreditsClicked() {

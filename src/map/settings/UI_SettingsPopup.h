@@ -8,6 +8,9 @@ class GameServicesManager;
 /// The lobby's options, with a page for choosing the language and one for the credits.
 class UI_SettingsPopup : public UI_SoundMusicButtons {
 public:
+    /// The remote setting that holds the address of the game's social page. There is none by default.
+    static constexpr std::string_view SocialPageKey = "SocialPageLink";
+
     /// Fades the lobby out and loads it again, so that every text is built in that language. It is run by whoever
     /// asks, and needs no popup.
     static Sequence ReloadInLanguage(LanguageManager::Locations language);

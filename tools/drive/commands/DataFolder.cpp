@@ -3,9 +3,11 @@
 #include "Command.h"
 #include "Driver.h"
 #include "Options.h"
+#include "data/Tuning.h"
 #include "engine/Engine.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 namespace drive {
@@ -26,6 +28,21 @@ fs::path Replaced(const std::string& name) {
 bool IsInDataFolder(const std::string& name) {
     std::error_code error;
     return fs::symlink_status(options.launch.dataDir / name, error).type() != fs::file_type::not_found;
+}
+
+/// Every remote balance value at `factor` times the table's, whether its row allows that or not.
+std::string ScaledRemoteSettings(double factor) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    const auto scale = [&]<class Value>(const char* key, Value table) {
+        if constexpr (std::is_integral_v<Value>)
+            values[key] = static_cast<std::int64_t>(factor * table);
+        else if constexpr (std::is_floating_point_v<Value>)
+            values[key] = factor * table;
+    };
+#define FIXED(...)
+#define REMOTE_AS(key, type, name, ...) scale(key, type(__VA_ARGS__));
+#include "data/TuningValues.inc"
+    return values.dump();
 }
 
 const CommandSet commands{
@@ -49,6 +66,11 @@ const CommandSet commands{
          if (IsInDataFolder(a[0])) throw Failure("the data folder holds that file");
      },
      "the data folder holds no file of that name"},
+    {"data remote scaled FACTOR", Runs::InDriver,
+     [](const Arguments& a) {
+         std::ofstream(Replaced("remote-settings.json"), std::ios::binary) << ScaledRemoteSettings(ToNumber(a[0]));
+     },
+     "between launches: write remote-settings.json with every remote balance value at FACTOR times the table's"},
 };
 
 } // namespace
