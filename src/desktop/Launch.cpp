@@ -12,6 +12,7 @@
 #include "engine/services/Native.h"
 #include "engine/services/Notifications.h"
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -69,11 +70,14 @@ void CheckBake(const std::filesystem::path& bakedDir) {
 }
 
 /// Before anything of the player's is opened, so that broken content can never trim a save. The refusal also goes to
-/// the log in the data folder.
+/// the log in the data folder; so does the time that the check took, which every start pays.
 void CheckContent(const std::filesystem::path& dataDir, const std::filesystem::path& bakedDir) {
     try {
+        const auto start = std::chrono::steady_clock::now();
         ContentCheck::Run();
         CheckBake(bakedDir);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        Log::Info(fmt::format("The content and the bake were checked in {:.1f} ms.", took.count()));
     } catch (const ContentError& error) {
         Log::Error(error.what());
         if (!dataDir.empty()) Log::OpenFile(dataDir / "gorvenne.log");
