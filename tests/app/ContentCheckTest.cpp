@@ -59,6 +59,18 @@ protected:
     TemporaryFolder folder;
 };
 
+/// Far deeper than any reader's bound: reading such a value by calls within calls would overflow the stack.
+std::string NestedDeep(std::string_view open, std::string_view close) {
+    std::string nested;
+    for (int i = 0; i < 100'000; ++i) nested += open;
+    for (int i = 0; i < 100'000; ++i) nested += close;
+    return nested;
+}
+
+const std::string kDeepText = "\"Amber\": " + NestedDeep("[", "]") + ", \"Amber2\": \"";
+const std::string kDeepPay = "\"payGameName\": " + NestedDeep("{\"a\": ", "}") + ", \"b\": ";
+const std::string kDeepLayout = NestedDeep("<node>", "</node>") + "<node name=\"logoNest\">";
+
 // The scenarios of tests/scenarios/content play the enemy, hero, stall, level and text tables as a player damages
 // them, and the tables cut short.
 const Damage kDamages[] = {
@@ -102,6 +114,17 @@ const Damage kDamages[] = {
     {"data/Store/FirstPayDB.json", "\"bindID\": 10}", "\"bindID\": 25}",
      "data/Store/FirstPayDB.json, line 2, key \"bindID\": there is no hero 25"},
     {"text/French.json", "{", "[", "text/French.json, line"},
+    // A repeated key leaves only its last value in the object, and the fault is told where that value is.
+    {"text/German.json", "\n  \"Amethyst\"", "\n  \"Amber\": 7,\n  \"Amethyst\"",
+     "text/German.json, line 3, key \"Amber\": 7 is not a text"},
+    {"text/German.json", "\"Amber\": \"", kDeepText.c_str(),
+     "text/German.json, line 2, column 111: the value is nested more than 100 deep"},
+    {"data/PayDB.json", "\"payGameName\": ", kDeepPay.c_str(),
+     "data/PayDB.json, line 2, column 607: the value is nested more than 100 deep"},
+    {"scenes/Lobby.xml", "<node name=\"logoNest\">", kDeepLayout.c_str(),
+     "scenes/Lobby.xml:24: elements are nested more than 100 deep"},
+    {"data/ArenaDB.csv", "1,2,,,,,,,,,,,,,,1,3,1,1,0,Gold,500,", nullptr,
+     "data/ArenaDB.csv, line 4: the table has no rows after its header", true},
     {"ui/Blackout.xml", "/>", ">", "ui/Blackout.xml:1: "},
     {"ui/popups/AmuletPopup.xml", "template=\"Button\" name=\"upgradeButton\"",
      "template=\"Buton\" name=\"upgradeButton\"", "ui/popups/AmuletPopup.xml:50: missing template \"Buton\""},

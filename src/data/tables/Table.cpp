@@ -57,6 +57,11 @@ Table::Table(std::string resourcePath, int headerLines)
         const std::string_view content = TakeLine(rest);
         if (endLine > headerLines) rows.emplace_back(content, endLine);
     }
+    const auto holdsNothing = [](const TableRow& row) {
+        return Trim(row.TextOrEmpty(0)).empty() && row.CellCount() == 1;
+    };
+    if (StrictContent::IsOn() && std::ranges::all_of(rows, holdsNothing))
+        throw ContentError(fmt::format("{}, line {}: the table has no rows after its header", File(), endLine));
 }
 
 void Table::Refuse(int line, std::string_view problem) const {

@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateNesting = 32;
+/// Of the elements within one file: far beyond the dozen or so of the game's deepest.
+constexpr int kMostNesting = 100;
 /// Where a template that is named without a folder is looked for.
 constexpr std::string_view kTemplateFolders[] = {"Prefabs/Kit/", "Prefabs/"};
 
@@ -22,6 +24,7 @@ public:
         for (size_t at = 0; (at = text.find('\n', at)) != text.npos; ++at) lineEnds.push_back(at);
         const pugi::xml_parse_result result = xml.load_buffer(text.data(), text.size());
         if (!result) throw LayoutError(OriginAt(result.offset) + ": " + result.description());
+        RequireNestingWithinBounds();
     }
 
     pugi::xml_node Root() const { return xml.document_element(); }
@@ -32,6 +35,26 @@ public:
     }
 
 private:
+    /// Expanding and building a layout go down its elements by calls within calls, which a layout nested without end
+    /// would run out of room for. So the depth is found first, going down and along without calls.
+    void RequireNestingWithinBounds() const {
+        int depth = 0;
+        for (pugi::xml_node node = xml.first_child(); node;) {
+            if (node.first_child()) {
+                node = node.first_child();
+                if (++depth > kMostNesting)
+                    throw LayoutError(OriginAt(node.offset_debug()) + ": elements are nested more than " +
+                                      std::to_string(kMostNesting) + " deep");
+                continue;
+            }
+            while (node && !node.next_sibling()) {
+                node = node.parent();
+                --depth;
+            }
+            if (node) node = node.next_sibling();
+        }
+    }
+
     std::string path;
     std::vector<std::ptrdiff_t> lineEnds;
     pugi::xml_document xml;

@@ -31,6 +31,39 @@ std::vector<int> JsonMemberLines(std::string_view json) {
     return lines;
 }
 
+std::string Abridged(std::string_view value) {
+    constexpr size_t kMostBytes = 40;
+    if (value.size() <= kMostBytes) return std::string(value);
+    size_t end = kMostBytes;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xc0) == 0x80) --end;
+    return std::string(value.substr(0, end)) + "...";
+}
+
+std::optional<std::string> JsonNestingProblem(std::string_view json) {
+    int line = 1;
+    size_t lineStart = 0;
+    int depth = 0;
+    bool inString = false;
+    for (size_t at = 0; at < json.size(); ++at) {
+        const char c = json[at];
+        if (c == '\n') {
+            ++line;
+            lineStart = at + 1;
+        } else if (inString) {
+            if (c == '\\') ++at;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == '[' || c == '{') && ++depth > kMostJsonNesting) {
+            return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) +
+                   ": the value is nested more than " + std::to_string(kMostJsonNesting) + " deep";
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string JsonSyntaxProblem(std::string_view readersMessage) {
     static const std::regex place(R"(at line (\d+), column (\d+): (.*))");
     const std::string message(readersMessage);

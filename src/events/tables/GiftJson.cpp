@@ -34,6 +34,8 @@ Json LoadArray(std::string_view path) {
     std::string problem;
     if (const std::optional<std::string> text = Resources::ReadText(path, kExtension); !text) {
         problem = file + " is missing";
+    } else if (const std::optional<std::string> tooDeep = JsonNestingProblem(*text)) {
+        problem = file + ", " + *tooDeep;
     } else {
         try {
             const Json root = Json::parse(*text);
