@@ -4,6 +4,7 @@
 #include "data/tables/AmuletDB.h"
 #include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
+#include "engine/core/PlainFile.h"
 #include "engine/scene/Layout.h"
 #include "engine/services/ContentError.h"
 #include "engine/services/Localization.h"
@@ -60,6 +61,17 @@ std::vector<std::string> Layouts() {
     return paths;
 }
 
+/// Those that the code loads by name, which no layout may name: a popup, a scene, a pool's model. Without its file the
+/// game would wait on a screen that never comes.
+void FindNamedLayouts() {
+    for (const std::string& path : Layout::NamedPaths()) {
+        if (Resources::Find(path, ".xml")) continue;
+        const fs::path file = Resources::FileOf(path, ".xml");
+        const std::string problem = PlainFileProblem(file);
+        throw ContentError(fmt::format("{} {}", file.string(), problem.empty() ? "is missing" : problem));
+    }
+}
+
 /// With the nodes and components that each makes, which read its attributes; a template with the defaults of its
 /// parameters.
 void ReadLayouts() {
@@ -79,6 +91,7 @@ void ContentCheck::Run() {
     try {
         ReadTables();
         ReadTexts();
+        FindNamedLayouts();
         ReadLayouts();
     } catch (const ContentError& error) {
         throw ContentError(fmt::format("Cannot start, because a file of the game is damaged: {}.", error.what()));

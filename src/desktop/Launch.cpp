@@ -18,14 +18,15 @@
 namespace {
 
 struct SceneEntry {
-    const char* layout;
+    std::string_view layout;
     bool playable;
 };
 
 /// By the index that the game loads them by.
 constexpr SceneEntry kScenes[] = {
-    {"Scenes/Boot", false},   {"Scenes/Lobby", true},       {"Scenes/Battle", true},
-    {"Scenes/Splash", false}, {"Scenes/ArenaBattle", true},
+    {Layout::Named<"Scenes/Boot">, false},       {Layout::Named<"Scenes/Lobby">, true},
+    {Layout::Named<"Scenes/Battle">, true},      {Layout::Named<"Scenes/Splash">, false},
+    {Layout::Named<"Scenes/ArenaBattle">, true},
 };
 
 constexpr int kScreenWidth = 640;
