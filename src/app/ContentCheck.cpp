@@ -4,7 +4,6 @@
 #include "data/tables/AmuletDB.h"
 #include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
-#include "engine/core/PlainFile.h"
 #include "engine/scene/Layout.h"
 #include "engine/services/ContentError.h"
 #include "engine/services/Localization.h"
@@ -65,10 +64,7 @@ std::vector<std::string> Layouts() {
 /// game would wait on a screen that never comes.
 void FindNamedLayouts() {
     for (const std::string& path : Layout::NamedPaths()) {
-        if (Resources::Find(path, ".xml")) continue;
-        const fs::path file = Resources::FileOf(path, ".xml");
-        const std::string problem = PlainFileProblem(file);
-        throw ContentError(fmt::format("{} {}", file.string(), problem.empty() ? "is missing" : problem));
+        if (!Resources::Find(path, ".xml")) throw ContentError(Resources::Unreadable(path, ".xml"));
     }
 }
 

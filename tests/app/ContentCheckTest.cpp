@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace testing;
 
@@ -150,6 +151,28 @@ TEST_P(DamagedContent, StopsTheStartWithTheFileAndThePlace) {
     } catch (const ContentError& error) {
         EXPECT_THAT(error.what(), StartsWith("Cannot start, because a file of the game is damaged: "));
         EXPECT_THAT(error.what(), HasSubstr((folder.Path() / GetParam().message).string()));
+    }
+}
+
+/// What a player's copying or tidying may leave in a file's place; reading a pipe would hold the start for ever.
+TEST_F(DamagedContent, NamesWhatStandsInAFilesPlace) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+        {"is not a regular file", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"is not a regular file", [](const fs::path& path) { fs::create_directory(path); }},
+        {"is a link to nothing", [](const fs::path& path) { fs::create_symlink("gone", path); }},
+    };
+    for (const char* file : {"data/HeroDB.csv", "text/Korean.json", "data/Store/PassPayDB.json",
+                             "ui/popups/RewardPopup.xml", "scenes/Splash.xml"}) {
+        for (const auto& [problem, replace] : kinds) {
+            const fs::path path = folder.Path() / file;
+            const fs::path kept = path.string() + ".kept";
+            fs::rename(path, kept);
+            replace(path);
+            EXPECT_THAT([] { ContentCheck::Run(); },
+                        ThrowsMessage<ContentError>(HasSubstr(fmt::format("{} {}.", path.string(), problem))));
+            fs::remove(path);
+            fs::rename(kept, path);
+        }
     }
 }
 

@@ -50,7 +50,7 @@ std::vector<int> TableRow::Steps(int cell) const {
 
 Table::Table(std::string resourcePath, int headerLines)
     : path(std::move(resourcePath)), text(Resources::ReadText(path, kExtension)) {
-    if (!text && StrictContent::IsOn()) throw ContentError(File() + " is missing");
+    if (!text && StrictContent::IsOn()) throw ContentError(Resources::Unreadable(path, kExtension));
     if (!text) return;
     std::string_view rest = *text;
     for (; !rest.empty(); ++endLine) {

@@ -41,7 +41,7 @@ Texts ReadTexts(std::string_view name) {
     const std::string path = "text/" + std::string(name);
     const std::string file = Resources::FileOf(path, ".json").string();
     const std::optional<std::string> json = Resources::ReadText(path, ".json");
-    if (!json) throw ContentError(file + " is missing");
+    if (!json) throw ContentError(Resources::Unreadable(path, ".json"));
 
     if (const std::optional<std::string> problem = JsonNestingProblem(*json))
         throw ContentError(file + ", " + *problem);
