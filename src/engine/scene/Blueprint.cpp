@@ -161,7 +161,9 @@ private:
     }
 
     Blueprint Use(pugi::xml_node element) const {
-        if (nesting > kMaxTemplateNesting) Fail(element, "a template uses itself");
+        if (nesting > kMaxTemplateNesting)
+            Fail(element, "templates are used within each other more than " + std::to_string(kMaxTemplateNesting) +
+                              " deep, as one that uses itself is");
         Variables arguments = Values(element);
         const std::string name = arguments["template"];
         arguments.erase("template");
