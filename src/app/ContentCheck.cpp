@@ -60,8 +60,8 @@ std::vector<std::string> Layouts() {
     return paths;
 }
 
-/// Those that the code loads by name, which no layout may name: a popup, a scene, a pool's model. Without its file the
-/// game would wait on a screen that never comes.
+/// Those that the code loads by name: a popup, a scene, a pool's model. No layout uses them, so reading the layouts
+/// would not miss them, and without one the game would wait for a screen that never comes.
 void FindNamedLayouts() {
     for (const std::string& path : Layout::NamedPaths()) {
         if (!Resources::Find(path, ".xml")) throw ContentError(Resources::Unreadable(path, ".xml"));
