@@ -11,6 +11,7 @@
 #include "engine/services/Http.h"
 #include "engine/services/Native.h"
 #include "engine/services/Notifications.h"
+#include "profile/SaveLoadManager.h"
 
 #include <chrono>
 #include <functional>
@@ -75,8 +76,9 @@ void CheckBake(const std::filesystem::path& bakedDir) {
 void CheckContent(const std::filesystem::path& dataDir, const std::filesystem::path& bakedDir) {
     try {
         const auto start = std::chrono::steady_clock::now();
-        ContentCheck::Run();
+        // The content names pictures of the bake.
         CheckBake(bakedDir);
+        ContentCheck::Run();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         Log::Info(fmt::format("The content and the bake were checked in {:.1f} ms.", took.count()));
     } catch (const ContentError& error) {
@@ -104,6 +106,7 @@ void Launch::Open(const LaunchOptions& options) {
     Resources::SetRoot(options.contentDir.empty() ? ShippedContentDir() : options.contentDir);
     const std::filesystem::path bakedDir = options.bakedDir.empty() ? BuiltBakeDir() : options.bakedDir;
     CheckContent(options.dataDir, bakedDir);
+    SaveLoadManager::KeepProfileWhole();
     options.dataDir.empty() ? Preferences::OpenInMemory() : OpenDataFolder(options.dataDir);
     Native::Attach(std::make_shared<NativeStandIn>(options.dataDir));
     Audio::Open(bakedDir, options.sound);
