@@ -40,7 +40,8 @@ inline constexpr int kMostJsonNesting = 100;
 /// "line 2, column 112: the value is nested more than 100 deep" for a text that nests deeper than that, else nothing.
 std::optional<std::string> JsonNestingProblem(std::string_view json);
 
-/// "line 3, column 5: syntax error while parsing object - unexpected '}'" from what the JSON reader threw.
+/// "line 3, column 5: syntax error while parsing object - unexpected '}'" from what the JSON reader threw. A byte of
+/// what it quotes that is no UTF-8 is written as \xFF, so that the sentence can be shown.
 std::string JsonSyntaxProblem(std::string_view readersMessage);
 
 } // namespace engine
