@@ -82,10 +82,29 @@ const Document* FindDocument(std::string_view path) {
     return &documents.try_emplace(std::string(path), std::move(name), *text).first->second;
 }
 
+std::vector<std::string> PlacesOfTemplate(const std::string& name) {
+    std::vector<std::string> paths;
+    for (const std::string_view folder : kTemplateFolders) paths.push_back(std::string(folder) + name);
+    paths.push_back(name);
+    return paths;
+}
+
 const Document* FindTemplate(const std::string& name) {
-    for (const std::string_view folder : kTemplateFolders)
-        if (const Document* document = FindDocument(std::string(folder) + name)) return document;
-    return FindDocument(name);
+    for (const std::string& path : PlacesOfTemplate(name))
+        if (const Document* document = FindDocument(path)) return document;
+    return nullptr;
+}
+
+/// " (…/Board.xml is not a regular file)" where something other than a regular file stands in a template's place, as
+/// a pipe or a folder may; otherwise nothing.
+std::string WhatStandsForTemplate(const std::string& name) {
+    for (const std::string& path : PlacesOfTemplate(name)) {
+        const std::filesystem::path file = Resources::FileOf(path, ".xml");
+        std::error_code unknown;
+        if (std::filesystem::symlink_status(file, unknown).type() != std::filesystem::file_type::not_found)
+            return " (" + Resources::Unreadable(path, ".xml") + ")";
+    }
+    return "";
 }
 
 Blueprint* FindNamed(Blueprint& root, std::string_view name) {
@@ -183,7 +202,7 @@ private:
         const std::string name = arguments["template"].text;
         arguments.erase("template");
         const Document* used = FindTemplate(name);
-        if (!used) Fail(element, "missing template \"" + name + "\"");
+        if (!used) Fail(element, "missing template \"" + name + "\"" + WhatStandsForTemplate(name));
 
         Blueprint blueprint = ExpandDocument(*used, arguments, nesting + 1);
         auto merged = std::make_shared<Attributes>(Origin(element) + " (" + blueprint.attributes->Origin() + ")");
