@@ -7,6 +7,14 @@
 
 REGISTER_COMPONENT(Boot);
 
+namespace {
+
+/// The SDK loads these by name from the game's folder, which `Start` gives it; so the start checks that they are there.
+[[maybe_unused]] constexpr std::string_view kLayoutsForTheSdk[] = {Layout::Named<"Gorvenne/prefab/other/gold">,
+                                                                   Layout::Named<"Gorvenne/prefab/other/toastNode">};
+
+} // namespace
+
 void Boot::DetectNotch() {
     if (Application::IsEditor && Screen::Width() == 640 && Screen::Height() == 1386) IsiPhoneX = true;
 }

@@ -113,6 +113,14 @@ std::vector<std::string> Layouts() {
     return paths;
 }
 
+/// Those that the code loads by name: a popup, a scene, a pool's model. No layout names them, so reading the layouts
+/// that are there would not notice one gone, and without it the game would wait for a screen that never comes.
+void FindNamedLayouts() {
+    for (const std::string& path : Layout::NamedPaths()) {
+        if (!Resources::Find(path, ".xml")) throw ContentError(Resources::Unreadable(path, ".xml"));
+    }
+}
+
 /// With the nodes and components that each makes, which read its attributes; a template with the defaults of its
 /// parameters.
 void ReadLayouts() {
@@ -134,6 +142,7 @@ void ContentCheck::Run() {
         const Keys texts = ReadTexts();
         ReadTables();
         CheckNames(texts);
+        FindNamedLayouts();
         ReadLayouts();
         CheckNames(texts, Resources::Root());
     } catch (const ContentError& error) {

@@ -22,7 +22,7 @@ REGISTER_COMPONENT(UI_ArenaWidget);
 namespace {
 
 constexpr std::string_view kFirstArenaKey = "firstArena";
-constexpr std::string_view kFinaleLayout = "UI/Popups/ArenaFinalePopup";
+constexpr std::string_view kFinaleLayout = Layout::Named<"UI/Popups/ArenaFinalePopup">;
 
 } // namespace
 

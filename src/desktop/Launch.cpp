@@ -13,19 +13,21 @@
 #include "engine/services/Notifications.h"
 #include "profile/SaveLoadManager.h"
 
+#include <chrono>
 #include <functional>
 
 namespace {
 
 struct SceneEntry {
-    const char* layout;
+    std::string_view layout;
     bool playable;
 };
 
 /// By the index that the game loads them by.
 constexpr SceneEntry kScenes[] = {
-    {"Scenes/Boot", false},   {"Scenes/Lobby", true},       {"Scenes/Battle", true},
-    {"Scenes/Splash", false}, {"Scenes/ArenaBattle", true},
+    {Layout::Named<"Scenes/Boot">, false},       {Layout::Named<"Scenes/Lobby">, true},
+    {Layout::Named<"Scenes/Battle">, true},      {Layout::Named<"Scenes/Splash">, false},
+    {Layout::Named<"Scenes/ArenaBattle">, true},
 };
 
 constexpr int kScreenWidth = 640;
@@ -70,12 +72,15 @@ void CheckBake(const std::filesystem::path& bakedDir) {
 }
 
 /// Before anything of the player's is opened, so that broken content can never trim a save. The refusal also goes to
-/// the log in the data folder.
+/// the log in the data folder; so does the time that the check took, which every start pays.
 void CheckContent(const std::filesystem::path& dataDir, const std::filesystem::path& bakedDir) {
     try {
+        const auto start = std::chrono::steady_clock::now();
         // The content names pictures of the bake.
         CheckBake(bakedDir);
         ContentCheck::Run();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        Log::Info(fmt::format("The content and the bake were checked in {:.1f} ms.", took.count()));
     } catch (const ContentError& error) {
         Log::Error(error.what());
         if (!dataDir.empty()) Log::OpenFile(dataDir / "gorvenne.log");

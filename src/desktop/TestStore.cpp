@@ -44,8 +44,8 @@ void TestStore::Request(int actionCode) {
 }
 
 void TestStore::ShowSheet(int actionCode) {
-    const char* layout =
-        actionCode == Bridge::ACTION_AD_WATCH ? "Prefabs/Desktop/VideoCard" : "Prefabs/Desktop/PaySheet";
+    const std::string_view layout = actionCode == Bridge::ACTION_AD_WATCH ? Layout::Named<"Prefabs/Desktop/VideoCard">
+                                                                          : Layout::Named<"Prefabs/Desktop/PaySheet">;
     Layout::Instantiate(layout, this)->Require<TestStoreSheet>()->closed.Subscribe(this, [=, this](bool accepted) {
         Settle(actionCode, accepted ? Outcome::Accept : Outcome::Decline);
     });

@@ -66,7 +66,7 @@ void EventPopup::GoGems() {
 }
 
 void EventPopup::ShowClaim() {
-    LoadPopup(Enums::Popups::RewardPopup);
+    LoadPopup<Enums::Popups::RewardPopup>();
     UI_HUD::Instance->TurnOff();
     PlaySfx(SoundClips::MagicChest, true);
 }

@@ -70,7 +70,7 @@ GiftPrizes UI_RewardPopup::DealGiftType() {
 
 void UI_RewardPopup::Show(GiftPrizes granted) {
     alreadyGranted = std::move(granted);
-    Guarded("reward popup", [] { LoadPopup(Enums::Popups::RewardPopup); });
+    Guarded("reward popup", [] { LoadPopup<Enums::Popups::RewardPopup>(); });
     alreadyGranted.reset();
 }
 

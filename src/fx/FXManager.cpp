@@ -14,15 +14,15 @@ void FXManager::Wake() {
     Instance = this;
     FlyingFigCounter = 0;
     if (inLobby) {
-        FeedbackFXPool = CreatePool<UI_CollectFeedback>("Fx/FeedbackItemFXobj", FxNest, 4);
+        FeedbackFXPool = CreatePool<UI_CollectFeedback>(Layout::Named<"Prefabs/Fx/FeedbackItemFXobj">, FxNest, 4);
     } else {
         const Ref<Node> wordsNest = Child("wordsNest");
-        MultiplierFXPool = CreatePool<MultiplierFXobj>("Fx/MultiplierFXobj", wordsNest, 6);
-        DamageFXPool = CreatePool<DamageFXobj>("Fx/DamageFXobj", wordsNest, 8);
-        TextFXPool = CreatePool<TextFXobj>("Fx/TextFXobj", wordsNest, kPraiseWords);
+        MultiplierFXPool = CreatePool<MultiplierFXobj>(Layout::Named<"Prefabs/Fx/MultiplierFXobj">, wordsNest, 6);
+        DamageFXPool = CreatePool<DamageFXobj>(Layout::Named<"Prefabs/Fx/DamageFXobj">, wordsNest, 8);
+        TextFXPool = CreatePool<TextFXobj>(Layout::Named<"Prefabs/Fx/TextFXobj">, wordsNest, kPraiseWords);
     }
-    CollectionPool = CreatePool<CollectionFXobj>("Fx/CollectionFXobj", FxNest, 60);
-    AnimatedFXPool = CreatePool<AnimatedFXobj>("Fx/AnimatedFXobj", FxNest, 50);
+    CollectionPool = CreatePool<CollectionFXobj>(Layout::Named<"Prefabs/Fx/CollectionFXobj">, FxNest, 60);
+    AnimatedFXPool = CreatePool<AnimatedFXobj>(Layout::Named<"Prefabs/Fx/AnimatedFXobj">, FxNest, 50);
 }
 
 void FXManager::ShowAnimatedFX(Enums::AnimatedFXtype type, Vec2 position) {

@@ -22,7 +22,7 @@ constexpr int kNodeGap = 52;
 /// The list opens with the next level no lower than this row.
 constexpr int kLowestNextRow = 4;
 constexpr int kRowsInView = 5;
-constexpr std::string_view kParticlesLayout = "Prefabs/ChapterParticles";
+constexpr std::string_view kParticlesLayout = Layout::Named<"Prefabs/ChapterParticles">;
 
 constexpr Color kIdleTitleColor = Color::Bytes(118, 123, 158);
 constexpr Color kLockedPlateColor = Color::Bytes(168, 170, 196);

@@ -43,7 +43,7 @@ void UI_Store::BeginInauguration() {
     const bool tutored =
         (Data->Type == Enums::EnemyType::Mushroom && StartMomentOnce(Enums::TutorialMoment::UnlockPrimm)) ||
         (Data->Type == Enums::EnemyType::Bee && StartMomentOnce(Enums::TutorialMoment::MagicChest));
-    if (!tutored) LoadPopup(Enums::Popups::StallUnlockPopup);
+    if (!tutored) LoadPopup<Enums::Popups::StallUnlockPopup>();
     Run(AnimateInauguration());
 }
 

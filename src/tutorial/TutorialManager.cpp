@@ -118,7 +118,7 @@ void TutorialManager::CompleteTutorialMoment(Moment moment) {
 }
 
 void TutorialManager::LoadTutorial() {
-    Layout::Instantiate("Prefabs/Tutorial", this);
+    Layout::Instantiate(Layout::Named<"Prefabs/Tutorial">, this);
 }
 
 void TutorialManager::Play(Moment moment) {

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace testing;
 
@@ -61,6 +62,18 @@ protected:
 
     TemporaryFolder folder;
 };
+
+/// Far deeper than any reader's bound: reading such a value by calls within calls would overflow the stack.
+std::string NestedDeep(std::string_view open, std::string_view close) {
+    std::string nested;
+    for (int i = 0; i < 100'000; ++i) nested += open;
+    for (int i = 0; i < 100'000; ++i) nested += close;
+    return nested;
+}
+
+const std::string kDeepText = "\"Amber\": " + NestedDeep("[", "]") + ", \"Amber2\": \"";
+const std::string kDeepPay = "\"payGameName\": " + NestedDeep("{\"a\": ", "}") + ", \"b\": ";
+const std::string kDeepLayout = NestedDeep("<node>", "</node>") + "<node name=\"logoNest\">";
 
 // The scenarios of tests/scenarios/content play the enemy, hero, stall, level and text tables as a player damages
 // them, and the tables cut short.
@@ -146,6 +159,17 @@ const Damage kDamages[] = {
     {"data/PayDB.json", "\"action_id\": 102, \"bundleType\": 0", "\"action_id\": 102, \"bundleType\": 7",
      "data/PayDB.json, line 3, key \"bundleType\": 7 is more than 6"},
     {"text/French.json", "{", "[", "text/French.json, line"},
+    // A repeated key leaves only its last value in the object, and the fault is told where that value is.
+    {"text/German.json", "\n  \"Amethyst\"", "\n  \"Amber\": 7,\n  \"Amethyst\"",
+     "text/German.json, line 3, key \"Amber\": 7 is not a text"},
+    {"text/German.json", "\"Amber\": \"", kDeepText.c_str(),
+     "text/German.json, line 2, column 111: the value is nested more than 100 deep"},
+    {"data/PayDB.json", "\"payGameName\": ", kDeepPay.c_str(),
+     "data/PayDB.json, line 2, column 607: the value is nested more than 100 deep"},
+    {"scenes/Lobby.xml", "<node name=\"logoNest\">", kDeepLayout.c_str(),
+     "scenes/Lobby.xml:24: elements are nested more than 100 deep"},
+    {"data/ArenaDB.csv", "1,2,,,,,,,,,,,,,,1,3,1,1,0,Gold,500,", nullptr,
+     "data/ArenaDB.csv, line 4: the table has no rows after its header", true},
     {"ui/Blackout.xml", "/>", ">", "ui/Blackout.xml:1: "},
     {"ui/popups/AmuletPopup.xml", "template=\"Button\" name=\"upgradeButton\"",
      "template=\"Buton\" name=\"upgradeButton\"", "ui/popups/AmuletPopup.xml:50: missing template \"Buton\""},
@@ -197,6 +221,28 @@ TEST_P(DamagedContent, StopsTheStartWithTheFileAndThePlace) {
     } catch (const ContentError& error) {
         EXPECT_THAT(error.what(), StartsWith("Cannot start, because a file of the game is damaged: "));
         EXPECT_THAT(error.what(), HasSubstr((folder.Path() / GetParam().message).string()));
+    }
+}
+
+/// What a player's copying or tidying may leave in a file's place; reading a pipe would hold the start for ever.
+TEST_F(DamagedContent, NamesWhatStandsInAFilesPlace) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+        {"is not a regular file", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"is not a regular file", [](const fs::path& path) { fs::create_directory(path); }},
+        {"is a link to nothing", [](const fs::path& path) { fs::create_symlink("gone", path); }},
+    };
+    for (const char* file : {"data/HeroDB.csv", "text/Korean.json", "data/Store/PassPayDB.json",
+                             "ui/popups/RewardPopup.xml", "scenes/Splash.xml"}) {
+        for (const auto& [problem, replace] : kinds) {
+            const fs::path path = folder.Path() / file;
+            const fs::path kept = path.string() + ".kept";
+            fs::rename(path, kept);
+            replace(path);
+            EXPECT_THAT([] { ContentCheck::Run(); },
+                        ThrowsMessage<ContentError>(HasSubstr(fmt::format("{} {}.", path.string(), problem))));
+            fs::remove(path);
+            fs::rename(kept, path);
+        }
     }
 }
 

@@ -217,7 +217,7 @@ TEST_F(SceneTest, LayoutMistakesNameTheirFileAndLine) {
         {"<node>\n\n<node at='1 x'/></node>", "Test.xml:3: cannot read at"},
         {"<node name='card' component='Needy'/>", "Test.xml:1: no node \"caption\" in \"card\""},
         {"<node component='Nobody'/>", "no element or component is called \"Nobody\""},
-        {"<use template='Test'/>", "a template uses itself"},
+        {"<use template='Test'/>", "templates are used within each other more than 32 deep"},
         {"<node>\n<node></node>", "Test.xml:2"},
     };
     for (const auto& [xml, message] : kCases)

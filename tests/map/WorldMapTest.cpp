@@ -167,7 +167,7 @@ TEST_F(WorldMap, TheCurrentLanguageIsMarkedBelowItsButtonAndFarScriptsAreLarger)
 TEST_F(WorldMap, ExperienceFliesToTheLevelUpBarWhereverThePopupWasPut) {
     OpenLateLobby();
     const Ref<Node> nest = Scenes::Current().AddChild("nest");
-    const Ref<Node> popup = PopupHelper::LoadPopup(Enums::Popups::XpLevelUpPopup, nest);
+    const Ref<Node> popup = PopupHelper::LoadPopup<Enums::Popups::XpLevelUpPopup>(nest);
     nest->position = {0, 120};
     Play(0.1f);
     EXPECT_EQ(UI_XpLevelUpPopup::XpTargetPos, popup->Child("bar")->WorldPosition());

@@ -42,7 +42,12 @@ std::optional<Arguments> Fit(const std::string& usage, const std::vector<std::st
     return word == words.end() ? std::optional(arguments) : std::nullopt;
 }
 
-/// Takes a value off the front of `rest`, which starts with its opening quote.
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+/// Takes a value off the front of `rest`, which starts with its opening quote. \n is a line's end and \xFF a byte of
+/// that value, as a damaged file may hold; a backslash before any other character keeps just the character.
 std::string TakeQuoted(std::string_view& rest) {
     std::string value;
     for (std::size_t i = 1; i < rest.size(); ++i) {
@@ -51,7 +56,12 @@ std::string TakeQuoted(std::string_view& rest) {
             return value;
         }
         const bool escape = rest[i] == '\\' && ++i < rest.size();
-        if (i < rest.size()) value += escape && rest[i] == 'n' ? '\n' : rest[i];
+        if (escape && rest[i] == 'x' && i + 2 < rest.size() && IsHexDigit(rest[i + 1]) && IsHexDigit(rest[i + 2])) {
+            value += static_cast<char>(std::stoi(std::string(rest.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else if (i < rest.size()) {
+            value += escape && rest[i] == 'n' ? '\n' : rest[i];
+        }
     }
     throw Failure("a quote is not closed");
 }

@@ -112,7 +112,7 @@ void UI_DailyPopup::OpenChest() {
         FadeTo(mainChestNode, 1, 0.5f);
     }
     opened = true;
-    LoadPopup(Enums::Popups::ResultsPopup);
+    LoadPopup<Enums::Popups::ResultsPopup>();
     Run(ChangeToCollect());
     UserProfile::ResetDailyGift();
 }

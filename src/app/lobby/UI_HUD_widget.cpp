@@ -227,7 +227,7 @@ void UI_HUD_widget::OnClick() {
     case HUDtypes::Coins:
     case HUDtypes::DarkCoins: OpenShopAt(ShopPages::BuyCoins); break;
     case HUDtypes::XP:
-        LoadPopup(Enums::Popups::XpPopup);
+        LoadPopup<Enums::Popups::XpPopup>();
         _Available = false;
         break;
     default: break;

@@ -265,7 +265,7 @@ bool UI_MainScreen::IsPromoToBeShown() {
 
 void UI_MainScreen::ShowPromotionPopup() {
     promoShowed = true;
-    Layout::Instantiate("UI/Popups/ArenaSalePopup", popupNest);
+    Layout::Instantiate(Layout::Named<"UI/Popups/ArenaSalePopup">, popupNest);
 }
 
 void UI_MainScreen::CheckForSalePopupAfterDailyChest() {

@@ -20,7 +20,7 @@ public:
     void OpenChests() { Open(Enums::ScreenState::Chests); }
     void SettingsClicked() { Open(Enums::ScreenState::Settings); }
     void outSideOpenShopPayOutReward() { OpenShop(); }
-    static void OpenLevelUpScreen() { LoadPopup(Enums::Popups::XpLevelUpPopup); }
+    static void OpenLevelUpScreen() { LoadPopup<Enums::Popups::XpLevelUpPopup>(); }
 
     void OnMainLobby(bool on);
     void ShowBottomHUD(bool state);

@@ -10,10 +10,9 @@ public:
     template <class T>
     using Pool = std::vector<Ref<T>>;
 
-    /// From the layout "Prefabs/" + `templateName`.
+    /// From the layout at `path`.
     template <class T>
-    static Pool<T> CreatePool(std::string_view templateName, Ref<Node> nest, int amount) {
-        const std::string path = "Prefabs/" + std::string(templateName);
+    static Pool<T> CreatePool(std::string_view path, Ref<Node> nest, int amount) {
         const std::unique_ptr<Node> model = Layout::Exists(path) ? Layout::Build(path) : nullptr;
         return CreatePool<T>(NodeArg(model.get()), nest, amount);
     }

@@ -63,8 +63,11 @@ Sequence HoldDown(Ref<Node> button) {
 
 } // namespace
 
-Ref<Node> PopupHelper::LoadPopup(Enums::Popups popup, Ref<Node> nest) {
-    const std::string path = "UI/Popups/" + ToString(popup);
+std::string PopupHelper::LayoutOf(Enums::Popups popup) {
+    return "UI/Popups/" + ToString(popup);
+}
+
+Ref<Node> PopupHelper::LoadPopupAt(Enums::Popups popup, const std::string& path, Ref<Node> nest) {
     if (!Layout::Exists(path)) {
         Core::LogWarning("no such popup", path);
         return {};
@@ -92,7 +95,7 @@ void PopupHelper::InitPopup(Pivot pivot, bool show) {
 }
 
 void PopupHelper::CreateBlackout() {
-    if (!MainBlackout) MainBlackout = Layout::Instantiate("UI/Blackout", GetNode().Parent());
+    if (!MainBlackout) MainBlackout = Layout::Instantiate(Layout::Named<"UI/Blackout">, GetNode().Parent());
     Fade(MainBlackout, 0, 0.6f, 0.25f);
 }
 

@@ -11,8 +11,12 @@ public:
     /// The shade behind popups that ask for one; made when first needed.
     static inline Ref<Node> MainBlackout;
 
-    /// The popup sets itself up when it starts. Absent if there is no such layout.
-    static Ref<Node> LoadPopup(Enums::Popups popup, Ref<Node> nest = {});
+    /// The popup sets itself up when it starts. Absent if there is no such layout. Each popup loaded so is one whose
+    /// layout the start checks.
+    template <Enums::Popups popup>
+    static Ref<Node> LoadPopup(Ref<Node> nest = {}) {
+        return LoadPopupAt(popup, Known<popup>::layout, std::move(nest));
+    }
 
     /// Puts the popup at that edge of the screen; with `show`, it springs open over a blackout.
     void InitPopup(Pivot pivot, bool show);
@@ -36,6 +40,16 @@ public:
     static void AnimateButtonSimpleClick(NodeArg widget, float scale);
     static void AnimateButtonPress(NodeArg button);
     static void ToggleButtonPressed(NodeArg button, bool status);
+
+private:
+    static std::string LayoutOf(Enums::Popups popup);
+
+    template <Enums::Popups popup>
+    struct Known {
+        static inline const std::string& layout = Layout::AddNamed(LayoutOf(popup));
+    };
+
+    static Ref<Node> LoadPopupAt(Enums::Popups popup, const std::string& path, Ref<Node> nest);
 
 protected:
     /// For one of this component's own methods.

@@ -15,18 +15,18 @@ REGISTER_COMPONENT(PopupManager);
 namespace {
 
 /// The screens that always get a new popup.
-constexpr std::pair<Signal<bool> Events::*, Popups> kPlainPopups[] = {
-    {&Events::UI_On_Chests, Popups::ChestsPopup},
-    {&Events::UI_On_Results, Popups::ResultsPopup},
-    {&Events::UI_On_Gift, Popups::GiftPopup},
-    {&Events::UI_On_Daily, Popups::DailyPopup},
-    {&Events::UI_On_Settings, Popups::SettingsPopup},
-    {&Events::UI_On_FirstPay, Popups::FirstPayPopup},
-    {&Events::UI_On_TotalPay, Popups::TotalPayPopup},
-    {&Events::UI_On_OnLine, Popups::OnLinePopup},
-    {&Events::UI_On_NewUser, Popups::NewUserPopup},
-    {&Events::UI_On_PassPay, Popups::PassPayPopup},
-    {&Events::UI_On_DailyTimePay, Popups::DailyTimePayPopup},
+constexpr std::pair<Signal<bool> Events::*, Ref<Node> (*)(Ref<Node>)> kPlainPopups[] = {
+    {&Events::UI_On_Chests, &PopupHelper::LoadPopup<Popups::ChestsPopup>},
+    {&Events::UI_On_Results, &PopupHelper::LoadPopup<Popups::ResultsPopup>},
+    {&Events::UI_On_Gift, &PopupHelper::LoadPopup<Popups::GiftPopup>},
+    {&Events::UI_On_Daily, &PopupHelper::LoadPopup<Popups::DailyPopup>},
+    {&Events::UI_On_Settings, &PopupHelper::LoadPopup<Popups::SettingsPopup>},
+    {&Events::UI_On_FirstPay, &PopupHelper::LoadPopup<Popups::FirstPayPopup>},
+    {&Events::UI_On_TotalPay, &PopupHelper::LoadPopup<Popups::TotalPayPopup>},
+    {&Events::UI_On_OnLine, &PopupHelper::LoadPopup<Popups::OnLinePopup>},
+    {&Events::UI_On_NewUser, &PopupHelper::LoadPopup<Popups::NewUserPopup>},
+    {&Events::UI_On_PassPay, &PopupHelper::LoadPopup<Popups::PassPayPopup>},
+    {&Events::UI_On_DailyTimePay, &PopupHelper::LoadPopup<Popups::DailyTimePayPopup>},
 };
 
 } // namespace
@@ -40,11 +40,11 @@ void PopupManager::OnEntry(Signal<bool, Subject...>& signal, Open open) {
 
 void PopupManager::Start() {
     Events& events = *Events::Instance;
-    for (const auto& [signal, popup] : kPlainPopups) OnEntry(events.*signal, [popup] { LoadPopup(popup); });
+    for (const auto& [signal, load] : kPlainPopups) OnEntry(events.*signal, [load] { load({}); });
 
     OnEntry(events.UI_On_Shop, [] {
         Log::Info("执行 PopupManager ShowShopPopup");
-        LoadPopup(Popups::ShopPopup);
+        LoadPopup<Popups::ShopPopup>();
     });
     OnEntry(events.UI_On_ItemPopup, [](Enums::LevelDrop drop) {
         if (UI_ItemPopup::Instance) UI_ItemPopup::Instance->Destroy();
@@ -52,23 +52,23 @@ void PopupManager::Start() {
         // Back from one of its levels, the finder keeps the way back that it was first given.
         if (StateManager::PreviousState != Enums::ScreenState::LevelDetails)
             UI_ItemPopup::OpenedFrom = StateManager::PreviousState;
-        LoadPopup(Popups::ItemPopup);
+        LoadPopup<Popups::ItemPopup>();
     });
     OnEntry(events.UI_On_Stall, [] {
-        if (!UI_StorePopup::Instance) LoadPopup(Popups::StallPopup);
+        if (!UI_StorePopup::Instance) LoadPopup<Popups::StallPopup>();
     });
     OnEntry(events.UI_On_Heroes, [] {
         if (UI_HeroesPopup::Instance)
             UI_HeroesPopup::Instance->ReturnToScreen();
         else
-            LoadPopup(Popups::HeroesPopup);
+            LoadPopup<Popups::HeroesPopup>();
     });
     OnEntry(events.UI_On_Arena, [] {
-        if (!UI_ArenaPopup::Instance) LoadPopup(Popups::ArenaPopup);
+        if (!UI_ArenaPopup::Instance) LoadPopup<Popups::ArenaPopup>();
     });
     OnEntry(events.UI_On_Amulets, [](Enums::HeroClass heroClass) {
         if (UI_AmuletPopup::Instance) return;
         UI_AmuletPopup::SelectedAmulet = heroClass;
-        LoadPopup(Popups::AmuletPopup);
+        LoadPopup<Popups::AmuletPopup>();
     });
 }

@@ -28,7 +28,7 @@ void GorvenneIntro::ArmForLobby() {
 
 void GorvenneIntro::ReloadLobby(NodeArg nest) {
     ArmForLobby();
-    Layout::Instantiate("Prefabs/GorvenneLogo", nest)->SetScreenPosition({});
+    Layout::Instantiate(Layout::Named<"Prefabs/GorvenneLogo">, nest)->SetScreenPosition({});
 }
 
 void GorvenneIntro::Start() {

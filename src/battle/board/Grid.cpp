@@ -15,7 +15,7 @@ void Grid::Init() {
     TilesList.clear();
     for (int row = 0; row < GridRows; ++row)
         for (int column = 0; column < GridCols; ++column)
-            BuildCell(row, column, Layout::Instantiate("Prefabs/Tile", this)->Require<Tile>());
+            BuildCell(row, column, Layout::Instantiate(Layout::Named<"Prefabs/Tile">, this)->Require<Tile>());
 }
 
 void Grid::BuildCell(int row, int column, Ref<Tile> tile) {

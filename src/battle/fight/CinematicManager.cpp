@@ -213,7 +213,7 @@ Sequence CinematicManager::AnimateLevelFailed() {
     TintTo(Tinter, {0.7f, 0.1f, 0.1f, 0.2f}, 0.55f);
     co_await Seconds(1.8f);
     LevelDots::LevelFailed();
-    PopupHelper::LoadPopup(Enums::Popups::RevivePopup, GameManager::Instance->PopupNest);
+    PopupHelper::LoadPopup<Enums::Popups::RevivePopup>(GameManager::Instance->PopupNest);
 }
 
 void CinematicManager::OnRevive() {

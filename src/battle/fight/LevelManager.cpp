@@ -162,7 +162,8 @@ void LevelManager::SetupTileWeights() {
 void LevelManager::CreateEnemyPool() {
     Enemies.clear();
     while (std::ssize(Enemies) < Tuning::MaxEnemies) {
-        const Ref<Enemy> enemy = Layout::Instantiate("Prefabs/Battle/Enemy", EnemyNest)->Require<Enemy>();
+        const Ref<Enemy> enemy =
+            Layout::Instantiate(Layout::Named<"Prefabs/Battle/Enemy">, EnemyNest)->Require<Enemy>();
         enemy->SetActive(false);
         if (StateManager::IsArenaBattle()) enemy->EnemySprite->SetAtlas("ArenaAtlas");
         Enemies.push_back(enemy);

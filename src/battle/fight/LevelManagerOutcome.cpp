@@ -76,8 +76,9 @@ void LevelManager::SendFailureDots() {
 void LevelManager::LoadResultsPopup() {
     OsvarinSDKManager::Instance()->showSpotByFinish();
     if (Stars > 0) LevelDots::LevelWon();
-    LoadPopup(StateManager::IsArenaBattle() ? Enums::Popups::ArenaResultsPopup : Enums::Popups::ResultsPopup,
-              GameManager::Instance->PopupNest);
+    const Ref<Node> nest = GameManager::Instance->PopupNest;
+    StateManager::IsArenaBattle() ? LoadPopup<Enums::Popups::ArenaResultsPopup>(nest)
+                                  : LoadPopup<Enums::Popups::ResultsPopup>(nest);
 }
 
 void LevelManager::LoadLobbyScene(NodeArg screen) {

@@ -90,7 +90,7 @@ void UI_RevivePopup::ReviveClicked() {
 }
 
 Sequence UI_RevivePopup::VisitShop() {
-    LoadPopup(Enums::Popups::ShopPopup, GameManager::Instance->StoreNest);
+    LoadPopup<Enums::Popups::ShopPopup>(GameManager::Instance->StoreNest);
     FadeTo(fader, 0, 0.2f);
     co_await NextFrame();
     co_await While([] { return static_cast<bool>(UI_ShopPopup::Instance); });

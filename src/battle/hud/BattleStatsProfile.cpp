@@ -88,7 +88,7 @@ void BattleStatsProfile::PauseGame() {
     Tweens::Complete(PauseButton, Channel::Transform);
     PunchScale(PauseButton, 0.5f, 0.5f);
     Flash(PauseButton->Child("face"), Color::White * 3, 0.5f);
-    LoadPopup(Enums::Popups::PausePopup, GameManager::Instance->PopupNest);
+    LoadPopup<Enums::Popups::PausePopup>(GameManager::Instance->PopupNest);
 }
 
 void BattleStatsProfile::ResetStats() {

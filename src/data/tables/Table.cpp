@@ -52,13 +52,18 @@ std::vector<int> TableRow::Steps(int cell) const {
 Table::Table(std::string resourcePath, int headerLines)
     : path(std::move(resourcePath)), file(Resources::FileOf(path, kExtension).string()),
       text(Resources::ReadText(path, kExtension)) {
-    if (!text && StrictContent::IsOn()) throw ContentError(File() + " is missing");
+    if (!text && StrictContent::IsOn()) throw ContentError(Resources::Unreadable(path, kExtension));
     if (!text) return;
     std::string_view rest = *text;
     for (; !rest.empty(); ++endLine) {
         const std::string_view content = TakeLine(rest);
         if (endLine > headerLines) rows.emplace_back(content, endLine);
     }
+    const auto holdsNothing = [](const TableRow& row) {
+        return Trim(row.TextOrEmpty(0)).empty() && row.CellCount() == 1;
+    };
+    if (StrictContent::IsOn() && std::ranges::all_of(rows, holdsNothing))
+        throw ContentError(fmt::format("{}, line {}: the table has no rows after its header", File(), endLine));
 }
 
 void Table::Refuse(int line, std::string_view problem) const {

@@ -3,13 +3,16 @@
 #include "engine/audio/ImportedClips.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/CheckEach.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlainFile.h"
+#include "engine/core/Text.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -24,11 +27,39 @@ bool suspended = false;
 
 using ClipList = std::map<std::string, AudioClip, std::less<>>;
 
+/// Far above the two kilobytes of the game's own.
+constexpr std::uintmax_t kMostIndexBytes = 1 << 20;
+constexpr std::uintmax_t kMostClipBytes = 256 << 20;
+
+std::filesystem::path IndexOf(const std::filesystem::path& bakedDir) {
+    return bakedDir / "sound/index.tsv";
+}
+
+/// A line of the list is a file and its seconds, parted by a tab. Throws, naming the file and the line.
 ClipList ReadIndex(const std::filesystem::path& bakedDir) {
+    const std::filesystem::path index = IndexOf(bakedDir);
+    const auto fail = [&](std::string_view problem) {
+        return std::runtime_error(fmt::format("{}: {}", index.string(), problem));
+    };
+    std::string text;
+    try {
+        text = ReadWholePlainFile(index, kMostIndexBytes);
+    } catch (const std::runtime_error& error) {
+        throw fail(error.what());
+    }
     ClipList read;
-    std::ifstream index(bakedDir / "sound/index.tsv");
-    std::string file;
-    for (float seconds; std::getline(index >> std::ws, file, '\t') >> seconds;) {
+    int number = 0;
+    for (const std::string& line : Split(text, '\n')) {
+        ++number;
+        if (line.empty()) continue;
+        const size_t tab = line.find('\t');
+        if (tab == line.npos) throw fail(fmt::format("line {} has no tab between a file and its seconds", number));
+        const std::string_view file = std::string_view(line).substr(0, tab),
+                               given = std::string_view(line).substr(tab + 1);
+        float seconds = 0;
+        const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), seconds);
+        if (error != std::errc() || end != given.data() + given.size() || !(seconds > 0))
+            throw fail(fmt::format("line {}: '{}' is not a number of seconds", number, given));
         const std::string name = std::filesystem::path(file).stem();
         read[name] = {name, bakedDir / "sound" / file, seconds};
     }
@@ -102,12 +133,7 @@ std::uint64_t CheckedSamples(std::string_view bytes, std::uint64_t audioStart) {
 
 /// Reads no sample: the header gives the shape and length, and the frames are checked by their checksums.
 void VerifyClip(const AudioClip& clip) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(clip.file, error)) throw std::runtime_error("is missing");
-    std::string bytes(std::filesystem::file_size(clip.file, error), '\0');
-    std::ifstream stream(clip.file, std::ios::binary);
-    if (error || !stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw std::runtime_error("cannot be read");
+    const std::string bytes = ReadWholePlainFile(clip.file, kMostClipBytes);
     const auto byte = [&](size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])); };
     // The marker, then the stream's own block: its rate, channels and length are bits 80 to 143 of it.
     if (bytes.size() < 42 || !bytes.starts_with("fLaC") || (byte(4) & 0x7f) != 0)
@@ -139,15 +165,19 @@ void SetSuspended(bool value) {
 
 void Audio::Open(const std::filesystem::path& bakedDir, bool useDevice) {
     Close();
-    clips = ReadIndex(bakedDir);
+    try {
+        clips = ReadIndex(bakedDir);
+    } catch (const std::runtime_error& error) {
+        Log::Error(fmt::format("the game is silent: {}", error.what()));
+    }
     if (useDevice) mixer = std::make_shared<Mixer>();
 }
 
 void Audio::Verify(const std::filesystem::path& bakedDir, const std::vector<std::string>& names) {
-    const std::filesystem::path index = bakedDir / "sound/index.tsv";
     const ClipList listed = ReadIndex(bakedDir);
     for (const std::string& name : names) {
-        if (!listed.contains(name)) throw std::runtime_error(fmt::format("{}: has no clip {}", index.string(), name));
+        if (!listed.contains(name))
+            throw std::runtime_error(fmt::format("{}: has no clip {}", IndexOf(bakedDir).string(), name));
     }
     std::vector<const AudioClip*> order;
     for (const auto& [name, clip] : listed) order.push_back(&clip);

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,21 @@ namespace engine {
 bool IsPlainOrAbsent(const std::filesystem::path& file) {
     struct stat status {};
     return stat(file.c_str(), &status) == 0 ? S_ISREG(status.st_mode) : errno == ENOENT;
+}
+
+std::string PlainFileProblem(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? "" : "is not a regular file";
+    if (errno == ENOENT) return lstat(file.c_str(), &status) == 0 ? "is a link to nothing" : "is missing";
+    return fmt::format("cannot be read: {}", std::strerror(errno));
+}
+
+std::string ReadWholePlainFile(const std::filesystem::path& file, std::uintmax_t mostBytes) {
+    std::string problem;
+    std::optional<std::string> text = ReadPlainFile(file, mostBytes, problem);
+    if (text) return std::move(*text);
+    const std::string known = PlainFileProblem(file);
+    throw std::runtime_error(!known.empty() ? known : fmt::format("cannot be read: {}", problem));
 }
 
 std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std::uintmax_t mostBytes,
@@ -33,8 +50,9 @@ std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std:
     } else if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) {
         problem = fmt::format("it is larger than {} bytes", mostBytes);
     } else {
-        // The file may grow meanwhile; no more than the limit is read either way.
-        text.resize(mostBytes + 1);
+        // The file may grow meanwhile; no more than the limit is read either way. Room for a byte more than its size
+        // tells whether it did.
+        text.resize(static_cast<std::size_t>(status.st_size) + 1);
         std::size_t filled = 0;
         while (filled < text.size()) {
             const ssize_t got = read(descriptor, text.data() + filled, text.size() - filled);
@@ -42,6 +60,7 @@ std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std:
             if (got < 0) problem = std::strerror(errno);
             if (got <= 0) break;
             filled += static_cast<std::size_t>(got);
+            if (filled == text.size() && filled <= mostBytes) text.resize(std::min(2 * filled, mostBytes + 1));
         }
         text.resize(filled);
         if (filled > mostBytes) problem = fmt::format("it is larger than {} bytes", mostBytes);

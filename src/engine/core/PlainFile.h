@@ -13,6 +13,14 @@ namespace engine {
 /// Nothing is at `file`, or a regular file is, or a link to one.
 bool IsPlainOrAbsent(const std::filesystem::path& file);
 
+/// Why `file` cannot be read as a regular file, as the rest of a sentence that starts with its name: "is missing",
+/// "is a link to nothing", "is not a regular file"; empty when it can be.
+std::string PlainFileProblem(const std::filesystem::path& file);
+
+/// The whole of a regular file of at most `mostBytes`, or a runtime_error that says why not as `PlainFileProblem` does.
+/// Never waits on a pipe or a device.
+std::string ReadWholePlainFile(const std::filesystem::path& file, std::uintmax_t mostBytes);
+
 /// The whole of a regular file of at most `mostBytes`. Otherwise nothing, and `problem` says why, or stays empty if
 /// there is no such file.
 std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std::uintmax_t mostBytes,

@@ -1,6 +1,7 @@
 #include "engine/render/Atlases.h"
 
 #include "engine/core/CheckEach.h"
+#include "engine/core/PlainFile.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/Texture.h"
 
@@ -9,13 +10,16 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
-#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
+
+/// Far above the few hundred kilobytes of the game's own.
+constexpr std::uintmax_t kMostIndexBytes = 64 << 20;
 
 /// In name order.
 using FrameList = std::vector<const SpriteFrame*>;
@@ -155,8 +159,12 @@ private:
 
 Library ReadLibrary(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "index.tsv";
-    std::ifstream index(file);
-    if (!index) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+    std::istringstream index;
+    try {
+        index.str(ReadWholePlainFile(file, kMostIndexBytes));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
 
     Library read{.folder = folder};
     IndexReader reader(read);

@@ -1,5 +1,7 @@
 #include "engine/render/PngReader.h"
 
+#include "engine/core/PlainFile.h"
+
 #include <SDL_endian.h>
 #include <png.h>
 #include <zlib.h>
@@ -21,6 +23,9 @@ namespace {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+/// Far above any page of the bake.
+constexpr std::uintmax_t kMostPageBytes = 256 << 20;
+
 constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 std::uint32_t BigEndian(std::string_view bytes) {
@@ -31,12 +36,7 @@ std::uint32_t BigEndian(std::string_view bytes) {
 } // namespace
 
 void PngReader::Verify(const std::filesystem::path& path, int expectedWidth, int expectedHeight) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) throw std::runtime_error("is missing");
-    std::string bytes(std::filesystem::file_size(path, error), '\0');
-    std::ifstream stream(path, std::ios::binary);
-    if (error || !stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw std::runtime_error("cannot be read");
+    const std::string bytes = ReadWholePlainFile(path, kMostPageBytes);
 
     std::string_view rest(bytes);
     const auto take = [&](size_t count) {

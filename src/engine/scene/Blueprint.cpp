@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateNesting = 32;
+/// Of the elements within one file: far beyond the dozen or so of the game's deepest.
+constexpr int kMostNesting = 100;
 /// Where a template that is named without a folder is looked for.
 constexpr std::string_view kTemplateFolders[] = {"Prefabs/Kit/", "Prefabs/"};
 
@@ -31,6 +33,7 @@ public:
         for (size_t at = 0; (at = text.find('\n', at)) != text.npos; ++at) lineEnds.push_back(at);
         const pugi::xml_parse_result result = xml.load_buffer(text.data(), text.size());
         if (!result) throw LayoutError(OriginAt(result.offset) + ": " + result.description());
+        RequireNestingWithinBounds();
     }
 
     pugi::xml_node Root() const { return xml.document_element(); }
@@ -41,6 +44,26 @@ public:
     }
 
 private:
+    /// Expanding and building a layout go down its elements by calls within calls, which a layout nested without end
+    /// would run out of room for. So the depth is found first, going down and along without calls.
+    void RequireNestingWithinBounds() const {
+        int depth = 0;
+        for (pugi::xml_node node = xml.first_child(); node;) {
+            if (node.first_child()) {
+                node = node.first_child();
+                if (++depth > kMostNesting)
+                    throw LayoutError(OriginAt(node.offset_debug()) + ": elements are nested more than " +
+                                      std::to_string(kMostNesting) + " deep");
+                continue;
+            }
+            while (node && !node.next_sibling()) {
+                node = node.parent();
+                --depth;
+            }
+            if (node) node = node.next_sibling();
+        }
+    }
+
     std::string path;
     std::vector<std::ptrdiff_t> lineEnds;
     pugi::xml_document xml;
@@ -59,10 +82,29 @@ const Document* FindDocument(std::string_view path) {
     return &documents.try_emplace(std::string(path), std::move(name), *text).first->second;
 }
 
+std::vector<std::string> PlacesOfTemplate(const std::string& name) {
+    std::vector<std::string> paths;
+    for (const std::string_view folder : kTemplateFolders) paths.push_back(std::string(folder) + name);
+    paths.push_back(name);
+    return paths;
+}
+
 const Document* FindTemplate(const std::string& name) {
-    for (const std::string_view folder : kTemplateFolders)
-        if (const Document* document = FindDocument(std::string(folder) + name)) return document;
-    return FindDocument(name);
+    for (const std::string& path : PlacesOfTemplate(name))
+        if (const Document* document = FindDocument(path)) return document;
+    return nullptr;
+}
+
+/// " (…/Board.xml is not a regular file)" where something other than a regular file stands in a template's place, as
+/// a pipe or a folder may; otherwise nothing.
+std::string WhatStandsForTemplate(const std::string& name) {
+    for (const std::string& path : PlacesOfTemplate(name)) {
+        const std::filesystem::path file = Resources::FileOf(path, ".xml");
+        std::error_code unknown;
+        if (std::filesystem::symlink_status(file, unknown).type() != std::filesystem::file_type::not_found)
+            return " (" + Resources::Unreadable(path, ".xml") + ")";
+    }
+    return "";
 }
 
 Blueprint* FindNamed(Blueprint& root, std::string_view name) {
@@ -153,12 +195,14 @@ private:
     }
 
     Blueprint Use(pugi::xml_node element) const {
-        if (nesting > kMaxTemplateNesting) Fail(element, "a template uses itself");
+        if (nesting > kMaxTemplateNesting)
+            Fail(element, "templates are used within each other more than " + std::to_string(kMaxTemplateNesting) +
+                              " deep, as one that uses itself is");
         Variables arguments = Values(element);
         const std::string name = arguments["template"].text;
         arguments.erase("template");
         const Document* used = FindTemplate(name);
-        if (!used) Fail(element, "missing template \"" + name + "\"");
+        if (!used) Fail(element, "missing template \"" + name + "\"" + WhatStandsForTemplate(name));
 
         Blueprint blueprint = ExpandDocument(*used, arguments, nesting + 1);
         auto merged = std::make_shared<Attributes>(Origin(element) + " (" + blueprint.attributes->Origin() + ")");

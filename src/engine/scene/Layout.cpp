@@ -2,6 +2,7 @@
 
 #include "engine/scene/Blueprint.h"
 
+#include <deque>
 #include <map>
 
 namespace engine {
@@ -23,6 +24,12 @@ Factory Lookup(const std::string& name, const Attributes& element) {
 
 int verifying = 0;
 
+/// A function's static, since the names are added before main() in no fixed order. A deque keeps each in place.
+std::deque<std::string>& NamedList() {
+    static std::deque<std::string> named;
+    return named;
+}
+
 bool IsComponent(const Blueprint& blueprint) {
     return blueprint.tag.front() >= 'A' && blueprint.tag.front() <= 'Z';
 }
@@ -30,6 +37,17 @@ bool IsComponent(const Blueprint& blueprint) {
 } // namespace
 
 REGISTER_ELEMENT("node", Node);
+
+const std::string& Layout::AddNamed(std::string path) {
+    return NamedList().emplace_back(std::move(path));
+}
+
+std::vector<std::string> Layout::NamedPaths() {
+    std::vector<std::string> paths(NamedList().begin(), NamedList().end());
+    std::ranges::sort(paths);
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
 
 bool Layout::Exists(std::string_view path) {
     return Blueprint::Exists(path);

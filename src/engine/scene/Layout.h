@@ -2,15 +2,42 @@
 
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
 
 struct Blueprint;
 
+/// A resource path as a template argument: Layout::Named<"Prefabs/Tile">.
+template <size_t size>
+struct LayoutPath {
+    consteval LayoutPath(const char (&path)[size]) { std::copy_n(path, size, text); }
+    constexpr std::string_view View() const { return {text, size - 1}; }
+
+    char text[size];
+};
+
 /// Makes nodes and components from layout files. docs/layouts.md describes the format.
 class Layout {
 public:
+    /// Makes a path that the code builds from parts, as a popup's from its name, one of those of `Named`; returns it.
+    static const std::string& AddNamed(std::string path);
+
+private:
+    template <LayoutPath path>
+    struct Known {
+        static inline const bool added = (AddNamed(std::string(path.View())), true);
+    };
+
+public:
+    /// A layout that the code loads by name, as `Instantiate(Layout::Named<"Prefabs/Tile">, parent)`. Every name so
+    /// written is known before main() runs, so that the start can check that the file of each one is there.
+    template <LayoutPath path>
+    static constexpr std::string_view Named = (static_cast<void>(&Known<path>::added), path.View());
+    /// Every one, sorted.
+    static std::vector<std::string> NamedPaths();
+
     /// `path` is a resource path, such as "UI/Popups/ShopPopup".
     static bool Exists(std::string_view path);
 

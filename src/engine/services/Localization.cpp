@@ -41,16 +41,23 @@ Texts ReadTexts(std::string_view name) {
     const std::string path = "text/" + std::string(name);
     const std::string file = Resources::FileOf(path, ".json").string();
     const std::optional<std::string> json = Resources::ReadText(path, ".json");
-    if (!json) throw ContentError(file + " is missing");
+    if (!json) throw ContentError(Resources::Unreadable(path, ".json"));
 
-    std::vector<std::string> keys; // In file order, with any repeats.
-    const auto noteKey = [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
-        if (depth == 1 && event == nlohmann::json::parse_event_t::key) keys.push_back(parsed.get<std::string>());
+    if (const std::optional<std::string> problem = JsonNestingProblem(*json))
+        throw ContentError(file + ", " + *problem);
+    // The members in file order, with any repeats: a repeated key leaves only its last value in the object.
+    std::vector<std::string> keys;
+    std::vector<nlohmann::json> values;
+    const auto noteMember = [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (depth != 1) return true;
+        if (event == Event::key) keys.push_back(parsed.get<std::string>());
+        if (event == Event::value || event == Event::object_end || event == Event::array_end) values.push_back(parsed);
         return true;
     };
     nlohmann::json table;
     try {
-        table = nlohmann::json::parse(*json, noteKey);
+        table = nlohmann::json::parse(*json, noteMember);
     } catch (const nlohmann::json::parse_error& error) {
         throw ContentError(file + ", " + JsonSyntaxProblem(error.what()));
     }
@@ -62,8 +69,9 @@ Texts ReadTexts(std::string_view name) {
     };
     Texts read;
     for (size_t index = 0; index < keys.size(); ++index) {
-        const nlohmann::json& text = table.at(keys[index]);
-        if (!text.is_string()) throw ContentError(fmt::format("{}: {} is not a text", place(index), text.dump()));
+        const nlohmann::json& text = values.at(index);
+        if (!text.is_string())
+            throw ContentError(fmt::format("{}: {} is not a text", place(index), Abridged(text.dump())));
         if (!read.emplace(keys[index], text.get<std::string>()).second)
             throw ContentError(place(index) + ": the key is there twice");
     }

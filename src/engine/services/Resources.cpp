@@ -1,5 +1,7 @@
 #include "engine/services/Resources.h"
 
+#include "engine/core/PlainFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -126,6 +128,12 @@ fs::path Resources::FileOf(std::string_view path, std::string_view extension) {
     const std::scoped_lock lock(mutex);
     const fs::path folder = FolderAt(wanted.parent_path()).value_or(root / wanted.parent_path());
     return folder / (wanted.filename().native() + std::string(extension));
+}
+
+std::string Resources::Unreadable(std::string_view path, std::string_view extension) {
+    const fs::path file = FileOf(path, extension);
+    const std::string problem = PlainFileProblem(file);
+    return file.string() + " " + (problem.empty() ? "is missing" : problem);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

@@ -22,6 +22,9 @@ public:
     static std::optional<std::string> ReadText(std::string_view path, std::string_view extension = {});
     /// The file that a resource path names, or where it would be if it is missing: for messages.
     static std::filesystem::path FileOf(std::string_view path, std::string_view extension);
+    /// "data/HeroDB.csv is missing", or "is not a regular file" or "is a link to nothing": why a resource path finds no
+    /// file, for messages.
+    static std::string Unreadable(std::string_view path, std::string_view extension);
     /// The resource paths of the files directly in a folder, sorted; none when there is no such folder.
     static std::vector<std::string> List(std::string_view folder);
 };

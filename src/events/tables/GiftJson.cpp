@@ -48,7 +48,9 @@ Json LoadArray(std::string_view path) {
     const std::string file = Resources::FileOf(path, kExtension).string();
     std::string problem;
     if (const std::optional<std::string> text = Resources::ReadText(path, kExtension); !text) {
-        problem = file + " is missing";
+        problem = Resources::Unreadable(path, kExtension);
+    } else if (const std::optional<std::string> tooDeep = JsonNestingProblem(*text)) {
+        problem = file + ", " + *tooDeep;
     } else {
         try {
             const Json root = Json::parse(*text);

@@ -27,7 +27,7 @@ void UI_XpLevelUpPopup::HighlightIcon() {
 void UI_XpLevelUpPopup::Collect() {
     UserProfile::LevelUpXP();
     FlyRewards();
-    if (UserProfile::IsLevelingUp()) LoadPopup(Enums::Popups::XpLevelUpPopup, GetNode().Parent());
+    if (UserProfile::IsLevelingUp()) LoadPopup<Enums::Popups::XpLevelUpPopup>(GetNode().Parent());
     QuitPopup(true);
     UI_HUD_widget::_Available = true;
 }

@@ -18,7 +18,7 @@ REGISTER_COMPONENT(UI_HeroesPopup);
 
 namespace {
 
-constexpr std::string_view kCardLayout = "Prefabs/Collection/HeroCard";
+constexpr std::string_view kCardLayout = Layout::Named<"Prefabs/Collection/HeroCard">;
 constexpr int kAmuletGap = 66;
 // The heroes that the tutorial points at. It looks for each at the place with the same number.
 constexpr int kFirstHero = 0;

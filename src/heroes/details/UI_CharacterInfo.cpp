@@ -162,7 +162,7 @@ void UI_CharacterInfo::LevelUpClicked() {
     Gorvenne_PointConifg::Report(std::exchange(compliteHeroUp, false) ? Gorvenne_HeroUpgradeCompletion
                                                                       : Gorvenne_HeroUpgrade);
     PlaySfx(SoundClips::HeroLevelButton);
-    LoadPopup(Enums::Popups::LevelUpPopup);
+    LoadPopup<Enums::Popups::LevelUpPopup>();
 }
 
 void UI_CharacterInfo::LevelUpConfirmed() {
@@ -184,7 +184,7 @@ void UI_CharacterInfo::UnlockHero() {
 
     UI_HeroUnlockPopup::Data = Data;
     UI_HeroUnlockPopup::FigurinesLeft = surplus;
-    LoadPopup(Enums::Popups::HeroUnlockPopup);
+    LoadPopup<Enums::Popups::HeroUnlockPopup>();
     PlaySfx(SoundClips::HeroLevelButton);
     UI_MainScreen::Instance->CheckForTeamNotification();
     UI_MainScreen::Instance->CheckForChestKeys();
@@ -209,7 +209,7 @@ void UI_CharacterInfo::OnEvolveButtonClicked() {
     if (!MayAct() || UI_EvolutionPopup::Instance) return;
     AnimateButtonSimpleClick(EvolveButton, 1);
     UI_EvolutionPopup::Data = Data;
-    LoadPopup(Enums::Popups::EvolutionPopup);
+    LoadPopup<Enums::Popups::EvolutionPopup>();
     FadePanel(0, 0.1f).Ease(Ease::InQuad);
     Run(WaitForReturn());
 }

@@ -73,7 +73,7 @@ void UI_EvolutionPopup::SetupEvoUI() {
     const Ref<Node> row = Child("evoRow");
     float x = -evogap * (std::ssize(Data->EvoRequirements) - 1) / 2.0f;
     for (const auto& [item, need] : Data->EvoRequirements) {
-        const Ref<Node> icon = Layout::Instantiate("Prefabs/Items/EvoIcon", row);
+        const Ref<Node> icon = Layout::Instantiate(Layout::Named<"Prefabs/Items/EvoIcon">, row);
         icon->position.x = std::exchange(x, x + evogap);
         icon->SetScale(0);
 
@@ -130,7 +130,7 @@ void UI_EvolutionPopup::OnEvolveClicked() {
                                                                           : Gorvenne_RaiseLevel);
     UI_LevelUp::Evolve = true;
     PlaySfx(Enums::SoundClips::HeroLevelButton);
-    LoadPopup(Enums::Popups::LevelUpPopup);
+    LoadPopup<Enums::Popups::LevelUpPopup>();
     After(0.2f, [this] { Destroy(); });
 }
 

@@ -15,7 +15,7 @@ void UI_EvoWidget::Clicked() {
     Tweens::Complete(IconSprite);
     PunchScale(IconSprite, 0.3f, 0.2f);
     Flash(IconSprite, ColorList::Bleach, 0.15f);
-    PopupHelper::LoadPopup(Enums::Popups::EvoPopup);
+    PopupHelper::LoadPopup<Enums::Popups::EvoPopup>();
 }
 
 void UI_EvoWidget::UpdateEvoWidget(Enums::Evos evo) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::string_view kCardLayout = "Prefabs/Team/Card";
+constexpr std::string_view kCardLayout = Layout::Named<"Prefabs/Team/Card">;
 /// A tray with fewer cards does not scroll.
 constexpr int topHeroDeckScrollRequirement = 5;
 

@@ -133,7 +133,7 @@ PromptView& PromptView::Quantity(std::string text, Color color) {
 PromptView& PromptView::MissingItems(const DropCounts& missing) {
     Reveal(items);
     for (const auto& [item, count] : missing)
-        Layout::Instantiate("Prefabs/Items/RecipeItem", items)
+        Layout::Instantiate(Layout::Named<"Prefabs/Items/RecipeItem">, items)
             ->Require<UI_RecipeItemWidget>()
             ->InitConfirmationSpice(item, count);
     LineUpItems();
@@ -143,7 +143,7 @@ PromptView& PromptView::MissingItems(const DropCounts& missing) {
 PromptView& PromptView::MissingItems(const EvoCounts& missing, Enums::TileType tile) {
     Reveal(items);
     for (const auto& [evo, count] : missing)
-        Layout::Instantiate("Prefabs/Items/EvoIcon", items)
+        Layout::Instantiate(Layout::Named<"Prefabs/Items/EvoIcon">, items)
             ->Require<UI_EvoWidget>()
             ->InitConfirmationEvo(evo, count, tile);
     LineUpItems();

@@ -120,7 +120,7 @@ Sequence UI_ConfirmationPopup::OpenBundleChest() {
         shop->Run(shop->BuyChest());
         co_await NextFrame();
     } else {
-        LoadPopup(Enums::Popups::ResultsPopup);
+        LoadPopup<Enums::Popups::ResultsPopup>();
     }
     co_await NextFrame();
 }

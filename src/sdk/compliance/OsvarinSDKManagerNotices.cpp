@@ -46,7 +46,7 @@ Ref<Node> OsvarinSDKManager::ShowIsbn(Ref<Node> parent) {
         Log::Info("isbn为空");
         return nullptr;
     }
-    isbnObj = SdkDialogs::Open("isbn", parent);
+    isbnObj = SdkDialogs::Open(Layout::Named<"OsvarinSDK/prefab/other/isbn">, parent);
     isbnObj->Child<Label>("mask/Text")->SetText(ReplaceAll(text, "~", "\n"));
     hideBanner();
     return isbnObj;
@@ -76,7 +76,8 @@ void OsvarinSDKManager::showYinsiIcon(Ref<Node> obj) {
 
 void OsvarinSDKManager::showYSConfirm(int type, Ref<Node> parent) {
     if (!PrivacyNoticesAreOn(*sdk) || (type == kConsent && OsvarinSDK_Yinsi::HasAgreed())) return;
-    const auto dialog = SdkDialogs::Open("yinsiConfirm", parent)->Require<OsvarinSDK_Yinsi>();
+    const auto dialog =
+        SdkDialogs::Open(Layout::Named<"OsvarinSDK/prefab/other/yinsiConfirm">, parent)->Require<OsvarinSDK_Yinsi>();
     if (type != kPolicy && type != kAgreement) return;
     dialog->hideConfirm();
     dialog->showDetial(type == kPolicy ? OsvarinSDK_Yinsi::kPolicy : OsvarinSDK_Yinsi::kAgreement);

@@ -4,8 +4,8 @@
 #include "sdk/framework/OsvarinSDK_CanvasDontDestory.h"
 #include "sdk/framework/loading/OsvarinSDK_ResMgr.h"
 
-Ref<Node> SdkDialogs::Open(const std::string& name, Ref<Node> parent) {
-    const Ref<Node> dialog = OsvarinSDK_ResMgr::GetInstance()->Load<Node>("prefab/other/" + name, true, true);
+Ref<Node> SdkDialogs::Open(std::string_view path, Ref<Node> parent) {
+    const Ref<Node> dialog = OsvarinSDK_ResMgr::GetInstance()->LoadByPath<Node>(std::string(path));
     dialog->SetParent(parent ? parent : OsvarinSDK_CanvasDontDestory::GetInstance()->GetCanvas());
     dialog->position = {};
     dialog->SetScale(1);
@@ -14,7 +14,7 @@ Ref<Node> SdkDialogs::Open(const std::string& name, Ref<Node> parent) {
 
 void SdkDialogs::OpenAgeReminder(Ref<Node> parent) {
     Log::Info("显示适龄弹窗");
-    Open("ageAppropriate", parent);
+    Open(Layout::Named<"OsvarinSDK/prefab/other/ageAppropriate">, parent);
 }
 
 void SdkDialogs::FitPage(const Ref<Label>& text) {

@@ -4,8 +4,9 @@
 
 /// What the compliance notices share.
 struct SdkDialogs {
-    /// Opens a template of the SDK's "prefab/other" folder in the middle of `parent`, or else of the SDK's canvas.
-    static Ref<Node> Open(const std::string& name, Ref<Node> parent = {});
+    /// Opens a template in the middle of `parent`, or else of the SDK's canvas. `path` is one of `Layout::Named`, so
+    /// that the start checks that it is there: `Layout::Named<"OsvarinSDK/prefab/other/isbn">`.
+    static Ref<Node> Open(std::string_view path, Ref<Node> parent = {});
     static void OpenAgeReminder(Ref<Node> parent = {});
     /// The scroll area that holds `text` takes the text's size.
     static void FitPage(const Ref<Label>& text);

@@ -37,7 +37,7 @@ void OsvarinSDK_BuriedPointInfoManager::Update() {
 void OsvarinSDK_BuriedPointInfoManager::ShowBuriedPointInfoPanel() {
     if (OsvarinSDK_BuriedPointInfoPanel::instance) return;
     OsvarinSDK_ResMgr::GetInstance()
-        ->Load<Node>("prefab/layer/BuriedPointInfoPanel", true, true)
+        ->LoadByPath<Node>(std::string(Layout::Named<"OsvarinSDK/prefab/layer/BuriedPointInfoPanel">))
         ->SetParent(OsvarinSDK_CanvasDontDestory::GetInstance()->GetCanvas());
     BaseCloseOrShowBuriedPointInfoPanel(true);
 }

@@ -119,6 +119,6 @@ void OsvarinSDKManager::showVerified() {
         if (!status) return;
         // Only the status: the rest of the reply may name the player.
         Log::Info(fmt::format("authenticationStatus: {}", *status));
-        if (*status != 0 && *status != 1) SdkDialogs::Open("verifiedDia");
+        if (*status != 0 && *status != 1) SdkDialogs::Open(Layout::Named<"OsvarinSDK/prefab/other/verifiedDia">);
     });
 }

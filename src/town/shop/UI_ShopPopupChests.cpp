@@ -115,7 +115,7 @@ Sequence UI_ShopPopup::BuyChest() {
     TitleRewards();
     const bool countsForLevel = ChestsPage == ChestsPages::GoldenChest && !StateManager::DarkMode;
     if (countsForLevel) UserProfile::AddToChestCounter();
-    LoadPopup(Enums::Popups::ResultsPopup);
+    LoadPopup<Enums::Popups::ResultsPopup>();
     PlaySfx(Enums::SoundClips::MagicChest, true);
     co_await WaitForReturn(countsForLevel);
 }

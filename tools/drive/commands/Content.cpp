@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace drive {
 namespace {
@@ -68,8 +69,8 @@ void ScribbleBaked(const Arguments& a) {
 }
 
 /// Hands line `number` (from 1) of the file to `change`, keeping the line's end.
-void ChangeLine(const std::string& file, int number, const std::function<std::string(std::string)>& change) {
-    const fs::path path = FileOfCopy(file);
+void ChangeLine(const fs::path& path, int number, const std::function<std::string(std::string)>& change) {
+    const std::string file = path.filename();
     std::vector<std::string> lines = Split(*ReadFile(path), '\n');
     if (number < 1 || number > std::ssize(lines)) throw Failure(fmt::format("{} has no line {}", file, number));
     std::string& line = lines[number - 1];
@@ -88,8 +89,27 @@ void CutAfter(const std::string& file, int count) {
     for (int line = 0; line < count; ++line) out << lines[line] << '\n';
 }
 
+/// Puts a pipe, a folder or a link to nothing in the file's place, as a player's copying or tidying may leave one.
+void Replace(const fs::path& path, const std::string& kind) {
+    fs::remove(path);
+    if (kind == "pipe" && mkfifo(path.c_str(), 0644) == 0) return;
+    if (kind == "folder" && fs::create_directory(path)) return;
+    if (kind == "link") return fs::create_symlink(path.filename().string() + ".gone", path);
+    throw Failure("cannot put a " + kind + " at " + path.string());
+}
+
+/// Sets the line to BEFORE, COUNT times OPEN, COUNT times CLOSE and AFTER: a value or element nested COUNT deep.
+void Nest(const Arguments& a) {
+    const int count = ToInteger(a[2]);
+    if (count < 0) throw Failure("a depth is a count");
+    std::string line = a[3];
+    for (int i = 0; i < count; ++i) line += a[4];
+    for (int i = 0; i < count; ++i) line += a[5];
+    ChangeLine(FileOfCopy(a[0]), ToInteger(a[1]), [&](const std::string&) { return line + a[6]; });
+}
+
 void SetCell(const Arguments& a) {
-    ChangeLine(a[0], ToInteger(a[1]), [&](const std::string& line) {
+    ChangeLine(FileOfCopy(a[0]), ToInteger(a[1]), [&](const std::string& line) {
         std::vector<std::string> cells = Split(line, ',');
         const int cell = ToInteger(a[2]);
         if (cell < 0 || cell >= std::ssize(cells)) throw Failure(fmt::format("line {} has no cell {}", a[1], cell));
@@ -102,12 +122,19 @@ const CommandSet commands{
     {"content cell FILE LINE CELL TEXT", Runs::InDriver, SetCell,
      "in the game's own copy of its content, set a cell of a table: content cell data/EnemyDB.csv 3 1 1x"},
     {"content line FILE LINE TEXT", Runs::InDriver,
-     [](const Arguments& a) { ChangeLine(a[0], ToInteger(a[1]), [&](const std::string&) { return a[2]; }); },
+     [](const Arguments& a) {
+         ChangeLine(FileOfCopy(a[0]), ToInteger(a[1]), [&](const std::string&) { return a[2]; });
+     },
      "in the game's own copy of its content, set a line of any file, counting from 1"},
     {"content cut FILE LINES", Runs::InDriver, [](const Arguments& a) { CutAfter(a[0], ToInteger(a[1])); },
      "in the game's own copy of its content, keep only the first lines of a file: content cut data/HeroDB.csv 2"},
     {"content remove FILE", Runs::InDriver, [](const Arguments& a) { fs::remove(FileOfCopy(a[0])); },
      "in the game's own copy of its content, remove a file"},
+    {"content replace FILE pipe|folder|link", Runs::InDriver,
+     [](const Arguments& a) { Replace(FileOfCopy(a[0]), a[1]); },
+     "in the game's own copy of its content, put a pipe, a folder or a link to nothing in a file's place"},
+    {"content nest FILE LINE COUNT BEFORE OPEN CLOSE AFTER", Runs::InDriver, Nest,
+     "in the game's own copy of its content, set a line to a value nested COUNT deep, as BEFORE [[[...]]] AFTER"},
     {"content shipped", Runs::InDriver,
      [](const Arguments&) {
          if (!options.launch.contentDir.empty()) fs::remove_all(std::exchange(options.launch.contentDir, {}));
@@ -115,6 +142,14 @@ const CommandSet commands{
      "the next starts read the shipped content again"},
     {"baked remove FILE", Runs::InDriver, [](const Arguments& a) { fs::remove(FileOf(CopyOfBake(), a[0])); },
      "in the game's own copy of its baked art and sound, remove a file: baked remove art/Kit/kit-1.png"},
+    {"baked replace FILE pipe|folder|link", Runs::InDriver,
+     [](const Arguments& a) { Replace(FileOf(CopyOfBake(), a[0]), a[1]); },
+     "in the game's own copy of its bake, put a pipe, a folder or a link to nothing in a file's place"},
+    {"baked line FILE LINE TEXT", Runs::InDriver,
+     [](const Arguments& a) {
+         ChangeLine(FileOf(CopyOfBake(), a[0]), ToInteger(a[1]), [&](const std::string&) { return a[2]; });
+     },
+     "in the game's own copy of its bake, set a line of a list, counting from 1"},
     {"baked cut FILE COUNT bytes|lines", Runs::InDriver, CutBaked,
      "in the game's own copy of its bake, keep only so many bytes or whole lines of a file"},
     {"baked scribble FILE OFFSET", Runs::InDriver, ScribbleBaked,

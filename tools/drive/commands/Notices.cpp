@@ -8,7 +8,7 @@ namespace drive {
 namespace {
 
 void OpenNotice(const Arguments& a) {
-    SdkDialogs::Open(a[0]);
+    SdkDialogs::Open("OsvarinSDK/prefab/other/" + a[0]);
     RunSeconds(0.1f);
 }
 

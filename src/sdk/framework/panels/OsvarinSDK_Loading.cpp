@@ -9,7 +9,9 @@ void OsvarinSDK_Loading::showLoading() {
         const std::string path = "/prefab/other/loading";
         OsvarinSDK_ResMgr& resources = *OsvarinSDK_ResMgr::GetInstance();
         Ref<Node> overlay = resources.LoadByPath<Node>(OsvarinSDK_GlobalValue::GameName + path);
-        if (!overlay) overlay = resources.LoadByPath<Node>(OsvarinSDK_GlobalValue::SdkForderName + path);
+        // The game's own overlay may take the place of the SDK's, which must be there.
+        if (!overlay)
+            overlay = resources.LoadByPath<Node>(std::string(Layout::Named<"OsvarinSDK/prefab/other/loading">));
         if (!overlay) return Log::Info(OsvarinSDK_GlobalValue::GameName + path + "不存在");
         overlay->SetParent(&GetNode());
         loadingPanel = overlay->Require<OsvarinSDK_LoadingPanel>();
