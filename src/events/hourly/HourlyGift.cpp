@@ -26,7 +26,7 @@ std::string Pieces(int amount, const std::string& name) {
 }
 
 std::string Sum(int amount, std::string_view currencyKey) {
-    return fmt::format("{} {}", amount, Localization::ToUpper(LanguageManager::Get(currencyKey)));
+    return fmt::format("{} {}", amount, Localization::ToUpper(LanguageManager::GetCounted(currencyKey, amount)));
 }
 
 std::string SpiceNameKey(LevelDrop spice) {
