@@ -197,4 +197,19 @@ TEST(Texts, NoTwoOffersShareAName) {
     }
 }
 
+/// The gem shop and the town's stalls are different places, and a player who is sent to one must not look for it
+/// among the other.
+TEST(Texts, NoStallIsNamedWithTheShopsWord) {
+    Resources::SetRoot(SourceDir() / "content");
+    for (LanguageManager::Locations location{}; HasName(location); location = decltype(location)(ToInt(location) + 1)) {
+        const std::string language = ToString(location);
+        const Texts texts = TextsOf(language);
+        const std::string shop = engine::Localization::ToLower(texts.at("btn_shop"));
+        for (const auto& [key, name] : texts)
+            if (key.starts_with("stall_name_"))
+                EXPECT_EQ(engine::Localization::ToLower(name).find(shop), std::string::npos)
+                    << language << ": " << key << " is " << name << ", and the shop is " << texts.at("btn_shop");
+    }
+}
+
 } // namespace
