@@ -58,7 +58,10 @@ std::string LanguageManager::GetCounted(std::string_view key, std::int64_t count
 }
 
 std::string LanguageManager::Count(std::int64_t count, std::string_view key) {
-    return fmt::format("{} {}", count, GetCounted(key, count));
+    // Chinese, Japanese and Korean write a count and its counter or unit as one word: 3回合, 3ターン, 3턴.
+    const std::string_view locale = Localization::Locale();
+    const bool joined = locale.starts_with("zh") || locale == "ja" || locale == "ko";
+    return fmt::format("{}{}{}", count, joined ? "" : " ", GetCounted(key, count));
 }
 
 Locations LanguageManager::GetDeviceLanguageToUse() {

@@ -122,8 +122,8 @@ TEST(Texts, ACountTakesTheFormItsLanguageChooses) {
         {"German", 5, "chest_figurines", "5 Figuren"},
         {"Portuguese", 1, "level_turns", "1 turno"},
         {"Portuguese", 2, "level_turns", "2 turnos"},
-        {"Japanese", 1, "level_turns", "1 ターン"},
-        {"Japanese", 5, "level_turns", "5 ターン"},
+        {"Japanese", 1, "level_turns", "1ターン"},
+        {"Korean", 5, "shop_market_left", "5개 남음"},
         {"Italian", 1, "confirm_keysleft", "1 chiave rimasta"},
     };
     for (const auto& [language, count, key, shown] : cases) {
