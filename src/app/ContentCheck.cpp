@@ -4,8 +4,10 @@
 #include "data/tables/AmuletDB.h"
 #include "data/tables/FixedTables.h"
 #include "data/tables/HeroDB.h"
+#include "engine/render/Atlases.h"
 #include "engine/scene/Layout.h"
 #include "engine/services/ContentError.h"
+#include "engine/services/ContentNames.h"
 #include "engine/services/Localization.h"
 #include "events/Gorvenne_PayConfig.h"
 #include "events/firstpay/Gorvenne_FirstPayDB.h"
@@ -16,6 +18,7 @@
 #include "events/tables/GiftTable.h"
 #include "events/totalpay/Gorvenne_TotalPayDB.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -36,14 +39,64 @@ void ReadTables() {
         GiftTable().Load(path);
 }
 
-/// Those of every language, and any other file beside them.
-void ReadTexts() {
+using Keys = std::vector<std::string>;
+
+std::string TextFile(std::string_view language) {
+    return Resources::FileOf(fmt::format("text/{}", language), ".json").string();
+}
+
+/// Both hold the same keys, or a screen in one of the languages would show a raw key. Both are sorted.
+void CompareKeys(const Keys& english, const Keys& other, std::string_view language) {
+    const auto lacks = [](const Keys& some, const Keys& all) {
+        std::vector<std::string_view> missing;
+        std::ranges::set_difference(all, some, std::back_inserter(missing));
+        return missing.empty() ? std::nullopt : std::optional(std::string(missing.front()));
+    };
+    if (const auto key = lacks(other, english))
+        throw ContentError(fmt::format("{}: there is no text \"{}\", which English has", TextFile(language), *key));
+    if (const auto key = lacks(english, other))
+        throw ContentError(
+            fmt::format("{}: there is no text \"{}\", which {} has", TextFile("English"), *key, language));
+}
+
+/// Those of every language, and any other file beside them. Gives the keys that every language holds.
+Keys ReadTexts() {
     std::set<std::string> names;
     for (const LanguageManager::Locations language : EnumValues<LanguageManager::Locations>())
         names.insert(ToString(language));
     for (const std::string& path : Resources::List("text"))
         if (Resources::Find(path, ".json")) names.insert(fs::path(path).filename());
-    for (const std::string& name : names) Localization::Verify(name);
+    std::map<std::string, Keys, std::less<>> keys;
+    for (const std::string& name : names) keys[name] = Localization::Verify(name);
+    const Keys& english = keys.at(ToString(LanguageManager::Locations::English));
+    for (const LanguageManager::Locations language : EnumValues<LanguageManager::Locations>())
+        CompareKeys(english, keys.at(ToString(language)), ToString(language));
+    return english;
+}
+
+bool Exists(const ContentNames::Use& use, const Keys& texts) {
+    switch (use.kind) {
+    case ContentNames::Kind::Picture: return Atlases::Find(use.name, use.atlas) != nullptr;
+    case ContentNames::Kind::Frames: return !Atlases::WithPrefix(use.name, use.atlas).empty();
+    case ContentNames::Kind::Text: return std::ranges::binary_search(texts, use.name);
+    }
+    return false;
+}
+
+/// Every picture and text named since the last call is in the art index and in every language. Places that are
+/// resource paths lie under `root`.
+void CheckNames(const Keys& texts, const fs::path& root = {}) {
+    for (const ContentNames::Use& use : ContentNames::Take()) {
+        if (Exists(use, texts)) continue;
+        const std::string place = root.empty() ? use.place : (root / use.place).string();
+        switch (use.kind) {
+        case ContentNames::Kind::Picture:
+            throw ContentError(fmt::format("{}: there is no picture \"{}\"", place, use.name));
+        case ContentNames::Kind::Frames:
+            throw ContentError(fmt::format("{}: no picture's name begins \"{}\"", place, use.name));
+        case ContentNames::Kind::Text: throw ContentError(fmt::format("{}: there is no text \"{}\"", place, use.name));
+        }
+    }
 }
 
 /// Resource paths, in the order of their files' names.
@@ -76,10 +129,13 @@ void ReadLayouts() {
 
 void ContentCheck::Run() {
     const StrictContent strict;
+    ContentNames::Take();
     try {
+        const Keys texts = ReadTexts();
         ReadTables();
-        ReadTexts();
+        CheckNames(texts);
         ReadLayouts();
+        CheckNames(texts, Resources::Root());
     } catch (const ContentError& error) {
         throw ContentError(fmt::format("Cannot start, because a file of the game is damaged: {}.", error.what()));
     }

@@ -4,8 +4,10 @@
 /// a file that cannot be read stops the start.
 namespace ContentCheck {
 
-/// Reads every table, text, layout, and the pay and gift tables. Throws a ContentError whose message is a sentence
-/// for the player that names the file, the line and the cell or key of the first fault found.
+/// Reads every table, text, layout, and the pay and gift tables, and looks up every picture and text that the tables
+/// and layouts name, in the art index that must have been loaded, and in every language. Throws a ContentError whose
+/// message is a sentence for the player that names the file, the line and the cell, key or attribute of the first
+/// fault found.
 void Run();
 
 } // namespace ContentCheck

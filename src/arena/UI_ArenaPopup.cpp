@@ -37,7 +37,7 @@ std::string UpperText(std::string_view key) {
 
 void ShowIdle(SpriteAnimation& figure, Enums::EnemyType type) {
     figure.SetActive(true);
-    figure.SetPrefix(EnemyDB::GetEnemyData(type)->Prefix + "_idle_");
+    figure.SetPrefix(EnemyDB::GetEnemyData(type)->IdleFrames());
     figure.Restart();
 }
 

@@ -60,7 +60,7 @@ void UI_ArenaShopItem::ShowGoods() {
 
 void UI_ArenaShopItem::ShowHeroGoods(bool isFigurine) {
     const HeroPtr hero = HeroDB::GetData(ItemData->ItemIndex);
-    IconSprite->ShowAtNativeSize((isFigurine ? "fig_" : "token_") + hero->Prefix);
+    IconSprite->ShowAtNativeSize((isFigurine ? hero->FigurineSprite() : hero->TokenSprite()));
     Glow->color = ColorList::GetFontColor(hero->TileType, 0.2f);
     if (isFigurine)
         SetColors(Glow->color, ColorList::GetFontColor(hero->TileType), ColorList::GetIdleColor(hero->TileType));

@@ -11,6 +11,7 @@
 #include "engine/services/Http.h"
 #include "engine/services/Native.h"
 #include "engine/services/Notifications.h"
+#include "profile/SaveLoadManager.h"
 
 #include <functional>
 
@@ -72,8 +73,9 @@ void CheckBake(const std::filesystem::path& bakedDir) {
 /// the log in the data folder.
 void CheckContent(const std::filesystem::path& dataDir, const std::filesystem::path& bakedDir) {
     try {
-        ContentCheck::Run();
+        // The content names pictures of the bake.
         CheckBake(bakedDir);
+        ContentCheck::Run();
     } catch (const ContentError& error) {
         Log::Error(error.what());
         if (!dataDir.empty()) Log::OpenFile(dataDir / "gorvenne.log");
@@ -99,6 +101,7 @@ void Launch::Open(const LaunchOptions& options) {
     Resources::SetRoot(options.contentDir.empty() ? ShippedContentDir() : options.contentDir);
     const std::filesystem::path bakedDir = options.bakedDir.empty() ? BuiltBakeDir() : options.bakedDir;
     CheckContent(options.dataDir, bakedDir);
+    SaveLoadManager::KeepProfileWhole();
     options.dataDir.empty() ? Preferences::OpenInMemory() : OpenDataFolder(options.dataDir);
     Native::Attach(std::make_shared<NativeStandIn>(options.dataDir));
     Audio::Open(bakedDir, options.sound);

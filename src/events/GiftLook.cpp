@@ -13,10 +13,10 @@ GiftLook Look(Icon icon, std::string sprite, const std::string& nameKey) {
     return {icon, std::move(sprite), LanguageManager::Get(nameKey)};
 }
 
-std::string HeroPrefix(int index) {
+HeroPtr HeroOf(int index) {
     const HeroPtr hero = HeroDB::GetData(index);
     if (!hero) throw std::invalid_argument(fmt::format("a gift names no hero: {}", index));
-    return hero->Prefix;
+    return hero;
 }
 
 /// Named after its kind, a light one offered as dark after its dark twin. A dark kind keeps its own name: there is no
@@ -35,17 +35,17 @@ std::optional<GiftLook> GiftLook::Of(const GiftItem& item) {
     switch (item.Kind()) {
     case ItemType::Token:
         return random ? Look(Icon::Random, "token_random", "randomToken")
-                      : Look(Icon::Plain, "token_" + HeroPrefix(item.bindID), "Tokens");
+                      : Look(Icon::Plain, HeroOf(item.bindID)->TokenSprite(), "Tokens");
     case ItemType::Figurine:
         return random ? Look(Icon::Random, "fig_random", "randomFig")
-                      : Look(Icon::Plain, "fig_" + HeroPrefix(item.bindID), "chest_figurines");
+                      : Look(Icon::Plain, HeroOf(item.bindID)->FigurineSprite(), "chest_figurines");
     case ItemType::Gold:
     case ItemType::DarkGold:
         return dark ? Look(Icon::Plain, "CoinIconUI3_1.5x_dark", "chest_gold_dark")
                     : Look(Icon::Plain, "CoinIconUI3_1.5x", "chest_gold");
     case ItemType::Gems: return Look(Icon::Plain, "icon_gems", "Materials");
     case ItemType::Bubble:
-        return Look(Icon::Plain, EnemyDB::GetEnemyData(static_cast<Enums::EnemyType>(item.bindID))->Prefix + "_bubble",
+        return Look(Icon::Plain, EnemyDB::GetEnemyData(static_cast<Enums::EnemyType>(item.bindID))->BubbleSprite(),
                     "Bubble");
     case ItemType::Spice:
     case ItemType::Material: return Look(Icon::Random, "ingredient_random", "Spices");

@@ -1,5 +1,7 @@
 #include "events/Gorvenne_PayConfig.h"
 
+#include "data/Enums.h"
+#include "engine/services/ContentError.h"
 #include "events/tables/GiftJson.h"
 
 namespace {
@@ -13,6 +15,25 @@ struct Row {
 
 std::vector<Row> rows;
 
+constexpr std::string_view kPath = "data/PayDB";
+
+/// A product's number for the store, and what it sells: gems, or one of the kinds of bundle.
+const GiftJson::Number kNumbers[] = {{"action_id", 1, 99'999, true},
+                                     {"bundleType", 0, ToInt(Enums::BundleTypes::DailyTimePay), true}};
+
+/// A row that the orders could not be matched to is reported with its line and key, as the gift tables' are.
+void Check(const GiftJson::Json& row, size_t index) {
+    for (const GiftJson::Number& number : kNumbers) {
+        const std::string problem = GiftJson::NumberProblem(row, number);
+        if (problem.empty()) continue;
+        const std::string sentence =
+            fmt::format("{}, line {}, key \"{}\": {}", Resources::FileOf(kPath, ".json").string(),
+                        GiftJson::LineOfEntry(kPath, index), number.key, problem);
+        if (StrictContent::IsOn()) throw ContentError(sentence);
+        return Log::Error(sentence);
+    }
+}
+
 Row Find(auto Row::*field, const auto& value) {
     const auto found = std::ranges::find(rows, value, field);
     return found == rows.end() ? Row{} : *found;
@@ -23,9 +44,13 @@ Row Find(auto Row::*field, const auto& value) {
 void Gorvenne_PayConfig::Init() {
     using namespace GiftJson;
     rows.clear();
-    for (const Json& row : LoadArray("data/PayDB"))
+    const Json table = LoadArray(kPath);
+    for (size_t index = 0; index < table.size(); ++index) {
+        const Json& row = table[index];
+        if (row.is_object()) Check(row, index);
         rows.push_back({TextAt(row, "payGameName"), IntAt(row, "action_id"), IntAt(row, "bundleType"),
                         TextAt(row, "isDark") == "true"});
+    }
 }
 
 int Gorvenne_PayConfig::GetPayIDByPayName(std::string_view productId) {

@@ -122,7 +122,7 @@ void FXManager::ShowBubble(Vec2 position, Enums::EnemyType type, int amount) {
     if (!species) return;
     for (int i = 0; i < amount; ++i)
         if (const auto bubble = Take(CollectionPool, "LootFXobj"))
-            Run(RaiseBubble(bubble, species->Prefix + "_bubble", position, i));
+            Run(RaiseBubble(bubble, species->BubbleSprite(), position, i));
 }
 
 Sequence FXManager::RaiseBubble(Ref<CollectionFXobj> bubble, std::string sprite, Vec2 position, int index) {

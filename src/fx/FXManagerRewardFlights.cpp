@@ -40,7 +40,8 @@ Color GlowOf(ItemType type) {
 
 /// Nothing for a kind without an icon of its own.
 std::optional<std::string> IconOf(ItemType type) {
-    if (ShowsHero(type)) return (type == ItemType::Token ? "token_" : "fig_") + FXManager::FigData->Prefix;
+    if (ShowsHero(type))
+        return (type == ItemType::Token ? FXManager::FigData->TokenSprite() : FXManager::FigData->FigurineSprite());
     return UI_CollectFeedback::IconOf(type);
 }
 

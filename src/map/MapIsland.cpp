@@ -56,8 +56,8 @@ void MapIsland::DisplayEnemies(Enums::StageType stage, int count) {
         enemies[k]->SetActive(k < count);
         if (k >= count) continue;
 
-        const std::string& prefix = EnemyDB::GetEnemyData(Enums::EnemyType{15 * ToInt(stage) + 3 * k})->Prefix;
-        const std::string frames = (StateManager::DarkMode ? "dark_" : "") + prefix + "_idle_";
+        const EnemyData& species = *EnemyDB::GetEnemyData(Enums::EnemyType{15 * ToInt(stage) + 3 * k});
+        const std::string frames = species.IdleFrames(StateManager::DarkMode);
         enemies[k]->Restart(frames, kIdleFramesPerSecond, true);
         Node& figure = enemies[k]->GetNode();
         // A figure is placed by its lower left corner, drawn back by half its width.

@@ -37,7 +37,7 @@ void UI_EnemyWidget::ShowFigure(Enums::EnemyType type, int frame) {
     BubbleIcon->SetAlpha(0);
     EnemySprite->SetAlpha(1);
 
-    const std::string frames = (ShowsDarkEnemies() ? "dark_" : "") + EnemyDB::GetEnemyData(type)->Prefix + "_idle_";
+    const std::string frames = EnemyDB::GetEnemyData(type)->IdleFrames(ShowsDarkEnemies());
     for (const Ref<SpriteAnimation>& animation : {EnemySpriteAnim, EnemySpriteShadowAnim}) {
         animation->SetPrefix(frames);
         animation->RestartAt(frame);
@@ -58,7 +58,7 @@ void UI_EnemyWidget::ShowBubbles(bool state, bool showCheck) {
         FadeTo(BubbleIcon, 0, 0.5f);
         return;
     }
-    BubbleIcon->ShowAtNativeSize(EnemyDB::GetEnemyData(_type)->Prefix + "_bubble");
+    BubbleIcon->ShowAtNativeSize(EnemyDB::GetEnemyData(_type)->BubbleSprite());
     Tint(BubbleIcon, {5, 5, 5, 0}, showCheck ? BubbleColor : Color::White, 1.5f);
     PunchScale(BubbleIcon, 0.5f, 0.7f);
 }

@@ -28,7 +28,7 @@ constexpr Color kStarLootedColor = Color::Bytes(234, 218, 255, 227);
 constexpr Color kStarLootedColorDark = Color::Bytes(160, 150, 170, 200);
 
 std::string SelectedStallBubble() {
-    return EnemyDB::GetEnemyData(StoreManager::SelectedStore()->Data->Type)->Prefix + "_bubble";
+    return EnemyDB::GetEnemyData(StoreManager::SelectedStore()->Data->Type)->BubbleSprite();
 }
 
 } // namespace

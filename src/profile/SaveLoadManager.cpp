@@ -20,6 +20,18 @@ std::optional<int> XPLevelIn(const std::string& save) {
     }
 }
 
+/// A profile is a JSON object, any key of which may be missing; a new player's is at the first level with no
+/// experience.
+Preferences::Held HowFarIn(std::string_view text) {
+    const auto profile = nlohmann::json::parse(text, nullptr, false);
+    if (!profile.is_object()) return Preferences::Held::Nothing;
+    const auto number = [&](const char* key) {
+        const auto found = profile.find(key);
+        return found != profile.end() && found->is_string() ? ParseInt(found->get<std::string>()).value_or(0) : 0;
+    };
+    return number("xplevel") <= 1 && number("xp") <= 0 ? Preferences::Held::NewPlayer : Preferences::Held::Progress;
+}
+
 } // namespace
 
 void SaveLoadManager::Save(std::string_view key, std::string value) {
@@ -33,12 +45,8 @@ std::string SaveLoadManager::Load(std::string_view key) {
     return Preferences::GetString(key);
 }
 
-std::string SaveLoadManager::KeepDamaged(std::string_view key, const std::string& text) {
-    std::string sideKey = fmt::format("{}_damaged", key);
-    for (int number = 2; Preferences::HasKey(sideKey) && Load(sideKey) != text; ++number)
-        sideKey = fmt::format("{}_damaged_{}", key, number);
-    Preferences::SetString(sideKey, text);
-    return sideKey;
+void SaveLoadManager::KeepProfileWhole() {
+    Preferences::KeepStateUnder(std::string(UserProfile::UserKey), HowFarIn);
 }
 
 bool SaveLoadManager::IsNewBuild() {

@@ -13,8 +13,9 @@ public:
     static void Save(std::string_view key, std::string value);
     /// Empty when nothing is stored.
     static std::string Load(std::string_view key);
-    /// Keeps a text that could not be read whole under a key that holds no earlier one, and returns that key.
-    static std::string KeepDamaged(std::string_view key, const std::string& text);
+    /// Tells the preference store that the profile is the player's whole state, and how far a stored one has come, so
+    /// that a save without one is taken for damage and its last good copy is never replaced by less.
+    static void KeepProfileWhole();
     /// No profile has been stored yet.
     static bool IsNewBuild();
 

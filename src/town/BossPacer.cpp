@@ -8,7 +8,7 @@ REGISTER_COMPONENT(BossPacer);
 namespace {
 
 void Stand(SpriteAnimation& figure, Enums::EnemyType type) {
-    figure.SetPrefix(EnemyDB::GetEnemyData(type)->Prefix + "_idle_");
+    figure.SetPrefix(EnemyDB::GetEnemyData(type)->IdleFrames());
     figure.Restart();
     figure.sprite->color = ColorList::OffNightColorLocked;
 }

@@ -99,7 +99,7 @@ bool StallWalkers::Dress(const Walker& walker) const {
     const float draw = Random::Value();
     if (data->IsLocked() && !zapped) {
         const auto grade = static_cast<Enums::EnemyType>(ToInt(data->Type) + Random::Range(0, 3));
-        walker->Restart(EnemyDB::GetEnemyData(grade)->Prefix + "_idle_", kFramesPerSecond, true);
+        walker->Restart(EnemyDB::GetEnemyData(grade)->IdleFrames(), kFramesPerSecond, true);
         walker->sprite->color = ColorList::OffNightColorLocked;
         walker->sprite->SetScale(kEnemyScale);
         return false;

@@ -111,7 +111,7 @@ std::string MiniSprite(const StoreData& stall) {
 }
 
 std::string BubbleSprite(const StoreData& stall) {
-    return EnemyDB::GetEnemyData(stall.Type)->Prefix + "_bubble";
+    return EnemyDB::GetEnemyData(stall.Type)->BubbleSprite();
 }
 
 std::string HouseSprite(const StoreData& stall) {

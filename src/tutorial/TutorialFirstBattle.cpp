@@ -108,16 +108,20 @@ Sequence Tutorial::_Tut01() {
     Spot(PlaceOfWick(), 1650, 0.85f, 0.2f);
     const SequenceHandle following = Run(FollowTicker());
     FlyIn(-100);
+    Speak("tutorial_01_line4", false);
     SafeTimer = true;
     Run(CheckForPause());
+    co_await NextFrame();
     Timer::Instance->HighlightTicked();
     Pulse(PlaceOfWick(), RingColor(), 1).Ease(Ease::OutQuad);
     ScaleTo(highlight, 0, 1).Ease(Ease::OutQuad);
-    co_await SayLines("tutorial_01", 4, 5);
+    co_await Dismissal(0.5f);
+    co_await Say("tutorial_01_line5");
 
     // A diagonal one inside the same fuse.
     following.Stop();
     FlyTo(-560, 0.5f, Ease::InQuad);
+    co_await NextFrame();
     Suggest(32, SelectionMoves::DownLeft);
     MoveTo(vignette, PlaceOfCell(32), 0.54f);
     Unspot(0.2f);

@@ -32,6 +32,7 @@ void OpenChests(UI_ShopPopup::ChestsPages page) {
 Sequence Tutorial::ArriveAtStall() {
     fairyMover->position.y = -460;
     FadeTo(fader, 1, 0.2f);
+    co_await NextFrame();
     FlyTo(20, 2.7f, Ease::InOutQuart);
     PlaySfx(Enums::SoundClips::Jump);
     co_await Seconds(1.75f);
@@ -160,6 +161,7 @@ Sequence Tutorial::_Tut_10_StallUpgrade() {
     co_await Say("tutorial_10_line5", 0);
     Unspot(0.2f);
     FlyTo(40, 0.5f, Ease::InOutQuad);
+    // The upgrade button lies at the foot of the popup, where the gradient would shade it under the spot.
     FadeTo(bottomGradient, 0, 0.5f);
     co_await Seconds(0.5f);
 

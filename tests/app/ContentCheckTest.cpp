@@ -1,4 +1,5 @@
 #include "app/ContentCheck.h"
+#include "engine/render/Atlases.h"
 #include "engine/services/ContentError.h"
 #include "engine/services/Localization.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ContentCheck, ReadsEverythingThatShips) {
+    Atlases::Load(BakedDir());
     Resources::SetRoot(SourceDir() / "content");
     EXPECT_NO_THROW(ContentCheck::Run());
     EXPECT_THAT(LoggedLines(), Not(Contains(AnyOf(HasSubstr("skipped"), HasSubstr("NULL"), HasSubstr("missing")))));
@@ -38,6 +40,7 @@ protected:
             if (entry.path().filename() != "art")
                 fs::copy(entry.path(), folder.Path() / entry.path().filename(), fs::copy_options::recursive);
         Resources::SetRoot(folder.Path());
+        Atlases::Load(BakedDir());
     }
 
     void Apply(const Damage& damage) const {
@@ -101,6 +104,47 @@ const Damage kDamages[] = {
     {"data/Store/OnLineDB.json", "", nullptr, "data/Store/OnLineDB.json is missing"},
     {"data/Store/FirstPayDB.json", "\"bindID\": 10}", "\"bindID\": 25}",
      "data/Store/FirstPayDB.json, line 2, key \"bindID\": there is no hero 25"},
+    // Values past the bounds that keep what play makes of them in range, and gift values that play cannot give.
+    {"data/HeroDB.csv", "Red,Royal,20,240,5,70,120,1680,", "Red,Royal,20,240,5,70,120,2147483647,",
+     "data/HeroDB.csv, line 3, cell 7: 2147483647 is more than 500000"},
+    {"data/HeroDB.csv", "Stock,,2,0-4,", "Stock,,2,0-10001,",
+     "data/HeroDB.csv, line 3, cell 25: 10001 is more than 10000"},
+    {"data/EnemyDB.csv", "Blob,14,50,", "Blob,14,100001,",
+     "data/EnemyDB.csv, line 3, cell 2: 100001 is more than 100000"},
+    {"data/LevelDB.csv", "1,,,,,,,,,,,,,,,1,1,1,3,0,12,7,", "1,,,,,,,,,,,,,,,1,1,101,3,0,12,7,",
+     "data/LevelDB.csv, line 4, cell 17: 101 is more than 100"},
+    {"data/LevelDB_dark.csv", "gemstone_00_emerald,,0,", "gemstone_00_emerald,,4,",
+     "data/LevelDB_dark.csv, line 4, cell 24: 4 is more than 3"},
+    {"data/ArenaDB.csv", "Gold,500,,120,113", "Gold,2147483647,,120,113",
+     "data/ArenaDB.csv, line 4, cell 21: 2147483647 is more than 150000"},
+    {"data/ArenaDB.csv", "Gold,500,,120,113", "Gold,500,,120,2147483647",
+     "data/ArenaDB.csv, line 4, cell 24: 2147483647 is more than 100000"},
+    {"data/StoreDB.csv", "Blob,Forest,5,150,", "Blob,Forest,5,2147483647,",
+     "data/StoreDB.csv, line 3, cell 3: 2147483647 is more than 100000"},
+    {"data/AmuletDB.csv", "Royal emerald,2,", "Royal emerald,10001,",
+     "data/AmuletDB.csv, line 2, cell 1: 10001 is more than 10000"},
+    {"data/Store/TotalPayDB.json", "{\"id\": 1, \"num\": 3000}", "{\"id\": 1, \"num\": 2147483647}",
+     "data/Store/TotalPayDB.json, line 2, key \"num\": 2147483647 is more than 10000000"},
+    {"data/Store/TotalPayDB.json", "{\"id\": 2, \"num\": 60}", "{\"id\": 2, \"num\": 60.7}",
+     "data/Store/TotalPayDB.json, line 2, key \"num\": 60.7 is not a whole number"},
+    {"data/Store/TotalPayDB.json", "{\"id\": 8, \"num\": 30}", "{\"id\": 8}",
+     "data/Store/TotalPayDB.json, line 2, key \"num\": missing"},
+    {"data/Store/FirstPayDB.json", "{\"id\": 1, \"num\": 10000}", "{\"id\": 1, \"num\": 1e12}",
+     "data/Store/FirstPayDB.json, line 2, key \"num\": 1000000000000.0 is not a whole number"},
+    {"data/Store/OnLineDB.json", "{\"id\": 1, \"num\": 300}", "{\"id\": 999, \"num\": 300}",
+     "data/Store/OnLineDB.json, line 2, key \"id\": 999 is more than 20"},
+    {"data/Store/OnLineDB.json", "{\"id\": 1, \"num\": 300}", "{\"id\": 3, \"num\": 300}",
+     "data/Store/OnLineDB.json, line 2, key \"id\": 3 is no kind of reward that a gift gives"},
+    {"data/Store/PassPayDB.json", "\"free\": [{\"id\": 1, \"num\": 300}]", "\"free\": [{\"id\": -1, \"num\": 300}]",
+     "data/Store/PassPayDB.json, line 2, key \"id\": -1 is less than 0"},
+    {"data/Store/PassPayDB.json", "\"level\": 34,", "\"level\": 101,",
+     "data/Store/PassPayDB.json, line 2, key \"level\": 101 is more than 100"},
+    {"data/Store/NewUserRewardDB.json", "\"ordmoney\": 98,", "\"ordmoney\": \"lots\",",
+     "data/Store/NewUserRewardDB.json, line 2, key \"ordmoney\": \"lots\" is not a whole number"},
+    {"data/Store/DailyTimePayDB.json", "\"num\": 12, \"bindID\": -1}", "\"num\": 12, \"isDark\": 2, \"bindID\": -1}",
+     "data/Store/DailyTimePayDB.json, line 2, key \"isDark\": 2 is more than 1"},
+    {"data/PayDB.json", "\"action_id\": 102, \"bundleType\": 0", "\"action_id\": 102, \"bundleType\": 7",
+     "data/PayDB.json, line 3, key \"bundleType\": 7 is more than 6"},
     {"text/French.json", "{", "[", "text/French.json, line"},
     {"ui/Blackout.xml", "/>", ">", "ui/Blackout.xml:1: "},
     {"ui/popups/AmuletPopup.xml", "template=\"Button\" name=\"upgradeButton\"",
@@ -110,6 +154,32 @@ const Damage kDamages[] = {
      "scenes/Lobby.xml:24: cannot read scale=\"two\""},
     {"ui/popups/ArenaPopup.xml", "from=\"0.5\" to=\"1\" seconds=\"0.5\"",
      "from=\"0.5\" to=\"1\" seconds=\"0.5\" bogus=\"1\"", "ui/popups/ArenaPopup.xml:43: unknown attribute \"bogus\""},
+    // Names of pictures and texts, made as play makes them, a template's parameters told where they were given.
+    {"data/HeroDB.csv", "Aldric,奥德里克,Warrior,", "Aldric,奥德里克,Nobody,",
+     "data/HeroDB.csv, line 3, cell 11: there is no picture \"token_Nobody\""},
+    {"data/EnemyDB.csv", "Blob,14,50,3,enemyBlob,", "Blob,14,50,3,Nobody,",
+     "data/EnemyDB.csv, line 3, cell 4: there is no picture \"Nobody_bubble\""},
+    {"data/StoreDB.csv", ",stall_name_blob,", ",stall_name_nobody,",
+     "data/StoreDB.csv, line 3, cell 5: there is no text \"stall_name_nobody\""},
+    {"data/StoreDB.csv", ",chapter_name_blob,", ",chapter_name_nobody,",
+     "data/StoreDB.csv, line 3, cell 6: there is no text \"chapter_name_nobody\""},
+    {"prefabs/lobby/ButtonBar.xml", "icon=\"icon_shop\" text=\"btn_shop\"", "icon=\"icon_nothing\" text=\"btn_shop\"",
+     "prefabs/lobby/ButtonBar.xml:6, icon: there is no picture \"icon_nothing\""},
+    {"prefabs/lobby/ButtonBar.xml", "icon=\"icon_shop\" text=\"btn_shop\"", "icon=\"icon_shop\" text=\"btn_shopp\"",
+     "prefabs/lobby/ButtonBar.xml:6, text: there is no text \"btn_shopp\""},
+    {"ui/popups/ArenaPopup.xml", "<label text=\"btn_shop\"", "<label text=\"btn_nothing\"",
+     "ui/popups/ArenaPopup.xml:73, text: there is no text \"btn_nothing\""},
+    {"data/StoreDB.csv", ",stall_name_blob,", ",,", "data/StoreDB.csv, line 3, cell 5: there is no text \"\""},
+    {"ui/popups/SettingsPopup.xml", "icon=\"icon_{picture}\"", "icon=\"icons_{picture}\"",
+     "ui/popups/SettingsPopup.xml:23, icon, made with ui/popups/SettingsPopup.xml:21, picture: there is no picture"},
+    {"ui/popups/ArenaResultsPopup.xml", "prefix=\"ground_fx_\"", "prefix=\"ground_fxx_\"",
+     "ui/popups/ArenaResultsPopup.xml:39, prefix: no picture's name begins \"ground_fxx_\""},
+    {"prefabs/kit/BackButton.xml", "icon=\"icon_back\"", "icon=\"icon_backk\"",
+     "prefabs/kit/BackButton.xml:2, icon: there is no picture \"icon_backk\""},
+    {"text/German.json", "  \"btn_shop\": \"Laden\",\n", "",
+     "text/German.json: there is no text \"btn_shop\", which English has"},
+    {"text/English.json", "  \"btn_shop\": \"Shop\",\n", "",
+     "text/English.json: there is no text \"btn_shop\", which Portuguese has"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, DamagedContent, ValuesIn(kDamages), [](const auto& info) {

@@ -7,6 +7,7 @@
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -172,6 +173,99 @@ TEST_F(PreferencesTest, WhatADamagedSaveLostOfThePreferencesComesFromItsLastGood
     EXPECT_EQ(Preferences::GetString("profile"), profile);
     EXPECT_EQ(orders.Get("1"), std::nullopt) << "a side entry that the damaged file lacks may have been taken away";
     EXPECT_THAT(LoggedLines(), Contains(HasSubstr("the 1 that it had lost of the preferences were taken from")));
+}
+
+/// The player's state as a game would judge it: "played" is one with progress, "new" a new player's, and any other text
+/// none at all.
+class PlayerStateTest : public PreferencesTest {
+protected:
+    void SetUp() override {
+        Preferences::KeepStateUnder("state", [](std::string_view text) {
+            using enum Preferences::Held;
+            return text == "played" ? Progress : text == "new" ? NewPlayer : Nothing;
+        });
+        PreferencesTest::SetUp();
+    }
+    void TearDown() override {
+        PreferencesTest::TearDown();
+        Preferences::KeepStateUnder({}, nullptr);
+    }
+    /// A value that the last good copy holds, as the store reads the copy: alone, in place of a missing save.
+    std::string InTheCopy(std::string_view key) {
+        Preferences::Close();
+        const std::filesystem::path save = Save(), aside = save.string() + ".kept";
+        std::filesystem::rename(save, aside);
+        Restart();
+        const std::string value = Preferences::Describe(key).value_or("");
+        Preferences::Close();
+        std::filesystem::rename(aside, save);
+        Restart();
+        return value;
+    }
+};
+
+TEST_F(PlayerStateTest, ASaveWithNoStateThatCanBeUsedTakesTheCopysWhole) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"emptied", [&] { folder.Write("preferences.db", ""); }},
+        {"no table", [&] { RunSql("DROP TABLE preferences"); }},
+        {"no entry", [&] { RunSql("DELETE FROM preferences WHERE key = 'state'"); }},
+        {"a text that is no state", [&] { RunSql("UPDATE preferences SET value = 'scribbled' WHERE key = 'state'"); }},
+        {"a number", [&] { RunSql("UPDATE preferences SET value = 12345 WHERE key = 'state'"); }},
+        {"a column renamed", [&] { RunSql("ALTER TABLE preferences RENAME COLUMN value TO v"); }},
+        {"missing", [&] { std::filesystem::remove(Save()); }},
+    };
+    Preferences::SetString("state", "played");
+    Preferences::SetInt("music", 1);
+    for (const auto& [damage, make] : damages) {
+        Preferences::Close();
+        make();
+        Restart();
+        EXPECT_EQ(Preferences::GetString("state"), "played") << damage;
+        EXPECT_EQ(Preferences::GetInt("music"), 1) << damage;
+        EXPECT_THAT(LoggedLines().back(), HasSubstr("\"state\" among them")) << damage;
+        EXPECT_EQ(InTheCopy("state"), "played") << damage;
+    }
+    EXPECT_EQ(Preferences::GetString("state_damaged"), "scribbled");
+    EXPECT_EQ(Preferences::GetInt("state_damaged_2"), 12345);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.db.damaged-6"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.db.damaged-7")) << "nothing to move aside";
+}
+
+TEST_F(PlayerStateTest, TheCopyIsNeverReplacedByLess) {
+    Preferences::SetString("state", "played");
+    Preferences::SetInt("gold", 7);
+    Restart();
+
+    // A new player's state, where the copy holds more, is played on, and the copy kept.
+    Preferences::SetString("state", "new");
+    Restart();
+    EXPECT_EQ(Preferences::GetString("state"), "new");
+    EXPECT_EQ(InTheCopy("state"), "played");
+
+    // What is written after a read that found damage stays out of the copy until a save is read whole.
+    Preferences::SetString("state", "played");
+    Preferences::Close();
+    folder.Write("preferences.db", "not a database");
+    Restart();
+    Preferences::SetInt("gold", 8);
+    EXPECT_EQ(InTheCopy("gold"), "7");
+    EXPECT_EQ(InTheCopy("gold"), "8") << "the save was read whole at the last start";
+
+    // Starting over replaces it.
+    Preferences::DeleteAll();
+    EXPECT_EQ(InTheCopy("state"), "");
+}
+
+TEST_F(PlayerStateTest, WithoutACopyADamagedStateIsToldAndANewPlayerIsNot) {
+    Restart();
+    EXPECT_THAT(LoggedLines(), Not(Contains(HasSubstr("no last good copy"))));
+    Preferences::SetString("state", "scribbled");
+    Preferences::Close();
+    std::filesystem::remove(folder.Path() / "preferences.db.last-good");
+    Restart();
+    EXPECT_EQ(Preferences::GetString("state"), "scribbled") << "for the game to read what it can";
+    EXPECT_THAT(LoggedLines().back(),
+                HasSubstr("holds no \"state\" that can be used, and no last good copy holds one"));
 }
 
 TEST_F(PreferencesTest, UnreadableDatabasesAreEachMovedAside) {

@@ -75,6 +75,18 @@ TEST_F(Gifts, TheShippedTablesAreSound) {
     }
 }
 
+// The start refuses a table with a kind that it does not give, which the claim would store as given.
+TEST_F(Gifts, EveryKindThatTheTablesAllowIsShownAndGiven) {
+    for (const ItemType kind : EnumValues<ItemType>()) {
+        const bool bound = kind == ItemType::Bubble || kind == ItemType::Evo;
+        const GiftItem item{.id = ToInt(kind), .num = 1, .isDark = 0, .bindID = bound ? 0 : -1};
+        GiftPrizes prizes;
+        prizes.Grant(item);
+        EXPECT_EQ(!prizes.Piles().empty(), GiftPrizes::Gives(kind)) << ToString(kind);
+        if (GiftPrizes::Gives(kind)) EXPECT_TRUE(GiftLook::Of(item)) << ToString(kind);
+    }
+}
+
 TEST_F(Gifts, APassUnlocksByLevelsWonAndItsPaidTrackByPurchase) {
     EXPECT_EQ(States(3, Track::free), "1110000000");
     EXPECT_EQ(States(4, Track::free), "0000000000");

@@ -248,6 +248,8 @@ TEST_F(HeroFigures, ADarkHerosDetailsStandInItsOwnBoxAndTheEvolveCaptionTurnsWit
     ASSERT_TRUE(HeroDB::GetData(kLockedPurple)->IsLevelMaxed());
     ASSERT_FALSE(HeroDB::GetData(kLockedDarkHero)->IsLevelMaxed());
     const Ref<Node> details = Layout::Instantiate("Prefabs/Details/HeroDetails", Scenes::Current());
+    const Ref<Sprite> frame = details->Child<Sprite>("BG");
+    const Color layoutFrame = frame->color;
     Application::Step();
     const Ref<Label> evolve = details->Child<Label>("EvolveButton/caption");
     const Ref<Label> levelUp = details->Child<Label>("LevelUpButton/caption");
@@ -255,12 +257,15 @@ TEST_F(HeroFigures, ADarkHerosDetailsStandInItsOwnBoxAndTheEvolveCaptionTurnsWit
     ASSERT_NE(idleOutline, levelUp->outlineColor) << "the layout's idle caption must differ from the level-up's";
 
     for (const int index : {kLockedDarkHero, kLockedPurple, 0}) {
+        SCOPED_TRACE(fmt::format("hero {}", index));
         const HeroPtr hero = HeroDB::GetData(index);
         UI_CharacterInfo::Data = hero;
+        // Whatever colour the box was left in, a dark hero's is white and a light one's the layout's.
+        frame->color = Color{0.2f, 0.4f, 0.6f, 1};
         details->Require<UI_CharacterInfo>()->UpdateStats();
 
-        const Ref<Sprite> frame = details->Child<Sprite>("BG");
         EXPECT_EQ(frame->SpriteName(), hero->IsDark ? "HeroBoxDark" : "StoneBGframe") << "hero " << index;
+        ExpectNear(frame->color, hero->IsDark ? Color::White : layoutFrame);
         EXPECT_EQ(details->Child<Sprite>("bgBg")->SpriteName(), hero->IsDark ? "StoneBGframeDark" : "StoneBGframe")
             << "hero " << index;
         const bool atCap = hero->IsLevelMaxed();

@@ -319,6 +319,12 @@ void Pay(int index, bool bundle, const std::string& product) {
     Events::Instance->UI_FINISH_PURCHASE(index, true, bundle, "com.tarnvel.gorvenne." + product);
 }
 
+TEST_F(Prompts, TheTotalPaidStopsAtTheTop) {
+    UserProfile::SetTotalPay(std::numeric_limits<int>::max() - 1);
+    Pay(2, false, "gems02");
+    EXPECT_EQ(UserProfile::TotalPay(), std::numeric_limits<int>::max());
+}
+
 TEST_F(Prompts, OnlyTheFirstGemPackIsDoubledAndResultsShowInTurn) {
     UserProfile::SetGems(0);
     Pay(-1, true, "starterbundle");

@@ -82,6 +82,25 @@ TEST_F(ProfileRules, EachCampaignKeepsItsOwnBestStarsAndChapters) {
     EXPECT_EQ(Stored("chapterProgress_Dark"), "0,1,0,0,0,0");
 }
 
+TEST_F(ProfileRules, TheShareOfTheCampaignWonIsTakenOnceARunFromTheLightLevels) {
+    int levels = 0;
+    for (int stage = 0; stage <= ToInt(StageType::Desert); ++stage)
+        levels += static_cast<int>(LevelDB::GetStage(static_cast<StageType>(stage)).size());
+    StateManager::DarkMode = true;
+    Win(0, 3);
+    StateManager::DarkMode = false;
+    // Nothing won yet is no share to keep: it is taken again once there is one.
+    EXPECT_EQ(UserProfile::OverallLevelProgress(), 0);
+    for (int level : {0, 1, 2}) Win(level, 3);
+    EXPECT_FLOAT_EQ(UserProfile::OverallLevelProgress(), 3.0f / static_cast<float>(levels));
+
+    Win(3, 3);
+    StateManager::DarkMode = true;
+    EXPECT_FLOAT_EQ(UserProfile::OverallLevelProgress(), 3.0f / static_cast<float>(levels));
+    Restart();
+    EXPECT_FLOAT_EQ(UserProfile::OverallLevelProgress(), 4.0f / static_cast<float>(levels));
+}
+
 TEST_F(ProfileRules, ANewLootPeriodRestoresDropsAndRollsTheMarket) {
     Win(0, 3);
     UserProfile::GetCurrentLevelProgress()->ClaimDrop();

@@ -2,6 +2,7 @@
 #include "Driver.h"
 #include "Options.h"
 #include "desktop/CommandLine.h"
+#include "profile/SaveLoadManager.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) try {
     options.startTime = *start;
     Clock::SetVirtual(*start);
 
+    // What scripts set up and look at between launches is opened as the game opens it.
+    SaveLoadManager::KeepProfileWhole();
     const bool scratch = options.launch.dataDir.empty();
     if (scratch) options.launch.dataDir = MakeScratchFolder();
     const bool passed = drive::Driver::Instance().Run(script);

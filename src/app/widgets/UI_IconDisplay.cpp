@@ -65,7 +65,7 @@ void UI_IconDisplay::Show(int item) {
         return sprite->ShowAtNativeSize(ToString(static_cast<Enums::LevelDrop>(item)));
 
     const HeroPtr hero = HeroDB::GetData(item);
-    sprite->ShowAtNativeSize((DropType == ItemType::Token ? "token_" : "fig_") + hero->Prefix);
+    sprite->ShowAtNativeSize((DropType == ItemType::Token ? hero->TokenSprite() : hero->FigurineSprite()));
     for (const Enums::HeroTier tier : {Enums::HeroTier::Rare, Enums::HeroTier::Epic, Enums::HeroTier::Legendary})
         if (const Ref<Node> frame = sprite->Find(ToLower(ToString(tier))))
             frame->SetActive(DropType == ItemType::Figurine && hero->Tier == tier);

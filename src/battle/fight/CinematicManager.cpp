@@ -252,7 +252,7 @@ void CinematicManager::OnPurchaseFinished(int index, bool success, bool bundle, 
         return;
     }
     UserProfile::SetGems(SaturatingSum(UserProfile::Gems(), packs[index]));
-    UserProfile::SetTotalPay(UserProfile::TotalPay() + Tuning::ShopGemPackagesPrice().at(index));
+    UserProfile::SetTotalPay(SaturatingSum(UserProfile::TotalPay(), Tuning::ShopGemPackagesPrice().at(index)));
     PlaySfx(SoundClips::GemCollect);
     if (UI_ShopPopup::Instance) UI_ShopPopup::Instance->OnBackButton();
 }

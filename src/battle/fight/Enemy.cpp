@@ -68,7 +68,7 @@ void Enemy::InitEnemy(Enums::EnemyType type, Vec2 pos, const LevelData& level) {
     EnemyAnimationCounter = 0;
     deathRow = stuned = false;
     firstsy = GameManager::GameHasStarted;
-    darkPrefix = StateManager::IsDarkBattle() ? "dark_" : "";
+    isDark = StateManager::IsDarkBattle();
     _damageCounter = 0;
     SetActive(true);
     ResetLook();

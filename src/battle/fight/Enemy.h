@@ -62,7 +62,7 @@ private:
     void FitShadow();
     void FitHealthBar();
     void ShowLilyPad();
-    std::string Stem() const { return darkPrefix + Data->Prefix; }
+    std::string Stem() const { return Data->Stem(isDark); }
     Color EnemyColor() const;
     Color IndicatorColor() const;
     void OnMoveFinish();
@@ -122,7 +122,7 @@ private:
     Ref<Node> DarkFire = Child("DarkFire");
     Color NightColor = Setting<Color>("NightColor");
 
-    std::string darkPrefix;
+    bool isDark = false;
     Vec2 OriginalLocalPos;
     int _health = 0;
     int _hCap = 0;

@@ -140,7 +140,7 @@ Sequence Enemy::HealEnemies(int amount) {
     co_await Seconds(0.3f);
 
     for (const Ref<Enemy>& enemy : LevelManager::GetActiveEnemies()) {
-        enemy->SetHealth(enemy->Health() + amount);
+        enemy->SetHealth(SaturatingSum(enemy->Health(), amount));
         enemy->ShowEffect(AnimatedFXtype::Heal);
         FXManager::Instance->ShowDamageNumberFX(amount, enemy->HitPosition(), TileType::Green, true);
         FXManager::Instance->ShowExtraText(enemy->HitPosition(), TileType::Green, "HEAL");

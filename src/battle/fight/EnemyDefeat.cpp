@@ -42,7 +42,7 @@ void Enemy::Freeze() {
 }
 
 void Enemy::ShowHurtFace() {
-    EnemySprite->ShowAtNativeSize(Stem() + "_gethit");
+    EnemySprite->ShowAtNativeSize(Data->HitSprite(isDark));
     FXManager::Instance->ShakeCamera(3, 0.4f);
 }
 

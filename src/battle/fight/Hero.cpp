@@ -42,7 +42,7 @@ void Hero::InitHero(HeroPtr data, int posIndex) {
 
     DressFrame();
     AttackIcon->ShowAtNativeSize(ToString(Colour()) + "_tileicon_00_null");
-    HeroSprite->ShowAtNativeSize("profile_" + Data->Prefix);
+    HeroSprite->ShowAtNativeSize(Data->PortraitSprite());
     ProgressBar->SetSprite("progress_bar_" + ToLower(ToString(Colour())));
     TintWidgets();
     ShowStars();

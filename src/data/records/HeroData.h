@@ -102,6 +102,14 @@ public:
     /// Sort key of assisted chest draws, lowest first: the heroes nearest to being unlocked.
     static int GetChestAssistantValue(const HeroData& hd);
 
+    // Its pictures, named after its prefix.
+    std::string TokenSprite() const { return "token_" + Prefix; }
+    std::string FigurineSprite() const { return "fig_" + Prefix; }
+    std::string PortraitSprite() const { return "profile_" + Prefix; }
+    /// The frames of its idle animation, the first of which shows it standing still.
+    std::string IdleFrames() const { return Prefix + "_idle_"; }
+    std::string StandingSprite() const { return IdleFrames() + "00"; }
+
     static std::string GetFormattedLeaderSkill(const LeaderSkill& skill) { return skill.StringFormatted(); }
     static std::string GetFormattedBattleSkill(const BattleSkill& skill) { return skill.StringFormatted(); }
 

@@ -50,7 +50,7 @@ void AmuletDB::Verify() {
         table.Read(row, [](const TableRow& cells) {
             // A cell that is no number needs nothing, by the table's rule.
             for (int cell = kFirstStepColumn; cell < cells.CellCount(); ++cell)
-                if (ParseInt(cells.Text(cell))) cells.Int(cell, 0);
+                if (ParseInt(cells.Text(cell))) cells.Int(cell, 0, TableRow::kMostOfANeed);
             return true;
         });
     if (const int rows = static_cast<int>(table.Rows().size()); rows < kClasses * kGemstones)

@@ -14,6 +14,12 @@ enum Column { kKeys = 18, kGrid, kDrop, kDropAmount, kBoss, kAttack, kHealth };
 
 std::vector<LevelList> arenas(1);
 
+/// Of gold, gems or tokens from one floor: a hundred times the richest floor's.
+constexpr int kMostPrize = 150'000;
+/// Of the enemies' attack and health. The arena does not raise its enemies by level, which leaves more room than
+/// in the campaigns.
+constexpr int kMostPercent = 100'000;
+
 /// The prizes that a floor gives by their kind alone: the arena draws the token or spice.
 bool IsFloorPrize(ItemType type) {
     using enum ItemType;
@@ -25,12 +31,12 @@ LevelData ParseFloor(const TableRow& row) {
     if (!IsFloorPrize(prize))
         throw TableRow::CellError(kDrop, fmt::format("'{}' is not a prize that a floor can give", row.Text(kDrop)));
     // A floor that costs more keys than a player can hold could never be played.
-    return {.GridType = row.Int(kGrid),
+    return {.GridType = row.Int(kGrid, 0, WaveTable::kMostGridType),
             .EnergyCost = row.Int(kKeys, 0, Tuning::ArenaKeysCap),
             .ArenaDrop = prize,
-            .AttackBoost = row.Int(kAttack, 0) / 100.0f,
-            .HealthBoost = row.Int(kHealth, 1) / 100.0f,
-            .DropAmount = row.Int(kDropAmount, 1)};
+            .AttackBoost = row.Int(kAttack, 0, kMostPercent) / 100.0f,
+            .HealthBoost = row.Int(kHealth, 1, kMostPercent) / 100.0f,
+            .DropAmount = row.Int(kDropAmount, 1, kMostPrize)};
 }
 
 template <class T>

@@ -21,6 +21,15 @@ enum Column {
 /// Evolutions lead to 7 stars at most, and a hero's card has room for no more.
 constexpr int kMostStars = 7;
 
+// A team sums five heroes' stats, each raised by up to 1.25^6 for its stars, 1.9 for its amulet, the leader's boost
+// and 6 for the arena's colour and class: at these bounds that stays below half the range of an int.
+constexpr int kMostOfAStat = 500'000;
+constexpr int kMostLeaderPercent = 1000;
+/// A hero's weight in figurine draws, summed over the deck.
+constexpr int kMostOdds = 10'000;
+/// Of the picture, in interface units: a screen's width and more.
+constexpr int kMostOffset = 1000;
+
 /// A hero's evolutions.
 struct Evolutions {
     std::vector<EvoCounts> steps; ///< Entry k leads from k + 1 stars to k + 2.
@@ -63,26 +72,27 @@ std::pair<HeroPtr, Evolutions> ParseHero(const TableRow& row) {
     hero->TileType = row.Enum(kColour, TileType::Red, TileType::Green);
     hero->Class = row.Enum(kClass, HeroClass::Royal, HeroClass::Nomad);
     std::array<int, 6> stats;
-    for (int i = 0; i < std::ssize(stats); ++i) stats[i] = row.Int(kFirstStat + i, 0);
+    for (int i = 0; i < std::ssize(stats); ++i) stats[i] = row.Int(kFirstStat + i, 0, kMostOfAStat);
     hero->LoadStats(stats);
     hero->Name = row.Text(kName);
     hero->ZnName = row.Text(kChineseName);
     hero->Prefix = row.Text(kPrefix);
-    hero->UnlockAt = row.Int(kUnlockAt);
-    hero->Index = row.Int(kIndex);
+    hero->UnlockAt = row.Int(kUnlockAt, 0, 1);
+    // Bounded by the numbers of the tokens, which the sentence names.
+    hero->Index = row.Int(kIndex, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!IsToken(hero->Index))
         throw TableRow::CellError(kIndex, fmt::format("{} is not the number of a hero's token", hero->Index));
     if (HeroDB::GetData(hero->Index)) throw TableRow::CellError(kIndex, "another hero has this index");
     hero->StarStart = row.Int(kStarStart, 1, kMostStars);
     hero->StarMax = row.Int(kStarMax, hero->StarStart, kMostStars);
-    hero->Odds = row.Int(kOdds, 0);
+    hero->Odds = row.Int(kOdds, 0, kMostOdds);
     hero->Level = hero->LevelStart();
     const TileType reach = row.Enum<TileType>(kLeaderColour);
     if (reach > TileType::Green && reach != TileType::None)
         throw TableRow::CellError(kLeaderColour, fmt::format("'{}' is no hero's colour", row.Text(kLeaderColour)));
-    hero->MyLeaderSkill = {row.Enum<Enums::LeaderSkillType>(kLeaderType), row.Int(kLeaderPercent), reach,
-                           row.Enum<HeroClass>(kLeaderClass)};
-    hero->Offset = row.Int(kOffset);
+    hero->MyLeaderSkill = {row.Enum<Enums::LeaderSkillType>(kLeaderType),
+                           row.Int(kLeaderPercent, 0, kMostLeaderPercent), reach, row.Enum<HeroClass>(kLeaderClass)};
+    hero->Offset = row.Int(kOffset, -kMostOffset, kMostOffset);
     hero->Tier = row.Enum(kTier, HeroTier::Stock, HeroTier::Legendary);
     hero->MyBattleSkill = {hero->TileType, hero->Tier};
     hero->IsDark = row.Text(kDark).size() > 2;
@@ -91,6 +101,13 @@ std::pair<HeroPtr, Evolutions> ParseHero(const TableRow& row) {
                                   fmt::format("the hero of {} belongs to the {} campaign",
                                               ToString(LevelDrop{hero->Index}), hero->IsDark ? "light" : "dark"));
     return {hero, ParseEvolutions(row)};
+}
+
+/// The pictures that play makes of the hero's prefix.
+void NotePictures(const Table& table, const TableRow& row, const HeroData& hero) {
+    for (std::string name : {hero.TokenSprite(), hero.FigurineSprite(), hero.PortraitSprite(), hero.StandingSprite()})
+        table.NotePicture(row, kPrefix, std::move(name));
+    table.NoteFrames(row, kPrefix, hero.IdleFrames());
 }
 
 template <class Test>
@@ -115,6 +132,7 @@ void HeroDB::Init() {
     for (const TableRow& row : table.Rows()) {
         auto parsed = table.Read(row, fmt::format("{}_DB", row.TextOrEmpty(kPrefix)), kPrefix, ParseHero);
         if (!parsed) continue;
+        NotePictures(table, row, *parsed->first);
         heroes.push_back(parsed->first);
         evolutions[parsed->first->Index] = std::move(parsed->second);
     }

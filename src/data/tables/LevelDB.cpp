@@ -17,18 +17,27 @@ enum Column { kEnergy = 18, kGrid, kTwoStars, kThreeStars, kDrop, kBoss, kChest,
 
 using StageProgress = UserProfile::LevelRecords;
 
+/// Far more than a level should cost; the dark campaign's cost twice as much.
+constexpr int kMostEnergy = 99;
+/// A level's star turns, as counted on the results screen.
+constexpr int kMostTurns = 999;
+/// Bronze, silver and gold, from 1; 0 leaves the chest to the draw.
+constexpr int kMostForcedChest = 3;
+/// Of the enemies' attack and health, which EnemyDB's bounds allow for.
+constexpr int kMostPercent = 4000;
+
 std::vector<LevelList> lightStages;
 std::vector<LevelList> darkStages;
 
 LevelData ParseLightLevel(const TableRow& row) {
     // Enemies of no health would fall before they were fought.
-    return {.GridType = row.Int(kGrid),
-            .EnergyCost = row.Int(kEnergy, 0),
-            .ForceChest = row.Int(kChest, 0),
+    return {.GridType = row.Int(kGrid, 0, WaveTable::kMostGridType),
+            .EnergyCost = row.Int(kEnergy, 0, kMostEnergy),
+            .ForceChest = row.Int(kChest, 0, kMostForcedChest),
             .Drop = row.Enum<Enums::LevelDrop>(kDrop),
-            .StarRequirements = {row.Int(kTwoStars, 0), row.Int(kThreeStars, 0)},
-            .AttackBoost = row.Int(kAttack, 0) / 100.0f,
-            .HealthBoost = row.Int(kHealth, 1) / 100.0f};
+            .StarRequirements = {row.Int(kTwoStars, 0, kMostTurns), row.Int(kThreeStars, 0, kMostTurns)},
+            .AttackBoost = row.Int(kAttack, 0, kMostPercent) / 100.0f,
+            .HealthBoost = row.Int(kHealth, 1, kMostPercent) / 100.0f};
 }
 
 LevelData ParseDarkLevel(const TableRow& row) {

@@ -20,6 +20,15 @@ enum Column { kType, kStage, kMinutes, kPayout, kStars, kName, kChapter, kVendor
 
 constexpr int kChapters = 5;
 
+/// Of a one-star cycle: about a week.
+constexpr int kMostMinutes = 10'000;
+/// Of gold from a one-star cycle, which the upgrades and the remote settings raise by six hundred times at most.
+constexpr int kMostPayout = 100'000;
+/// Far more than both campaigns' levels hold.
+constexpr int kMostStars = 10'000;
+/// Of the vendor's picture, in interface units.
+constexpr int kMostOffset = 1000;
+
 /// One for each chapter.
 int StallCount() {
     return Tuning::MaxStages * kChapters;
@@ -72,10 +81,10 @@ std::pair<StoreDB::StoreDataRaw, Recipe> ParseStore(const TableRow& row, int ind
     // A cycle of no time would be ready to collect the moment it opened.
     return {{.Stage = stage,
              .Type = type,
-             .Duration = row.Int(kMinutes, 1),
-             .Payout = row.Int(kPayout, 0),
-             .VendorOffset = row.Int(kVendorOffset),
-             .StarsRequirement = row.Int(kStars, 0),
+             .Duration = row.Int(kMinutes, 1, kMostMinutes),
+             .Payout = row.Int(kPayout, 0, kMostPayout),
+             .VendorOffset = row.Int(kVendorOffset, -kMostOffset, kMostOffset),
+             .StarsRequirement = row.Int(kStars, 0, kMostStars),
              .NameKey = std::string(row.Text(kName)),
              .ChapterKey = std::string(row.Text(kChapter)),
              .Evo = row.Enum(kEvo, Enums::Evos{0}, Enums::Evos{ToInt(Enums::Evos::None) - 1})},
@@ -104,6 +113,8 @@ void StoreDB::Init() {
                                  [index](const TableRow& cells) { return ParseStore(cells, index); });
         if (!parsed) continue;
         auto& [store, recipe] = *parsed;
+        table.NoteText(row, kName, store.NameKey);
+        table.NoteText(row, kChapter, store.ChapterKey);
         store.Index = index;
         store.UnlockAt = unlocks[store.Stage][index % kChapters];
         recipes[store.Type] = std::move(recipe);

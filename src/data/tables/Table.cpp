@@ -43,13 +43,15 @@ std::vector<int> TableRow::Steps(int cell) const {
         if (part.empty()) continue;
         const std::optional<int> amount = ParseInt(part);
         if (!amount) throw CellError(cell, fmt::format("'{}' is not a list of amounts", Text(cell)));
+        if (*amount > kMostOfANeed) throw CellError(cell, fmt::format("{} is more than {}", *amount, kMostOfANeed));
         amounts.push_back(*amount);
     }
     return amounts;
 }
 
 Table::Table(std::string resourcePath, int headerLines)
-    : path(std::move(resourcePath)), text(Resources::ReadText(path, kExtension)) {
+    : path(std::move(resourcePath)), file(Resources::FileOf(path, kExtension).string()),
+      text(Resources::ReadText(path, kExtension)) {
     if (!text && StrictContent::IsOn()) throw ContentError(File() + " is missing");
     if (!text) return;
     std::string_view rest = *text;
@@ -63,6 +65,18 @@ void Table::Refuse(int line, std::string_view problem) const {
     if (StrictContent::IsOn()) throw ContentError(fmt::format("{}, line {}: {}", File(), line, problem));
     NoteFault(fmt::format("{}, line {}: {}", path, line, problem));
     Log::Error(fmt::format("{}, line {}: {}", path, line, problem));
+}
+
+void Table::NotePicture(const TableRow& row, int cell, std::string name) const {
+    if (StrictContent::IsOn()) ContentNames::Picture(std::move(name), PlaceOf(row, cell));
+}
+
+void Table::NoteFrames(const TableRow& row, int cell, std::string prefix) const {
+    if (StrictContent::IsOn()) ContentNames::Frames(std::move(prefix), PlaceOf(row, cell));
+}
+
+void Table::NoteText(const TableRow& row, int cell, std::string key) const {
+    if (StrictContent::IsOn()) ContentNames::Text(std::move(key), PlaceOf(row, cell));
 }
 
 void Table::NoteFault(const std::string& fault) {

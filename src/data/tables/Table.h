@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/services/ContentError.h"
+#include "engine/services/ContentNames.h"
 
 #include <limits>
 #include <stdexcept>
@@ -22,8 +23,12 @@ public:
     /// Empty for a cell that the row lacks.
     std::string_view TextOrEmpty(int cell) const { return cell < CellCount() ? cells[cell] : ""; }
     std::string_view Text(int cell) const;
-    int Int(int cell, int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
-    /// "0-2-5": an amount for each upgrade step.
+    /// Every number of a table has both bounds, so that what play makes of it, in sums and products with the most
+    /// stars, levels and multipliers that it can meet, stays in the range of an int.
+    int Int(int cell, int min, int max) const;
+    /// Of an item that one upgrade step needs: more than a player could ever gather.
+    static constexpr int kMostOfANeed = 10'000;
+    /// "0-2-5": an amount for each upgrade step, each up to kMostOfANeed.
     std::vector<int> Steps(int cell) const;
 
     /// A member by name or by number.
@@ -96,6 +101,12 @@ public:
         return Read(row, parse);
     }
 
+    /// Under `StrictContent`, a picture, an animation's frames or a text that the game makes of a cell, for the
+    /// start-up to look up once it has read everything. Play's own functions make the names, so they cannot differ.
+    void NotePicture(const TableRow& row, int cell, std::string name) const;
+    void NoteFrames(const TableRow& row, int cell, std::string prefix) const;
+    void NoteText(const TableRow& row, int cell, std::string key) const;
+
     /// The faults logged so far, outside `StrictContent`, and the first of them, which the log names.
     static int Faults() { return faults; }
     static const std::string& FirstFault() { return firstFault; }
@@ -111,9 +122,13 @@ private:
     static inline int faults = 0;
     static inline std::string firstFault;
 
-    std::string File() const { return Resources::FileOf(path, kExtension).string(); }
+    const std::string& File() const { return file; }
+    std::string PlaceOf(const TableRow& row, int cell) const {
+        return fmt::format("{}, line {}, cell {}", File(), row.Line(), cell);
+    }
 
     std::string path;
+    std::string file; ///< Where it is, or would be, for messages.
     std::optional<std::string> text;
     std::vector<TableRow> rows;
     int endLine = 1;

@@ -51,7 +51,7 @@ private:
         if (ended) return;
         if (row.Text(0).empty()) return Core::LogWarning("LEVELDATA ERROR");
         const std::optional<int> rowNumber = table.Read(row, [&](const TableRow& cells) {
-            return cells.Text(kNumberColumn).empty() ? number : cells.Int(kNumberColumn);
+            return cells.Text(kNumberColumn).empty() ? number : cells.Int(kNumberColumn, 1, WaveTable::kMostNumber);
         });
         if (!rowNumber) return;
         if (*rowNumber != number)

@@ -10,6 +10,10 @@ class TableRow;
 struct WaveTable {
     static constexpr int kHeaderLines = 3;
     static constexpr int kEnemyColumns = 15;
+    /// The boards with corners or edges taken out; 0 is the whole board.
+    static constexpr int kMostGridType = 6;
+    /// Of a level or floor in its group, which bounds how many the group can hold.
+    static constexpr int kMostNumber = 100;
 
     /// The levels by group. There is always a first group.
     std::vector<LevelList> Load(const Table& table) const;

@@ -65,8 +65,22 @@ private:
 } // namespace
 
 void Attributes::Set(std::string_view name, std::string value) {
-    std::erase_if(entries, [&](const Entry& entry) { return entry.name == name; });
-    if (!value.empty()) entries.push_back({std::string(name), std::move(value)});
+    Set({std::string(name), std::move(value)});
+}
+
+void Attributes::Set(Entry entry) {
+    std::erase_if(entries, [&](const Entry& known) { return known.name == entry.name; });
+    entry.wasRead = false;
+    if (!entry.value.empty()) entries.push_back(std::move(entry));
+}
+
+std::optional<std::string> Attributes::Place(std::string_view name) const {
+    for (const Entry& entry : entries) {
+        if (entry.name != name) continue;
+        if (entry.lacksParameter) return std::nullopt;
+        if (!entry.place.empty()) return entry.place;
+    }
+    return origin + ", " + std::string(name);
 }
 
 const std::string* Attributes::Find(std::string_view name) const {

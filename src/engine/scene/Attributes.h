@@ -25,6 +25,8 @@ public:
     struct Entry {
         std::string name;
         std::string value;
+        std::string place;           ///< Where the value was written: "file:line, attribute".
+        bool lacksParameter = false; ///< A template made it with a parameter that was left empty.
         mutable bool wasRead = false;
     };
 
@@ -33,9 +35,15 @@ public:
     explicit Attributes(std::string origin) : origin(std::move(origin)) {}
 
     void Set(std::string_view name, std::string value);
+    /// Keeps where the value was written.
+    void Set(Entry entry);
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     const std::vector<Entry>& Entries() const { return entries; }
     const std::string& Origin() const { return origin; }
+    /// Where the value of an attribute was written, for messages about what it names: "file:line, attribute", which
+    /// for a template's parameter is the place of the `use` that gave it. Nothing for a value that a template made
+    /// with a parameter left empty, as a template read alone does: such a value names nothing yet.
+    std::optional<std::string> Place(std::string_view name) const;
 
     template <class T>
     T Get(std::string_view name, T fallback = {}) const {

@@ -1,6 +1,7 @@
 #include "engine/scene/Blueprint.h"
 
 #include "engine/core/Text.h"
+#include "engine/services/ContentError.h"
 #include "engine/services/Resources.h"
 
 #include <map>
@@ -13,7 +14,15 @@ constexpr int kMaxTemplateNesting = 32;
 /// Where a template that is named without a folder is looked for.
 constexpr std::string_view kTemplateFolders[] = {"Prefabs/Kit/", "Prefabs/"};
 
-using Variables = std::map<std::string, std::string, std::less<>>;
+/// A value of an attribute or a parameter, with the place where it was written, "file:line, attribute", for the
+/// start-up's check of the names that layouts use; see `Substitute`.
+struct Value {
+    std::string text;
+    std::string place;
+    bool lacksParameter = false; ///< Made with a parameter left empty, as a template read alone makes some.
+};
+
+using Variables = std::map<std::string, Value, std::less<>>;
 
 /// A parsed layout file.
 class Document {
@@ -40,10 +49,14 @@ private:
 std::map<std::string, Document, std::less<>> documents;
 std::map<std::string, Blueprint, std::less<>> blueprints;
 
+/// Messages name the file as it is on disk, whatever the letter case of the path that found it.
 const Document* FindDocument(std::string_view path) {
     if (const auto known = documents.find(path); known != documents.end()) return &known->second;
-    const std::optional<std::string> text = Resources::ReadText(path, ".xml");
-    return text ? &documents.try_emplace(std::string(path), std::string(path), *text).first->second : nullptr;
+    const std::optional<std::filesystem::path> file = Resources::Find(path, ".xml");
+    const std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
+    if (!text) return nullptr;
+    std::string name = file->lexically_relative(Resources::Root()).replace_extension();
+    return &documents.try_emplace(std::string(path), std::move(name), *text).first->second;
 }
 
 const Document* FindTemplate(const std::string& name) {
@@ -74,10 +87,11 @@ public:
         Expander expander(document, {}, nesting);
         std::vector<Blueprint> roots;
         if (std::string_view(root.name()) == "template") {
+            const std::optional<std::string> origin = expander.PlaceOf(root);
             for (const pugi::xml_attribute parameter : root.attributes()) {
                 const auto given = arguments.extract(parameter.name());
                 expander.variables[parameter.name()] =
-                    given ? given.mapped() : expander.Substitute(root, parameter.value());
+                    given ? given.mapped() : expander.Substitute(root, parameter.name(), parameter.value(), origin);
             }
             for (const pugi::xml_node child : root.children()) expander.Expand(child, roots);
         } else {
@@ -103,7 +117,7 @@ private:
 
     bool ConditionHolds(pugi::xml_node element) const {
         const auto isSet = [&](pugi::xml_attribute test) {
-            const std::string value = Substitute(element, test.value());
+            const std::string value = Substitute(element, test.name(), test.value(), std::nullopt).text;
             return !value.empty() && value != "false";
         };
         const pugi::xml_attribute condition = element.attribute("if");
@@ -112,7 +126,8 @@ private:
 
     Blueprint Plain(pugi::xml_node element) const {
         Blueprint blueprint{element.name(), std::make_shared<Attributes>(Origin(element)), {}};
-        for (auto& [name, value] : Values(element)) blueprint.attributes->Set(name, std::move(value));
+        // A value written here is placed by the attributes' own origin, so most need no place of their own.
+        for (auto& [name, value] : Values(element, false)) Set(*blueprint.attributes, name, value);
         for (const pugi::xml_node child : element.children()) Expand(child, blueprint.children);
         return blueprint;
     }
@@ -121,17 +136,17 @@ private:
     void Repeat(pugi::xml_node element, std::vector<Blueprint>& into) const {
         Variables lists = Values(element);
         const auto count = lists.extract("count");
-        const size_t rounds = count           ? ParseInt(count.mapped()).value_or(0)
+        const size_t rounds = count           ? ParseInt(count.mapped().text).value_or(0)
                               : lists.empty() ? 0
-                                              : Words(lists.begin()->second).size();
+                                              : Words(lists.begin()->second.text).size();
 
         for (size_t round = 0; round < rounds; ++round) {
             Expander inner = *this;
-            inner.variables["i"] = std::to_string(round);
+            inner.variables["i"] = {std::to_string(round), {}, false};
             for (const auto& [name, list] : lists) {
-                const std::vector<std::string> words = Words(list);
+                const std::vector<std::string> words = Words(list.text);
                 if (words.size() != rounds) Fail(element, "the lists of a repeat differ in length");
-                inner.variables[name] = words[round];
+                inner.variables[name] = {words[round], list.place, list.lacksParameter};
             }
             for (const pugi::xml_node child : element.children()) inner.Expand(child, into);
         }
@@ -140,15 +155,15 @@ private:
     Blueprint Use(pugi::xml_node element) const {
         if (nesting > kMaxTemplateNesting) Fail(element, "a template uses itself");
         Variables arguments = Values(element);
-        const std::string name = arguments["template"];
+        const std::string name = arguments["template"].text;
         arguments.erase("template");
         const Document* used = FindTemplate(name);
         if (!used) Fail(element, "missing template \"" + name + "\"");
 
         Blueprint blueprint = ExpandDocument(*used, arguments, nesting + 1);
         auto merged = std::make_shared<Attributes>(Origin(element) + " (" + blueprint.attributes->Origin() + ")");
-        for (const Attributes::Entry& entry : blueprint.attributes->Entries()) merged->Set(entry.name, entry.value);
-        for (auto& [attribute, value] : arguments) merged->Set(attribute, std::move(value));
+        for (const Attributes::Entry& entry : blueprint.attributes->Entries()) merged->Set(entry);
+        for (auto& [attribute, value] : arguments) Set(*merged, attribute, value);
         blueprint.attributes = std::move(merged);
 
         for (const pugi::xml_node child : element.children()) {
@@ -163,38 +178,66 @@ private:
     /// <set node="caption" ...> changes a node inside the template, and may give it more children.
     void Amend(Blueprint& used, pugi::xml_node element) const {
         Variables changes = Values(element);
-        Blueprint* target = FindNamed(used, changes["node"]);
-        if (!target) Fail(element, "the template has no node \"" + changes["node"] + "\"");
+        const std::string node = changes["node"].text;
+        Blueprint* target = FindNamed(used, node);
+        if (!target) Fail(element, "the template has no node \"" + node + "\"");
         changes.erase("node");
-        for (auto& [name, value] : changes) target->attributes->Set(name, std::move(value));
+        for (auto& [name, value] : changes) Set(*target->attributes, name, value);
         for (const pugi::xml_node child : element.children()) Expand(child, target->children);
     }
 
-    Variables Values(pugi::xml_node element) const {
+    Variables Values(pugi::xml_node element, bool placeWritten = true) const {
         Variables values;
+        const std::optional<std::string> origin = placeWritten ? PlaceOf(element) : std::nullopt;
         for (const pugi::xml_attribute attribute : element.attributes())
-            values[attribute.name()] = Substitute(element, attribute.value());
+            values[attribute.name()] = Substitute(element, attribute.name(), attribute.value(), origin);
         values.erase("if");
         values.erase("unless");
         return values;
     }
 
-    std::string Substitute(pugi::xml_node element, std::string text) const {
+    static void Set(Attributes& attributes, const std::string& name, const Value& value) {
+        attributes.Set({name, value.text, value.place, value.lacksParameter});
+    }
+
+    /// Only the start-up's check of the content tells where values were written; play has no use for it.
+    std::optional<std::string> PlaceOf(pugi::xml_node element) const {
+        return StrictContent::IsOn() ? std::optional(Origin(element)) : std::nullopt;
+    }
+
+    /// The value of the element's `attribute`, with its parameters filled in. One that is just a parameter is placed
+    /// where that was given; one that adds to them, here and there; one written as it stands, at `origin` if given.
+    Value Substitute(pugi::xml_node element, std::string_view attribute, std::string text,
+                     const std::optional<std::string>& origin) const {
+        Value made;
+        std::string from;
+        const bool isOneParameter = text.starts_with('{') && text.find('}') == text.size() - 1;
         for (size_t open = 0; (open = text.find('{', open)) != text.npos;) {
             const size_t close = text.find('}', open);
             if (close == text.npos) Fail(element, "unclosed {");
-            const std::string value = ValueOf(element, std::string_view(text).substr(open + 1, close - open - 1));
-            text.replace(open, close - open + 1, value);
-            open += value.size();
+            const Value value = ValueOf(element, std::string_view(text).substr(open + 1, close - open - 1));
+            text.replace(open, close - open + 1, value.text);
+            open += value.text.size();
+            if (from.empty()) from = value.place;
+            made.lacksParameter |= value.text.empty() || value.lacksParameter;
         }
-        return text;
+        made.text = std::move(text);
+        if (isOneParameter && !from.empty())
+            made.place = std::move(from);
+        else if (!from.empty())
+            made.place = fmt::format("{}, {}, made with {}", Origin(element), attribute, from);
+        else if (origin)
+            made.place = fmt::format("{}, {}", *origin, attribute);
+        return made;
     }
 
     /// {size.x} and {size.y} are the two numbers of {size}, bracketed so that they can stand in a sum.
-    std::string ValueOf(pugi::xml_node element, std::string_view name) const {
+    Value ValueOf(pugi::xml_node element, std::string_view name) const {
         if (name.ends_with(".x") || name.ends_with(".y")) {
-            const std::vector<std::string> words = Words(ValueOf(element, name.substr(0, name.size() - 2)));
-            return words.empty() ? "" : '(' + (name.ends_with('x') ? words.front() : words.back()) + ')';
+            const Value pair = ValueOf(element, name.substr(0, name.size() - 2));
+            const std::vector<std::string> words = Words(pair.text);
+            if (words.empty()) return {"", pair.place, true};
+            return {'(' + (name.ends_with('x') ? words.front() : words.back()) + ')', pair.place, pair.lacksParameter};
         }
         const auto found = variables.find(name);
         if (found == variables.end()) Fail(element, "unknown parameter {" + std::string(name) + "}");

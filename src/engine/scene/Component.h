@@ -76,6 +76,11 @@ protected:
         return settings ? settings->Get(name, std::move(fallback)) : fallback;
     }
 
+    /// Where the layout gave a setting, for messages: "file:line, name"; see `Attributes::Place`.
+    std::optional<std::string> SettingPlace(std::string_view name) const {
+        return settings ? settings->Place(name) : std::nullopt;
+    }
+
     /// For `CopySettings`: takes these fields from the original.
     template <class T, class... Fields>
     void Keep(const Component& original, Fields T::*... fields) {

@@ -131,8 +131,10 @@ int Localization::Revision() {
     return revision;
 }
 
-void Localization::Verify(std::string_view name) {
-    ReadTexts(name);
+std::vector<std::string> Localization::Verify(std::string_view name) {
+    std::vector<std::string> keys;
+    for (auto& [key, text] : ReadTexts(name)) keys.push_back(key);
+    return keys;
 }
 
 bool Localization::Has(std::string_view key) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,8 +20,8 @@ public:
     static int Revision();
 
     /// Reads the table of a language as a switch to it would, and throws a ContentError that names the file, the line
-    /// and the key of what is wrong with it.
-    static void Verify(std::string_view name);
+    /// and the key of what is wrong with it. Gives its keys, sorted.
+    static std::vector<std::string> Verify(std::string_view name);
 
     static bool Has(std::string_view key);
     /// The text for `key`. A missing one is reported, and shows as the key itself.

@@ -47,6 +47,17 @@ public:
         sqlite3_reset(statement);
     }
 
+    /// The first column of the first row, read as a truth, when there is a row.
+    template <class... Arguments>
+    std::optional<bool> Ask(const Arguments&... arguments) {
+        int position = 0;
+        (Check(connection, Bind(++position, arguments)), ...);
+        std::optional<bool> answer;
+        if (NextRow()) answer = sqlite3_column_int(statement, 0) != 0;
+        sqlite3_reset(statement);
+        return answer;
+    }
+
     template <class T>
     T Column(int column) const {
         if constexpr (std::is_same_v<T, std::string>)
@@ -169,14 +180,21 @@ void PreferenceDatabase::WriteTable(const std::string& name, const Table& table)
     Execute(fmt::format("CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY, value)", Quoted(name)));
     Statement set(connection.get(), fmt::format("INSERT OR REPLACE INTO {} (key, value) VALUES (?, ?)", Quoted(name)));
     Statement remove(connection.get(), fmt::format("DELETE FROM {} WHERE key = ?", Quoted(name)));
+    // A trigger or a view of someone else's can take an entry and store nothing, or something else, or keep one that
+    // was deleted; so each is read back.
+    Statement stored(connection.get(), fmt::format("SELECT value IS ?2 FROM {} WHERE key = ?1", Quoted(name)));
     for (const std::string& key : table.changed) {
         if (auto entry = table.values.find(key); entry != table.values.end()) {
-            std::visit([&](const auto& value) { set.Run(key, value); }, entry->second);
-            // A trigger or a view of someone else's can take the entry and store nothing.
-            if (sqlite3_changes(connection.get()) == 0)
-                throw Error("an entry was not stored", false, SQLITE_CONSTRAINT);
+            const bool kept = std::visit(
+                [&](const auto& value) {
+                    set.Run(key, value);
+                    return stored.Ask(key, value) == true;
+                },
+                entry->second);
+            if (!kept) throw Error("an entry was not stored", false, SQLITE_CONSTRAINT);
         } else {
             remove.Run(key);
+            if (stored.Ask(key, 0)) throw Error("a deleted entry stayed", false, SQLITE_CONSTRAINT);
         }
     }
 } catch (const Error& error) {
@@ -187,13 +205,17 @@ void PreferenceDatabase::WriteTable(const std::string& name, const Table& table)
     throw Error(fmt::format("the table {} cannot hold the game's entries: {}", name, error.what()), true, error.code);
 }
 
-void PreferenceDatabase::CopyTo(const std::filesystem::path& copy) {
+bool PreferenceDatabase::CopyTo(const std::filesystem::path& copy, const std::function<bool(const Tables&)>& accept) {
     const std::filesystem::path partial = copy.string() + ".partial";
     std::filesystem::remove(partial);
     try {
         Statement vacuum(connection.get(), "VACUUM INTO ?");
         vacuum.Run(partial.string());
-        std::filesystem::rename(partial, copy);
+        // What the file holds, which is not always what was written to it.
+        const bool accepted = accept(Salvage(partial));
+        if (accepted) std::filesystem::rename(partial, copy);
+        std::filesystem::remove(partial);
+        return accepted;
     } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(partial, ignored);

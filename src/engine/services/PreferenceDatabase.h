@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -39,8 +40,9 @@ public:
     /// What can still be read out of a damaged file, every entry marked as changed; never throws, never writes.
     static Tables Salvage(const std::filesystem::path& file);
     void WriteChanges(const Tables& tables);
-    /// Writes a compact copy of the whole file to `copy`, which is replaced only once the copy is complete.
-    void CopyTo(const std::filesystem::path& copy);
+    /// Writes a compact copy of the whole file to `copy`, which is replaced only once the copy is complete, and only if
+    /// `accept` takes what the copy holds. False when it does not.
+    bool CopyTo(const std::filesystem::path& copy, const std::function<bool(const Tables&)>& accept);
 
 private:
     struct Closer {

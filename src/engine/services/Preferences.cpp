@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Value = PreferenceDatabase::Value;
+using Held = Preferences::Held;
 
 constexpr std::string_view kMainTable = "preferences";
 /// As SQLite makes a database, when the lock makes the save first.
@@ -87,7 +88,21 @@ struct Store {
     std::optional<PreferenceDatabase> database;
     PreferenceDatabase::Tables tables;
     bool lastCommitFailed = false;
+    /// As much of the player's state as the last good copy held when the save was opened: the copy is replaced only by
+    /// as much. None when the read found damage: the copy then stays as it is until a save is read whole.
+    std::optional<Held> copyHeld;
 };
+
+/// Where the game keeps the player's state, and how it tells how much of it a text holds.
+struct PlayerState {
+    std::string key;
+    std::function<Held(std::string_view)> judge;
+};
+
+PlayerState& TheState() {
+    static PlayerState state;
+    return state;
+}
 
 std::function<void()>& FailureNotice() {
     static std::function<void()> notice;
@@ -131,6 +146,27 @@ std::string AsText(const Value& value) {
     return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
 }
 
+/// `key` + "_damaged", or the first numbered key beside it, that holds nothing yet or `value` already.
+std::string DamagedKeyFor(const PreferenceDatabase::Table& table, std::string_view key, const Value& value) {
+    std::string damagedKey = fmt::format("{}_damaged", key);
+    for (int number = 2;; ++number) {
+        const auto held = table.values.find(damagedKey);
+        if (held == table.values.end() || held->second == value) return damagedKey;
+        damagedKey = fmt::format("{}_damaged_{}", key, number);
+    }
+}
+
+/// How much of the player's state a file's preferences hold; all of it while the game has not said where it lies.
+Held HeldIn(const PreferenceDatabase::Tables& tables) {
+    const PlayerState& state = TheState();
+    if (!state.judge) return Held::Progress;
+    const auto table = tables.find(kMainTable);
+    if (table == tables.end()) return Held::Nothing;
+    const auto entry = table->second.values.find(state.key);
+    const std::string* text = entry != table->second.values.end() ? std::get_if<std::string>(&entry->second) : nullptr;
+    return text ? state.judge(*text) : Held::Nothing;
+}
+
 void ReadDatabase(Store& store) {
     store.tables = store.database.emplace(store.file).Read();
 }
@@ -161,53 +197,115 @@ std::size_t EntriesIn(const PreferenceDatabase::Tables& tables) {
     return entries;
 }
 
-/// The preferences that a damaged file no longer gives, as the last good copy of it holds them. Side tables are left
-/// out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
-std::size_t TakeLostPreferences(PreferenceDatabase::Tables& salvaged, const fs::path& copy) {
+/// What the last good copy holds, or nothing when something else than a file stands at its name.
+PreferenceDatabase::Tables ReadCopy(const fs::path& copy) {
     if (!IsPlainOrAbsent(copy)) {
         Log::Error(copy.string() + " is not a regular file, and is left alone");
-        return 0;
+        return {};
     }
-    PreferenceDatabase::Tables copied = PreferenceDatabase::Salvage(copy);
+    return PreferenceDatabase::Salvage(copy);
+}
+
+struct Taken {
+    std::size_t entries = 0;
+    /// What became of the player's state, for the log.
+    std::string note;
+};
+
+/// The preferences that a damaged file no longer gives, as the last good copy of it holds them, and the player's whole
+/// state from the copy when the file's own cannot be used, which is then kept under a key of its own. Side tables are
+/// left out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
+Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied) {
+    const bool takesState = HeldIn(salvaged) == Held::Nothing && HeldIn(copied) != Held::Nothing;
     auto held = copied.find(kMainTable);
-    if (held == copied.end()) return 0;
+    if (held == copied.end()) return {};
     PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
+    const std::string& stateKey = TheState().key;
+    std::string damagedKey;
+    if (auto unusable = table.values.find(stateKey); takesState && unusable != table.values.end()) {
+        if (unusable->second != Value(std::string())) {
+            damagedKey = DamagedKeyFor(table, stateKey, unusable->second);
+            table.values.insert_or_assign(damagedKey, std::move(unusable->second));
+            table.changed.insert(damagedKey);
+        }
+        table.values.erase(unusable);
+    }
     std::size_t taken = 0;
     for (auto& [key, value] : held->second.values) {
         if (!table.values.try_emplace(key, std::move(value)).second) continue;
         table.changed.insert(key);
         ++taken;
     }
-    return taken;
+    if (!takesState) return {taken};
+    const std::string kept =
+        damagedKey.empty() ? "" : fmt::format(", and the one that it held is kept under \"{}\"", damagedKey);
+    return {taken, fmt::format(", \"{}\" among them{}", stateKey, kept)};
+}
+
+/// Said when the player's state cannot be brought back whole, so that nobody takes the start for a new player's.
+void TellOfNoCopy(const Store& store, bool damaged, Held inCopy) {
+    if (HeldIn(store.tables) != Held::Nothing || inCopy != Held::Nothing) return;
+    const std::string& key = TheState().key;
+    const auto table = store.tables.find(kMainTable);
+    if (!damaged && (table == store.tables.end() || !table->second.values.contains(key))) return;
+    Log::Error(fmt::format("{} holds no \"{}\" that can be used, and no last good copy holds one to take it from",
+                           store.file.string(), key));
 }
 
 /// A damaged file is moved aside, and what can still be read out of it, with what it lost of the preferences taken
-/// from its last good copy, starts the new one.
-void ReadOrReplaceDatabase(Store& store) {
+/// from its last good copy, starts the new one. A file from which the player's state cannot be read, where the copy
+/// holds one, is damaged too, and a missing one is made again from the copy.
+void ReadOrReplaceDatabase(Store& store, bool existed) {
+    const fs::path copy = LastGoodCopy(store.file);
+    PreferenceDatabase::Tables copied = ReadCopy(copy);
+    const Held inCopy = HeldIn(copied);
+    std::string damage;
     try {
         ReadDatabase(store);
+        if (HeldIn(store.tables) == Held::Nothing && inCopy != Held::Nothing)
+            damage = fmt::format("it holds no \"{}\" that can be used", TheState().key);
     } catch (const PreferenceDatabase::Error& error) {
         if (!error.unreadable) throw;
-        const std::string aside = StartAnew(store);
-        PreferenceDatabase::Tables salvaged = PreferenceDatabase::Salvage(aside);
-        const std::size_t kept = EntriesIn(salvaged);
-        const std::size_t copied = TakeLostPreferences(salvaged, LastGoodCopy(store.file));
-        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} entries still readable in it were "
-                               "kept, and the {} that it had lost of the preferences were taken from {}",
-                               store.file.string(), error.what(), aside, kept, copied,
-                               LastGoodCopy(store.file).string()));
-        if (!salvaged.empty()) {
-            store.database->WriteChanges(salvaged);
-            store.tables = store.database->Read();
-        }
+        damage = error.what();
     }
+    if (damage.empty()) {
+        store.copyHeld = inCopy;
+        if (HeldIn(store.tables) < inCopy)
+            Log::Warning(
+                fmt::format("{} holds a new player's \"{}\" where {} holds more, and the copy is kept as it is",
+                            store.file.string(), TheState().key, copy.string()));
+        return TellOfNoCopy(store, false, inCopy);
+    }
+    const std::string aside = existed ? StartAnew(store) : "";
+    PreferenceDatabase::Tables salvaged = existed ? PreferenceDatabase::Salvage(aside) : PreferenceDatabase::Tables();
+    const std::size_t kept = EntriesIn(salvaged);
+    const Taken taken = TakeLostPreferences(salvaged, std::move(copied));
+    if (!existed) {
+        Log::Error(fmt::format("{} is missing; the {} entries of the preferences were taken from {}{}",
+                               store.file.string(), taken.entries, copy.string(), taken.note));
+    } else {
+        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} entries still readable in it were "
+                               "kept, and the {} that it had lost of the preferences were taken from {}{}",
+                               store.file.string(), damage, aside, kept, taken.entries, copy.string(), taken.note));
+    }
+    if (!salvaged.empty()) {
+        store.database->WriteChanges(salvaged);
+        store.tables = store.database->Read();
+    }
+    TellOfNoCopy(store, true, inCopy);
 }
 
 /// Kept so that damage to the save costs nothing that was stored when it was last read whole.
 void KeepLastGoodCopy(Store& store) {
-    if (!store.database) return;
+    if (!store.database || !store.copyHeld || HeldIn(store.tables) < *store.copyHeld) return;
+    const Held least = *store.copyHeld;
     try {
-        store.database->CopyTo(LastGoodCopy(store.file));
+        if (!store.database->CopyTo(LastGoodCopy(store.file), [least](const PreferenceDatabase::Tables& copied) {
+                return HeldIn(copied) >= least;
+            }))
+            Log::Error(fmt::format("{} holds less of \"{}\" than the game stored in it, and its last good copy is "
+                                   "kept as it is",
+                                   store.file.string(), TheState().key));
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("Cannot keep a copy of the save ({})", error.what()));
     }
@@ -248,14 +346,20 @@ void Preferences::Open(const fs::path& dataDir) {
     store->file = dataDir / "preferences.db";
     store->folderLock.emplace(dataDir / "preferences.lock", dataDir, 0600);
     RequireWritable(dataDir, store->file.string());
+    std::error_code unknown;
+    const bool existed = fs::exists(fs::symlink_status(store->file, unknown));
     store->saveLock.emplace(store->file, dataDir, kSaveMode);
     try {
-        ReadOrReplaceDatabase(*store);
+        ReadOrReplaceDatabase(*store, existed);
     } catch (const std::runtime_error& error) {
         throw OpenError(fmt::format("Cannot open the saved game in {}: {}.", dataDir.string(), error.what()));
     }
     KeepLastGoodCopy(*store);
     CurrentStore() = std::move(store);
+}
+
+void Preferences::KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge) {
+    TheState() = {std::move(key), std::move(judge)};
 }
 
 void Preferences::OpenInMemory() {
@@ -331,9 +435,17 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
+    // Starting over: the last good copy must not bring back what was deleted.
+    CurrentStore()->copyHeld = Held::Nothing;
     auto& table = TableNamed(kMainTable);
     for (const auto& [key, value] : table.values) table.changed.insert(key);
     table.values.clear();
+}
+
+std::string Preferences::KeepDamaged(std::string_view key, std::string text) {
+    const std::string damagedKey = DamagedKeyFor(TableNamed(kMainTable), key, text);
+    SetString(damagedKey, std::move(text));
+    return damagedKey;
 }
 
 Preferences::SideTable::SideTable(std::string_view name) : table(fmt::format("side_{}", name)) {}

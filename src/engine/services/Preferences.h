@@ -33,6 +33,14 @@ public:
         std::string table;
     };
 
+    /// How much of the player's state a stored text holds.
+    enum class Held { Nothing, NewPlayer, Progress };
+    /// The player's state is the text under `key`, and `judge` tells how much of it a text holds. A save from which
+    /// no state can be read, where the last good copy holds one, is damaged, and the state comes from the copy. The
+    /// copy is replaced only from a save that was read whole and holds as much as the copy does. Until this is
+    /// called, any save that reads counts as whole.
+    static void KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge);
+
     /// Creates the folder if need be and holds it and the save until `Close`. An unreadable database is moved aside,
     /// and what it has lost of the preferences is taken from the copy kept when it was last read whole or closed.
     /// Throws `OpenError` when another copy of the game holds the folder or it cannot be written.
@@ -58,7 +66,11 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string value);
     static void DeleteKey(std::string_view key);
+    /// Starts over: the last good copy is replaced too, when the store is next closed.
     static void DeleteAll();
+    /// Stores a text that could not be used under `key` + "_damaged", or a numbered key beside it that holds no other
+    /// text, and returns that key.
+    static std::string KeepDamaged(std::string_view key, std::string text);
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Layout.h"
+#include "engine/services/ContentNames.h"
 #include "engine/services/Localization.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphCache.h"
@@ -118,7 +119,10 @@ void Label::Configure(const Attributes& attributes) {
     }
 
     SetText(ReplaceAll(attributes.Get<std::string>("literal"), "\\n", "\n"));
-    if (attributes.Has("text")) SetKey(attributes.Get<std::string>("text"));
+    if (!attributes.Has("text")) return;
+    const std::string textKey = attributes.Get<std::string>("text");
+    ContentNames::Text(textKey, attributes.Place("text"));
+    SetKey(textKey);
 }
 
 void Label::Draw(DrawList& list, const Affine& toScreen, Color tint) const {
@@ -165,7 +169,8 @@ TextFormat Label::Format() const {
 void Label::FollowLanguage() const {
     if (languageRevision == Localization::Revision()) return;
     languageRevision = Localization::Revision();
-    if (!key.empty()) text = Localization::Get(key);
+    // While `Verify` builds, a missing text is for the start-up's check to tell, with its place.
+    if (!key.empty()) text = Layout::IsVerifying() && !Localization::Has(key) ? key : Localization::Get(key);
     printedFormat.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Atlases.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Layout.h"
+#include "engine/services/ContentNames.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,7 @@ std::unique_ptr<Node> ParticleEmitter::CopySelf() const {
 void ParticleEmitter::Configure(const Attributes& attributes) {
     Node::Configure(attributes);
     for (const std::string& image : attributes.Get<std::vector<std::string>>("image")) {
+        ContentNames::Picture(image, attributes.Place("image"));
         frames.push_back(Atlases::Find(image));
         if (!frames.back() && !Layout::IsVerifying()) attributes.Fail("missing sprite \"" + image + "\"");
     }

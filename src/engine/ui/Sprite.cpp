@@ -4,6 +4,7 @@
 #include "engine/render/Atlases.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Layout.h"
+#include "engine/services/ContentNames.h"
 
 namespace engine {
 namespace {
@@ -179,7 +180,9 @@ Sprite::Mode Sprite::EffectiveMode() const {
 
 void Sprite::Configure(const Attributes& attributes) {
     attributes.Read("atlas", atlas);
-    ShowAtNativeSize(attributes.Get<std::string>("image"));
+    const std::string image = attributes.Get<std::string>("image");
+    if (!image.empty()) ContentNames::Picture(image, attributes.Place("image"), atlas);
+    ShowAtNativeSize(image);
     Node::Configure(attributes);
     attributes.Read("mode", mode);
     attributes.Read("fill", fill);

@@ -3,10 +3,15 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Atlases.h"
 #include "engine/scene/Layout.h"
+#include "engine/services/ContentNames.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(SpriteAnimation);
+
+SpriteAnimation::SpriteAnimation() {
+    if (!prefix.empty()) ContentNames::Frames(prefix, SettingPlace("prefix"), sprite->Atlas());
+}
 
 void SpriteAnimation::Wake() {
     if (!frames.empty()) return;

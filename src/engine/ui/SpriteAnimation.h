@@ -8,6 +8,8 @@ namespace engine {
 /// Shows the pictures whose names start with a prefix, in name order, on its sprite. It plays from the start.
 class SpriteAnimation : public Component {
 public:
+    SpriteAnimation();
+
     const std::string& Prefix() const { return prefix; }
     /// Looks the frames up anew, in the sprite's present atlas.
     void SetPrefix(std::string value);

@@ -79,7 +79,7 @@ Reward GrantTokens() {
     const HeroPtr hero = HeroDB::GetData(ToInt(Random::Pick(pool)));
     const int amount = Tuning::GiftTokenAmount;
     UserProfile::AddTokens(hero->Index, amount, true);
-    const std::string sprite = "token_" + hero->Prefix;
+    const std::string sprite = hero->TokenSprite();
     return {ItemType::Token, amount, dark ? Enums::CheckForDarkTokenSpriteName(sprite) : sprite,
             Pieces(amount, LanguageManager::Get("Tokens"))};
 }

@@ -55,7 +55,7 @@ int PaidGifts::Price(BundleTypes kind, int index) {
 }
 
 void PaidGifts::Deliver(BundleTypes kind, int index) {
-    UserProfile::SetTotalPay(UserProfile::TotalPay() + Price(kind, index));
+    UserProfile::SetTotalPay(SaturatingSum(UserProfile::TotalPay(), Price(kind, index)));
     if (kind == BundleTypes::NewUser) return DeliverNewUserPack(index + 1);
     if (kind == BundleTypes::DailyTimePay) return DeliverDailyPack(index + 1);
     DeliverPass(index + 1);

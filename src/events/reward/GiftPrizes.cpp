@@ -43,6 +43,13 @@ int BalanceOf(ItemType currency) {
     return PurseOf(currency).get();
 }
 
+bool GiftPrizes::Gives(ItemType kind) {
+    using enum ItemType;
+    return std::ranges::count(std::array{Token, Figurine, Spice, Gold, DarkGold, Gems, Key, DarkKey, GemKey, DarkGemKey,
+                                         SuperGemKey, DarkSuperGemKey, Energy, ArenaCoins, Bubble, Evo},
+                              kind) > 0;
+}
+
 void GiftPrizes::Grant(const GiftItem& item) {
     const bool dark = item.isDark != 0;
     switch (item.Kind()) {

@@ -13,6 +13,9 @@ struct GiftPrize : PrizeData {
 /// Grants gift items to the profile, drawing what is left to chance, and lists the piles in the order granted.
 class GiftPrizes {
 public:
+    /// The kinds that Grant gives; the start refuses a gift table with any other.
+    static bool Gives(Enums::ItemType kind);
+
     /// A missing item, and a kind that gifts cannot give, grant nothing.
     void Grant(const GiftItem& item);
     const std::vector<GiftPrize>& Piles() const { return piles; }

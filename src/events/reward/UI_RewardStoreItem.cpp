@@ -32,8 +32,8 @@ void UI_RewardStoreItem::ShowPrize() {
         return ShowKey(2, dark, BalanceOf(prize.Type),
                        dark ? Tuning::GemSuperChestCostInDarkKeys : Tuning::GemSuperChestCostInKeys);
     case ItemType::Bubble:
-        return ShowCurrency(EnemyDB::GetEnemyData(static_cast<Enums::EnemyType>(prize.BindID))->Prefix + "_bubble",
-                            amount, {Color::White});
+        return ShowCurrency(EnemyDB::GetEnemyData(static_cast<Enums::EnemyType>(prize.BindID))->BubbleSprite(), amount,
+                            {Color::White});
     case ItemType::Evo:
         return ShowCurrency(ToString(static_cast<Enums::Evos>(prize.BindID)), amount,
                             {ColorList::GetFontColor(static_cast<Enums::TileType>(prize.BindID % kEvoColors))});

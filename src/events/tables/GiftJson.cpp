@@ -29,6 +29,21 @@ std::string TextAt(const Json& object, const std::string& key) {
     return object[key].is_string() ? object[key].get<std::string>() : object[key].dump();
 }
 
+std::string NumberProblem(const Json& object, const Number& number) {
+    const std::string key(number.key);
+    if (!object.contains(key)) return number.required ? "missing" : "";
+    const Json& value = object[key];
+    std::optional<std::int64_t> whole;
+    if (value.is_number_integer()) whole = value.get<std::int64_t>();
+    if (value.is_number_unsigned())
+        whole = static_cast<std::int64_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), INT64_MAX));
+    if (value.is_string()) whole = ParseInt(value.get<std::string>());
+    if (!whole) return fmt::format("{} is not a whole number", value.dump());
+    if (*whole < number.min) return fmt::format("{} is less than {}", value.dump(), number.min);
+    if (*whole > number.max) return fmt::format("{} is more than {}", value.dump(), number.max);
+    return "";
+}
+
 Json LoadArray(std::string_view path) {
     const std::string file = Resources::FileOf(path, kExtension).string();
     std::string problem;

@@ -14,6 +14,17 @@ int IntOf(const Json& value);
 /// 0 too when there is no such key, or no object.
 int IntAt(const Json& object, const std::string& key);
 std::string TextAt(const Json& object, const std::string& key);
+/// A number that a table may hold under a key, and its bounds.
+struct Number {
+    std::string_view key;
+    int min;
+    int max;
+    bool required = false;
+};
+/// Why what `object` holds under the number's key is not a whole number, bare or in quotes, in its bounds; empty if
+/// it is, or if it is missing and not required.
+std::string NumberProblem(const Json& object, const Number& number);
+
 /// The array of a resource; one that is missing or no array is reported and gives an empty one, or throws a
 /// ContentError under `StrictContent`.
 Json LoadArray(std::string_view path);

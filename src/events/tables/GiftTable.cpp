@@ -4,7 +4,9 @@
 
 #include "data/tables/EnemyDB.h"
 #include "data/tables/HeroDB.h"
+#include "data/tables/WaveTable.h"
 #include "engine/services/ContentError.h"
+#include "events/reward/GiftPrizes.h"
 
 using namespace GiftJson;
 
@@ -41,16 +43,48 @@ GiftEntry ReadEntry(const Json& row) {
     return entry;
 }
 
-/// Why the game could not give or show the item, and the key at fault: an amount below nothing, which would be taken
-/// from the player, or a `bindID` that names what is not in the tables. No problem for an item that the game can give.
+/// Why the game could not give or show an entry, and the key at fault. No problem for an entry that it can.
 struct Problem {
     std::string_view key;
     std::string text;
 };
 
-Problem ProblemOf(const GiftItem& item) {
+/// Of one reward: more than sixty times the richest that ships. Balances stop at the top of their range.
+constexpr int kMostOfAReward = 10'000'000;
+/// Of a price or a total paid.
+constexpr int kMostMoney = 1'000'000;
+/// Of the time online that a gift waits for: a week.
+constexpr int kMostSeconds = 7 * 24 * 60 * 60;
+
+// The kind of a reward is checked apart, against what the game gives. A hero, an enemy or an evolution item is named
+// by its number, which ProblemOf checks against its table; below 0 a hero is drawn at random.
+const Number kItemNumbers[] = {
+    {"id", 0, ToInt(Enums::ItemType::DarkSuperGemKey), true},
+    {"num", 0, kMostOfAReward, true},
+    {"isDark", 0, 1},
+    {"bindID", -1, 9999},
+};
+const Number kEntryNumbers[] = {
+    {"id", 0, 9999}, {"money", 0, kMostMoney}, {"ordmoney", 0, kMostMoney}, {"duration", 0, kMostSeconds}};
+// A rung of a stage pass opens at a level of its stage.
+const Number kLevelNumbers[] = {{"id", 0, 9999}, {"level", 0, WaveTable::kMostNumber}};
+
+template <size_t N>
+Problem ProblemOf(const Json& object, const Number (&numbers)[N]) {
+    if (!object.is_object()) return {};
+    for (const Number& number : numbers)
+        if (std::string text = NumberProblem(object, number); !text.empty()) return {number.key, std::move(text)};
+    return {};
+}
+
+/// What the values of the item, read as numbers, say of it: an amount of a kind that the game gives, of what is
+/// in the tables.
+Problem ProblemOf(const Json& json, const GiftItem& item) {
     using enum Enums::ItemType;
-    if (item.num < 0) return {"num", fmt::format("{} is less than 0", item.num)};
+    if (!json.is_object()) return {"reward", fmt::format("{} is no reward", json.dump())};
+    if (Problem problem = ProblemOf(json, kItemNumbers); !problem.text.empty()) return problem;
+    if (!GiftPrizes::Gives(item.Kind()))
+        return {"id", fmt::format("{} is no kind of reward that a gift gives", item.id)};
     const bool hero = item.Kind() == Token || item.Kind() == Figurine;
     if (hero && item.bindID >= 0 && !HeroDB::GetData(item.bindID))
         return {"bindID", fmt::format("there is no hero {}", item.bindID)};
@@ -61,12 +95,24 @@ Problem ProblemOf(const GiftItem& item) {
     return {};
 }
 
-Problem ProblemOf(const GiftEntry& entry) {
-    std::vector<const GiftItems*> lists{&entry.reward};
-    for (const GiftLevel& level : entry.levels) lists.insert(lists.end(), {&level.free, &level.pay});
-    for (const GiftItems* items : lists)
-        for (const GiftItem& item : *items)
-            if (Problem problem = ProblemOf(item); !problem.text.empty()) return problem;
+Problem ProblemOfItems(const Json& owner, const std::string& key) {
+    for (const Json& item : ArrayAt(owner, key))
+        if (Problem problem = ProblemOf(item, ReadItem(item)); !problem.text.empty()) return problem;
+    return {};
+}
+
+/// The first fault of an entry of the table, as it stands in the file.
+Problem ProblemOf(const Json& row) {
+    if (Problem problem = ProblemOf(row, kEntryNumbers); !problem.text.empty()) return problem;
+    for (const Json& reward : ArrayAt(row, "reward")) {
+        if (!reward.is_object() || !reward.contains("level")) {
+            if (Problem problem = ProblemOf(reward, ReadItem(reward)); !problem.text.empty()) return problem;
+            continue;
+        }
+        for (Problem problem :
+             {ProblemOf(reward, kLevelNumbers), ProblemOfItems(reward, "free"), ProblemOfItems(reward, "pay")})
+            if (!problem.text.empty()) return problem;
+    }
     return {};
 }
 
@@ -81,7 +127,7 @@ void GiftTable::Load(std::string_view path) {
     const Json rows = LoadArray(path);
     for (size_t index = 0; index < rows.size(); ++index) {
         GiftEntry entry = ReadEntry(rows[index]);
-        if (const Problem problem = ProblemOf(entry); !problem.text.empty()) {
+        if (const Problem problem = ProblemOf(rows[index]); !problem.text.empty()) {
             const std::string place = fmt::format("{}, line {}, key \"{}\"", Resources::FileOf(path, ".json").string(),
                                                   LineOfEntry(path, index), problem.key);
             if (StrictContent::IsOn()) throw ContentError(fmt::format("{}: {}", place, problem.text));

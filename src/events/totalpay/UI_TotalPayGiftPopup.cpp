@@ -13,7 +13,7 @@ UI_TotalPayGiftPopup::UI_TotalPayGiftPopup() : EventPopup(Enums::ScreenState::To
 
 void UI_TotalPayGiftPopup::Start() {
     for (const Ref<SpriteAnimation>& mushroom : mushRoomAni)
-        mushroom->SetPrefix(EnemyDB::GetEnemyData(Enums::EnemyType::Mushroom)->Prefix + "_idle_");
+        mushroom->SetPrefix(EnemyDB::GetEnemyData(Enums::EnemyType::Mushroom)->IdleFrames());
 
     for (int i = 0; i < Gorvenne_TotalPayDB::GetTotalPayReWardCountByID(); ++i) {
         const Ref<Node> row = totalPayGiftItem->Clone(itemParent);

@@ -94,7 +94,7 @@ void UI_RewardItem::ShowPrize() {
 }
 
 void UI_RewardItem::ShowToken() {
-    ShowHero("token_");
+    ShowHero(true);
     const int owned = UserProfile::GetTokens(hd->Index);
     if (hd->IsUnlocked())
         ShowProgress(owned, hd->TokenCost());
@@ -103,7 +103,7 @@ void UI_RewardItem::ShowToken() {
 }
 
 void UI_RewardItem::ShowFigurine() {
-    ShowHero("fig_");
+    ShowHero(false);
     CheckForRepeatedFigurines();
     TextStyle{(ColorList::GetFontColor(hd->TileType) + Color::White) / 2}.ApplyTo(*amountLabels);
     if (IsConverted()) return;
@@ -111,11 +111,11 @@ void UI_RewardItem::ShowFigurine() {
                  Tuning::GetHeroUnlockFigurineRequirement(hd->TierValue(), hd->Index));
 }
 
-void UI_RewardItem::ShowHero(std::string_view iconPrefix) {
+void UI_RewardItem::ShowHero(bool isToken) {
     hd = HeroDB::GetData(ToInt(ItemData.Drop));
     if (!hd) throw std::invalid_argument("a prize names no hero: " + ToString(ItemData.Drop));
 
-    prizeIcon->ShowAtNativeSize(std::string(iconPrefix) + hd->Prefix);
+    prizeIcon->ShowAtNativeSize(isToken ? hd->TokenSprite() : hd->FigurineSprite());
     ShowSubTitle(Localization::ToUpper(hd->DisplayName()));
     TextStyle{ColorList::GetFontColor(hd->TileType)}.ApplyTo(*SubTitleNameLabels);
     CheckForTierLabels(hd->Tier);

@@ -50,7 +50,7 @@ private:
     static bool IsPrizeDoubled(Enums::LevelDrop drop);
     void ShowToken();
     void ShowFigurine();
-    void ShowHero(std::string_view iconPrefix);
+    void ShowHero(bool isToken);
     void ShowIngredient();
     void ShowMultiplier(Enums::LevelDrop drop, int multiplier, const TextStyle& style);
     void ShowSubTitle(const std::string& text);

@@ -151,7 +151,7 @@ void UI_RewardItem::TurnIntoToken(float seconds) {
     amountLabels->SetAlpha(1);
     amountLabels->gradientTop = Color::White;
     amountLabels->gradientBottom = ColorList::GoldFontColor;
-    prizeIcon->ShowAtNativeSize("token_" + hd->Prefix);
+    prizeIcon->ShowAtNativeSize(hd->TokenSprite());
     Tint(prizeIcon, ColorList::Bleach, Color::White, seconds);
     PunchScale(prizeIcon, 0.3f, seconds);
     Sparkle(AnimatedFXtype::Plin, *prizeIcon);

@@ -141,8 +141,8 @@ void UI_HeroCard::UpdateStats() {
     for (const NodeArg& tinted : std::initializer_list<NodeArg>{ButtonBG, lockedBar, lockIcon, LockedCountLabels})
         Tweens::Kill(tinted, Channel::Color);
 
-    if (HeroAnim->Prefix() != data->Prefix + "_idle_") {
-        HeroAnim->SetPrefix(data->Prefix + "_idle_");
+    if (HeroAnim->Prefix() != data->IdleFrames()) {
+        HeroAnim->SetPrefix(data->IdleFrames());
         // Neighbours move out of step.
         HeroAnim->RestartAt(std::max(index, 0));
     }

@@ -21,10 +21,10 @@ void UI_MiniHeroWidget::Init(HeroPtr hero, float delay) {
         const Ref<SpriteAnimation> animation = figure->Require<SpriteAnimation>();
         animation->SetEnabled(inDeck);
         if (inDeck) {
-            animation->SetPrefix(_hd->Prefix + "_idle_");
+            animation->SetPrefix(_hd->IdleFrames());
             animation->Restart();
         } else {
-            figure->ShowAtNativeSize(_hd->Prefix + "_idle_00");
+            figure->ShowAtNativeSize(_hd->StandingSprite());
         }
     }
     heroSprite->position.x = _hd->Offset;

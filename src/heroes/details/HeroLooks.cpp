@@ -6,7 +6,7 @@
 namespace HeroLooks {
 
 void Figure::Show(const HeroData& hero) const {
-    animation->SetPrefix(hero.Prefix + "_idle_");
+    animation->SetPrefix(hero.IdleFrames());
     animation->Restart();
     sprite->position.x = hero.Offset;
     glow->color = ColorList::GetFontColor(hero.TileType).WithAlpha(0.3f);

@@ -28,7 +28,7 @@ void UI_HeroUnlockPopup::Start() {
     ShowStars(hero->StarStart);
     const Ref<Label> level = Child<Label>("levelNameLabels");
     level->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_level"), hero->Level));
-    figurine->ShowAtNativeSize("fig_" + hero->Prefix);
+    figurine->ShowAtNativeSize(hero->FigurineSprite());
 
     const Color font = ColorList::GetFontColor(hero->TileType), idle = ColorList::GetIdleColor(hero->TileType);
     level->color = (idle + Color::White) / 2;
@@ -133,7 +133,7 @@ Sequence UI_HeroUnlockPopup::TurnSurplusIntoTokens() {
     co_await Until(Input::WentUp);
 
     figurineCollectGlow->SetActive(false);
-    figurine->ShowAtNativeSize("token_" + hero->Prefix);
+    figurine->ShowAtNativeSize(hero->TokenSprite());
     Child<Label>("figurineTitleLabels")->SetText(LanguageManager::Get("Tokens"));
     HeroLooks::Paint(*figurinesLabels, hero->TileType);
     CheerTokens();

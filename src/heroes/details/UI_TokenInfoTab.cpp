@@ -6,9 +6,9 @@ REGISTER_COMPONENT(UI_TokenInfoTab);
 
 void UI_TokenInfoTab::ShowInfo(const HeroData& data) {
     if (showing.IsRunning()) return;
-    tokenSprite->SetSprite("token_" + data.Prefix);
+    tokenSprite->SetSprite(data.TokenSprite());
     TokenCountLabels->SetText(std::to_string(UserProfile::GetTokens(data.Index)));
-    FigurineSprite->SetSprite("fig_" + data.Prefix);
+    FigurineSprite->SetSprite(data.FigurineSprite());
     FigurineCountLabels->SetText(
         fmt::format("[FF0000]{}[9F93B1FF]/{}", UserProfile::GetFigurines(data.Index), data.TokenCost()));
     backPressed = false;

@@ -15,7 +15,7 @@ void UI_TokenWidget::Wake() {
 void UI_TokenWidget::UpdateToken(const HeroData& data, bool unlocked) {
     _item = static_cast<Enums::LevelDrop>(data.Index);
     ItemType = unlocked ? Enums::ItemType::Token : Enums::ItemType::Figurine;
-    tokenSprite->ShowAtNativeSize((unlocked ? "token_" : "fig_") + data.Prefix);
+    tokenSprite->ShowAtNativeSize((unlocked ? data.TokenSprite() : data.FigurineSprite()));
 
     const int have = HeroDeals::Pieces(data);
     tokenlabels->SetText(unlocked && data.IsLevelMaxed() ? fmt::format("[9F93B1FF]{}", have)

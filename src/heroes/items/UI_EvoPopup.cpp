@@ -77,11 +77,11 @@ void UI_EvoPopup::CreateMiniHeroes() {
         mini->position.x = std::exchange(x, x + miniHeroGapX);
         mini->Child<Label>("MiniHeroLabel")->SetText(Localization::ToUpper(hero->DisplayName()));
         const Ref<Sprite> sprite = mini->Child<Sprite>("MiniHeroSprite");
-        sprite->ShowAtNativeSize(hero->Prefix + "_idle_00");
+        sprite->ShowAtNativeSize(hero->StandingSprite());
         sprite->color = hero->IsUnlocked() ? Color::White : Color::Black.WithAlpha(0.3f);
         const Ref<Sprite> shadow = mini->Child<Sprite>("MiniHeroSpriteShadow");
         if (hero->IsUnlocked())
-            shadow->ShowAtNativeSize(hero->Prefix + "_idle_00");
+            shadow->ShowAtNativeSize(hero->StandingSprite());
         else
             shadow->SetAlpha(0);
     }

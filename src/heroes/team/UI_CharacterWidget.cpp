@@ -82,7 +82,7 @@ void UI_CharacterWidget::DrawStars() {
 
 void UI_CharacterWidget::DrawPortrait() {
     const std::string colour = ToString(Data->TileType);
-    HeroSprite->ShowAtNativeSize("profile_" + Data->Prefix);
+    HeroSprite->ShowAtNativeSize(Data->PortraitSprite());
     HeroSprite->color = Data->IsWhisp() ? Color::White * 0.7f : Color::White.WithAlpha(Data->IsLocked() ? 0.3f : 1);
     AttackIcon->ShowAtNativeSize(Data->IsUnlocked() ? colour + "_tileicon_00_null" : "icon_lock");
     WhispLock->SetActive(Data->IsWhisp());

@@ -65,7 +65,7 @@ PaidGoods PaidGoods::Deliver(int index, bool bundle, bool isDark) {
     const auto [goods, price, point] = !bundle     ? GemPack(index)
                                        : index < 0 ? StarterPack(isDark)
                                                    : ChestBundle(index, isDark);
-    UserProfile::SetTotalPay(UserProfile::TotalPay() + price);
+    UserProfile::SetTotalPay(SaturatingSum(UserProfile::TotalPay(), price));
     if (!(bundle ? isDark : StateManager::DarkMode)) Gorvenne_PointConifg::Report(point);
     kGems.Add(goods.gems);
     if (goods.gold > 0) Coin(isDark).Add(goods.gold);

@@ -48,7 +48,7 @@ std::string CoinPile(int size, bool isDark) {
 }
 
 std::string HeroPiece(const HeroData& hero, bool token) {
-    return (token ? "token_" : "fig_") + hero.Prefix;
+    return (token ? hero.TokenSprite() : hero.FigurineSprite());
 }
 
 PromptView::Ink InkOf(TileType tile) {

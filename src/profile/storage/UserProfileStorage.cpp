@@ -66,7 +66,7 @@ void FillMissingKeys(const std::set<std::string_view>& read) {
 void KeepIfDamaged(const std::string& text, const ReadReport& report) {
     if (report.isJsonObject && report.damaged.empty()) return;
     const std::string what = report.isJsonObject ? fmt::format("{}", fmt::join(report.damaged, ", ")) : "not JSON";
-    const std::string sideKey = SaveLoadManager::KeepDamaged(UserProfile::UserKey, text);
+    const std::string sideKey = Preferences::KeepDamaged(UserProfile::UserKey, text);
     Log::Error(fmt::format("The stored profile is damaged ({}); its text is kept under \"{}\"", what, sideKey));
     UserProfile::Save();
 }
@@ -133,7 +133,7 @@ std::string UserProfile::getOtherLocalStorage(std::string_view name) {
 
 void UserProfile::KeepDamagedOtherLocalStorage(std::string_view name) {
     const std::string key = fmt::format("{}{}", OtherUserKey, name);
-    const std::string sideKey = SaveLoadManager::KeepDamaged(key, Preferences::GetString(key));
+    const std::string sideKey = Preferences::KeepDamaged(key, Preferences::GetString(key));
     Log::Error(fmt::format("The stored state \"{}\" is damaged and starts again; its text is kept under \"{}\"", name,
                            sideKey));
 }

@@ -1,15 +1,21 @@
 #include "town/shop/ShopPanel.h"
 
 #include "data/LanguageManager.h"
+#include "engine/services/ContentNames.h"
 
 REGISTER_COMPONENT(ShopPanel);
+
+ShopPanel::ShopPanel() {
+    for (const std::string& key : titles) ContentNames::Text(key, SettingPlace("titles"));
+    for (const std::string& name : workers) ContentNames::Frames(WorkerFrames(name), SettingPlace("workers"));
+}
 
 void ShopPanel::ShowMode(bool isDark) {
     Tweens::Complete(border);
     Tweens::Complete(title);
     border->color = borderColors.at(isDark).WithAlpha(0);
     title->SetText(LanguageManager::Get(titles.at(isDark)));
-    if (worker) worker->SetPrefix(workers.at(isDark) + "_worker_");
+    if (worker) worker->SetPrefix(WorkerFrames(workers.at(isDark)));
 }
 
 void ShopPanel::Greet(bool isFirst, bool isDark) {

@@ -6,6 +6,8 @@
 /// a booth with its keeper.
 class ShopPanel : public Component {
 public:
+    ShopPanel();
+
     void ShowMode(bool isDark);
     /// The page has come to the middle.
     void Greet(bool isFirst, bool isDark);
@@ -17,6 +19,8 @@ public:
     const Ref<SpriteAnimation> worker = OptionalChild<SpriteAnimation>("worker");
 
 private:
+    static std::string WorkerFrames(std::string_view worker) { return std::string(worker) + "_worker_"; }
+
     Ref<Node> headerMover = OptionalChild("headerMover");
     // Each of these is a pair: light, dark.
     std::vector<Color> borderColors = Setting<std::vector<Color>>("borderColors");

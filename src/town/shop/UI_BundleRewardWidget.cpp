@@ -9,7 +9,7 @@ void UI_BundleRewardWidget::ShowRewards(const BundleData& bundle) {
     goldSprite->SetSprite(bundle.IsDark ? "CoinIconUI3_1.5x_dark" : "CoinIconUI3_1.5x");
     goldLabels->SetText(Core::ConvertIntToAbbreviatedString(bundle.GoldReward, false));
     goldLabels->color = bundle.IsDark ? ColorList::DarkGoldFontColor : ColorList::GoldFontColor;
-    figSprite->SetSprite("fig_" + bundle.HeroData->Prefix);
+    figSprite->SetSprite(bundle.HeroData->FigurineSprite());
     figLabels->SetText(fmt::format("{}x", bundle.FigReward));
     figLabels->color = ColorList::GetFontColor(bundle.HeroData->TileType);
     energyLabels->SetText(std::to_string(bundle.EnergyReward));

@@ -99,7 +99,7 @@ void UI_BundleWidget::ShowFigurines() {
     const HeroData& hero = *_data->HeroData;
     ShowGold(_data->BundleIndex / 2);
     ShowEnergy(_data->BundleIndex / 2);
-    prize.Show("fig_" + hero.Prefix, fmt::format("{}x", _data->FigReward), ColorList::GetFontColor(hero.TileType));
+    prize.Show(hero.FigurineSprite(), fmt::format("{}x", _data->FigReward), ColorList::GetFontColor(hero.TileType));
     gemPrice->SetText(Core::GroupThousands(_data->GemCost));
     gemPrice->SetActive(true);
     UpdatePriceColor();

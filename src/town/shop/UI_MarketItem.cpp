@@ -70,7 +70,7 @@ void UI_MarketItem::InitItem(int slot, bool isDark) {
 
 void UI_MarketItem::ShowHeroPiece(bool token) {
     const HeroData& hero = *Data->HeroData;
-    itemSprite->ShowAtNativeSize((token ? "token_" : "fig_") + hero.Prefix);
+    itemSprite->ShowAtNativeSize((token ? hero.TokenSprite() : hero.FigurineSprite()));
     count = token ? UserProfile::GetTokens(hero.Index) : UserProfile::GetFigurines(hero.Index);
     countTotal = hero.TokenCost();
     bar->SetSprite("progress_bar_" + Localization::ToLower(ToString(hero.TileType)));

@@ -263,7 +263,7 @@ const CommandSet commands{
     {"settle", Runs::InGame, Settle, "close results and screens until the lobby stays idle"},
     {"frames COUNT", Runs::InGame, [](const Arguments& a) { RunFrames(ToInteger(a[0])); }, "run so many frames"},
     {"forget", Runs::BetweenLaunches, [](const Arguments&) { Preferences::DeleteAll(); },
-     "between launches: delete the profile and all preferences"},
+     "between launches: delete the profile and all preferences, so that the last good copy does not bring them back"},
 };
 
 } // namespace
