@@ -18,6 +18,7 @@
 #include "events/tables/GiftTable.h"
 #include "events/totalpay/Gorvenne_TotalPayDB.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -45,8 +46,25 @@ std::string TextFile(std::string_view language) {
     return Resources::FileOf(fmt::format("text/{}", language), ".json").string();
 }
 
-/// Both hold the same keys, or a screen in one of the languages would show a raw key. Both are sorted.
-void CompareKeys(const Keys& english, const Keys& other, std::string_view language) {
+/// Without the forms that a word after a count takes, as "level_turns_few" beside "level_turns": each language has
+/// those that its own plural rules choose.
+Keys Uncounted(const Keys& keys) {
+    constexpr std::string_view kForms[] = {"_zero", "_one", "_two", "_few", "_many"};
+    Keys kept;
+    for (const std::string& key : keys) {
+        const auto isForm = [&](std::string_view form) {
+            return key.ends_with(form) && std::ranges::binary_search(keys, key.substr(0, key.size() - form.size()));
+        };
+        if (std::ranges::none_of(kForms, isForm)) kept.push_back(key);
+    }
+    return kept;
+}
+
+/// Both hold the same keys but for the forms of counted words, or a screen in one of the languages would show a raw
+/// key. Both are sorted.
+void CompareKeys(const Keys& englishKeys, const Keys& languageKeys, std::string_view language) {
+    const Keys english = Uncounted(englishKeys);
+    const Keys other = Uncounted(languageKeys);
     const auto lacks = [](const Keys& some, const Keys& all) {
         std::vector<std::string_view> missing;
         std::ranges::set_difference(all, some, std::back_inserter(missing));

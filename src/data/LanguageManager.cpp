@@ -2,6 +2,8 @@
 
 #include "engine/services/Localization.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 using Locations = LanguageManager::Locations;
@@ -49,6 +51,17 @@ void LanguageManager::SetLanguage(Locations language) {
 std::string LanguageManager::Get(std::string_view key) {
     const std::string remote = RemoteSettings::GetString(key);
     return remote.empty() ? Localization::Get(key) : remote;
+}
+
+std::string LanguageManager::GetCounted(std::string_view key, std::int64_t count) {
+    return Get(Localization::CountedKey(key, count));
+}
+
+std::string LanguageManager::Count(std::int64_t count, std::string_view key) {
+    // Chinese, Japanese and Korean write a count and its counter or unit as one word: 3回合, 3ターン, 3턴.
+    const std::string_view locale = Localization::Locale();
+    const bool joined = locale.starts_with("zh") || locale == "ja" || locale == "ko";
+    return fmt::format("{}{}{}", count, joined ? "" : " ", GetCounted(key, count));
 }
 
 Locations LanguageManager::GetDeviceLanguageToUse() {

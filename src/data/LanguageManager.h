@@ -18,6 +18,10 @@ public:
 
     /// A remote text under the key, unless it is empty, wins over the game's own in every language.
     static std::string Get(std::string_view key);
+    /// The word under `key` in the form that agrees with the count before it, as the language's plural rules choose.
+    static std::string GetCounted(std::string_view key, std::int64_t count);
+    /// The count and its word, as in "3 turns" or "3ターン".
+    static std::string Count(std::int64_t count, std::string_view key);
 
     /// The stored choice, or else the device's language, or else English.
     static Locations GetDeviceLanguageToUse();

@@ -107,7 +107,7 @@ void UI_StorePopup::ShowNextStar() {
     Child<Sprite>("ToOpenIcon")->ShowAtNativeSize(TownRules::BubbleSprite(*data));
 
     const int minutes = (data->GetDuration(next) - data->GetDuration()) / 60;
-    Child<Label>("DurationLabels")->SetText(fmt::format("+{} {}", minutes, LanguageManager::Get("stall_pop_min")));
+    Child<Label>("DurationLabels")->SetText("+" + LanguageManager::Count(minutes, "stall_pop_min"));
 
     const int gold = data->GetPayout(next) - data->GetPayout();
     EarningsLabels->SetText("+" + Core::GroupThousands(OffersSixthStar() ? data->GetDarkPayout(next) : gold));

@@ -1,12 +1,13 @@
 #include "town/UI_Tooltip.h"
 
 #include "data/Core.h"
+#include "data/LanguageManager.h"
 #include "town/TownRules.h"
 
 REGISTER_COMPONENT(UI_Tooltip);
 
 void UI_Tooltip::InitToolTip(const StoreData& data) {
-    TimerLabels->SetText(fmt::format("{} Min", data.GetDuration() / 60));
+    TimerLabels->SetText(LanguageManager::Count(data.GetDuration() / 60, "stall_pop_min"));
     IngredientLabels->SetText(fmt::format("{}/{}", data.EnemyBubbles(), data.GetEnemyBubbleReq()));
     IngredientIcon->ShowAtNativeSize(TownRules::BubbleSprite(data));
 

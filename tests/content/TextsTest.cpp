@@ -25,13 +25,36 @@ std::multiset<std::string> PlaceholdersIn(const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
 }
 
+constexpr std::string_view kPluralCategories[] = {"zero", "one", "two", "few", "many"};
+
+/// The key whose form for a count this is, as "level_turns" of "level_turns_few"; empty for any other key.
+std::string CountedBase(const Texts& texts, const std::string& key) {
+    for (std::string_view category : kPluralCategories) {
+        const std::string suffix = fmt::format("_{}", category);
+        if (!key.ends_with(suffix)) continue;
+        const std::string base = key.substr(0, key.size() - suffix.size());
+        if (texts.contains(base)) return base;
+    }
+    return "";
+}
+
+/// Without the forms for counts, which differ from language to language.
+Texts Uncounted(Texts texts) {
+    std::erase_if(texts, [&](const auto& entry) { return !CountedBase(texts, entry.first).empty(); });
+    return texts;
+}
+
 TEST(Texts, EveryLanguageHasTheSameKeysAndPlaceholders) {
     Resources::SetRoot(SourceDir() / "content");
-    const Texts english = TextsOf("English");
+    const Texts english = Uncounted(TextsOf("English"));
     for (LanguageManager::Locations location{}; HasName(location); location = decltype(location)(ToInt(location) + 1)) {
         const std::string language = ToString(location);
-        const Texts texts = TextsOf(language);
+        const Texts all = TextsOf(language);
+        const Texts texts = Uncounted(all);
         EXPECT_EQ(texts.size(), english.size()) << language;
+        for (const auto& [key, text] : all)
+            if (const std::string base = CountedBase(all, key); !base.empty())
+                EXPECT_EQ(PlaceholdersIn(text), PlaceholdersIn(all.at(base))) << language << ": " << key;
         for (const auto& [key, text] : english) {
             ASSERT_TRUE(texts.contains(key)) << language << " lacks " << key;
             // The Chinese sale texts are shown as they stand, without the percentage.
@@ -39,6 +62,75 @@ TEST(Texts, EveryLanguageHasTheSameKeysAndPlaceholders) {
             EXPECT_EQ(PlaceholdersIn(texts.at(key)), PlaceholdersIn(text)) << language << ": " << key;
         }
     }
+}
+
+/// A word that takes a form by its count in one language has the form for every count in each: Russian a few and a
+/// many wherever English has a one, and no language a form for a category that its rules never choose.
+TEST(Texts, EveryCountedWordHasEveryFormItsLanguageChooses) {
+    Resources::SetRoot(SourceDir() / "content");
+    std::set<std::string> counted;
+    for (LanguageManager::Locations location{}; HasName(location); location = decltype(location)(ToInt(location) + 1)) {
+        const Texts texts = TextsOf(ToString(location));
+        for (const auto& [key, text] : texts)
+            if (std::string base = CountedBase(texts, key); !base.empty()) counted.insert(std::move(base));
+    }
+    ASSERT_TRUE(counted.contains("level_turns"));
+
+    for (LanguageManager::Locations location{}; HasName(location); location = decltype(location)(ToInt(location) + 1)) {
+        const std::string language = ToString(location);
+        engine::Localization::SetLanguage(language);
+        const Texts texts = TextsOf(language);
+        std::set<std::string> chosen;
+        // Beyond any count that the game writes before a word, but gold.
+        for (int count = 0; count <= 10000; ++count) chosen.insert(engine::Localization::PluralCategory(count));
+        for (const std::string& base : counted)
+            for (std::string_view category : kPluralCategories) {
+                const std::string form = fmt::format("{}_{}", base, category);
+                EXPECT_EQ(texts.contains(form), chosen.contains(std::string(category))) << language << ": " << form;
+            }
+    }
+    engine::Localization::SetLanguage("English");
+}
+
+TEST(Texts, ACountTakesTheFormItsLanguageChooses) {
+    Resources::SetRoot(SourceDir() / "content");
+    const struct {
+        const char* language;
+        int count;
+        const char* key;
+        const char* shown;
+    } cases[] = {
+        {"Russian", 1, "level_turns", "1 ход"},
+        {"Russian", 3, "level_turns", "3 хода"},
+        {"Russian", 5, "level_turns", "5 ходов"},
+        {"Russian", 11, "level_turns", "11 ходов"},
+        {"Russian", 12, "level_turns", "12 ходов"},
+        {"Russian", 21, "level_turns", "21 ход"},
+        {"Russian", 22, "level_turns", "22 хода"},
+        {"Russian", 111, "level_turns", "111 ходов"},
+        {"Russian", 0, "level_turns", "0 ходов"},
+        {"Russian", 5, "chest_figurines", "5 фигурок"},
+        {"Russian", 25, "Tokens", "25 жетонов"},
+        {"Russian", 15, "Spices", "15 специй"},
+        {"Russian", 2, "Gemstones", "2 самоцвета"},
+        {"French", 0, "level_turns", "0 tour"},
+        {"French", 1, "level_turns", "1 tour"},
+        {"French", 2, "level_turns", "2 tours"},
+        {"English", 0, "level_turns", "0 turns"},
+        {"English", 1, "level_turns", "1 turn"},
+        {"German", 1, "chest_figurines", "1 Figur"},
+        {"German", 5, "chest_figurines", "5 Figuren"},
+        {"Portuguese", 1, "level_turns", "1 turno"},
+        {"Portuguese", 2, "level_turns", "2 turnos"},
+        {"Japanese", 1, "level_turns", "1ターン"},
+        {"Korean", 5, "shop_market_left", "5개 남음"},
+        {"Italian", 1, "confirm_keysleft", "1 chiave rimasta"},
+    };
+    for (const auto& [language, count, key, shown] : cases) {
+        engine::Localization::SetLanguage(language);
+        EXPECT_EQ(LanguageManager::Count(count, key), shown) << language << " " << count << " " << key;
+    }
+    engine::Localization::SetLanguage("English");
 }
 
 TEST(Texts, EveryLetterOfEveryLanguageIsInTheTypeface) {
@@ -102,6 +194,21 @@ TEST(Texts, NoTwoOffersShareAName) {
                 EXPECT_TRUE(fresh || named->second == offer.front())
                     << language << ": " << key << " and " << named->second << " are both " << texts.at(key);
             }
+    }
+}
+
+/// The gem shop and the town's stalls are different places, and a player who is sent to one must not look for it
+/// among the other.
+TEST(Texts, NoStallIsNamedWithTheShopsWord) {
+    Resources::SetRoot(SourceDir() / "content");
+    for (LanguageManager::Locations location{}; HasName(location); location = decltype(location)(ToInt(location) + 1)) {
+        const std::string language = ToString(location);
+        const Texts texts = TextsOf(language);
+        const std::string shop = engine::Localization::ToLower(texts.at("btn_shop"));
+        for (const auto& [key, name] : texts)
+            if (key.starts_with("stall_name_"))
+                EXPECT_EQ(engine::Localization::ToLower(name).find(shop), std::string::npos)
+                    << language << ": " << key << " is " << name << ", and the shop is " << texts.at("btn_shop");
     }
 }
 

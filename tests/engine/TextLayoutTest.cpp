@@ -59,6 +59,14 @@ TEST(TextLayout, WrapsEachScriptByItsOwnRules) {
             << text;
 }
 
+TEST(TextLayout, BreaksJapaneseBetweenPhrasesNotInsideAWord) {
+    const TextFormat format{.fontSize = 20, .box = {100, 0}, .overflow = Overflow::GrowHeight};
+    Localization::SetLanguage("Japanese");
+    EXPECT_EQ(LinesOf(Set("バブルが不足", format)), (Lines{U"バブルが", U"不足"}));
+    EXPECT_EQ(LinesOf(Set("ゴールドが足りない", format)), (Lines{U"ゴールドが", U"足りない"}));
+    Localization::SetLanguage("English");
+}
+
 TEST(TextLayout, MeasuresSpacingAndAlignsLines) {
     const TextLayout layout =
         Set("金币宝石\n[FF0000]金[-]", {.fontSize = 20, .align = Align::Right, .spacing = {2, 5}});

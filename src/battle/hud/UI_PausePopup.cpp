@@ -16,7 +16,7 @@ constexpr Color kLostStarColor{0.5f, 0, 0, 0.5f};
 
 void ShowStarLimit(Label& label, Node& lostMark, int turns) {
     const bool lost = BattleStatsProfile::Turns >= turns;
-    label.SetText(fmt::format("{} {}", turns, LanguageManager::Get("level_turns")));
+    label.SetText(LanguageManager::Count(turns, "level_turns"));
     if (lost) label.color = kLostStarColor;
     lostMark.SetActive(lost);
 }

@@ -6,10 +6,12 @@
 
 #include <nlohmann/json.hpp>
 #include <unicode/locid.h>
+#include <unicode/plurrule.h>
 #include <unicode/unistr.h>
 
 #include <fmt/format.h>
 #include <map>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -35,6 +37,7 @@ const char* locale = "en";
 int revision = 0;
 /// Read on first use.
 std::optional<Texts> texts;
+std::unique_ptr<icu::PluralRules> pluralRules;
 
 /// Throws a ContentError that names the file, and the line and key where it can.
 Texts ReadTexts(std::string_view name) {
@@ -90,6 +93,19 @@ const Texts& CurrentTexts() {
     return *texts;
 }
 
+const icu::PluralRules& PluralRules() {
+    if (!pluralRules) {
+        UErrorCode status = U_ZERO_ERROR;
+        pluralRules.reset(icu::PluralRules::forLocale(icu::Locale(locale), status));
+        if (U_FAILURE(status) || !pluralRules) {
+            // ICU always has rules of its own for the root, where every count is "other".
+            status = U_ZERO_ERROR;
+            pluralRules.reset(icu::PluralRules::createDefaultRules(status));
+        }
+    }
+    return *pluralRules;
+}
+
 icu::UnicodeString Decode(std::string_view text) {
     return icu::UnicodeString::fromUTF8({text.data(), static_cast<std::int32_t>(text.size())});
 }
@@ -107,6 +123,7 @@ void Localization::SetLanguage(std::string_view name) {
     for (const auto& [known, code] : kLocales)
         if (known == name) locale = code;
     texts.reset();
+    pluralRules.reset();
     ++revision;
 }
 
@@ -136,6 +153,15 @@ std::string Localization::Get(std::string_view key) {
     if (const auto found = CurrentTexts().find(key); found != CurrentTexts().end()) return found->second;
     Log::Missing("text", key);
     return std::string(key);
+}
+
+std::string Localization::PluralCategory(std::int64_t count) {
+    return Encode(PluralRules().select(static_cast<double>(count)));
+}
+
+std::string Localization::CountedKey(std::string_view key, std::int64_t count) {
+    std::string form = fmt::format("{}_{}", key, PluralCategory(count));
+    return Has(form) ? form : std::string(key);
 }
 
 std::string Localization::ToUpper(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ public:
     static bool Has(std::string_view key);
     /// The text for `key`. A missing one is reported, and shows as the key itself.
     static std::string Get(std::string_view key);
+
+    /// The language's plural category for a count: "zero", "one", "two", "few", "many" or "other".
+    static std::string PluralCategory(std::int64_t count);
+    /// The key of a word shown after a count. A counted word keeps its "other" form under `key`, and each other form
+    /// that its language needs under `key` + "_" + the category, such as "level_turns_few"; a form that the table
+    /// lacks falls back to `key`.
+    static std::string CountedKey(std::string_view key, std::int64_t count);
 
     /// Upper and lower case for any script; the same in every language.
     static std::string ToUpper(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/services/Localization.h"
 #include "engine/text/Font.h"
 
 #include <unicode/brkiter.h>
@@ -26,14 +27,19 @@ bool IsBlank(char32_t character) {
     return character == U' ' || character == U'\u3000';
 }
 
+/// The current language's rules. Strict ones keep small kana and long-vowel marks off the start of a line, and
+/// Japanese, which has no spaces, breaks between phrases as a reader would rather than inside a word like 不足.
 icu::BreakIterator& LineBreaker() {
-    // Strict rules keep small kana and long-vowel marks off the start of a line.
-    static const std::unique_ptr<icu::BreakIterator> breaker = [] {
+    static std::unique_ptr<icu::BreakIterator> breaker;
+    static int revision = -1;
+    if (revision != Localization::Revision()) {
+        const bool japanese = std::string_view(Localization::Locale()) == "ja";
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance("und@lb=strict", status));
+        breaker.reset(
+            icu::BreakIterator::createLineInstance(japanese ? "ja@lb=strict;lw=phrase" : "und@lb=strict", status));
         if (U_FAILURE(status)) throw std::runtime_error(std::string("no line breaking rules: ") + u_errorName(status));
-        return made;
-    }();
+        revision = Localization::Revision();
+    }
     return *breaker;
 }
 

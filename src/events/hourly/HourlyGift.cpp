@@ -26,7 +26,7 @@ std::string Pieces(int amount, const std::string& name) {
 }
 
 std::string Sum(int amount, std::string_view currencyKey) {
-    return fmt::format("{} {}", amount, Localization::ToUpper(LanguageManager::Get(currencyKey)));
+    return Localization::ToUpper(LanguageManager::Count(amount, currencyKey));
 }
 
 std::string SpiceNameKey(LevelDrop spice) {

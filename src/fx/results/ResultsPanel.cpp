@@ -130,7 +130,7 @@ Sequence ResultsPanel::CountStars() {
         AwardStar(i);
     }
     SoundManager::Instance->PlayMusic(SoundClips::ChestMusic, 0.75f);
-    finishTurnLabel->SetText(fmt::format("{} {}", turns, LanguageManager::Get("level_turns")));
+    finishTurnLabel->SetText(LanguageManager::Count(turns, "level_turns"));
     FadeTo(finishTurnLabel, 1, 0.3f);
     co_await Seconds(1);
 }

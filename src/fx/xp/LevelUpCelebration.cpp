@@ -17,8 +17,9 @@ Vec2 ButtonPos() {
     return {0, iPhoneXAutoOffset::Margin() - ScreenX::Height() / 2};
 }
 
-std::string TextWith(std::string_view key, auto number) {
-    return ReplaceAll(LanguageManager::Get(key), "_X_", fmt::format("{}", number));
+/// A count takes the words that agree with it.
+std::string TextWith(std::string_view key, int number) {
+    return ReplaceAll(LanguageManager::GetCounted(key, number), "_X_", std::to_string(number));
 }
 
 bool IsAnotherPopupFirst() {

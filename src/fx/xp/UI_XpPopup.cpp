@@ -25,7 +25,8 @@ void UI_XpPopup::FillLabels() {
         fmt::format("+{}% {}", Tuning::XpAttackBonus * level, LanguageManager::Get("xp_pop_atkbonus")));
     gemPrizeLabels->SetText(std::to_string(Tuning::XpRewardGems));
     bonusPrizeLabels->SetText(fmt::format("+{}%", Tuning::XpAttackBonus));
-    energyCapPrizeLabels->SetText(fmt::format("+{} MAX", Tuning::XpRewardEnergyCap));
+    energyCapPrizeLabels->SetText(
+        fmt::format("+{} {}", Tuning::XpRewardEnergyCap, LanguageManager::Get("confirm_maxed")));
 }
 
 Sequence UI_XpPopup::Intro() {

@@ -25,7 +25,8 @@ void ShowGoods(PromptView& view, const PaidGoods& goods) {
     const bool dark = goods.isDark;
     if (goods.bundleType == BundleTypes::None) {
         view.Picture(GemPile(goods.index), glow)
-            .Message(ReplaceAll(Text("confirm_gemsuccessful"), "_X_", Core::GroupThousands(goods.gems)));
+            .Message(ReplaceAll(LanguageManager::GetCounted("confirm_gemsuccessful", goods.gems), "_X_",
+                                Core::GroupThousands(goods.gems)));
         return;
     }
     view.Message(Text("confirm_bundle_successful"));

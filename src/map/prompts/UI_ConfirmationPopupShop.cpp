@@ -66,7 +66,7 @@ void ShowMarketChoice(PromptView& view, const MarketItemData& data, int amount) 
     else
         view.Quantity(fmt::format("+{}", amount * Tuning::MarketEnergyPerPotion), kEnergy.color);
     view.Stepper(amount, data.ItemsLeft)
-        .Note(fmt::format("{} {}", data.ItemsLeft - (goods.goal ? amount : 0), Text(goods.leftKey)))
+        .Note(LanguageManager::Count(data.ItemsLeft - (goods.goal ? amount : 0), goods.leftKey))
         .Confirm(Coin(data.IsDark).Price(data.GetItemBudget(amount)));
 }
 

@@ -36,9 +36,9 @@ std::string ChestDisplay::ChestSprite() const {
 
 void ChestDisplay::ShowRewards() {
     const ChestOffer offer = Offer();
-    ShowCount("figurines", offer.figurines, "Figurine", "chest_figurines");
-    ShowCount("tokens", offer.tokens, "Token", "Tokens");
-    ShowCount("ingredients", offer.ingredients, dark ? "Material" : "Spice", dark ? "Gemstones" : "Spices");
+    ShowCount("figurines", offer.figurines, "chest_figurines");
+    ShowCount("tokens", offer.tokens, "Tokens");
+    ShowCount("ingredients", offer.ingredients, dark ? "Gemstones" : "Spices");
     Child<Sprite>("ingredients/icon")->SetSprite(dark ? "gemstone_01_ruby" : "ingredient_random");
     goldPrize->SetActive(offer.gold > 0);
     const Ref<Label> gold = goldPrize->Child<Label>("amount");
@@ -47,10 +47,10 @@ void ChestDisplay::ShowRewards() {
 }
 
 /// The word under a count agrees with it.
-void ChestDisplay::ShowCount(std::string_view prize, int count, std::string_view one, std::string_view many) {
+void ChestDisplay::ShowCount(std::string_view prize, int count, std::string_view word) {
     const Ref<Node> card = Child(prize);
     card->Child<Label>("amount")->SetText(std::to_string(count));
-    card->Child<Label>("kind")->SetText(LanguageManager::Get(count == 1 ? one : many));
+    card->Child<Label>("kind")->SetText(LanguageManager::GetCounted(word, count));
 }
 
 void ChestDisplay::ShowGemPrice(int price) {

@@ -105,7 +105,7 @@ void UI_MarketItem::ShowRarity() {
 }
 
 void UI_MarketItem::UpdatePrice() {
-    leftLabel->SetText(fmt::format("{} {}", Data->ItemsLeft, LanguageManager::Get("shop_market_left")));
+    leftLabel->SetText(LanguageManager::Count(Data->ItemsLeft, "shop_market_left"));
     priceLabel->SetText(Core::GroupThousands(Data->Cost));
     priceRow->SetActive(Data->ItemsLeft > 0);
     soldOutLabel->SetActive(Data->ItemsLeft <= 0);

@@ -209,9 +209,12 @@ void UI_ShopPopup::UpdateMarketTimer() {
     if (!Tuning::IsMarketUnlocked()) return;
     UserProfile::CheckForLootRefresh();
     const int seconds = StateManager::DarkMode ? UserProfile::RefreshDarkSecs() : UserProfile::RefreshSecs();
+    // Hours and minutes in the language's own words, where they were in English under every language.
+    const std::string time =
+        ReplaceAll(ReplaceAll(LanguageManager::Get("shop_market_newitems_time"), "_X_", std::to_string(seconds / 3600)),
+                   "_Y_", std::to_string(seconds % 3600 / 60));
     Child<Label>("marketTimer")
-        ->SetText(fmt::format("[D5C8E2FF]{}[-] {}h {}min", LanguageManager::Get("shop_market_newitems"), seconds / 3600,
-                              seconds % 3600 / 60));
+        ->SetText(fmt::format("[D5C8E2FF]{}[-] {}", LanguageManager::Get("shop_market_newitems"), time));
 }
 
 void UI_ShopPopup::ShowMarketLocked() {
