@@ -37,8 +37,11 @@ Preferences::Held HowFarIn(std::string_view text) {
 /// play is left as it is.
 std::set<std::string, std::less<>> UnreadableKeysIn(std::string_view text) {
     const profile::State playing = profile::state;
+    const bool purchased = UserProfile::BundlePurchased, purchasedDark = UserProfile::BundlePurchased_Dark;
     const profile::ReadReport report = profile::ReadProfile(std::string(text));
     profile::state = playing;
+    UserProfile::BundlePurchased = purchased;
+    UserProfile::BundlePurchased_Dark = purchasedDark;
     return {report.damaged.begin(), report.damaged.end()};
 }
 
