@@ -1,6 +1,7 @@
 #include "profile/SaveLoadManager.h"
 
 #include "profile/UserProfile.h"
+#include "profile/storage/ProfileFormat.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +33,20 @@ Preferences::Held HowFarIn(std::string_view text) {
     return number("xplevel") <= 1 && number("xp") <= 0 ? Preferences::Held::NewPlayer : Preferences::Held::Progress;
 }
 
+/// The keys of a profile's text whose values cannot be read, as a new one would start without them; the profile in
+/// play is left as it is.
+std::set<std::string, std::less<>> UnreadableKeysIn(std::string_view text) {
+    const profile::State playing = profile::state;
+    const bool purchased = UserProfile::BundlePurchased, purchasedDark = UserProfile::BundlePurchased_Dark;
+    const profile::ReadReport report = profile::ReadProfile(std::string(text));
+    profile::state = playing;
+    UserProfile::BundlePurchased = purchased;
+    UserProfile::BundlePurchased_Dark = purchasedDark;
+    return {report.damaged.begin(), report.damaged.end()};
+}
+
 /// The game stores every key of the profile each time, so one that lacks a key that another holds, and that this build
-/// stores, has lost it.
+/// stores, has lost it; so has one with a value that cannot be read where the other's can, as a number made a word.
 bool LacksPart(std::string_view text, std::string_view whole) {
     const auto profile = nlohmann::json::parse(text, nullptr, false);
     const auto other = nlohmann::json::parse(whole, nullptr, false);
@@ -41,7 +54,11 @@ bool LacksPart(std::string_view text, std::string_view whole) {
     for (const auto& [key, value] : other.items()) {
         if (UserProfile::IsStoredKey(key) && !profile.contains(key)) return true;
     }
-    return false;
+    const auto unreadable = UnreadableKeysIn(text);
+    if (unreadable.empty()) return false;
+    const auto unreadableInWhole = UnreadableKeysIn(whole);
+    return std::ranges::any_of(
+        unreadable, [&](const std::string& key) { return other.contains(key) && !unreadableInWhole.contains(key); });
 }
 
 } // namespace

@@ -361,14 +361,36 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
     return {taken, fmt::format(", \"{}\" among them{}", stateKey, kept)};
 }
 
-/// Said when the player's state cannot be brought back whole, so that nobody takes the start for a new player's.
-void TellOfNoCopy(const Store& store, bool damaged, Held inCopy) {
+/// Said when the player's state cannot be brought back whole, so that nobody takes the start for a new player's. A save
+/// and a copy that hold entries but no state that can be used are a player's, damaged both, not a new player's.
+void TellOfNoCopy(const Store& store, bool damaged, Held inCopy, bool copyHeldEntries) {
     if (HeldIn(store.tables) != Held::Nothing || inCopy != Held::Nothing) return;
     const std::string& key = TheState().key;
-    const auto table = store.tables.find(kMainTable);
-    if (!damaged && (table == store.tables.end() || !table->second.values.contains(key))) return;
+    if (!damaged && EntriesIn(store.tables) == 0 && !copyHeldEntries) return;
     Log::Error(fmt::format("{} holds no \"{}\" that can be used, and no last good copy holds one to take it from",
                            store.file.string(), key));
+}
+
+/// A copy that holds entries but no state that can be used, beside a save without one either, is all that is left of
+/// the player: it is moved aside, so that the copy of a new player's save does not take its place, and is named in the
+/// log for whoever can read it.
+void KeepDamagedCopy(const Store& store, Held inCopy, bool copyHeldEntries) {
+    if (HeldIn(store.tables) != Held::Nothing || inCopy != Held::Nothing || !copyHeldEntries) return;
+    const std::string copy = LastGoodCopy(store.file).string();
+    std::string aside = copy + ".damaged";
+    for (int number = 2; IsThere(aside); ++number) aside = fmt::format("{}.damaged-{}", copy, number);
+    std::error_code error;
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (IsThere(copy + suffix)) fs::rename(copy + suffix, aside + suffix, error);
+        if (error) break;
+    }
+    if (error)
+        Log::Error(fmt::format("{} holds no \"{}\" that can be used, and cannot be moved aside ({})", copy,
+                               TheState().key, error.message()));
+    else
+        Log::Error(fmt::format("{} holds no \"{}\" that can be used; moved aside as {}, with what can still be read "
+                               "in it",
+                               copy, TheState().key, aside));
 }
 
 bool IsEmptyBesideItsLog(const fs::path& file) {
@@ -383,6 +405,7 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
     const fs::path copy = LastGoodCopy(store.file);
     PreferenceDatabase::Tables copied = ReadCopy(copy);
     const Held inCopy = HeldIn(copied);
+    const bool copyHeldEntries = EntriesIn(copied) > 0;
     std::string damage;
     // SQLite throws away the log of an empty file as soon as it opens one, though that log is all that is left of the
     // save's last writes: such a save is not opened at all, but moved aside whole.
@@ -409,7 +432,8 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
             Log::Warning(
                 fmt::format("{} holds a new player's \"{}\" where {} holds more, and the copy is kept as it is",
                             store.file.string(), TheState().key, copy.string()));
-        return TellOfNoCopy(store, false, inCopy);
+        KeepDamagedCopy(store, inCopy, copyHeldEntries);
+        return TellOfNoCopy(store, false, inCopy, copyHeldEntries);
     }
     // Read where it lies: nothing is moved aside before the new save holds all that it gives.
     PreferenceDatabase::Tables salvaged =
@@ -434,7 +458,8 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
                                store.file.string(), taken.entries, copy.string(), taken.note));
     }
     store.tables = store.database->Read();
-    TellOfNoCopy(store, true, inCopy);
+    KeepDamagedCopy(store, inCopy, copyHeldEntries);
+    TellOfNoCopy(store, true, inCopy, copyHeldEntries);
 }
 
 /// Kept so that damage to the save costs nothing that was stored when it was last read whole.

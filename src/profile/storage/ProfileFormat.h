@@ -86,14 +86,14 @@ void ForEachKey(auto&& key) {
     key("arenaKeyTimer", state._arenaKeyTime);
     key("droptimer", state._dropTime);
     key("dark_droptimer", state._dark_dropTime);
-    key("gold", state._gold);
+    key("gold", Ranged{state._gold, 0, kAny});
     key("dark_keys", state._dark_keys);
     key("dark_gemKeys", state._dark_gemKeys);
     key("dark_superGemKeys", state._dark_superGemKeys);
     key("keys", state._keys);
     key("gemKeys", state._gemKeys);
     key("superGemKeys", state._superGemKeys);
-    key("gems", state._gems);
+    key("gems", Ranged{state._gems, 0, kAny});
     key("xp", state._xp);
     key("stars", state._starCount);
     key("stars_dark", state._starCount_Dark);
@@ -132,7 +132,7 @@ void ForEachKey(auto&& key) {
     key("arenaShopItems", state._arenaShopItems);
     key("arenaBonusColor", Ranged{state._arenaBonusColor, TileType::Red, TileType::Green});
     key("arenaBonusClass", Ranged{state._arenaBonusClass, HeroClass::Royal, HeroClass::Nomad});
-    key("darkgold", state._darkgold);
+    key("darkgold", Ranged{state._darkgold, 0, kAny});
     key("bundleDataIndex", state._bundleDataIndex);
     key("bundleDataIndex_Dark", state._bundleDataIndex_Dark);
     key("bundleType", Ranged{state._bundleType, BundleTypes::None, BundleTypes::DailyTimePay});

@@ -116,15 +116,29 @@ void Cut(const Arguments& a) {
     fs::resize_file(file, fs::file_size(file) - cut);
 }
 
-void Scribble(const Arguments& a) {
-    const fs::path file = SaveFile();
+/// The last good copy of the save, likewise.
+fs::path CopyFile() {
+    const fs::path file = SaveFile().string() + ".last-good";
+    if (!fs::exists(file)) throw Failure("there is no last good copy of the save");
+    return file;
+}
+
+void ScribbleOn(const fs::path& file, const Arguments& a) {
     const std::uintmax_t size = PageSize(file);
     const std::uintmax_t page = static_cast<std::uintmax_t>(ToNumber(a[0]));
-    if (page < 1 || page * size > fs::file_size(file)) throw Failure("the save has no such page");
+    if (page < 1 || page * size > fs::file_size(file)) throw Failure("the file has no such page");
     std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
     bytes.seekp(static_cast<std::streamoff>((page - 1) * size));
     const std::string junk(size, '\x5a');
     bytes.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+void Scribble(const Arguments& a) {
+    ScribbleOn(SaveFile(), a);
+}
+
+void ScribbleCopy(const Arguments& a) {
+    ScribbleOn(CopyFile(), a);
 }
 
 /// Root writes to any file that has no write permission, but not to an immutable one.
@@ -174,6 +188,8 @@ const CommandSet commands{
      "between launches: the save holds those entries, each with its value, and no others"},
     {"save cut PAGES", Runs::InDriver, Cut, "between launches: cut so many pages off the end of the save file"},
     {"save scribble PAGE", Runs::InDriver, Scribble, "between launches: overwrite one page of the save file (from 1)"},
+    {"copy scribble PAGE", Runs::InDriver, ScribbleCopy,
+     "between launches: overwrite one page of the save's last good copy (from 1)"},
     {"save readonly", Runs::InDriver, [](const Arguments&) { SetReadOnly(true); },
      "between launches: make the save file read-only, for root as well, in a folder still writable"},
     {"save writable", Runs::InDriver, [](const Arguments&) { SetReadOnly(false); },
