@@ -172,7 +172,7 @@ TEST_F(PreferencesTest, WhatADamagedSaveLostOfThePreferencesComesFromItsLastGood
     Restart();
     EXPECT_EQ(Preferences::GetString("profile"), profile);
     EXPECT_EQ(orders.Get("1"), std::nullopt) << "a side entry that the damaged file lacks may have been taken away";
-    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("the 1 that it had lost of the preferences were taken from")));
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("the one that it had lost of the preferences was taken from")));
 }
 
 /// The player's state as a game would judge it: "played" is one with progress, "new" a new player's, and any other text

@@ -315,6 +315,11 @@ std::size_t EntriesIn(const PreferenceDatabase::Tables& tables) {
     return entries;
 }
 
+/// "1 entry", "24 entries": for the log.
+std::string Entries(std::size_t count) {
+    return fmt::format("{} {}", count, count == 1 ? "entry" : "entries");
+}
+
 /// What the last good copy holds, or nothing when something else than a file stands at its name.
 PreferenceDatabase::Tables ReadCopy(const fs::path& copy) {
     if (!IsPlainOrAbsent(copy)) {
@@ -444,18 +449,19 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
         !IsThere(copy)
             ? fmt::format("there was no {} to take what it had lost of the preferences from", copy.filename().string())
         : taken.entries == 0 ? fmt::format("{} gave none of the preferences that it had lost", copy.string())
-                             : fmt::format("the {} that it had lost of the preferences were taken from {}{}",
-                                           taken.entries, copy.string(), taken.note);
+                             : fmt::format("the {} that it had lost of the preferences {} taken from {}{}",
+                                           taken.entries == 1 ? "one" : std::to_string(taken.entries),
+                                           taken.entries == 1 ? "was" : "were", copy.string(), taken.note);
     if (existed) {
         const std::optional<std::string> aside = ReplaceSave(store, salvaged);
-        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} entries still readable in it were "
-                               "kept, and {}",
-                               store.file.string(), damage, aside.value_or("?"), kept, fromCopy));
+        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
+                               store.file.string(), damage, aside.value_or("?"), Entries(kept),
+                               kept == 1 ? "was" : "were", fromCopy));
     } else {
         // The save's lock has just made the file, empty; a start refused from here on takes it away again.
         store.database->WriteChanges(salvaged);
-        Log::Error(fmt::format("{} is missing; the {} entries of the preferences were taken from {}{}",
-                               store.file.string(), taken.entries, copy.string(), taken.note));
+        Log::Error(fmt::format("{} is missing; the {} of the preferences {} taken from {}{}", store.file.string(),
+                               Entries(taken.entries), taken.entries == 1 ? "was" : "were", copy.string(), taken.note));
     }
     store.tables = store.database->Read();
     KeepDamagedCopy(store, inCopy, copyHeldEntries);
@@ -485,10 +491,11 @@ void ReplaceWhilePlaying(Store& store, const PreferenceDatabase::Error& error) {
         for (const auto& [key, value] : table.values) table.changed.insert(key);
     }
     const std::optional<std::string> aside = ReplaceSave(store, everything);
-    Log::Error(fmt::format("{} cannot be written ({}); {}, and the {} entries of the game are stored anew",
-                           store.file.string(), error.what(),
+    const std::size_t entries = EntriesIn(store.tables);
+    Log::Error(fmt::format("{} cannot be written ({}); {}, and the {} of the game {} stored anew", store.file.string(),
+                           error.what(),
                            aside ? fmt::format("moved aside as {}", *aside) : "nothing was left at its name",
-                           EntriesIn(store.tables)));
+                           Entries(entries), entries == 1 ? "is" : "are"));
 }
 
 void Write(Store& store) {
