@@ -242,14 +242,14 @@ TEST(Texts, EachLanguageSpeaksToThePlayerInOneWay) {
           "ваших", "вашу"}},
         {"French", {"vous", "votre", "vos"}},
         {"Spanish", {"usted", "ustedes"}},
-        // Portuguese speaks as você does.
+        // Portuguese calls the player você, so tu's words are the other way.
         {"Portuguese", {"tu", "teu", "tua", "teus", "tuas", "contigo"}},
     };
     for (const auto& [language, words] : otherWay)
         for (const auto& [key, text] : TextsOf(language))
             for (const std::string& word : WordsOf(text)) {
                 EXPECT_FALSE(words.contains(word)) << language << ": " << key << " says " << word << ": " << text;
-                // Russian asks with a verb's plural, as Нажмите for Нажми.
+                // Formal Russian asks with a verb's plural, as Нажмите for Нажми.
                 if (language == "Russian")
                     for (std::string_view ending : {"ите", "йте", "ьте"})
                         EXPECT_FALSE(word.ends_with(ending))
