@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <regex>
 #include <set>
 
@@ -210,6 +211,50 @@ TEST(Texts, NoStallIsNamedWithTheShopsWord) {
                 EXPECT_EQ(engine::Localization::ToLower(name).find(shop), std::string::npos)
                     << language << ": " << key << " is " << name << ", and the shop is " << texts.at("btn_shop");
     }
+}
+
+/// The words of a text in lower case, split at blanks and at marks of every script the languages use.
+std::vector<std::string> WordsOf(const std::string& text) {
+    std::string plain = engine::Localization::ToLower(text);
+    for (std::string_view mark : {"—", "–", "…", "«", "»", "„", "“", "”", "’", "¡", "¿", "\u00A0"})
+        for (size_t at = plain.find(mark); at != std::string::npos; at = plain.find(mark, at))
+            plain.replace(at, mark.size(), " ");
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : plain + " ") {
+        if (static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    return words;
+}
+
+/// The fairy and the screens speak to the player in one way in each language: as a friend where the language tells the
+/// two apart. Each word here belongs only to the way that the language does not use.
+TEST(Texts, EachLanguageSpeaksToThePlayerInOneWay) {
+    Resources::SetRoot(SourceDir() / "content");
+    const std::map<std::string, std::set<std::string>> otherWay{
+        {"Russian",
+         {"вы", "вас", "вам", "вами", "ваш", "ваша", "ваше", "ваши", "вашего", "вашей", "вашему", "вашим", "вашими",
+          "ваших", "вашу"}},
+        {"French", {"vous", "votre", "vos"}},
+        {"Spanish", {"usted", "ustedes"}},
+        // Portuguese calls the player você, so tu's words are the other way.
+        {"Portuguese", {"tu", "teu", "tua", "teus", "tuas", "contigo"}},
+    };
+    for (const auto& [language, words] : otherWay)
+        for (const auto& [key, text] : TextsOf(language))
+            for (const std::string& word : WordsOf(text)) {
+                EXPECT_FALSE(words.contains(word)) << language << ": " << key << " says " << word << ": " << text;
+                // Formal Russian asks with a verb's plural, as Нажмите for Нажми.
+                if (language == "Russian")
+                    for (std::string_view ending : {"ите", "йте", "ьте"})
+                        EXPECT_FALSE(word.ends_with(ending))
+                            << language << ": " << key << " asks " << word << ": " << text;
+            }
 }
 
 } // namespace
