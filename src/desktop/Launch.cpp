@@ -11,6 +11,7 @@
 #include "engine/services/Http.h"
 #include "engine/services/Native.h"
 #include "engine/services/Notifications.h"
+#include "engine/text/Font.h"
 #include "profile/SaveLoadManager.h"
 
 #include <chrono>
@@ -71,11 +72,23 @@ void CheckBake(const std::filesystem::path& bakedDir) {
     });
 }
 
+/// The typeface is the system's, not the game's, but without it no label can be laid out: it is opened before the
+/// save, like the content, so that a fault with it is told at once.
+void CheckTypeface() {
+    try {
+        Font::Current().Measure(U'0');
+    } catch (const std::runtime_error& error) {
+        throw ContentError(fmt::format("Cannot start, because {}.", error.what()));
+    }
+}
+
 /// Before anything of the player's is opened, so that broken content can never trim a save. The refusal also goes to
 /// the log in the data folder; so does the time that the check took, which every start pays.
 void CheckContent(const std::filesystem::path& dataDir, const std::filesystem::path& bakedDir) {
     try {
         const auto start = std::chrono::steady_clock::now();
+        // The layouts of the content measure their labels.
+        CheckTypeface();
         // The content names pictures of the bake.
         CheckBake(bakedDir);
         ContentCheck::Run();

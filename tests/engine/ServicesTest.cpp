@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Browser.h"
+#include "engine/services/ContentError.h"
 #include "engine/services/Journal.h"
 #include "engine/services/Native.h"
 #include "engine/services/Notifications.h"
@@ -72,6 +73,24 @@ TEST(Resources, SeeFilesAddedOrRemovedAfterALookup) {
         EXPECT_FALSE(Resources::Find("data/Items"));
         EXPECT_THAT(Resources::List("data"), testing::IsEmpty());
     }
+}
+
+TEST(JsonValueLines, FindEachValueOnItsLineThroughStringsThatLookLikeJson) {
+    const std::map<std::string, int> lines = JsonValueLines(R"([
+  {"id": 1, "note": "a \"quoted\" [ { , ]", "reward": [
+    {"id": 2, "num": 60},
+    {"id": 1,
+     "num": 3000}]},
+  {"id": 2, "reward": [[], {"free": [{"id": 8}]}]}
+])");
+    EXPECT_EQ(lines.at(""), 1);
+    EXPECT_EQ(lines.at("/0"), 2);
+    EXPECT_EQ(lines.at("/0/note"), 2);
+    EXPECT_EQ(lines.at("/0/reward/0/num"), 3);
+    EXPECT_EQ(lines.at("/0/reward/1"), 4);
+    EXPECT_EQ(lines.at("/0/reward/1/num"), 5);
+    EXPECT_EQ(lines.at("/1/reward/1/free/0/id"), 6);
+    EXPECT_FALSE(lines.contains("/0/reward/2"));
 }
 
 TEST(RemoteSettings, OnlyAValueOfTheRightKindReplacesTheFallback) {

@@ -3,6 +3,7 @@
 #include "data/Tuning.h"
 #include "data/tables/LevelDB.h"
 #include "data/tables/Table.h"
+#include "engine/services/Localization.h"
 
 using Enums::EnemyType;
 using Enums::LevelDrop;
@@ -67,6 +68,14 @@ Recipe ParseRecipe(const TableRow& row) {
     return recipe;
 }
 
+/// The file's own names are looked up by the start's check, once every text is read; one that only a remote row
+/// brings is looked up here, or the chapter's page would show the raw key.
+void RequireRemoteText(const TableRow& cells, const TableRow& fileRow, int cell) {
+    const std::string_view key = cells.Text(cell);
+    if (key != fileRow.TextOrEmpty(cell) && !Localization::Has(key))
+        throw TableRow::CellError(cell, fmt::format("there is no text \"{}\"", key));
+}
+
 /// Row `index` is the stall of chapter `index`, counted through the stages, whose enemy's bubbles open it.
 std::pair<StoreDB::StoreDataRaw, Recipe> ParseStore(const TableRow& row, int index) {
     if (index >= StallCount())
@@ -110,7 +119,10 @@ void StoreDB::Init() {
     for (int index = 0; index < std::ssize(table.Rows()); ++index) {
         const TableRow& row = table.Rows()[index];
         auto parsed = table.Read(row, fmt::format("StoreDB_{}", row.TextOrEmpty(kName)), kName,
-                                 [index](const TableRow& cells) { return ParseStore(cells, index); });
+                                 [index, &row](const TableRow& cells) {
+                                     RequireRemoteText(cells, row, kChapter);
+                                     return ParseStore(cells, index);
+                                 });
         if (!parsed) continue;
         auto& [store, recipe] = *parsed;
         table.NoteText(row, kName, store.NameKey);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,10 @@ private:
 
 /// The line, from 1, of each member of the outermost array or object of a sound JSON text, in order.
 std::vector<int> JsonMemberLines(std::string_view json);
+
+/// The line, from 1, where each value of a sound JSON text begins, by its JSON pointer: "" for the whole, "/0/reward/1"
+/// for the second reward of the first entry, "/0/reward/1/num" for its amount. Keys are taken as written.
+std::map<std::string, int> JsonValueLines(std::string_view json);
 
 /// A value as a sentence quotes it: a long one is cut after some 40 bytes, at a character's start, and ends in "...".
 std::string Abridged(std::string_view value);

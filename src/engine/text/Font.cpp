@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include "engine/core/PlainFile.h"
 #include "engine/render/Sdl.h"
 #include "engine/services/Localization.h"
 
@@ -11,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kTypeface = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 /// The typeface's own grid: at this size every advance is a whole number of pixels.
 constexpr int kMeasuringSize = 1000;
 
@@ -119,9 +119,13 @@ void Font::Closer::operator()(TTF_Font* face) const {
 
 TTF_Font* Font::FaceAt(int pixelSize) {
     if (!face) {
+        constexpr std::string_view kCannotOpen = "the typeface cannot be opened (is fonts-noto-cjk installed?)";
+        // Read only as a regular file: opening a pipe in its place would wait for a writer for ever.
+        if (const std::string problem = PlainFileProblem(kTypeface); !problem.empty())
+            throw std::runtime_error(fmt::format("{}: {} {}", kCannotOpen, kTypeface, problem));
         if (!TTF_WasInit()) SdlCheck(TTF_Init(), "cannot start the font library");
-        face.reset(SdlCheck(TTF_OpenFontIndex(kTypeface, pixelSize, static_cast<long>(region)),
-                            "cannot open the typeface (is fonts-noto-cjk installed?)"));
+        face.reset(
+            SdlCheck(TTF_OpenFontIndex(kTypeface, pixelSize, static_cast<long>(region)), std::string(kCannotOpen)));
         TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     } else if (faceSize != pixelSize) {
         TTF_SetFontSize(face.get(), pixelSize);

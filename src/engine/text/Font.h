@@ -34,6 +34,9 @@ public:
         bool provided = false;
     };
 
+    /// The game's typeface, among the system's fonts.
+    static constexpr const char* kTypeface = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+
     /// The face for the current language. Throws if the typeface is not installed.
     static Font& Current();
 

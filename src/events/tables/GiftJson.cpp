@@ -70,4 +70,12 @@ int LineOfEntry(std::string_view path, size_t index) {
     return index < lines.size() ? lines[index] : 0;
 }
 
+int LineOf(std::string_view path, std::string pointer) {
+    const std::map<std::string, int> lines = JsonValueLines(Resources::ReadText(path, kExtension).value_or(""));
+    for (;; pointer.erase(pointer.rfind('/'))) {
+        if (const auto found = lines.find(pointer); found != lines.end()) return found->second;
+        if (pointer.empty()) return 0;
+    }
+}
+
 } // namespace GiftJson

@@ -30,5 +30,8 @@ std::string NumberProblem(const Json& object, const Number& number);
 Json LoadArray(std::string_view path);
 /// The line of the file where entry `index` of the array begins, for a message; 0 if it has none.
 int LineOfEntry(std::string_view path, size_t index);
+/// The line of the file where the value at the JSON pointer begins, or else the nearest value that holds it, for a
+/// message; 0 if there is none.
+int LineOf(std::string_view path, std::string pointer);
 
 } // namespace GiftJson

@@ -43,11 +43,19 @@ GiftEntry ReadEntry(const Json& row) {
     return entry;
 }
 
-/// Why the game could not give or show an entry, and the key at fault. No problem for an entry that it can.
+/// Why the game could not give or show an entry, and the key at fault, in the object at `at` within the entry: "" for
+/// the entry itself, "/reward/1" for its second reward. No problem for an entry that it can.
 struct Problem {
     std::string_view key;
     std::string text;
+    std::string at;
 };
+
+/// The problem of an object at `at`, within the entry.
+Problem Within(std::string at, Problem problem) {
+    problem.at = std::move(at) + problem.at;
+    return problem;
+}
 
 /// Of one reward: more than sixty times the richest that ships. Balances stop at the top of their range.
 constexpr int kMostOfAReward = 10'000'000;
@@ -96,22 +104,28 @@ Problem ProblemOf(const Json& json, const GiftItem& item) {
 }
 
 Problem ProblemOfItems(const Json& owner, const std::string& key) {
-    for (const Json& item : ArrayAt(owner, key))
-        if (Problem problem = ProblemOf(item, ReadItem(item)); !problem.text.empty()) return problem;
+    const Json items = ArrayAt(owner, key);
+    for (size_t index = 0; index < items.size(); ++index)
+        if (Problem problem = ProblemOf(items[index], ReadItem(items[index])); !problem.text.empty())
+            return Within(fmt::format("/{}/{}", key, index), std::move(problem));
     return {};
 }
 
 /// The first fault of an entry of the table, as it stands in the file.
 Problem ProblemOf(const Json& row) {
     if (Problem problem = ProblemOf(row, kEntryNumbers); !problem.text.empty()) return problem;
-    for (const Json& reward : ArrayAt(row, "reward")) {
+    const Json rewards = ArrayAt(row, "reward");
+    for (size_t index = 0; index < rewards.size(); ++index) {
+        const Json& reward = rewards[index];
+        const std::string at = fmt::format("/reward/{}", index);
         if (!reward.is_object() || !reward.contains("level")) {
-            if (Problem problem = ProblemOf(reward, ReadItem(reward)); !problem.text.empty()) return problem;
+            if (Problem problem = ProblemOf(reward, ReadItem(reward)); !problem.text.empty())
+                return Within(at, std::move(problem));
             continue;
         }
         for (Problem problem :
              {ProblemOf(reward, kLevelNumbers), ProblemOfItems(reward, "free"), ProblemOfItems(reward, "pay")})
-            if (!problem.text.empty()) return problem;
+            if (!problem.text.empty()) return Within(at, std::move(problem));
     }
     return {};
 }
@@ -128,8 +142,9 @@ void GiftTable::Load(std::string_view path) {
     for (size_t index = 0; index < rows.size(); ++index) {
         GiftEntry entry = ReadEntry(rows[index]);
         if (const Problem problem = ProblemOf(rows[index]); !problem.text.empty()) {
-            const std::string place = fmt::format("{}, line {}, key \"{}\"", Resources::FileOf(path, ".json").string(),
-                                                  LineOfEntry(path, index), problem.key);
+            const int line = LineOf(path, fmt::format("/{}{}/{}", index, problem.at, problem.key));
+            const std::string place =
+                fmt::format("{}, line {}, key \"{}\"", Resources::FileOf(path, ".json").string(), line, problem.key);
             if (StrictContent::IsOn()) throw ContentError(fmt::format("{}: {}", place, problem.text));
             Log::Error(fmt::format("{}: {}", place, problem.text));
         }
