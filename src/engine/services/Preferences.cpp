@@ -320,6 +320,10 @@ std::string Entries(std::size_t count) {
     return fmt::format("{} {}", count, count == 1 ? "entry" : "entries");
 }
 
+std::string_view Were(std::size_t count) {
+    return count == 1 ? "was" : "were";
+}
+
 /// What the last good copy holds, or nothing when something else than a file stands at its name.
 PreferenceDatabase::Tables ReadCopy(const fs::path& copy) {
     if (!IsPlainOrAbsent(copy)) {
@@ -403,6 +407,37 @@ bool IsEmptyBesideItsLog(const fs::path& file) {
     return fs::file_size(file, error) == 0 && !error && IsThere(file.string() + "-wal");
 }
 
+/// Why the save cannot be played on as it was read, or nothing when it can.
+std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Held inCopy, bool emptyBesideItsLog) {
+    if (emptyBesideItsLog) return "it is empty, beside the log of its last writes";
+    std::string damage;
+    try {
+        ReadDatabase(store);
+        if (HeldIn(store.tables) == Held::Nothing && inCopy != Held::Nothing)
+            damage = fmt::format("it holds no \"{}\" that can be used", TheState().key);
+        else if (LacksPartOfCopy(store.tables, copied))
+            damage = fmt::format("its \"{}\" lacks parts that {} holds", TheState().key,
+                                 LastGoodCopy(store.file).filename().string());
+        // What is moved aside, or left where it is when the start is refused, is the save as it was found.
+        if (!damage.empty()) store.database->KeepLogOnClose();
+    } catch (const PreferenceDatabase::Error& error) {
+        if (!error.unreadable) throw;
+        damage = error.what();
+    }
+    return damage;
+}
+
+/// What the log says of the last good copy's part in mending a damaged save.
+std::string WhatTheCopyGave(const fs::path& copy, const Taken& taken) {
+    if (!IsThere(copy))
+        return fmt::format("there was no {} to take what it had lost of the preferences from",
+                           copy.filename().string());
+    if (taken.entries == 0) return fmt::format("{} gave none of the preferences that it had lost", copy.string());
+    return fmt::format("the {} that it had lost of the preferences {} taken from {}{}",
+                       taken.entries == 1 ? "one" : std::to_string(taken.entries), Were(taken.entries), copy.string(),
+                       taken.note);
+}
+
 /// A damaged file is moved aside, and what can still be read out of it, with what it lost of the preferences taken
 /// from its last good copy, starts the new one. A file from which the player's state cannot be read, where the copy
 /// holds one, is damaged too, and a missing one is made again from the copy.
@@ -411,26 +446,10 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
     PreferenceDatabase::Tables copied = ReadCopy(copy);
     const Held inCopy = HeldIn(copied);
     const bool copyHeldEntries = EntriesIn(copied) > 0;
-    std::string damage;
     // SQLite throws away the log of an empty file as soon as it opens one, though that log is all that is left of the
     // save's last writes: such a save is not opened at all, but moved aside whole.
     const bool emptyBesideItsLog = existed && IsEmptyBesideItsLog(store.file);
-    try {
-        if (emptyBesideItsLog) {
-            damage = "it is empty, beside the log of its last writes";
-        } else {
-            ReadDatabase(store);
-            if (HeldIn(store.tables) == Held::Nothing && inCopy != Held::Nothing)
-                damage = fmt::format("it holds no \"{}\" that can be used", TheState().key);
-            else if (LacksPartOfCopy(store.tables, copied))
-                damage = fmt::format("its \"{}\" lacks parts that {} holds", TheState().key, copy.filename().string());
-            // What is moved aside, or left where it is when the start is refused, is the save as it was found.
-            if (!damage.empty()) store.database->KeepLogOnClose();
-        }
-    } catch (const PreferenceDatabase::Error& error) {
-        if (!error.unreadable) throw;
-        damage = error.what();
-    }
+    const std::string damage = DamageIn(store, copied, inCopy, emptyBesideItsLog);
     if (damage.empty()) {
         store.copyHeld = inCopy;
         if (HeldIn(store.tables) < inCopy)
@@ -445,23 +464,16 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
         existed && !emptyBesideItsLog ? PreferenceDatabase::Salvage(store.file) : PreferenceDatabase::Tables();
     const std::size_t kept = EntriesIn(salvaged);
     const Taken taken = TakeLostPreferences(salvaged, std::move(copied));
-    const std::string fromCopy =
-        !IsThere(copy)
-            ? fmt::format("there was no {} to take what it had lost of the preferences from", copy.filename().string())
-        : taken.entries == 0 ? fmt::format("{} gave none of the preferences that it had lost", copy.string())
-                             : fmt::format("the {} that it had lost of the preferences {} taken from {}{}",
-                                           taken.entries == 1 ? "one" : std::to_string(taken.entries),
-                                           taken.entries == 1 ? "was" : "were", copy.string(), taken.note);
     if (existed) {
         const std::optional<std::string> aside = ReplaceSave(store, salvaged);
         Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
-                               store.file.string(), damage, aside.value_or("?"), Entries(kept),
-                               kept == 1 ? "was" : "were", fromCopy));
+                               store.file.string(), damage, aside.value_or("?"), Entries(kept), Were(kept),
+                               WhatTheCopyGave(copy, taken)));
     } else {
         // The save's lock has just made the file, empty; a start refused from here on takes it away again.
         store.database->WriteChanges(salvaged);
         Log::Error(fmt::format("{} is missing; the {} of the preferences {} taken from {}{}", store.file.string(),
-                               Entries(taken.entries), taken.entries == 1 ? "was" : "were", copy.string(), taken.note));
+                               Entries(taken.entries), Were(taken.entries), copy.string(), taken.note));
     }
     store.tables = store.database->Read();
     KeepDamagedCopy(store, inCopy, copyHeldEntries);
