@@ -29,6 +29,8 @@ constexpr int kMostStepsPerFrame = 4;
 constexpr float kShareOfDisplay = 0.92f;
 /// The box of a refusal is as wide as its longest line, and the system's boxes break none of their own.
 constexpr size_t kRefusalLineLength = 64;
+/// How soon a minimised window, which waits for events, answers a signal to quit.
+constexpr int kSignalPollMilliseconds = 100;
 
 /// Breaks at blanks, and inside a long path after a slash, so that no line is much longer than `length`.
 std::string BrokenIntoLines(std::string_view sentence, size_t length) {
@@ -132,14 +134,16 @@ public:
         due = Stopwatch::now();
         while (!Application::QuitRequested()) {
             SDL_Event event;
-            if (minimised) {
-                if (SDL_WaitEvent(&event)) Handle(event);
+            // A quit that waits for room goes on stepping, since the player may not look at the window again.
+            if (minimised && !Application::Quitting()) {
+                if (SDL_WaitEventTimeout(&event, kSignalPollMilliseconds)) Handle(event);
+                Application::AnswerSignals();
                 continue;
             }
             std::this_thread::sleep_until(due);
             const Stopwatch::time_point start = Stopwatch::now();
             while (SDL_PollEvent(&event)) Handle(event);
-            if (minimised) continue;
+            if (minimised && !Application::Quitting()) continue;
             StepUpToNow();
             FollowTextFocus();
             Draw();
@@ -236,6 +240,8 @@ private:
 void Window::RequireDisplay() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The application answers the signals to quit itself, the hang-up too, in the one way it answers the close button.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Left to itself, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
@@ -262,10 +268,9 @@ Vec2 Window::SizeOnDisplay(std::optional<Vec2> asked, Vec2 screen, Vec2 usable) 
 void Window::ShowRefusal(const std::string& title, const std::string& sentence) {
     // Without a display SDL would still look for one to show the box on; the answer is the same, and quicker.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    // SDL turns an interrupt or a termination into a quit event, which the box never reads; with nothing to save,
-    // either may end the game at once.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // A signal to quit is answered by the next step, which never comes while the box is up; with nothing to save, it
+    // may end the game at once.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
     const std::string lines = BrokenIntoLines(sentence, kRefusalLineLength);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0)
         Log::Warning(std::string("The refusal could not be shown: ") + SDL_GetError());
