@@ -25,8 +25,7 @@ int main(int argc, char** argv) try {
 
     Window window("Gorvenne", options.size);
     window.SetIcon("window_icon");
-    window.Run();
-    Launch::Close();
+    window.Run(Launch::Close);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "gorvenne: {}\n", error.what());

@@ -28,6 +28,8 @@ DISK_SIZE = "4m"
 SIZE = (640, 1136)
 # As the application waits for room before it closes anyway.
 UNSAVED_QUIT_SECONDS = 3.5
+# The ways that leave a window to show the banner in.
+VISIBLE = ("close", signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
 # The banner's colour when it tells of a fault.
 BANNER = (221, 68, 68)
 
@@ -186,31 +188,46 @@ def play(way, room, name):
             before = stored(data)
             before_stamp = online_stamp(data)
 
+            if way == "minimised":
+                # As the window is when minimised: SDL is told that it is hidden, and the game stops drawing.
+                display.xdotool("windowunmap", window)
+                time.sleep(0.5)
             closed = time.monotonic()
             closed_ms = int(time.time() * 1000)
             if way == "close":
                 display.send_close(int(window))
+            elif way == "destroyed":
+                # Taken away by another program, as xdotool's windowclose does.
+                display.xdotool("windowclose", window)
+            elif way == "display lost":
+                display.close()
             else:
-                game.send_signal(way)
+                game.send_signal(signal.SIGTERM if way == "minimised" else way)
             time.sleep(1.5)
             running = game.poll() is None
-            shot = display.shot()
+            shot = display.shot() if way in VISIBLE else None
             if room is not None:
                 time.sleep(max(0, room - 1.5))
                 os.remove(os.path.join(data, "filler"))
                 freed = time.monotonic()
-            status = game.wait(timeout=30)
+            try:
+                status = game.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                status = "still running after 30 s"
             ended = time.monotonic()
             waited = ended - closed
-            rows = [row[left:left + SIZE[0]] for row in Display.pixels(shot)[top:top + SIZE[1]]]
-            write_png(os.path.join(SHOTS, f"{name}.png"), rows)
+            banner = None
+            if shot:
+                rows = [row[left:left + SIZE[0]] for row in Display.pixels(shot)[top:top + SIZE[1]]]
+                write_png(os.path.join(SHOTS, f"{name}.png"), rows)
+                banner = banner_pixels(rows)
             with open(os.path.join(data, "gorvenne.log"), errors="replace") as log:
                 lines = log.read().splitlines()
             with open(os.path.join(folder, "errors"), errors="replace") as errors:
                 standard_error = errors.read()
             return {
                 "errors": standard_error, "status": status, "waited": waited, "running": running, "after_room": ended - freed
-                if room is not None else None, "banner": banner_pixels(rows), "before": before,
+                if room is not None else None, "banner": banner, "before": before,
                 "after": stored(data), "before_stamp": before_stamp, "after_stamp": online_stamp(data),
                 "closed_ms": closed_ms, "log": lines, "files": sorted(os.listdir(data))
             }
@@ -238,16 +255,20 @@ def main():
         if not condition:
             failures.append(case)
 
-    # Each way a player ends the game, with room given back within the wait; two of them also where it never comes.
+    # Each way the game is ended, with room given back within the wait; some also where it never comes. The close
+    # button is also Alt+F4 and the window manager's close, which send the window the same message.
     cases = [("close button", "close", 1.5), ("termination", signal.SIGTERM, 1.5), ("interrupt", signal.SIGINT, 2),
-             ("hang-up", signal.SIGHUP, 2), ("close button, no room", "close", None),
-             ("termination, no room", signal.SIGTERM, None)]
+             ("hang-up", signal.SIGHUP, 2), ("termination while minimised", "minimised", 2),
+             ("window destroyed", "destroyed", 1.5), ("display lost", "display lost", 2),
+             ("close button, no room", "close", None), ("termination, no room", signal.SIGTERM, None),
+             ("display lost, no room", "display lost", None)]
     for case, way, room in cases:
         seen = play(way, room, case.replace(" ", "-").replace(",", ""))
         print(f"{case}: ended after {seen['waited']:.2f} s with status {seen['status']}")
         check(case, seen["status"] == 0, "ends as the game ends", f"{seen['status']}: {seen['errors']}")
         check(case, seen["running"], "still runs 1.5 s after it was asked to quit", seen["running"])
-        check(case, seen["banner"] > 2000, "shows the banner that it cannot save", f"{seen['banner']} pixels")
+        if seen["banner"] is not None:
+            check(case, seen["banner"] > 2000, "shows the banner that it cannot save", f"{seen['banner']} pixels")
         check(case, seen["before"] and seen["after"], "the save is there before and after", seen["files"])
         if room is not None:
             check(case, seen["after_room"] < 1.0, "ends soon after there is room", f"{seen['after_room']:.2f} s")

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <dlfcn.h>
 #include <thread>
 
 namespace engine {
@@ -99,6 +100,24 @@ SDL_Window* OpenWindow(const std::string& title, std::optional<Vec2> size) {
     throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
 }
 
+/// The X display's own ways of telling that the window or the display itself is gone, which by default end the process
+/// on the spot. SDL loads the library; the game does not link it.
+struct DisplayLoss {
+    using ErrorHandler = int (*)(void* display, void* error);
+    using LossHandler = int (*)(void* display);
+
+    /// Nothing where the window is not on an X display.
+    static void Watch(ErrorHandler onError, LossHandler onLoss) {
+        void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        if (!library) return;
+        if (auto setErrorHandler = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(library, "XSetErrorHandler")))
+            setErrorHandler(onError);
+        if (auto setLossHandler = reinterpret_cast<LossHandler (*)(LossHandler)>(dlsym(library, "XSetIOErrorHandler")))
+            setLossHandler(onLoss);
+        dlclose(library);
+    }
+};
+
 } // namespace
 
 class Window::Loop : public Object {
@@ -107,7 +126,11 @@ public:
         const Vec2 smallest = SmallestSize(Screen::Bounds().Size());
         SDL_SetWindowMinimumSize(window.get(), RoundToInt(smallest.x), RoundToInt(smallest.y));
         Scenes::Loaded.Subscribe(this, [this] { sceneChanged = true; });
+        current = this;
+        DisplayLoss::Watch(OnWindowFault, OnDisplayLost);
     }
+
+    ~Loop() override { current = nullptr; }
 
     /// Reads the page only as far down as the icon goes.
     void SetIcon(const SpriteFrame& frame) {
@@ -130,9 +153,23 @@ public:
         SDL_SetWindowIcon(window.get(), icon.get());
     }
 
-    void Run() {
+    void Run(const std::function<void()>& close) {
+        this->close = close;
+        RunUntilQuit();
+        close();
+        // Letting go of a window that is gone only brings the display's errors back, which would end the process with
+        // a failure after all.
+        if (lost) std::exit(EXIT_SUCCESS);
+    }
+
+private:
+    void RunUntilQuit() {
         due = Stopwatch::now();
         while (!Application::QuitRequested()) {
+            if (lost) {
+                PlayOnUnseen();
+                continue;
+            }
             SDL_Event event;
             // A quit that waits for room goes on stepping, since the player may not look at the window again.
             if (minimised && !Application::Quitting()) {
@@ -151,7 +188,43 @@ public:
         }
     }
 
-private:
+    /// Without a window the game still ends in order: it quits as though closed, and the quit waits for room as ever.
+    void PlayOnUnseen() {
+        if (!std::exchange(quitForLoss, true) && !Application::Quitting()) Application::Quit();
+        std::this_thread::sleep_until(due);
+        StepUpToNow();
+    }
+
+    /// The window was taken away, as by another program destroying it; nothing can be drawn in it any more.
+    static int OnWindowFault(void*, void* error) {
+        if (current && !current->lost) {
+            Log::Warning(fmt::format("The window can no longer be drawn in (the display's error {}); the game closes",
+                                     static_cast<int>(static_cast<const XErrorReport*>(error)->code)));
+            current->lost = true;
+        }
+        return 0;
+    }
+
+    /// The display is gone, and the process must end before this returns.
+    static int OnDisplayLost(void*) {
+        Log::Warning("The display was lost; the game closes without its window");
+        if (current) {
+            current->lost = true;
+            current->RunUntilQuit();
+            current->close();
+        }
+        std::exit(EXIT_SUCCESS);
+    }
+
+    /// The start of what the display reports with an error, as it lays it out.
+    struct XErrorReport {
+        int type;
+        void* display;
+        unsigned long resource;
+        unsigned long serial;
+        unsigned char code;
+    };
+
     void StepUpToNow() {
         const Stopwatch::time_point now = Stopwatch::now();
         due = std::max(due, now - (kMostStepsPerFrame - 1) * kStep);
@@ -235,6 +308,12 @@ private:
     bool minimised = false;
     bool sceneChanged = false;
     FrameReport frames;
+    /// The window or its display is gone.
+    bool lost = false;
+    bool quitForLoss = false;
+    /// What ends the game once it has quit, however the window went.
+    std::function<void()> close;
+    static inline Loop* current = nullptr;
 };
 
 void Window::RequireDisplay() {
@@ -290,8 +369,8 @@ void Window::SetIcon(std::string_view sprite) {
     }
 }
 
-void Window::Run() {
-    loop->Run();
+void Window::Run(const std::function<void()>& close) {
+    loop->Run(close);
 }
 
 } // namespace engine
