@@ -156,6 +156,7 @@ public:
     void Run(const std::function<void()>& close) {
         this->close = close;
         RunUntilQuit();
+        closing = true;
         close();
         // Letting go of a window that is gone only brings the display's errors back, which would end the process with
         // a failure after all.
@@ -208,9 +209,11 @@ private:
     /// The display is gone, and the process must end before this returns.
     static int OnDisplayLost(void*) {
         Log::Warning("The display was lost; the game closes without its window");
-        if (current) {
+        // Lost while the game is already closing, it closes as it was.
+        if (current && !current->closing && current->close) {
             current->lost = true;
             current->RunUntilQuit();
+            current->closing = true;
             current->close();
         }
         std::exit(EXIT_SUCCESS);
@@ -311,6 +314,8 @@ private:
     /// The window or its display is gone.
     bool lost = false;
     bool quitForLoss = false;
+    /// `close` has begun.
+    bool closing = false;
     /// What ends the game once it has quit, however the window went.
     std::function<void()> close;
     static inline Loop* current = nullptr;
