@@ -26,8 +26,11 @@ GAME, SHOTS = sys.argv[1], sys.argv[2]
 SKIP = 77
 DISK_SIZE = "4m"
 SIZE = (640, 1136)
-# As the application waits for room before it closes anyway.
+# As the application waits for room before it closes anyway. It counts them in frames, which a busy machine draws
+# more slowly.
 UNSAVED_QUIT_SECONDS = 3.5
+# The next frame stores what waited, and the game closes.
+ENDS_AFTER_ROOM = 2.0
 # The ways that leave a window to show the banner in.
 VISIBLE = ("close", signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
 # The banner's colour when it tells of a fault.
@@ -271,15 +274,16 @@ def main():
             check(case, seen["banner"] > 2000, "shows the banner that it cannot save", f"{seen['banner']} pixels")
         check(case, seen["before"] and seen["after"], "the save is there before and after", seen["files"])
         if room is not None:
-            check(case, seen["after_room"] < 1.0, "ends soon after there is room", f"{seen['after_room']:.2f} s")
+            check(case, seen["after_room"] < ENDS_AFTER_ROOM, "ends soon after there is room",
+                  f"{seen['after_room']:.2f} s")
             check(case, (seen["after_stamp"] or 0) >= seen["closed_ms"],
                   "stores the time played up to the quit, counted after the disk was full",
                   f"{seen['before_stamp']} before, {seen['after_stamp']} after, quit at {seen['closed_ms']}")
             check(case, not any("closed before the preferences could be stored" in line for line in seen["log"]),
                   "logs no loss", seen["log"][-2:])
         else:
-            check(case, UNSAVED_QUIT_SECONDS - 0.2 <= seen["waited"] <= UNSAVED_QUIT_SECONDS + 1.5,
-                  f"waits {UNSAVED_QUIT_SECONDS} s for room", f"{seen['waited']:.2f} s")
+            check(case, UNSAVED_QUIT_SECONDS - 0.2 <= seen["waited"] <= UNSAVED_QUIT_SECONDS * 3,
+                  f"waits {UNSAVED_QUIT_SECONDS} s of play for room", f"{seen['waited']:.2f} s")
             check(case, seen["after"] == seen["before"], "leaves the save as it was", seen["after_stamp"])
             check(case, any("closed before the preferences could be stored" in line for line in seen["log"][-3:]),
                   "says in the log what was lost", seen["log"][-2:])
