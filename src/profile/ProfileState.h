@@ -14,6 +14,9 @@ namespace profile {
 inline constexpr int kDeckSize = 5;
 inline constexpr int kMarketSlots = 3;
 inline constexpr int _hourInSecs = 3600;
+/// No level-up goes past it, and the experience of the last level keeps counting. At the stock rates it is some 37
+/// million experience from the first level: hundreds of thousands of won battles.
+inline constexpr int kLastXPLevel = 999;
 
 /// A stage is open when it has an entry.
 using StageProgress = std::map<Enums::StageType, UserProfile::LevelRecords>;

@@ -1,6 +1,7 @@
 #include "data/records/WhispData.h"
 #include "data/tables/HeroDB.h"
 #include "data/tables/LevelDB.h"
+#include "data/tables/StoreDB.h"
 #include "profile/storage/ProfileFormat.h"
 
 #include <nlohmann/json.hpp>
@@ -15,8 +16,6 @@ using Json = nlohmann::json;
 constexpr int kAny = std::numeric_limits<int>::max();
 constexpr int kMaxLevelStars = 3;
 constexpr int kMaxAmuletLevel = 24;
-/// Far beyond any hero's last level, yet small enough for the stat formulas.
-constexpr int kMaxHeroLevel = 999;
 
 Json ParseLeniently(std::string_view text) {
     return Json::parse(text, nullptr, false);
@@ -121,6 +120,14 @@ public:
         return value >= ranged.first && value <= ranged.last && Take(ranged.value, std::optional(value));
     }
 
+    template <class T>
+    bool Read(Bounded<T> bounded) {
+        const auto value = static_cast<T>(OrDefault(ParseInt(text), 0));
+        bounded.value = std::clamp(value, bounded.first, bounded.last);
+        Sound(bounded.value == value);
+        return true;
+    }
+
     template <class E>
     bool Read(BitSet<E> set) {
         int bits = 0;
@@ -134,6 +141,8 @@ public:
         for (const std::string& entry : Split(text, ',')) {
             const std::optional<int> hero = ParseInt(entry);
             if (!Sound(hero && heroes.size() + unknown.size() < kDeckSize)) continue;
+            // The dark deck's placeholder stands for any number of empty places; a hero stands in one.
+            if (!Sound(hero == WhispData::Index || std::ranges::count(heroes, *hero) == 0)) continue;
             if (hero == WhispData::Index || Exists(Names::Heroes, *hero))
                 heroes.push_back(*hero);
             else
@@ -191,9 +200,11 @@ public:
                     KeepElement(heroes.size(), index);
                 return;
             }
-            // Stars beyond the table's most are kept as stored; the hero shows and fights with its most.
+            // Stars beyond the table's most are kept as stored; the hero shows and fights with its most. Its level goes
+            // no higher than its stars allow.
             const std::optional<int> stars = Within(fields.Int(1), 1, kAny);
-            const std::optional<int> level = Capped(fields.Count(2), kMaxHeroLevel);
+            const int mostLevel = SaturateToInt(std::int64_t{Tuning::HeroMaxLevelPerStar} * stars.value_or(1));
+            const std::optional<int> level = Capped(fields.Count(2), mostLevel);
             if (Sound(stars && level && !heroes.Contains(hero->Index))) heroes[hero->Index] = {*stars, *level};
         };
         // With no hero left, the starting ones must be granted as they are for a missing key.
@@ -213,7 +224,8 @@ public:
                 return;
             }
             if (!Sound(seen.insert(type).second)) return;
-            *stall = std::make_shared<StoreData>(type, OrDefault(Within(fields.Int(1), -1, kAny), -1),
+            const std::optional<int> stars = Capped(Within(fields.Int(1), -1, kAny), StoreDB::maxStars);
+            *stall = std::make_shared<StoreData>(type, OrDefault(stars, -1),
                                                  OrDefault(DateTime::Parse(fields.Text(2)), DateTime()),
                                                  OrDefault(fields.Count(3), 0));
         });
@@ -398,6 +410,11 @@ ReadReport ReadProfile(const std::string& text) {
     });
     if (OffersHeroNotSold(false)) report.damaged.insert("bundleDataIndex");
     if (OffersHeroNotSold(true)) report.damaged.insert("bundleDataIndex_Dark");
+    ForEachJointBound([&](std::string_view key, std::string_view given, auto holds, auto bring) {
+        if (!report.read.contains(key) || !report.read.contains(given) || holds()) return;
+        report.damaged.insert(key);
+        bring();
+    });
     return report;
 }
 

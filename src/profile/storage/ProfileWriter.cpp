@@ -99,6 +99,10 @@ private:
     void Write(Ranged<T> number) {
         Put(static_cast<int>(number.value));
     }
+    template <class T>
+    void Write(Bounded<T> number) {
+        Put(static_cast<int>(number.value));
+    }
 
     template <class E>
     void Write(BitSet<E> set) {
