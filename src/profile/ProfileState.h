@@ -34,6 +34,15 @@ struct StoredEntry {
 };
 using StoredEntries = std::vector<StoredEntry>;
 
+/// A key of the stored profile that this build does not store, as a later build's: kept as it was stored, after the
+/// key that it followed (none for the first), and written back there.
+struct StoredKey {
+    std::string after;
+    std::string name;
+    /// The value's JSON text, of whatever kind it was stored.
+    std::string value;
+};
+
 /// Everything that the player has, as it is before a profile has been read or made.
 struct State {
     int _gold = 0, _darkgold = 0, _gems = 0, _energy = 0;
@@ -96,6 +105,8 @@ struct State {
 
     /// By stored key, in stored order.
     std::map<std::string, StoredEntries, std::less<>> _unknownEntries;
+    /// In stored order.
+    std::vector<StoredKey> _unknownKeys;
 };
 
 inline State state;

@@ -116,6 +116,21 @@ TEST_F(ProfileStorage, MissingKeysTakeTheirDefaults) {
     EXPECT_FALSE(WasDamaged());
 }
 
+TEST_F(ProfileStorage, KeysOfALaterBuildAreWrittenBackWhereTheyStood) {
+    RestartWithText(R"({"seasonPass2027":{"tier":3,"claimed":[1,2]}, "totalPay":"0", "petEgg":"blue\"ish", )"
+                    R"("pet\u00e9":"", "gold":"9000", "isdiagonals":"True", "lastKey":7})");
+    for (int session = 0; session < 2; ++session) {
+        UserProfile::SetGold(UserProfile::Gold() + 1);
+        EXPECT_THAT(UserProfile::RAW(), StartsWith(R"({"seasonPass2027":{"tier":3,"claimed":[1,2]}, "totalPay":"0", )"
+                                                   R"("petEgg":"blue\"ish", )"
+                                                   "\"pet\xC3\xA9\":\"\", \"isGetFirstPay\""));
+        EXPECT_THAT(UserProfile::RAW(), testing::EndsWith(R"("isdiagonals":"True", "lastKey":7})"));
+        EXPECT_FALSE(WasDamaged());
+        Restart();
+    }
+    EXPECT_EQ(UserProfile::Gold(), 9002);
+}
+
 TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
     struct Case {
         const char* key;

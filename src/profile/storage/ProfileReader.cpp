@@ -11,7 +11,8 @@ namespace {
 
 using Enums::ItemType;
 using Enums::LevelDrop;
-using Json = nlohmann::json;
+/// Ordered, so that keys that this build does not store keep their place.
+using Json = nlohmann::ordered_json;
 
 constexpr int kAny = std::numeric_limits<int>::max();
 constexpr int kMaxLevelStars = 3;
@@ -384,6 +385,18 @@ std::string TextOf(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.is_primitive() ? value.dump() : "";
 }
 
+/// What is left of the object once the stored keys are taken out of it, each after the key that it followed.
+void KeepUnknownKeys(const Json& object) {
+    state._unknownKeys.clear();
+    std::string after;
+    for (const auto& [name, value] : object.items()) {
+        if (UserProfile::IsStoredKey(name))
+            after = name;
+        else
+            state._unknownKeys.push_back({.after = after, .name = name, .value = value.dump()});
+    }
+}
+
 } // namespace
 
 ReadReport ReadProfile(const std::string& text) {
@@ -415,6 +428,7 @@ ReadReport ReadProfile(const std::string& text) {
         report.damaged.insert(key);
         bring();
     });
+    if (report.isJsonObject) KeepUnknownKeys(object);
     return report;
 }
 
