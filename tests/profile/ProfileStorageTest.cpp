@@ -183,6 +183,7 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"xplevel", "-5", "1"},
         {"xplevel", "5000", "999"},
         {"keys", "-3", "0"},
+        {"arenaKeys", "6", "5"},
         {"energy", "-1", "0"},
         {"deck", "2,1,2,0,1", "2,1,0"},
         {"deck", "50,0,1", "0,1"},

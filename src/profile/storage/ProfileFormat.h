@@ -139,7 +139,7 @@ void ForEachKey(auto&& key) {
     key("tutorialMoment", BitSet{state._tutorialMomentState});
     key("tutorialFlow", state._tutorialFlow);
     key("achievements", BitSet{state._achievements});
-    key("arenaKeys", Bounded{state._arenaKeys, 0, kAny});
+    key("arenaKeys", Bounded{state._arenaKeys, 0, Tuning::ArenaKeysCap});
     key("arenaCoins", Bounded{state._arenaCoins, 0, kAny});
     key("arenaProgress", Bounded{state._arenaProgress, 0, kAny});
     key("arenaLevelProgress", Bounded{state._arenaLevelProgress, 0, kAny});
