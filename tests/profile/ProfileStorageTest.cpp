@@ -179,7 +179,8 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         // Past what play reaches: brought within it.
         {"xp", "2147483647", "74"},
         {"xp", "-1", "0"},
-        {"xp", "600", "600", false},
+        {"xp", "15750", "15750", false},
+        {"xp", "15751", "74"},
         {"xplevel", "-5", "1"},
         {"xplevel", "5000", "999"},
         {"keys", "-3", "0"},

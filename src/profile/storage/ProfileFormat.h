@@ -164,22 +164,23 @@ void ForEachKey(auto&& key) {
     key("isdiagonals", state._isDiagonals);
 }
 
-/// The experience that takes a player from `level` to the last level and as far again as that level needs; the last
-/// level's own keeps counting without end.
-inline std::int64_t XpToLastLevel(int level) {
+/// The experience of the twenty levels from `level` on: more than any grant that play gives before its level-up is
+/// taken (a battle won, a stall's sale, a hero's upgrade, thousands of tokens sold at once), and less than a chain of
+/// level-ups that keeps the lobby away. The last level's own keeps counting without end.
+inline std::int64_t MostXpAt(int level) {
+    constexpr int kLevels = 20;
     if (level >= kLastXPLevel) return std::numeric_limits<int>::max();
     const auto need = [](std::int64_t at) { return Tuning::XpRequirement + Tuning::XpReqIncremental * (at - 1); };
-    return (need(level) + need(kLastXPLevel)) * (kLastXPLevel - level + 1) / 2;
+    return (need(level) + need(level + kLevels - 1)) * kLevels / 2;
 }
 
 /// Calls `bound(name, given, holds, bring)` for each bound that the value of `given` sets on that of `name`, checked
 /// once both are read: `holds` tells whether the stored value is within it, and `bring` brings it there where no copy
 /// holds it.
 void ForEachJointBound(auto&& bound) {
-    // More than would carry the player to the last level is no experience that play gives; short of a level-up it
-    // keeps the level that was stored.
+    // Short of a level-up, the player keeps the level that was stored.
     bound(
-        "xp", "xplevel", [] { return state._xp <= XpToLastLevel(state._xplevel); },
+        "xp", "xplevel", [] { return state._xp <= MostXpAt(state._xplevel); },
         [] { state._xp = std::max(0, UserProfile::XpRequired() - 1); });
     // A deck is made of the heroes that the player has.
     for (auto [name, deck] :
