@@ -205,6 +205,8 @@ const Damage kDamages[] = {
      "text/German.json: there is no text \"btn_shop\", which English has"},
     {"text/English.json", "  \"btn_shop\": \"Shop\",\n", "",
      "text/English.json: there is no text \"btn_shop\", which Portuguese has"},
+    {"text/German.json", "\"Amber\": \"", "\"Amber\": \"[-]",
+     "text/German.json, line 2, key \"Amber\": [-] closes no colour"},
     // A counted word has exactly the forms that its language's plural rules choose, with its own placeholders.
     {"text/German.json", "  \"level_turns_one\": \"Zug\",\n", "",
      "text/German.json: there is no text \"level_turns_one\", the form of \"level_turns\" that German's plural rules "

@@ -78,6 +78,8 @@ Texts ReadTexts(std::string_view name) {
         const nlohmann::json& text = values.at(index);
         if (!text.is_string())
             throw ContentError(fmt::format("{}: {} is not a text", place(index), Abridged(text.dump())));
+        if (const std::optional<std::string> problem = MarkupProblem(text.get_ref<const std::string&>()))
+            throw ContentError(fmt::format("{}: {}", place(index), *problem));
         const int line = index < lines.size() ? lines[index] : 0;
         if (!read.emplace(keys[index], Localization::Entry{text.get<std::string>(), line}).second)
             throw ContentError(place(index) + ": the key is there twice");
@@ -230,14 +232,8 @@ std::optional<std::string> Localization::CannotReplace(std::string_view text, st
     };
     if (given != wanted)
         return fmt::format("it has the placeholders {} where the game's text has {}", listed(given), listed(wanted));
-    // The colours that its letters go through as it reads, as "gold, then none".
-    const auto colours = [](std::string_view marked) {
-        std::vector<std::optional<Color>> runs;
-        for (const Letter& letter : ParseMarkup(marked))
-            if (runs.empty() || runs.back() != letter.color) runs.push_back(letter.color);
-        return runs;
-    };
-    if (colours(standIn) != colours(text)) return "its colour tags differ from those of the game's text";
+    if (const std::optional<std::string> problem = MarkupProblem(standIn))
+        return "it is marked up wrongly: " + *problem;
     return std::nullopt;
 }
 

@@ -57,8 +57,9 @@ public:
     /// What a text's reader fills in, "_X_" or "{0}", in order. Every text that stands for another, a language's for
     /// English's, a form for its word, a remote text for the game's, has the same.
     static std::vector<std::string> Placeholders(std::string_view text);
-    /// Why `standIn` cannot take the place of `text`: "it has the placeholders none where the game's text has _X_", or
-    /// "its colour tags differ from those of the game's text"; nothing where it can.
+    /// Why `standIn` cannot take the place of `text`, as a remote text would: "it has the placeholders none where the
+    /// game's text has _X_", or its colour tags do not pair up, as those of the texts of the files must not either.
+    /// Nothing where it can.
     static std::optional<std::string> CannotReplace(std::string_view text, std::string_view standIn);
 
     /// Upper and lower case for any script; the same in every language.
