@@ -207,6 +207,17 @@ const Damage kDamages[] = {
      "text/English.json: there is no text \"btn_shop\", which Portuguese has"},
     {"text/German.json", "\"Amber\": \"", "\"Amber\": \"[-]",
      "text/German.json, line 2, key \"Amber\": [-] closes no colour"},
+    // A product of the pay table is one that the store sells, of the kind and campaign that it sells it as.
+    {"data/PayDB.json", "gorvenne.gems01\"", "gorvenne.gems91\"",
+     "data/PayDB.json, line 3, key \"payGameName\": \"com.tarnvel.gorvenne.gems91\" is no product that the game sells"},
+    {"data/PayDB.json", "\"action_id\": 301, \"bundleType\": 3", "\"action_id\": 301, \"bundleType\": 1",
+     "data/PayDB.json, line 18, key \"bundleType\": com.tarnvel.gorvenne.bundle00 sells Chest, not 1"},
+    {"data/PayDB.json", "\"action_id\": 102, \"bundleType\": 0, \"isDark\": false",
+     "\"action_id\": 102, \"bundleType\": 0, \"isDark\": \"no\"",
+     "data/PayDB.json, line 3, key \"isDark\": \"no\" is not true or false"},
+    {"data/PayDB.json", "\"action_id\": 321, \"bundleType\": 3, \"isDark\": true",
+     "\"action_id\": 321, \"bundleType\": 3, \"isDark\": false",
+     "data/PayDB.json, line 26, key \"isDark\": com.tarnvel.gorvenne.bundle00_dark is of the dark campaign"},
     // A counted word has exactly the forms that its language's plural rules choose, with its own placeholders.
     {"text/German.json", "  \"level_turns_one\": \"Zug\",\n", "",
      "text/German.json: there is no text \"level_turns_one\", the form of \"level_turns\" that German's plural rules "
