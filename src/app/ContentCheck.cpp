@@ -90,12 +90,13 @@ std::string Listed(std::vector<std::string> placeholders) {
 void CheckCountedWords(const std::map<std::string, Localization::Table, std::less<>>& languages) {
     std::set<std::string> counted;
     for (const auto& [name, table] : languages)
-        for (const auto& [key, entry] : table)
-            for (const std::string_view category : Localization::kFormCategories)
-                if (key.ends_with(fmt::format("_{}", category))) {
-                    const std::string base = key.substr(0, key.size() - category.size() - 1);
-                    if (table.contains(base)) counted.insert(base);
-                }
+        for (const auto& [key, entry] : table) {
+            const std::string_view whole = key;
+            const size_t end = whole.rfind('_');
+            if (end == whole.npos || std::ranges::count(Localization::kFormCategories, whole.substr(end + 1)) == 0)
+                continue;
+            if (const std::string base = key.substr(0, end); table.contains(base)) counted.insert(base);
+        }
     for (const LanguageManager::Locations location : EnumValues<LanguageManager::Locations>()) {
         const std::string language = ToString(location);
         const Localization::Table& table = languages.at(language);
