@@ -16,7 +16,7 @@ public:
     static void SetPaused(bool paused);
     /// Asks the host to close the game after this frame. When what it stores cannot be written, the player is told
     /// and the game plays on for `kUnsavedQuitSeconds`, trying again, before it closes; a second call closes it at
-    /// once.
+    /// once. A baked file found damaged in play (`BakeDamage`) asks for it at the end of the frame.
     static void Quit();
     static bool QuitRequested() { return quitRequested; }
     static constexpr float kUnsavedQuitSeconds = 3.5f;
