@@ -51,11 +51,9 @@ std::string Digest(std::string_view bytes) {
     return digest;
 }
 
-void WriteRecord(const fs::path& folder, std::string_view leftOut) {
+void WriteRecord(const fs::path& folder) {
     std::vector<fs::path> files = FilesUnder(folder);
-    std::erase_if(files, [&](const fs::path& file) {
-        return file.filename() == engine::kBakeRecordName || file.lexically_relative(folder) == leftOut;
-    });
+    std::erase(files, folder / engine::kBakeRecordName);
     std::vector<std::string> lines(files.size());
     ParallelFor(files.size(), [&](size_t i) {
         const std::string bytes = ReadFile(files[i]);

@@ -53,7 +53,6 @@ void Refresh(std::string_view kind, void (*bake)(const fs::path&, const fs::path
     const fs::path stamp = output / "stamp";
     if (fs::exists(stamp) && ReadFile(stamp) == Fingerprint(kContent / kind, output)) return;
     bake(kContent / kind, output, OpenCache());
-    WriteRecord(output, stamp.filename().string());
     WriteFile(stamp, Fingerprint(kContent / kind, output));
 }
 
