@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     Window::RequireDisplay();
+    Application::CatchQuitSignals();
     Random::Seed(std::random_device()());
     Launch::Open(options);
     layout.empty() ? Launch::LoadFirstScene() : Launch::LoadLayoutFile(layout);
@@ -25,8 +26,7 @@ int main(int argc, char** argv) try {
     {
         Window window("Gorvenne", options.size);
         window.SetIcon("window_icon");
-        window.Run();
-        Launch::Close();
+        window.Run(Launch::Close);
     }
     if (const std::optional<std::string> damage = Launch::DamageFound()) {
         // Told as a refusal at the start is, once the game has closed as a quit would.
