@@ -5,6 +5,7 @@
 #include "data/Enums.h"
 #include "desktop/NativeStandIn.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/BakedFile.h"
 #include "engine/render/Atlases.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/ContentError.h"
@@ -46,20 +47,25 @@ int ScreenHeightFor(std::optional<Vec2> pixels) {
     return static_cast<int>(std::lround(std::clamp(height, kShortestScreen, kTallestScreen) / 2)) * 2;
 }
 
-/// Runs `check` of what the build made, which only building again can mend.
+/// What the build made can be mended only by building again.
+std::string DamagedBuild(std::string_view opening, std::string_view what, std::string_view problem) {
+    return fmt::format("{}, because the {} built with the game are damaged ({}); build it again with ./play.", opening,
+                       what, problem);
+}
+
+/// Runs `check` of what the build made.
 void CheckBuilt(std::string_view what, const std::function<void()>& check) {
     try {
         check();
     } catch (const std::runtime_error& error) {
-        throw ContentError(fmt::format("Cannot start, because the {} built with the game are damaged ({}); build it "
-                                       "again with ./play.",
-                                       what, error.what()));
+        throw ContentError(DamagedBuild("Cannot start", what, error.what()));
     }
 }
 
 /// The pages are read only when first drawn, and one that is missing or damaged would leave a screen without its
-/// pictures, or blank. Reading every page's checksums takes a small part of what decoding them would. A clip that is
-/// missing or damaged would leave the game silent where it should sound, and a list cut short all of it.
+/// pictures, or blank; a clip, the game silent where it should sound, and a list cut short all of it. So every file
+/// that the game reads of the bake is proven by the bake's record here, as it is again whenever play reads it: going
+/// over all of them costs less than a tenth of what decoding them would.
 void CheckBake(const std::filesystem::path& bakedDir) {
     CheckBuilt("pictures", [&] {
         Atlases::Load(bakedDir);
@@ -131,10 +137,17 @@ void Launch::Open(const LaunchOptions& options) {
 
 void Launch::Close() {
     Application::Shutdown();
+    if (const std::optional<std::string> sentence = DamageFound()) Log::Error(*sentence);
     Http::CancelAll();
     Native::Attach(nullptr);
     Audio::Close();
     Preferences::Close();
+}
+
+std::optional<std::string> Launch::DamageFound() {
+    const std::optional<BakeDamage::Found> found = BakeDamage::First();
+    if (!found) return std::nullopt;
+    return DamagedBuild("The game has closed", found->what, found->problem);
 }
 
 void Launch::LoadFirstScene() {

@@ -23,6 +23,8 @@ public:
     static void Open(const LaunchOptions& options);
     /// Runs the last callbacks, commits, and lets go of the data folder.
     static void Close();
+    /// Play ended because a baked file was found damaged when it was read: the sentence for the player.
+    static std::optional<std::string> DamageFound();
 
     // Either takes effect at the end of the next frame.
     static void LoadFirstScene();

@@ -23,9 +23,18 @@ int main(int argc, char** argv) try {
     Launch::Open(options);
     layout.empty() ? Launch::LoadFirstScene() : Launch::LoadLayoutFile(layout);
 
-    Window window("Gorvenne", options.size);
-    window.SetIcon("window_icon");
-    window.Run(Launch::Close);
+    {
+        Window window("Gorvenne", options.size);
+        window.SetIcon("window_icon");
+        window.Run(Launch::Close);
+    }
+    if (const std::optional<std::string> damage = Launch::DamageFound()) {
+        // Told as a refusal at the start is, once the game has closed as a quit would.
+        fmt::print(stderr, "gorvenne: {}\n", *damage);
+        Window::RequireDisplay();
+        Window::ShowRefusal("Gorvenne", *damage);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "gorvenne: {}\n", error.what());

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/core/BakedDigest.h"
 #include "support/TestSupport.h"
 
 #include <chrono>
@@ -16,7 +17,12 @@ namespace {
 class AudioTest : public Test {
 protected:
     AudioTest() {
-        folder.Write("sound/index.tsv", "Tune.flac\t10\n");
+        const std::string index = "Tune.flac\t10\n";
+        folder.Write("sound/index.tsv", index);
+        // The clip is never read without a device.
+        const std::string lines =
+            fmt::format("Tune.flac\t0\t{}\nindex.tsv\t{}\t{}\n", BakedDigest(""), index.size(), BakedDigest(index));
+        folder.Write("sound/record.tsv", lines + fmt::format("end\t2\t{}\n", BakedDigest(lines)));
         Audio::Open(folder.Path(), false);
         source.SetClip("Tune");
         source.Play();
@@ -81,12 +87,40 @@ int CountAudible(const std::filesystem::path& recording) {
     return audible;
 }
 
-TEST(AudioDeviceTest, ALoopReachesTheDeviceAndKeepsGoing) {
-    const TemporaryFolder folder;
+/// Plays to a file in `folder`, which it returns.
+std::filesystem::path RecordTheDevice(const TemporaryFolder& folder) {
     const auto recording = folder.Path() / "heard.wav";
     folder.Write("openal.conf", "drivers=wave\nsample-type=int16\n[wave]\nfile=" + recording.string() + "\n");
     setenv("ALSOFT_CONF", (folder.Path() / "openal.conf").c_str(), true);
     unsetenv("ALSOFT_DRIVERS");
+    return recording;
+}
+
+// In one test, since the sound library reads where to play only once.
+TEST(AudioDeviceTest, ALoopReachesTheDeviceAndKeepsGoingButOneDamagedUnderTheGameIsReportedUnheard) {
+    const TemporaryFolder folder;
+    const auto recording = RecordTheDevice(folder);
+
+    std::filesystem::copy(BakedDir() / "sound", folder.Path() / "sound");
+    Audio::Open(folder.Path(), true);
+    std::string damaged = *ReadFile(folder.Path() / "sound/Click.flac");
+    damaged[damaged.size() / 2] ^= 1;
+    folder.Write("sound/Click.flac", damaged);
+    {
+        AudioSource source;
+        source.SetClip("Click");
+        source.SetLoop(true);
+        source.Play();
+        for (int tries = 0; tries < 100 && !BakeDamage::First(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Audio::Close();
+    ASSERT_TRUE(BakeDamage::First());
+    EXPECT_EQ(BakeDamage::First()->what, "sounds");
+    EXPECT_THAT(BakeDamage::First()->problem, HasSubstr("sound/Click.flac: is damaged"));
+    // The file's header reads as a few loud samples; one click alone is thousands.
+    EXPECT_LT(CountAudible(recording), 100);
+    BakeDamage::Forget();
 
     Audio::Open(BakedDir(), true);
     AudioSource source;

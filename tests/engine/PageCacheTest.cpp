@@ -1,4 +1,5 @@
 #include "engine/render/PageCache.h"
+#include "engine/core/BakedDigest.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shrink.h"
 #include "engine/render/Texture.h"
@@ -207,6 +208,32 @@ TEST_F(Pages, AWindowNarrowerThanTheBakeTakesSmallerPages) {
         renderer.EndFrame();
         EXPECT_EQ(renderer.LoadedPageBytes(), std::size_t(expected) * expected * 4) << width;
     }
+}
+
+TEST_F(Pages, ABakedPageIsProvenEachTimeItIsReadAndOneDamagedIsReportedNotShown) {
+    const Texture plain = PageFile("page", 16, 16);
+    const std::string bytes = plain.ReadFile();
+    Texture baked(BakedFile{plain.Path(), bytes.size(), BakedDigest(bytes)});
+    Texture other = PageFile("other", 16, 16);
+    Draw({&baked});
+    EXPECT_FALSE(BakeDamage::First());
+
+    // Once it has been let go, it is read again, now damaged, alone and beside another.
+    std::string damaged = bytes;
+    damaged[damaged.size() / 2] ^= 1;
+    folder.Write("page.png", damaged);
+    for (const bool beside : {false, true}) {
+        cache.ReleaseIdle(-1);
+        std::vector<Texture*> frame = {&baked};
+        if (beside) frame.push_back(&other);
+        cache.Prefetch(frame);
+        EXPECT_EQ(cache.Get(baked), nullptr) << beside;
+        ASSERT_TRUE(BakeDamage::First()) << beside;
+        EXPECT_EQ(BakeDamage::First()->what, "pictures");
+        EXPECT_THAT(BakeDamage::First()->problem, testing::HasSubstr("page.png: is damaged"));
+        BakeDamage::Forget();
+    }
+    EXPECT_NE(cache.Get(other), nullptr);
 }
 
 } // namespace

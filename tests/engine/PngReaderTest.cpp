@@ -1,6 +1,9 @@
 #include "engine/render/PngReader.h"
+#include "engine/core/BakedDigest.h"
+#include "engine/core/BakedFile.h"
 #include "engine/render/PageCache.h"
 #include "engine/render/Shrink.h"
+#include "engine/render/Texture.h"
 #include "support/TestSupport.h"
 
 #include <SDL_image.h>
@@ -138,17 +141,20 @@ TEST(PngReader, TellsWhatIsWrongWithAFile) {
     EXPECT_THROW(ReadAll(folder.Path() / "missing.png"), std::runtime_error);
 }
 
-TEST(PngReader, VerifiesAWholeFileOfItsSizeWithoutDecodingIt) {
+TEST(BakedFile, IsReadOnlyAsItWasBaked) {
     const TemporaryFolder folder;
     const std::filesystem::path whole = folder.Path() / "whole.png";
     WritePng(whole, {"colours", PNG_COLOR_TYPE_RGB, 8}, 300, 200);
-    EXPECT_NO_THROW(PngReader::Verify(whole, 300, 200));
-    EXPECT_THROW(PngReader::Verify(whole, 200, 300), std::runtime_error) << "the index's size";
+    const std::string bytes = *ReadFile(whole);
+    const auto baked = [&](const std::filesystem::path& file) {
+        return BakedFile{file, bytes.size(), BakedDigest(bytes)};
+    };
+    EXPECT_EQ(ReadBaked(baked(whole)), bytes);
 
     const auto damaged = [&](const char* name, const std::function<void(std::string&)>& damage) {
-        std::string bytes = *ReadFile(whole);
-        damage(bytes);
-        folder.Write(name, bytes);
+        std::string changed = bytes;
+        damage(changed);
+        folder.Write(name, changed);
         return folder.Path() / name;
     };
     const struct {
@@ -156,17 +162,36 @@ TEST(PngReader, VerifiesAWholeFileOfItsSizeWithoutDecodingIt) {
         const char* problem;
     } cases[] = {
         {folder.Path() / "missing.png", "is missing"},
-        {damaged("text.png", [](std::string& bytes) { bytes = "not a picture"; }), "is no PNG file"},
-        {damaged("cut.png", [](std::string& bytes) { bytes.resize(bytes.size() - 1); }), "is cut short"},
-        {damaged("scribbled.png", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; }), "a checksum is wrong"},
+        {damaged("cut.png", [](std::string& png) { png.resize(png.size() - 1); }), "is cut short"},
+        {damaged("longer.png", [](std::string& png) { png += 'x'; }), "is longer than the"},
+        {damaged("scribbled.png", [](std::string& png) { png[png.size() / 2] ^= 1; }),
+         "is damaged: its bytes are not those that were baked"},
     };
     for (const auto& [file, problem] : cases) {
         try {
-            PngReader::Verify(file, 300, 200);
+            ReadBaked(baked(file));
             ADD_FAILURE() << file << " passes";
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(problem)) << file;
+        } catch (const BakedFileError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(file.string() + ": ")) << file;
+            EXPECT_THAT(error.Problem(), testing::HasSubstr(problem)) << file;
         }
+    }
+}
+
+TEST(BakeRecord, TellsARecordCutShortOrChanged) {
+    const TemporaryFolder folder;
+    const std::string lines = "index.tsv\t3\t" + BakedDigest("abc") + "\n";
+    const std::string whole = lines + "end\t1\t" + BakedDigest(lines) + "\n";
+    folder.Write("record.tsv", whole);
+    const BakedFile& index = BakeRecord::Read(folder.Path()).Of("index.tsv");
+    EXPECT_EQ(index.size, 3u);
+    EXPECT_EQ(index.path, folder.Path() / "index.tsv");
+    EXPECT_THROW(BakeRecord::Read(folder.Path()).Of("other.png"), BakedFileError);
+
+    for (const std::string& changed : {lines, whole.substr(0, whole.size() - 2), "index.tsv\t4" + whole.substr(11),
+                                       whole + "more\n", lines + "end\t01\t" + BakedDigest(lines) + "\n"}) {
+        folder.Write("record.tsv", changed);
+        EXPECT_THROW(BakeRecord::Read(folder.Path()), std::runtime_error) << changed;
     }
 }
 
@@ -186,7 +211,7 @@ TEST(ReadPage, HandsOnSmallBatchesThatMakeTheWholeShrunkPicture) {
         const SdlPtr<SDL_Surface> expected = Shrink(*whole, shrunkWidth, shrunkHeight);
         std::vector<std::uint32_t> read;
         int batches = 0;
-        ReadPage(file, density, [&](PageRows& rows) {
+        ReadPage(Texture(file), density, [&](PageRows& rows) {
             EXPECT_EQ(rows.width, shrunkWidth);
             EXPECT_EQ(rows.height, shrunkHeight);
             EXPECT_EQ(rows.top, static_cast<int>(read.size()) / shrunkWidth) << "in order, none missing";

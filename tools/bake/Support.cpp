@@ -1,5 +1,7 @@
 #include "bake/Support.h"
 
+#include "engine/core/BakedDigest.h"
+
 #include <fmt/format.h>
 #include <glib.h>
 #include <unistd.h>
@@ -47,6 +49,20 @@ std::string Digest(std::string_view bytes) {
     std::string digest = hex;
     g_free(hex);
     return digest;
+}
+
+void WriteRecord(const fs::path& folder) {
+    std::vector<fs::path> files = FilesUnder(folder);
+    std::erase(files, folder / engine::kBakeRecordName);
+    std::vector<std::string> lines(files.size());
+    ParallelFor(files.size(), [&](size_t i) {
+        const std::string bytes = ReadFile(files[i]);
+        lines[i] = fmt::format("{}\t{}\t{}\n", files[i].lexically_relative(folder).string(), bytes.size(),
+                               engine::BakedDigest(bytes));
+    });
+    std::string record = fmt::to_string(fmt::join(lines, ""));
+    record += fmt::format("end\t{}\t{}\n", files.size(), engine::BakedDigest(record));
+    WriteFile(folder / engine::kBakeRecordName, record);
 }
 
 std::vector<std::string> Words(std::string_view text) {

@@ -28,6 +28,10 @@ std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extens
 /// A name for these bytes, fit for a file name.
 std::string Digest(std::string_view bytes);
 
+/// Lists every file under `folder`, by its path there, size and digest, in the record that the game proves them by
+/// before it reads them. The record ends with its count of files and the digest of all before that.
+void WriteRecord(const fs::path& folder);
+
 std::vector<std::string> Words(std::string_view text);
 
 /// The numbers in a list parted by blanks or commas. Throws unless there are exactly `count`.

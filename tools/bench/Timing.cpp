@@ -17,10 +17,10 @@ int Rounds(int full) {
 }
 
 double MillisecondsToReadPages(const engine::DrawList& frame) {
-    std::set<std::filesystem::path> pages;
+    std::set<const engine::Texture*> pages;
     for (const engine::DrawList::Batch& batch : frame.Batches())
-        if (batch.texture && !batch.texture->Path().empty()) pages.insert(batch.texture->Path());
-    const std::vector<std::filesystem::path> files(pages.begin(), pages.end());
+        if (batch.texture && !batch.texture->Path().empty()) pages.insert(batch.texture);
+    const std::vector<const engine::Texture*> files(pages.begin(), pages.end());
     return MillisecondsOf([&] { engine::ReadPages(files, 1, [](std::size_t, engine::PageRows&) {}); });
 }
 

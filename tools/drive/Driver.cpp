@@ -26,6 +26,9 @@ const CommandSet commands{
      [](const Arguments& a) { Driver::Instance().ExpectSecondCopyRefused(a[0]); },
      "while the game runs, launch a second copy on the same data folder, which refuses with a sentence that holds the "
      "text"},
+    {"expect closed TEXT", Runs::InDriver, [](const Arguments& a) { Driver::Instance().ExpectClosed(a[0]); },
+     "the game has closed of its own accord, as it does when a baked file is found damaged in play, and told the "
+     "player a sentence that holds the text"},
     {"quit", Runs::InDriver, [](const Arguments&) { Driver::Instance().Quit(); }, "close the game"},
     {"kill", Runs::InDriver, [](const Arguments&) { Driver::Instance().Kill(); }, "end the game without warning"},
     {"include FILE", Runs::InDriver, [](const Arguments& a) { Driver::Instance().Include(a[0]); },
@@ -66,6 +69,7 @@ bool Driver::Run(const std::filesystem::path& script) {
         else
             Include(script);
         if (game) Quit();
+        if (closing) throw Failure("the game closed of its own accord: " + *closing);
         CloseStoredData();
     } catch (const Skip& reason) {
         fmt::print(stderr, "drive: skipped, {}\n", reason.what());
@@ -121,6 +125,13 @@ void Driver::ExpectSecondCopyRefused(const std::string& text) {
         throw Failure(fmt::format("the second copy refused otherwise: {}", *reply.failure));
 }
 
+void Driver::ExpectClosed(const std::string& text) {
+    if (game) throw Failure("the game is still running");
+    if (!closing) throw Failure("the game did not close of its own accord");
+    if (closing->find(text) == std::string::npos) throw Failure("it closed saying otherwise: " + *closing);
+    closing.reset();
+}
+
 void Driver::Kill() {
     RunningGame();
     game.reset();
@@ -158,6 +169,11 @@ void Driver::RunLines(std::istream& lines, const std::filesystem::path& file) {
 
 void Driver::RunCommand(const std::vector<std::string>& words) {
     const Call call = Call::Match(words);
+    // Until the script expects it, only its log may be looked at.
+    const auto isAbout = [&](std::string_view usage) { return call.command.usage.starts_with(usage); };
+    if (closing && !isAbout("expect closed") && !isAbout("expect log") && !isAbout("expect unlogged") &&
+        !isAbout("print log"))
+        throw Failure("the game closed of its own accord: " + *std::exchange(closing, std::nullopt));
     switch (call.command.runs) {
     case Runs::InDriver: return call.command.run(call.arguments);
     case Runs::InGame: return Absorb(RunningGame().Run(words));
@@ -185,6 +201,7 @@ void Driver::Absorb(const GameProcess::Reply& reply) {
     log.insert(log.end(), reply.log.begin(), reply.log.end());
     Clock::SetVirtual(DateTime::FromUnixMicroseconds(reply.clock));
     if (reply.closed) game.reset();
+    if (reply.closing) closing = reply.closing;
     for (const std::string& fault : reply.faults)
         if (reportedFaults.insert(fault).second) Report(fault);
 

@@ -31,6 +31,8 @@ public:
     void ExpectSecondCopyRefused(const std::string& text);
     void Quit();
     void Kill();
+    /// The game has closed of its own accord, telling the player a sentence that holds `text`.
+    void ExpectClosed(const std::string& text);
     /// Remembers the save as it is, for `ExpectSaveKept`.
     void KeepSave();
     /// Fails unless the save's files are byte for byte as they were kept.
@@ -64,6 +66,8 @@ private:
     void Report(std::string_view problem);
 
     std::optional<GameProcess> game;
+    /// What the game said as it closed of its own accord, until a script expects it.
+    std::optional<std::string> closing;
     int launches = 0;
     /// The line being run, after the lines that included its script.
     std::vector<Place> places;

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "Player.h"
+#include "desktop/Launch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,8 @@ void Obey(const std::string& request, const std::vector<std::string>& words) {
         reply["faults"] = std::exchange(Journal::faults, {});
         reply["clock"] = Clock::UtcNow().UnixMicroseconds();
         reply["closed"] = !GameIsRunning();
+        if (const std::optional<std::string> closing = Launch::DamageFound(); closing && !GameIsRunning())
+            reply["closing"] = *closing;
         Send(socket, reply);
         if (!GameIsRunning()) break;
     }
@@ -109,6 +112,7 @@ GameProcess::Reply GameProcess::Ask(const std::string& request, const std::vecto
     }
     Reply reply{std::nullopt, answer->at("log"), answer->at("faults"), answer->at("clock"), answer->at("closed")};
     if (answer->contains("failure")) reply.failure = answer->at("failure");
+    if (answer->contains("closing")) reply.closing = answer->at("closing");
     if (reply.closed) AwaitExit();
     return reply;
 }

@@ -20,6 +20,8 @@ public:
         std::int64_t clock = 0;
         /// The game has shut down, because it was told to or by its own choice.
         bool closed = false;
+        /// What it told the player as it closed of its own accord, because a baked file was damaged.
+        std::optional<std::string> closing;
     };
 
     /// Forks. The game starts at the first request.

@@ -104,6 +104,8 @@ void SaveShot(const std::filesystem::path& file) {
     Application::Draw(renderer.BeginFrame());
     renderer.EndFrame();
     renderer.ReleaseUnusedPages();
+    // As the window shows no such frame, no picture is taken of it; the game closes as it would there.
+    if (BakeDamage::First()) return AskToQuit();
 
     const std::filesystem::path path = std::filesystem::absolute(options.shotsDir / file);
     std::filesystem::create_directories(path.parent_path());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/BakedFile.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@ struct AudioClip {
     std::string name;
     std::filesystem::path file;
     float seconds = 0;
+    /// Its record, by which it is proven before it is heard; none for a clip that was not baked.
+    std::optional<BakedFile> baked;
 };
 
 /// The game's sound as a whole: the clips, the time by which they play, and the device if there is one.
@@ -23,8 +27,8 @@ public:
     /// Reads the list of clips under `bakedDir`. The device opens in the background; the game runs the same without.
     static void Open(const std::filesystem::path& bakedDir, bool useDevice);
     static void Close();
-    /// Throws, naming the file, unless the list under `bakedDir` names each of `names`, and each clip it names is a
-    /// stereo sound file that decodes whole to the length the list gives.
+    /// Throws, naming the file, unless the list under `bakedDir` names each of `names`, and each clip it names is as
+    /// it was baked: a stereo sound file of the length that the list gives.
     static void Verify(const std::filesystem::path& bakedDir, const std::vector<std::string>& names);
 
     /// Lets game time pass for all sources. Called once a frame.

@@ -109,7 +109,7 @@ void AudioSource::NotePosition() {
 void AudioSource::Sound(const AudioClip& what, bool oneShot) {
     mixer = Audio::Output();
     if (const auto output = mixer.lock())
-        output->Start(id, oneShot, what.file, oneShot ? 0 : position, {volume, pitch, mute, loop && !oneShot});
+        output->Start(id, oneShot, what, oneShot ? 0 : position, {volume, pitch, mute, loop && !oneShot});
 }
 
 void AudioSource::SendSettings() const {

@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/core/BakedFile.h"
 #include "engine/core/Log.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -74,11 +75,13 @@ struct Connection {
 
 Mixer::Mixer() : thread([this](std::stop_token stop) { Run(stop); }) {}
 
-void Mixer::Start(Owner owner, bool oneShot, std::filesystem::path file, float startSeconds, VoiceSettings settings) {
+void Mixer::Start(Owner owner, bool oneShot, AudioClip clip, float startSeconds, VoiceSettings settings) {
     Post([=, this] {
         if (oneShot && voices.size() >= kMostVoices) return;
         try {
-            voices.push_back({owner, oneShot, std::make_unique<Voice>(file, startSeconds, settings)});
+            voices.push_back({owner, oneShot, std::make_unique<Voice>(clip, startSeconds, settings)});
+        } catch (const BakedFileError& error) {
+            BakeDamage::Report("sounds", error.what());
         } catch (const std::exception& error) {
             Report(error.what());
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/Voice.h"
 
 #include <AL/alc.h>
@@ -24,7 +25,9 @@ public:
 
     Mixer();
 
-    void Start(Owner owner, bool oneShot, std::filesystem::path file, float startSeconds, VoiceSettings settings);
+    /// A clip of the bake is proven before any of it is heard; one that is not as it was baked is reported as
+    /// `BakeDamage`.
+    void Start(Owner owner, bool oneShot, AudioClip clip, float startSeconds, VoiceSettings settings);
     /// One-shots take only the muting.
     void Adjust(Owner owner, VoiceSettings settings);
     /// Ends either the owner's one-shots or its own clip.

@@ -1,9 +1,12 @@
 #include "engine/audio/Voice.h"
 
+#include "engine/audio/Audio.h"
+
 #include <AL/al.h>
 #include <AL/alext.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -15,11 +18,40 @@ constexpr sf_count_t kBufferFrames = 8192;
 
 } // namespace
 
-Voice::Voice(const std::filesystem::path& path, float startSeconds, const VoiceSettings& settings)
-    : file(nullptr, sf_close) {
+Voice::Voice(const AudioClip& clip, float startSeconds, const VoiceSettings& settings) : file(nullptr, sf_close) {
     SF_INFO info{};
-    file.reset(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file || info.channels != kChannels) throw std::runtime_error(path.string() + " is not a stereo sound file");
+    if (clip.baked) {
+        // The decoder reads the proven bytes, so that what is heard is what was proven.
+        bytes = ReadBaked(*clip.baked);
+        static SF_VIRTUAL_IO io{
+            .get_filelen =
+                [](void* voice) { return static_cast<sf_count_t>(static_cast<Voice*>(voice)->bytes.size()); },
+            .seek =
+                [](sf_count_t offset, int whence, void* data) {
+                    Voice& voice = *static_cast<Voice*>(data);
+                    const sf_count_t size = static_cast<sf_count_t>(voice.bytes.size());
+                    const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? voice.position : size;
+                    voice.position = std::clamp<sf_count_t>(base + offset, 0, size);
+                    return static_cast<sf_count_t>(voice.position);
+                },
+            .read =
+                [](void* into, sf_count_t count, void* data) {
+                    Voice& voice = *static_cast<Voice*>(data);
+                    const sf_count_t left = static_cast<sf_count_t>(voice.bytes.size()) - voice.position;
+                    const sf_count_t taken = std::min(count, left);
+                    std::copy_n(voice.bytes.data() + voice.position, taken, static_cast<char*>(into));
+                    voice.position += taken;
+                    return taken;
+                },
+            .write = [](const void*, sf_count_t, void*) { return sf_count_t{0}; },
+            .tell = [](void* voice) { return static_cast<sf_count_t>(static_cast<Voice*>(voice)->position); },
+        };
+        file.reset(sf_open_virtual(&io, SFM_READ, &info, this));
+    } else {
+        file.reset(sf_open(clip.file.c_str(), SFM_READ, &info));
+    }
+    if (!file || info.channels != kChannels)
+        throw std::runtime_error(clip.file.string() + " is not a stereo sound file");
     sampleRate = info.samplerate;
     if (startSeconds > 0) sf_seek(file.get(), std::min(sf_count_t(startSeconds * sampleRate), info.frames), SEEK_SET);
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 struct sf_private_tag;
 
 namespace engine {
+
+struct AudioClip;
 
 struct VoiceSettings {
     float volume = 1;
@@ -18,8 +22,9 @@ struct VoiceSettings {
 /// One sound file on its way to the device, decoded a moment ahead of what is heard. Lives on the mixer's thread.
 class Voice {
 public:
-    /// Throws if the file cannot be read.
-    Voice(const std::filesystem::path& path, float startSeconds, const VoiceSettings& settings);
+    /// Throws if the file cannot be read; a BakedFileError if a clip of the bake is not as it was baked, and then
+    /// nothing of it is heard.
+    Voice(const AudioClip& clip, float startSeconds, const VoiceSettings& settings);
     ~Voice();
 
     const VoiceSettings& Settings() const { return settings; }
@@ -31,6 +36,9 @@ public:
 private:
     void Queue(unsigned buffer);
 
+    /// The whole of a baked clip, proven, which is decoded from here rather than from its file.
+    std::string bytes;
+    std::int64_t position = 0;
     std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> file;
     int sampleRate = 0;
     VoiceSettings settings;

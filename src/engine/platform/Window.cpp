@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include "engine/core/BakedFile.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
 #include "engine/platform/FrameReport.h"
@@ -134,7 +135,7 @@ public:
 
     /// Reads the page only as far down as the icon goes.
     void SetIcon(const SpriteFrame& frame) {
-        PngReader page(frame.texture->Path());
+        PngReader page(frame.texture->ReadFile());
         const Vec2 pageSize(page.Width(), page.Height());
         const Vec2 corner = Vec2(frame.uv.min.x, frame.uv.max.y) * pageSize;
         const Vec2 size = Vec2(frame.uv.Width(), -frame.uv.Height()) * pageSize;
@@ -238,7 +239,8 @@ private:
         if (std::exchange(sceneChanged, false)) renderer.BeginScene();
         Application::Draw(renderer.BeginFrame());
         renderer.EndFrame();
-        renderer.Present();
+        // A frame that lacks a page found damaged is not shown: the last whole one stays until the game has closed.
+        if (!BakeDamage::First()) renderer.Present();
     }
 
     void Report(Stopwatch::time_point start) {
@@ -369,6 +371,8 @@ void Window::SetIcon(std::string_view sprite) {
     if (!frame) return Log::Missing("sprite", sprite);
     try {
         loop->SetIcon(*frame);
+    } catch (const BakedFileError& error) {
+        BakeDamage::Report("pictures", error.what());
     } catch (const std::exception& error) {
         Log::Warning(std::string("The window has no icon: ") + error.what());
     }

@@ -1,5 +1,6 @@
 #include "engine/render/Atlases.h"
 
+#include "engine/core/BakedFile.h"
 #include "engine/core/CheckEach.h"
 #include "engine/core/PlainFile.h"
 #include "engine/render/PngReader.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <sstream>
@@ -20,6 +22,8 @@ namespace {
 
 /// Far above the few hundred kilobytes of the game's own.
 constexpr std::uintmax_t kMostIndexBytes = 64 << 20;
+/// Four times the bake's largest.
+constexpr int kLargestPage = 8192;
 
 /// In name order.
 using FrameList = std::vector<const SpriteFrame*>;
@@ -32,13 +36,14 @@ struct Atlas {
 
 /// A page as the index gives it.
 struct PageFile {
-    std::filesystem::path path;
+    BakedFile file;
     int width = 0;
     int height = 0;
 };
 
 struct Library {
     std::filesystem::path folder;
+    BakeRecord record;
     std::deque<Texture> pages;
     std::vector<PageFile> pageFiles;
     std::deque<SpriteFrame> frames;
@@ -77,6 +82,7 @@ public:
 
     Vec2 NextPixels() { return {Next<int>(), Next<int>()}; }
     bool AtEnd() const { return rest.find_first_not_of(' ') == rest.npos; }
+    std::string_view Rest() const { return rest; }
 
 private:
     std::string_view rest;
@@ -96,27 +102,69 @@ public:
         if (kind == "atlas") {
             atlas = &(target.atlases[std::string(name)] = {line.Next<int>() != 0, line.Next<int>() != 0});
         } else if (kind == "page" && atlas) {
-            page = &target.pages.emplace_back(target.folder / name);
+            const BakedFile& file = target.record.Of(name);
+            page = &target.pages.emplace_back(file);
             pageSize = line.NextPixels();
-            target.pageFiles.push_back({page->Path(), static_cast<int>(pageSize.x), static_cast<int>(pageSize.y)});
+            pageName = name;
+            if (!(pageSize.x >= 1 && pageSize.y >= 1 && pageSize.x <= kLargestPage && pageSize.y <= kLargestPage))
+                throw std::runtime_error(
+                    fmt::format("page {}: {} by {} pixels is no size for a page", name, pageSize.x, pageSize.y));
+            target.pageFiles.push_back({file, static_cast<int>(pageSize.x), static_cast<int>(pageSize.y)});
         } else if (kind == "sprite" && page) {
             const SpriteFrame* frame = &target.frames.emplace_back(ReadFrame(name, line));
             atlas->frames.push_back(frame);
             if (!atlas->variant) target.common.push_back(frame);
         } else if (kind == "strips" && !target.frames.empty() && target.frames.back().name == name) {
-            while (!line.AtEnd()) target.frames.back().strips.push_back(InUnits(line.NextPixels(), line.NextPixels()));
+            while (!line.AtEnd()) {
+                const Vec2 corner = line.NextPixels(), extent = line.NextPixels();
+                if (!Within(corner, extent, lastBox))
+                    throw std::runtime_error(fmt::format("sprite {}: a strip lies outside its box", name));
+                target.frames.back().strips.push_back(InUnits(corner, extent));
+            }
         } else {
             throw std::runtime_error("the line is out of place");
         }
+        if (!line.AtEnd()) throw std::runtime_error("the line goes on past its numbers");
     }
 
     /// The index ends with the number of lines before its end, so that one cut short at a line's end is told.
     bool IsWhole() const { return ended; }
 
 private:
+    /// The count as the bake writes it, and nothing else.
     void End(IndexLine& line) {
-        if (line.Next<int>() != lines) throw std::runtime_error("lines are missing");
+        if (line.Rest() != std::to_string(lines)) throw std::runtime_error("lines are missing");
         ended = true;
+    }
+
+    /// An area of `extent` at `corner` lies within `whole`; all in pixels.
+    static bool Within(Vec2 corner, Vec2 extent, Vec2 whole) {
+        return corner.x >= 0 && corner.y >= 0 && extent.x >= 0 && extent.y >= 0 && corner.x + extent.x <= whole.x &&
+               corner.y + extent.y <= whole.y;
+    }
+
+    /// The numbers that the page and the drawing leave no choice in: the rest only the record can prove.
+    void Weigh(std::string_view name, Vec2 size, Vec2 box, Vec2 corner, Vec2 kept, Vec2 place, const Edges& slice,
+               Vec2 coreCorner, Vec2 coreSize) const {
+        const auto fail = [&](std::string_view problem) {
+            return std::runtime_error(fmt::format("sprite {}: {}", name, problem));
+        };
+        for (const float number : {size.x, size.y, slice.left, slice.top, slice.right, slice.bottom})
+            if (!std::isfinite(number)) throw fail("a number is not finite");
+        if (!(size.x > 0 && size.y > 0 && box.x >= 1 && box.y >= 1)) throw fail("its size is not above nothing");
+        // The bake draws both ways at one density, fixed by the longer side, and rounds each to whole pixels.
+        const float density = size.x >= size.y ? box.x / size.x : box.y / size.y;
+        if (std::abs(size.x * density - box.x) > 1 || std::abs(size.y * density - box.y) > 1)
+            throw fail(fmt::format("its size of {} by {} units is not the shape of its {} by {} pixels", size.x, size.y,
+                                   box.x, box.y));
+        if (!Within(corner, kept, box)) throw fail("the area kept of it lies outside its box");
+        if (!Within(place, kept, pageSize))
+            throw fail(fmt::format("its area at {},{} of {} by {} pixels lies outside page {} of {} by {}", place.x,
+                                   place.y, kept.x, kept.y, pageName, pageSize.x, pageSize.y));
+        if (!(slice.left >= 0 && slice.top >= 0 && slice.right >= 0 && slice.bottom >= 0 &&
+              slice.left + slice.right <= size.x && slice.top + slice.bottom <= size.y))
+            throw fail("its slice does not fit in it");
+        if (!Within(coreCorner, coreSize, box)) throw fail("its opaque core lies outside its box");
     }
 
     SpriteFrame ReadFrame(std::string_view name, IndexLine& line) {
@@ -124,16 +172,18 @@ private:
         const Vec2 box = line.NextPixels(), corner = line.NextPixels(), kept = line.NextPixels();
         lastSize = size, lastBox = box;
         const Vec2 place = line.NextPixels();
+        const Edges slice{line.Next<float>(), line.Next<float>(), line.Next<float>(), line.Next<float>()};
+        const Vec2 coreCorner = line.NextPixels(), coreSize = line.NextPixels();
+        Weigh(name, size, box, corner, kept, place, slice, coreCorner, coreSize);
         const auto inUnits = [&](float x, float y) { return Vec2{x / box.x, 1 - y / box.y} * size; };
         const auto onPage = [&](float x, float y) { return Vec2{x / pageSize.x, y / pageSize.y}; };
         SpriteFrame frame{.name = std::string(name),
                           .size = size,
                           .bounds = {inUnits(corner.x, corner.y + kept.y), inUnits(corner.x + kept.x, corner.y)},
                           .uv = {onPage(place.x, place.y + kept.y), onPage(place.x + kept.x, place.y)},
-                          .slice = {line.Next<float>(), line.Next<float>(), line.Next<float>(), line.Next<float>()},
+                          .slice = slice,
                           .additive = atlas->additive,
                           .texture = page};
-        const Vec2 coreCorner = line.NextPixels(), coreSize = line.NextPixels();
         if (!atlas->additive && coreSize.x > 0 && coreSize.y > 0) {
             frame.core = {inUnits(coreCorner.x, coreCorner.y + coreSize.y),
                           inUnits(coreCorner.x + coreSize.x, coreCorner.y)};
@@ -153,20 +203,22 @@ private:
     Atlas* atlas = nullptr;
     Texture* page = nullptr;
     Vec2 pageSize;
+    std::string pageName;
     int lines = 0;
     bool ended = false;
 };
 
 Library ReadLibrary(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "index.tsv";
-    std::istringstream index;
+    Library read{.folder = folder, .record = BakeRecord::Read(folder)};
+    std::string bytes;
     try {
-        index.str(ReadWholePlainFile(file, kMostIndexBytes));
+        bytes = ReadWholePlainFile(file, kMostIndexBytes);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }
+    std::istringstream index(bytes);
 
-    Library read{.folder = folder};
     IndexReader reader(read);
     int lineNumber = 1;
     try {
@@ -175,6 +227,8 @@ Library ReadLibrary(const std::filesystem::path& folder) {
         throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), lineNumber, error.what()));
     }
     if (!reader.IsWhole()) throw std::runtime_error(fmt::format("{}: is cut short", file.string()));
+    // After reading it, so that a number that cannot be right is named; the record tells of all other damage.
+    Prove(read.record.Of("index.tsv"), bytes);
     std::ranges::sort(read.common, {}, NameOf);
     for (auto& [name, atlas] : read.atlases) std::ranges::sort(atlas.frames, {}, NameOf);
     return read;
@@ -205,8 +259,15 @@ void Atlases::Load(const std::filesystem::path& bakedDir) {
 void Atlases::VerifyPages() {
     const std::vector<PageFile>& pages = library.pageFiles;
     CheckEach(
-        pages.size(), [&](size_t i) { PngReader::Verify(pages[i].path, pages[i].width, pages[i].height); },
-        [&](size_t i) { return pages[i].path.string(); });
+        pages.size(),
+        [&](size_t i) {
+            // Only the header is decoded.
+            const PngReader page(WithoutPath([&] { return ReadBaked(pages[i].file); }));
+            if (page.Width() != pages[i].width || page.Height() != pages[i].height)
+                throw std::runtime_error(
+                    fmt::format("is not {} by {} pixels, as the index says", pages[i].width, pages[i].height));
+        },
+        [&](size_t i) { return pages[i].file.path.string(); });
 }
 
 const SpriteFrame* Atlases::Find(std::string_view name, std::string_view atlas) {

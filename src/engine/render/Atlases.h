@@ -28,11 +28,13 @@ struct SpriteFrame {
 /// The baked sprites, by name. A name is looked up in the given atlas, if any, and then in all that are not variants.
 class Atlases {
 public:
-    /// Reads the index under `bakedDir`; pages are read when first drawn. Frames stay valid until another folder is
-    /// loaded. Throws if the index is missing, damaged or cut short.
+    /// Reads the index under `bakedDir`, and the bake's record, by which each page is proven whenever it is read; pages
+    /// are read when first drawn. Frames stay valid until another folder is loaded. Throws, naming the file, the line
+    /// and the sprite where it can, if the index is missing, cut short, not as it was baked, or gives a sprite
+    /// numbers that its page or its size rule out.
     static void Load(const std::filesystem::path& bakedDir);
-    /// Throws, naming the page, unless every page of the index is there whole and of the size the index gives it. Its
-    /// file's checksums tell, so no page is decoded.
+    /// Throws, naming the page, unless every page of the index is there, as it was baked, and of the size the index
+    /// gives it. No page is decoded.
     static void VerifyPages();
 
     /// Null if there is no such sprite.

@@ -1,5 +1,6 @@
 #include "engine/render/PageCache.h"
 
+#include "engine/core/BakedFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/Shrink.h"
@@ -53,8 +54,8 @@ std::uint32_t* RowOf(SDL_Surface& image, int y) {
 
 } // namespace
 
-void ReadPage(const std::filesystem::path& file, float density, const std::function<void(PageRows&)>& take) {
-    PngReader png(file);
+void ReadPage(const Texture& file, float density, const std::function<void(PageRows&)>& take) {
+    PngReader png(file.ReadFile());
     // Rounded up, so that no sprite loses more than the display shows.
     const auto scaled = [&](int pixels) {
         return std::clamp(static_cast<int>(std::ceil(pixels * density)), 1, pixels);
@@ -88,7 +89,7 @@ void ReadPage(const std::filesystem::path& file, float density, const std::funct
     }
 }
 
-void ReadPages(std::span<const std::filesystem::path> files, float density,
+void ReadPages(std::span<const Texture* const> files, float density,
                const std::function<void(std::size_t, PageRows&)>& take) {
     const std::size_t threads = std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), files.size());
     std::mutex mutex;
@@ -108,7 +109,7 @@ void ReadPages(std::span<const std::filesystem::path> files, float density,
     const auto readWhatIsLeft = [&] {
         for (std::size_t index; (index = next++) < files.size();) {
             try {
-                ReadPage(files[index], density, [&](PageRows& rows) { hand(index, rows); });
+                ReadPage(*files[index], density, [&](PageRows& rows) { hand(index, rows); });
             } catch (...) {
                 PageRows failure{.error = std::current_exception()};
                 hand(index, failure);
@@ -148,7 +149,7 @@ void ReadPages(std::span<const std::filesystem::path> files, float density,
 SdlPtr<SDL_Surface> ImageOf(const Texture& texture, float density) {
     if (!texture.Path().empty()) {
         SdlPtr<SDL_Surface> image;
-        ReadPage(texture.Path(), density, [&](PageRows& rows) {
+        ReadPage(texture, density, [&](PageRows& rows) {
             if (!image) image = MakeImage(rows.width, rows.height);
             for (int y = 0; y < rows.rows; ++y)
                 std::copy_n(&rows.pixels[static_cast<std::size_t>(y) * rows.width], rows.width,
@@ -180,16 +181,23 @@ void PageCache::Load(Texture& texture, Entry& entry) {
     entry.fromFile = !texture.Path().empty();
     try {
         if (entry.fromFile) {
-            ReadPage(texture.Path(), density, [&](PageRows& rows) { Take(entry, rows); });
+            ReadPage(texture, density, [&](PageRows& rows) { Take(entry, rows); });
         } else {
             Make(entry, texture.Width(), texture.Height());
             Update(texture, *entry.page, {0, 0, texture.Width(), texture.Height()});
         }
     } catch (const std::exception& error) {
-        entry.page.reset();
-        entry.bytes = 0;
-        Log::Fault("texture " + texture.Path().string() + ": " + error.what());
+        Failed(entry, texture.Path(), error);
     }
+}
+
+void PageCache::Failed(Entry& entry, const std::filesystem::path& file, const std::exception& error) {
+    entry.page.reset();
+    entry.bytes = 0;
+    if (!dynamic_cast<const BakedFileError*>(&error))
+        return Log::Fault("texture " + file.string() + ": " + error.what());
+    Log::Error(std::string("A page of the bake is not as it was baked: ") + error.what());
+    BakeDamage::Report("pictures", error.what());
 }
 
 void PageCache::Take(Entry& entry, const PageRows& rows) {
@@ -224,7 +232,7 @@ void PageCache::Update(const Texture& texture, Canvas::Page& page, PixelRect are
 
 void PageCache::Prefetch(std::span<Texture* const> textures) {
     // Those already held that the frame draws are seen now, so that new ones make room only at others' cost.
-    std::vector<Texture*> files; // Most frames find none, and allocate nothing.
+    std::vector<const Texture*> files; // Most frames find none, and allocate nothing.
     for (Texture* texture : textures) {
         if (!texture) continue;
         if (const auto held = entries.find(texture->Id()); held != entries.end())
@@ -235,10 +243,8 @@ void PageCache::Prefetch(std::span<Texture* const> textures) {
     // A single page is read as well where it is drawn.
     if (files.size() < 2) return;
 
-    std::vector<std::filesystem::path> paths;
     std::vector<Entry*> copies;
-    for (Texture* file : files) {
-        paths.push_back(file->Path());
+    for (const Texture* file : files) {
         Entry& entry = entries[file->Id()];
         entry.lastUsed = frame;
         entry.fromFile = true;
@@ -247,7 +253,7 @@ void PageCache::Prefetch(std::span<Texture* const> textures) {
     }
     // Each page goes to the canvas a few rows at a time as they are read, while the others are still being read.
     std::vector<bool> failed(files.size());
-    ReadPages(paths, density, [&](std::size_t index, PageRows& rows) {
+    ReadPages(files, density, [&](std::size_t index, PageRows& rows) {
         Entry& entry = *copies[index];
         if (failed[index]) return;
         try {
@@ -255,9 +261,7 @@ void PageCache::Prefetch(std::span<Texture* const> textures) {
             Take(entry, rows);
         } catch (const std::exception& error) {
             failed[index] = true;
-            entry.page.reset();
-            entry.bytes = 0;
-            Log::Fault("texture " + paths[index].string() + ": " + error.what());
+            Failed(entry, files[index]->Path(), error);
         }
     });
 }

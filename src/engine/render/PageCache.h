@@ -38,7 +38,8 @@ public:
 
     explicit PageCache(Canvas& canvas, std::size_t budget = kBudgetBytes) : canvas(canvas), budget(budget) {}
 
-    /// The up-to-date copy of `texture`; null, after one fault in the log, if it cannot be loaded.
+    /// The up-to-date copy of `texture`; null if it cannot be loaded, after one fault in the log, or for a page of the
+    /// bake that is not as it was baked, a report of the damage.
     const Canvas::Page* Get(Texture& texture);
     /// Counts `textures`, which the frame draws, as seen. Reads the files of those that it holds no copy of, side by
     /// side on worker threads, and writes their rows into their copies here as they come, so that a frame which needs
@@ -78,6 +79,8 @@ private:
     void Take(Entry& entry, const PageRows& rows);
     /// Makes the copy, once pages that the frame does not draw have made room for it as they would in the next.
     void Make(Entry& entry, int width, int height);
+    /// Tells why the file of a page could not be read, and forgets what was read of it.
+    static void Failed(Entry& entry, const std::filesystem::path& file, const std::exception& error);
     /// Copies `area` of a picture kept in memory to its copy.
     void Update(const Texture& texture, Canvas::Page& page, PixelRect area);
 
@@ -93,13 +96,14 @@ private:
     std::int64_t reads = 0;
 };
 
-/// Reads a PNG file a few rows at a time, shrunk to `density` of its width and height (rounded up, and at most the
-/// whole), and hands each batch to `take`, which may keep its pixels. So the whole picture is never held, unless
-/// `take` keeps it. Throws if the file cannot be read.
-void ReadPage(const std::filesystem::path& file, float density, const std::function<void(PageRows&)>& take);
+/// Reads the PNG file of a texture a few rows at a time, shrunk to `density` of its width and height (rounded up, and
+/// at most the whole), and hands each batch to `take`, which may keep its pixels. So the whole picture is never held,
+/// unless `take` keeps it. A page of the bake is proven before any row of it is decoded. Throws if the file cannot be
+/// read, a BakedFileError if a baked one is not as it was baked.
+void ReadPage(const Texture& file, float density, const std::function<void(PageRows&)>& take);
 /// `ReadPage` for each of `files`, side by side on as many threads as there are cores. Hands their rows, or what
 /// stopped them, to `take(index in files, rows)` on this thread as they come, and returns once all are read.
-void ReadPages(std::span<const std::filesystem::path> files, float density,
+void ReadPages(std::span<const Texture* const> files, float density,
                const std::function<void(std::size_t, PageRows&)>& take);
 /// A texture as a 32-bit ARGB image: its file, read now and shrunk to `density` of its size, a view of the colours
 /// that it keeps, or its ink in colour. Throws if it cannot.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,18 +10,16 @@ struct png_info_def;
 
 namespace engine {
 
-/// A PNG file, read a row at a time as 32-bit ARGB words with straight alpha, whatever its own form, so that a large
-/// picture need never be held whole. Throws `std::runtime_error` if the file cannot be read or is damaged.
+/// A PNG file, decoded a row at a time as 32-bit ARGB words with straight alpha, whatever its own form, so that a
+/// large picture need never be held whole. Throws `std::runtime_error` if the file cannot be read or is damaged.
 class PngReader {
 public:
     explicit PngReader(const std::filesystem::path& file);
+    /// The bytes of a file, as one that has been proven is read.
+    explicit PngReader(std::string bytes);
     ~PngReader();
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
-
-    /// Throws unless the file is a whole PNG of that size: every chunk there, each with its checksum right, up to the
-    /// last. Quicker than reading it, since nothing is decoded.
-    static void Verify(const std::filesystem::path& file, int expectedWidth, int expectedHeight);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -34,10 +31,12 @@ public:
 
 private:
     void Open();
+    static void ReadBytes(png_struct_def* png, unsigned char* into, std::size_t count);
     void ReadWhole();
     [[noreturn]] void Fail() const;
 
-    std::FILE* file = nullptr;
+    std::string bytes;
+    std::size_t consumed = 0;
     png_struct_def* png = nullptr;
     png_info_def* info = nullptr;
     int width = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/PlainFile.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -8,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kClearWhite = 0x00ffffff;
+/// Far above any page of the bake.
+constexpr std::uintmax_t kMostFileBytes = 256 << 20;
 
 PixelRect Enclose(PixelRect a, PixelRect b) {
     const int x = std::min(a.x, b.x);
@@ -25,6 +29,12 @@ void CopyInto(std::vector<Pixel>& page, int width, PixelRect area, const Pixel* 
 } // namespace
 
 Texture::Texture(std::filesystem::path png) : path(std::move(png)) {}
+
+Texture::Texture(BakedFile png) : path(png.path), baked(std::move(png)) {}
+
+std::string Texture::ReadFile() const {
+    return baked ? ReadBaked(*baked) : ReadWholePlainFile(path, kMostFileBytes);
+}
 
 Texture::Texture(int width, int height, std::vector<std::uint32_t> pixels)
     : width(width), height(height), pixels(std::move(pixels)) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/BakedFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,6 +23,8 @@ class Texture {
 public:
     /// A PNG file, read whenever the renderer needs it.
     explicit Texture(std::filesystem::path png);
+    /// A page of the bake, proven each time it is read.
+    explicit Texture(BakedFile png);
     /// A picture kept in memory, as 0xAARRGGBB with straight alpha, top row first.
     Texture(int width, int height, std::vector<std::uint32_t> pixels);
     /// White ink on a clear page, kept as how much of each pixel it covers: a quarter of what colours would take.
@@ -32,6 +36,9 @@ public:
     std::uint64_t Id() const { return id; }
     /// Empty for a picture kept in memory.
     const std::filesystem::path& Path() const { return path; }
+    /// The bytes of its file; of a page of the bake only if they are those that were baked, else a BakedFileError.
+    std::string ReadFile() const;
+    bool IsBaked() const { return baked.has_value(); }
 
     // The rest concerns pictures kept in memory only.
     int Width() const { return width; }
@@ -55,6 +62,7 @@ private:
 
     std::uint64_t id = ++lastId;
     std::filesystem::path path;
+    std::optional<BakedFile> baked;
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;

@@ -1,6 +1,7 @@
 #include "engine/scene/Application.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/BakedFile.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/Http.h"
@@ -63,6 +64,8 @@ void Application::Step() {
     Scenes::EndFrame();
     const bool stored = Preferences::Commit();
     if (quitDelay > 0 && (stored || --quitDelay == 0)) quitRequested = true;
+    // Play cannot go on without a baked file: it ends as a quit does, once what was done is stored.
+    if (!quitRequested && quitDelay == 0 && BakeDamage::First()) Quit();
 }
 
 void Application::Quit() {

@@ -17,7 +17,8 @@ public:
     /// Tells the components that the game ends, and asks the host to close it after this frame. When what is stored
     /// cannot be written, the player is told and the game plays on for `kUnsavedQuitSeconds`, trying again, before it
     /// closes; a second call closes it at once. Every way the game is ended comes here: the window's close button, the
-    /// quit prompt, and an interrupt, a termination or a hang-up.
+    /// quit prompt, and an interrupt, a termination or a hang-up. A baked file found damaged in play
+    /// (`BakeDamage`) asks for it at the end of the frame.
     static void Quit();
     static bool QuitRequested() { return quitRequested; }
     /// A quit waits for room to store what was played; the host must go on stepping, even while minimised.

@@ -93,6 +93,7 @@ void BakeArt(const fs::path& artFolder, const fs::path& output, const Cache& cac
     fs::remove_all(output);
     for (const FinishedPage& page : pages) Cache::Publish(page.entry, output / page.file);
     WriteFile(output / "index.tsv", index);
+    WriteRecord(output);
 }
 
 void BakeSheets(const fs::path& artFolder, const fs::path& output, const Cache& cache, const std::string& atlasName,

@@ -135,6 +135,7 @@ void BakeSound(const fs::path& soundFolder, const fs::path& output, const Cache&
         index += fmt::format("{}\t{:.5f}\n", file, SecondsOf(entries[i]));
     }
     WriteFile(output / "index.tsv", index);
+    WriteRecord(output);
 }
 
 } // namespace bake

@@ -2,11 +2,14 @@
 // the shipped ones.
 
 #include "Command.h"
+#include "Driver.h"
 #include "Options.h"
+#include "PngDamage.h"
 #include "engine/Engine.h"
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
@@ -32,7 +35,10 @@ const fs::path& Copy() {
     return CopyOnce(options.launch.contentDir, Launch::ShippedContentDir(), "art");
 }
 
+/// A game that is running already reads the build's own: a copy made now would change nothing under it.
 const fs::path& CopyOfBake() {
+    if (options.launch.bakedDir.empty() && Driver::Instance().GameIsRunning())
+        throw Failure("the running game reads the bake of the build; make its copy with baked copy before it starts");
     return CopyOnce(options.launch.bakedDir, Launch::BuiltBakeDir());
 }
 
@@ -67,6 +73,70 @@ void ScribbleBaked(const Arguments& a) {
     if (offset < 0 || !file.seekg(offset) || !file.get(byte))
         throw Failure(fmt::format("{} has no byte {}", a[0], offset));
     file.seekp(offset).put(static_cast<char>(~byte));
+}
+
+void DamagePage(const Arguments& a) {
+    const fs::path path = FileOf(CopyOfBake(), a[0]);
+    std::string png = *ReadFile(path);
+    DamageImageData(png, a[1]);
+    std::ofstream(path, std::ios::binary) << png;
+}
+
+/// Hands each line of the art index to `change`, which gives it back changed or as it was.
+void ChangeIndex(const std::function<std::string(const std::string&)>& change) {
+    const fs::path path = FileOf(CopyOfBake(), "art/index.tsv");
+    std::vector<std::string> lines = Split(*ReadFile(path), '\n');
+    for (std::string& line : lines) line = change(line);
+    std::ofstream(path, std::ios::binary) << fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+/// The numbers of the sprite's line, after its kind and name.
+std::vector<std::string> NumbersOf(const std::string& line) {
+    return Split(line.substr(line.find('\t', line.find('\t') + 1) + 1), ' ');
+}
+
+std::string SpriteLine(const std::string& name, const std::vector<std::string>& numbers) {
+    return fmt::format("sprite\t{}\t{}", name, fmt::join(numbers, " "));
+}
+
+void SetSpriteNumber(const Arguments& a) {
+    const int field = ToInteger(a[1]);
+    bool found = false;
+    ChangeIndex([&](const std::string& line) {
+        if (!line.starts_with("sprite\t" + a[0] + "\t")) return line;
+        std::vector<std::string> numbers = NumbersOf(line);
+        if (field < 0 || field >= std::ssize(numbers)) throw Failure(fmt::format("a sprite has no number {}", field));
+        numbers[field] = a[2];
+        found = true;
+        return SpriteLine(a[0], numbers);
+    });
+    if (!found) throw Failure("the index has no sprite " + a[0]);
+}
+
+/// Gives each of two sprites the other's numbers, as an index that has mixed up two lines would.
+void SwapSprites(const Arguments& a) {
+    std::map<std::string, std::vector<std::string>> numbers;
+    ChangeIndex([&](const std::string& line) {
+        for (const std::string& name : {a[0], a[1]})
+            if (line.starts_with("sprite\t" + name + "\t")) numbers[name] = NumbersOf(line);
+        return line;
+    });
+    if (numbers.size() != 2) throw Failure("the index lacks one of the two sprites");
+    ChangeIndex([&](const std::string& line) {
+        for (const auto& [name, other] : {std::pair{a[0], a[1]}, std::pair{a[1], a[0]}})
+            if (line.starts_with("sprite\t" + name + "\t")) return SpriteLine(name, numbers.at(other));
+        return line;
+    });
+}
+
+/// Writes the count of the index's end line as TEXT, with # for the count that it has.
+void SetIndexEnd(const Arguments& a) {
+    ChangeIndex([&](const std::string& line) {
+        if (!line.starts_with("end\t")) return line;
+        std::string text = a[0];
+        if (const size_t mark = text.find('#'); mark != text.npos) text.replace(mark, 1, line.substr(4));
+        return "end\t" + text;
+    });
 }
 
 /// Hands line `number` (from 1) of the file to `change`, keeping the line's end.
@@ -181,6 +251,20 @@ const CommandSet commands{
      "in the game's own copy of its bake, keep only so many bytes or whole lines of a file"},
     {"baked scribble FILE OFFSET", Runs::InDriver, ScribbleBaked,
      "in the game's own copy of its bake, turn over the bits of one byte of a file, counting from 0"},
+    {"baked copy", Runs::InDriver, [](const Arguments&) { CopyOfBake(); },
+     "make the game's own copy of its bake now, so that a game started after it reads it, and later changes reach it "
+     "while it runs"},
+    {"baked damage FILE flip|cut|filter", Runs::InDriver, DamagePage,
+     "in the game's own copy of its bake, damage a page's image data and set its checksums right: turn over a byte, "
+     "cut off its last third, or give its first row a filter that does not exist"},
+    {"baked sprite NAME FIELD NUMBER", Runs::InDriver, SetSpriteNumber,
+     "in the game's own copy of its art index, set a number of a sprite's line, counting from 0: baked sprite "
+     "icon_shop 8 99999"},
+    {"baked swap NAME NAME", Runs::InDriver, SwapSprites,
+     "in the game's own copy of its art index, give each of two sprites the other's numbers"},
+    {"baked end TEXT", Runs::InDriver, SetIndexEnd,
+     "in the game's own copy of its art index, write the end line's count as the text, # standing for the count: "
+     "baked end 0#"},
     {"baked built", Runs::InDriver,
      [](const Arguments&) {
          if (!options.launch.bakedDir.empty()) fs::remove_all(std::exchange(options.launch.bakedDir, {}));
