@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Value = PreferenceDatabase::Value;
 using Held = Preferences::Held;
+using Standing = Preferences::Standing;
 
 constexpr std::string_view kMainTable = "preferences";
 /// As SQLite makes a database, when the lock makes the save first.
@@ -144,13 +145,13 @@ struct Store {
     bool lastCommitFailed = false;
     /// As much of the player's state as the last good copy held when the save was opened: the copy is replaced only by
     /// as much. None when the read found damage: the copy then stays as it is until a save is read whole.
-    std::optional<Held> copyHeld;
+    std::optional<Standing> copyHeld;
 };
 
 /// Where the game keeps the player's state, and how it tells how much of it a text holds.
 struct PlayerState {
     std::string key;
-    std::function<Held(std::string_view)> judge;
+    std::function<Standing(std::string_view)> judge;
     std::function<bool(std::string_view, std::string_view)> lacks;
 };
 
@@ -220,18 +221,32 @@ const std::string* StateText(const PreferenceDatabase::Tables& tables) {
 }
 
 /// How much of the player's state a file's preferences hold; all of it while the game has not said where it lies.
-Held HeldIn(const PreferenceDatabase::Tables& tables) {
+Standing HeldIn(const PreferenceDatabase::Tables& tables) {
     const PlayerState& state = TheState();
-    if (!state.judge) return Held::Progress;
+    if (!state.judge) return {Held::Progress};
     const std::string* text = StateText(tables);
-    return text ? state.judge(*text) : Held::Nothing;
+    return text ? state.judge(*text) : Standing{};
+}
+
+/// A new player's state beside a copy that holds progress is no new start: the game never makes a new player's state
+/// while any is stored, and one put in its place by hand, or by another game's save, would replace the copy once
+/// played on.
+bool LessThanCopy(const PreferenceDatabase::Tables& tables, Standing inCopy) {
+    const Held held = HeldIn(tables).held;
+    return inCopy.held != Held::Nothing && (held == Held::Nothing || (held == Held::NewPlayer && inCopy.held == Held::Progress));
+}
+
+/// A table whose name the file has lost is the preferences when it holds the player's state.
+std::optional<std::string> NameByState(const PreferenceDatabase::Table& table) {
+    if (TheState().key.empty() || !table.values.contains(TheState().key)) return std::nullopt;
+    return std::string(kMainTable);
 }
 
 /// A state of progress that lacks a part of the copy's, as an edit of the file can leave it, is no state to play on,
 /// nor to replace the copy with.
 bool LacksPartOfCopy(const PreferenceDatabase::Tables& tables, const PreferenceDatabase::Tables& copied) {
     const PlayerState& state = TheState();
-    if (!state.lacks || HeldIn(tables) != Held::Progress) return false;
+    if (!state.lacks || HeldIn(tables).held != Held::Progress) return false;
     const std::string* text = StateText(tables);
     const std::string* whole = StateText(copied);
     return text && whole && state.lacks(*text, *whole);
@@ -324,13 +339,20 @@ std::string_view Were(std::size_t count) {
     return count == 1 ? "was" : "were";
 }
 
+struct Copy {
+    PreferenceDatabase::Tables tables;
+    /// Why the copy cannot be read whole; empty when it can, or is not there.
+    std::string damage;
+};
+
 /// What the last good copy holds, or nothing when something else than a file stands at its name.
-PreferenceDatabase::Tables ReadCopy(const fs::path& copy) {
+Copy ReadCopy(const fs::path& copy) {
     if (!IsPlainOrAbsent(copy)) {
         Log::Error(copy.string() + " is not a regular file, and is left alone");
         return {};
     }
-    return PreferenceDatabase::Salvage(copy);
+    if (!IsThere(copy)) return {};
+    return {PreferenceDatabase::Salvage(copy, NameByState), PreferenceDatabase::Damage(copy)};
 }
 
 struct Taken {
@@ -343,8 +365,7 @@ struct Taken {
 /// state from the copy when the file's own cannot be used, which is then kept under a key of its own. Side tables are
 /// left out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
 Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied) {
-    const bool takesState =
-        (HeldIn(salvaged) == Held::Nothing && HeldIn(copied) != Held::Nothing) || LacksPartOfCopy(salvaged, copied);
+    const bool takesState = LessThanCopy(salvaged, HeldIn(copied)) || LacksPartOfCopy(salvaged, copied);
     auto held = copied.find(kMainTable);
     if (held == copied.end()) return {};
     PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
@@ -371,20 +392,23 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
 }
 
 /// Said when the player's state cannot be brought back whole, so that nobody takes the start for a new player's. A save
-/// and a copy that hold entries but no state that can be used are a player's, damaged both, not a new player's.
-void TellOfNoCopy(const Store& store, bool damaged, Held inCopy, bool copyHeldEntries) {
-    if (HeldIn(store.tables) != Held::Nothing || inCopy != Held::Nothing) return;
+/// and a copy that hold entries but no state that can be used are a player's, damaged both, not a new player's; so
+/// is a save without one beside a copy that could not be read whole.
+void TellOfNoCopy(const Store& store, bool damaged, Standing inCopy, bool copyHeldEntries) {
+    if (HeldIn(store.tables).held != Held::Nothing || inCopy.held != Held::Nothing) return;
     const std::string& key = TheState().key;
     if (!damaged && EntriesIn(store.tables) == 0 && !copyHeldEntries) return;
     Log::Error(fmt::format("{} holds no \"{}\" that can be used, and no last good copy holds one to take it from",
                            store.file.string(), key));
 }
 
-/// A copy that holds entries but no state that can be used, beside a save without one either, is all that is left of
-/// the player: it is moved aside, so that the copy of a new player's save does not take its place, and is named in the
-/// log for whoever can read it.
-void KeepDamagedCopy(const Store& store, Held inCopy, bool copyHeldEntries) {
-    if (HeldIn(store.tables) != Held::Nothing || inCopy != Held::Nothing || !copyHeldEntries) return;
+/// A copy that cannot be read whole, or that holds entries but no state that can be used beside a save without one
+/// either, may be all that is left of the player: it is moved aside, so that no copy of the save takes its place, and
+/// is named in the log for whoever can read it. True when it was moved.
+bool KeepDamagedCopy(const Store& store, const Copy& copied, Standing inCopy) {
+    const bool stateless = HeldIn(store.tables).held == Held::Nothing && inCopy.held == Held::Nothing &&
+                           EntriesIn(copied.tables) > 0;
+    if (copied.damage.empty() && !stateless) return false;
     const std::string copy = LastGoodCopy(store.file).string();
     std::string aside = copy + ".damaged";
     for (int number = 2; IsThere(aside); ++number) aside = fmt::format("{}.damaged-{}", copy, number);
@@ -393,13 +417,23 @@ void KeepDamagedCopy(const Store& store, Held inCopy, bool copyHeldEntries) {
         if (IsThere(copy + suffix)) fs::rename(copy + suffix, aside + suffix, error);
         if (error) break;
     }
+    const std::string& key = TheState().key;
+    const std::size_t entries = EntriesIn(copied.tables);
     if (error)
-        Log::Error(fmt::format("{} holds no \"{}\" that can be used, and cannot be moved aside ({})", copy,
-                               TheState().key, error.message()));
-    else
+        Log::Error(fmt::format("{} {}, and cannot be moved aside ({})", copy,
+                               copied.damage.empty() ? fmt::format("holds no \"{}\" that can be used", key)
+                                                     : fmt::format("is unreadable ({})", copied.damage),
+                               error.message()));
+    else if (copied.damage.empty())
         Log::Error(fmt::format("{} holds no \"{}\" that can be used; moved aside as {}, with what can still be read "
                                "in it",
-                               copy, TheState().key, aside));
+                               copy, key, aside));
+    else
+        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, with the {} still readable in it, {}", copy,
+                               copied.damage, aside, Entries(entries),
+                               inCopy.held != Held::Nothing ? fmt::format("\"{}\" among them", key)
+                                                            : fmt::format("but no \"{}\" that can be used", key)));
+    return !error;
 }
 
 bool IsEmptyBesideItsLog(const fs::path& file) {
@@ -408,15 +442,19 @@ bool IsEmptyBesideItsLog(const fs::path& file) {
 }
 
 /// Why the save cannot be played on as it was read, or nothing when it can.
-std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Held inCopy, bool emptyBesideItsLog) {
+std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Standing inCopy, bool emptyBesideItsLog) {
     if (emptyBesideItsLog) return "it is empty, beside the log of its last writes";
     std::string damage;
     try {
         ReadDatabase(store);
-        if (HeldIn(store.tables) == Held::Nothing && inCopy != Held::Nothing)
-            damage = fmt::format("it holds no \"{}\" that can be used", TheState().key);
+        const std::string& key = TheState().key;
+        if (HeldIn(store.tables).held == Held::Nothing && inCopy.held != Held::Nothing)
+            damage = fmt::format("it holds no \"{}\" that can be used", key);
+        else if (LessThanCopy(store.tables, inCopy))
+            damage = fmt::format("it holds a new player's \"{}\" where {} holds progress", key,
+                                 LastGoodCopy(store.file).filename().string());
         else if (LacksPartOfCopy(store.tables, copied))
-            damage = fmt::format("its \"{}\" lacks parts that {} holds", TheState().key,
+            damage = fmt::format("its \"{}\" lacks parts that {} holds", key,
                                  LastGoodCopy(store.file).filename().string());
         // What is moved aside, or left where it is when the start is refused, is the save as it was found.
         if (!damage.empty()) store.database->KeepLogOnClose();
@@ -440,50 +478,53 @@ std::string WhatTheCopyGave(const fs::path& copy, const Taken& taken) {
 
 /// A damaged file is moved aside, and what can still be read out of it, with what it lost of the preferences taken
 /// from its last good copy, starts the new one. A file from which the player's state cannot be read, where the copy
-/// holds one, is damaged too, and a missing one is made again from the copy.
+/// holds one, is damaged too, and a missing one is made again from the copy. A copy that cannot be read whole gives
+/// what can still be read in it, and is then moved aside.
 void ReadOrReplaceDatabase(Store& store, bool existed) {
     const fs::path copy = LastGoodCopy(store.file);
-    PreferenceDatabase::Tables copied = ReadCopy(copy);
-    const Held inCopy = HeldIn(copied);
-    const bool copyHeldEntries = EntriesIn(copied) > 0;
+    const Copy copied = ReadCopy(copy);
+    const Standing inCopy = HeldIn(copied.tables);
+    const bool copyHeldEntries = EntriesIn(copied.tables) > 0;
     // SQLite throws away the log of an empty file as soon as it opens one, though that log is all that is left of the
     // save's last writes: such a save is not opened at all, but moved aside whole.
     const bool emptyBesideItsLog = existed && IsEmptyBesideItsLog(store.file);
-    const std::string damage = DamageIn(store, copied, inCopy, emptyBesideItsLog);
+    const std::string damage = DamageIn(store, copied.tables, inCopy, emptyBesideItsLog);
     if (damage.empty()) {
         store.copyHeld = inCopy;
         if (HeldIn(store.tables) < inCopy)
-            Log::Warning(
-                fmt::format("{} holds a new player's \"{}\" where {} holds more, and the copy is kept as it is",
-                            store.file.string(), TheState().key, copy.string()));
-        KeepDamagedCopy(store, inCopy, copyHeldEntries);
-        return TellOfNoCopy(store, false, inCopy, copyHeldEntries);
-    }
-    // Read where it lies: nothing is moved aside before the new save holds all that it gives.
-    PreferenceDatabase::Tables salvaged =
-        existed && !emptyBesideItsLog ? PreferenceDatabase::Salvage(store.file) : PreferenceDatabase::Tables();
-    const std::size_t kept = EntriesIn(salvaged);
-    const Taken taken = TakeLostPreferences(salvaged, std::move(copied));
-    if (existed) {
-        const std::optional<std::string> aside = ReplaceSave(store, salvaged);
-        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
-                               store.file.string(), damage, aside.value_or("?"), Entries(kept), Were(kept),
-                               WhatTheCopyGave(copy, taken)));
+            Log::Warning(fmt::format("{} holds a \"{}\" that has come less far than the one in {}, and the copy is "
+                                     "kept as it is",
+                                     store.file.string(), TheState().key, copy.string()));
     } else {
-        // The save's lock has just made the file, empty; a start refused from here on takes it away again.
-        store.database->WriteChanges(salvaged);
-        Log::Error(fmt::format("{} is missing; the {} of the preferences {} taken from {}{}", store.file.string(),
-                               Entries(taken.entries), Were(taken.entries), copy.string(), taken.note));
+        // Read where it lies: nothing is moved aside before the new save holds all that it gives.
+        PreferenceDatabase::Tables salvaged = existed && !emptyBesideItsLog
+                                                  ? PreferenceDatabase::Salvage(store.file, NameByState)
+                                                  : PreferenceDatabase::Tables();
+        const std::size_t kept = EntriesIn(salvaged);
+        const Taken taken = TakeLostPreferences(salvaged, copied.tables);
+        if (existed) {
+            const std::optional<std::string> aside = ReplaceSave(store, salvaged);
+            Log::Error(fmt::format(
+                "{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
+                store.file.string(), damage, aside.value_or("?"), Entries(kept), Were(kept),
+                WhatTheCopyGave(copy, taken)));
+        } else {
+            // The save's lock has just made the file, empty; a start refused from here on takes it away again.
+            store.database->WriteChanges(salvaged);
+            Log::Error(fmt::format("{} is missing; the {} of the preferences {} taken from {}{}", store.file.string(),
+                                   Entries(taken.entries), Were(taken.entries), copy.string(), taken.note));
+        }
+        store.tables = store.database->Read();
     }
-    store.tables = store.database->Read();
-    KeepDamagedCopy(store, inCopy, copyHeldEntries);
-    TellOfNoCopy(store, true, inCopy, copyHeldEntries);
+    // Once the copy is moved aside, nothing stands at its name for a copy of this save to replace.
+    if (KeepDamagedCopy(store, copied, inCopy)) store.copyHeld = Standing{};
+    TellOfNoCopy(store, !damage.empty() || !copied.damage.empty(), inCopy, copyHeldEntries);
 }
 
 /// Kept so that damage to the save costs nothing that was stored when it was last read whole.
 void KeepLastGoodCopy(Store& store) {
     if (!store.database || !store.copyHeld || HeldIn(store.tables) < *store.copyHeld) return;
-    const Held least = *store.copyHeld;
+    const Standing least = *store.copyHeld;
     try {
         if (!store.database->CopyTo(LastGoodCopy(store.file), [least](const PreferenceDatabase::Tables& copied) {
                 return HeldIn(copied) >= least;
@@ -561,7 +602,7 @@ void Preferences::Open(const fs::path& dataDir) {
     CurrentStore() = std::move(store);
 }
 
-void Preferences::KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge,
+void Preferences::KeepStateUnder(std::string key, std::function<Standing(std::string_view text)> judge,
                                  std::function<bool(std::string_view text, std::string_view whole)> lacks) {
     TheState() = {std::move(key), std::move(judge), std::move(lacks)};
 }
@@ -640,7 +681,7 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::DeleteAll() {
     // Starting over: the last good copy must not bring back what was deleted.
-    CurrentStore()->copyHeld = Held::Nothing;
+    CurrentStore()->copyHeld = Standing{};
     auto& table = TableNamed(kMainTable);
     for (const auto& [key, value] : table.values) table.changed.insert(key);
     table.values.clear();
