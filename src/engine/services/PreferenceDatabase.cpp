@@ -149,12 +149,14 @@ bool ReadUntilDamage(sqlite3* connection, const std::string& sql, std::set<T>& f
 
 /// Each row of a table by what the table is ordered by, the row's number or, in a table without one, its key.
 template <class T>
-PreferenceDatabase::Table SalvageRows(sqlite3* connection, const std::string& name, const std::string& order) {
+PreferenceDatabase::Table SalvageRows(sqlite3* connection, const std::string& name, const std::string& order,
+                                      bool& whole) {
     // Scanning from both ends finds the rows on either side of a damaged page of the table itself.
     std::set<T> rows;
+    whole = true;
     for (const char* direction : {"", " DESC"})
-        ReadUntilDamage(connection, fmt::format("SELECT {1} FROM {0} NOT INDEXED ORDER BY {1}{2}", name, order, direction),
-                        rows);
+        whole &= ReadUntilDamage(
+            connection, fmt::format("SELECT {1} FROM {0} NOT INDEXED ORDER BY {1}{2}", name, order, direction), rows);
     PreferenceDatabase::Table table;
     for (const T& row : rows) {
         try {
@@ -162,20 +164,21 @@ PreferenceDatabase::Table SalvageRows(sqlite3* connection, const std::string& na
             entry.Bind(1, row);
             if (entry.NextRow()) table.values.try_emplace(entry.Text(0), entry.TypedValue(1));
         } catch (const PreferenceDatabase::Error&) {
+            whole = false;
         }
     }
     return table;
 }
 
-/// Row by row, so that a damaged page costs only the rows that lie on it.
-PreferenceDatabase::Table SalvageTable(sqlite3* connection, const std::string& name) {
+/// Row by row, so that a damaged page costs only the rows that lie on it; `whole` says whether one did.
+PreferenceDatabase::Table SalvageTable(sqlite3* connection, const std::string& name, bool& whole) {
     sqlite3_stmt* rowid = nullptr;
     const bool numbered =
         sqlite3_prepare_v2(connection, fmt::format("SELECT rowid FROM {}", name).c_str(), -1, &rowid, nullptr) ==
         SQLITE_OK;
     sqlite3_finalize(rowid);
-    PreferenceDatabase::Table table = numbered ? SalvageRows<std::int64_t>(connection, name, "rowid")
-                                               : SalvageRows<std::string>(connection, name, "key");
+    PreferenceDatabase::Table table = numbered ? SalvageRows<std::int64_t>(connection, name, "rowid", whole)
+                                               : SalvageRows<std::string>(connection, name, "key", whole);
     for (const auto& [key, value] : table.values) table.changed.insert(key);
     return table;
 }
@@ -487,19 +490,22 @@ PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::pa
     // Lets SQLite read a file that is shorter than its header says, as one cut off by a full disk is.
     sqlite3_exec(opened, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
     std::set<std::string> names;
-    // Where the names can be read, only those of the game's tables are read from the pages.
     const bool schemaRead = ReadUntilDamage(opened, kOurTables, names);
     Tables tables;
+    // The game's tables that SQLite could not read whole, whose rows the pages may still hold.
+    std::set<std::string> broken;
     for (const std::string& name : names) {
-        if (Table table = SalvageTable(opened, Quoted(name)); !table.values.empty())
+        bool whole = true;
+        if (Table table = SalvageTable(opened, Quoted(name), whole); !table.values.empty())
             tables[TableKey(name)] = std::move(table);
+        if (!whole) broken.insert(TableKey(name));
     }
     damaged.reset();
-    // A table that SQLite cannot reach at all may still lie whole on the pages. Not beside a log of later writes,
-    // whose pages stand in for some of the file's: what the file's own pages hold may have been deleted since.
-    std::error_code error;
+    if (schemaRead && broken.empty()) return tables;
+    // Not beside a log of later writes, whose pages stand in for some of the file's: what the file's own pages hold
+    // may have been deleted since.
+    std::error_code error, noLog;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    std::error_code noLog;
     const std::uintmax_t logged = std::filesystem::file_size(file.string() + "-wal", noLog);
     if (error || size > kMostToReadByPage || (!noLog && logged > 0)) return tables;
     std::string bytes(size, '\0');
@@ -508,12 +514,22 @@ PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::pa
     std::map<std::size_t, std::string> roots;
     PageReader(std::move(bytes)).Read(trees, roots);
     for (auto& [top, table] : trees) {
-        const auto named = roots.find(top);
-        std::optional<std::string> name = named != roots.end() ? std::optional(named->second) : std::nullopt;
-        if (!name && nameOf && !schemaRead) name = nameOf(table);
-        if (!name || tables.contains(TableKey(*name)) || (schemaRead && !names.contains(*name))) continue;
-        for (const auto& [key, value] : table.values) table.changed.insert(key);
-        tables[TableKey(*name)] = std::move(table);
+        // A tree that hangs from no table's first page was cut from its table by damage above it: it is the table
+        // that holds what it holds, or the only one of the game's that could not be read whole.
+        std::optional<std::string> name;
+        if (const auto root = roots.find(top); root != roots.end())
+            name = TableKey(root->second);
+        else if (const std::optional<std::string> holder = nameOf ? nameOf(table) : std::nullopt)
+            name = TableKey(*holder);
+        else if (broken.size() == 1)
+            name = *broken.begin();
+        // Where SQLite reads which tables are the game's, only those it could not read whole are filled in.
+        if (!name || (schemaRead && !broken.contains(*name))) continue;
+        Table& into = tables[*name];
+        for (auto& [key, value] : table.values) {
+            if (into.values.try_emplace(key, std::move(value)).second) into.changed.insert(key);
+        }
+        if (into.values.empty()) tables.erase(*name);
     }
     return tables;
 }
