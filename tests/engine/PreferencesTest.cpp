@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -387,9 +388,36 @@ TEST_F(PreferencesTest, AFolderInPlaceOfTheSaveOrItsLockIsNamed) {
     }
 }
 
+TEST_F(PreferencesTest, AFolderInPlaceOfTheNewSaveIsNamedOnce) {
+    Preferences::SetInt("music", 1);
+    Preferences::Close();
+    folder.Write("preferences.db", "not a database");
+    std::filesystem::create_directories(folder.Path() / "preferences.db.new" / "kept");
+    try {
+        Preferences::Open(folder.Path());
+        ADD_FAILURE() << "the game started";
+    } catch (const Preferences::OpenError& error) {
+        EXPECT_EQ(error.what(), fmt::format("Cannot open the saved game in {}: preferences.db.new is not a regular file.",
+                                            folder.Path().string()));
+    }
+}
+
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {
     folder.Write("file", "");
     EXPECT_THROW(Preferences::Open(folder.Path() / "file" / "data"), Preferences::OpenError);
+
+    // On a disk that takes no more files, though it has room for bytes.
+    const std::filesystem::path disk = folder.Path() / "disk";
+    std::filesystem::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,nr_inodes=1") != 0)
+        GTEST_SKIP() << "cannot mount a disk here";
+    try {
+        Preferences::Open(disk / "data");
+        ADD_FAILURE() << "the game started";
+    } catch (const Preferences::OpenError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the disk can take no more files"));
+    }
+    umount2(disk.c_str(), MNT_DETACH);
 }
 
 TEST_F(PreferencesTest, ALinkToNothingInPlaceOfTheFolderTheSaveOrItsLockIsNamedAndNotFollowed) {

@@ -229,12 +229,17 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_dam
     if copy_damage:
         copy_damage(copy)
         damaged_copy, copy_whole = file_bytes(copy), reads_whole(copy)
-    faults, outcome, copy_told = [], "whole", False
+    faults, outcome, copy_told, named_damage = [], "whole", False, set()
     for number, (steps, control) in enumerate(zip(plays, controls)):
         status, output, logged = run_drive(drive, folder, steps)
         after = Run(folder)
         if number == 0:
-            new_player = "no last good copy holds one" in logged
+            copy_told = "preferences.db.last-good is unreadable" in logged
+            new_player = "no last good copy holds one" in logged or (
+                copy_told and "but no \"userprofile\" that can be used" in logged)
+            # Values that could be read in neither file, named in the log.
+            named_damage = {key.strip() for found in re.findall(r"The stored profile is damaged \(([^)]*)\)", logged)
+                            for key in found.split(",")}
             held = profile_in(before.copy) or {}
             differing = lacking(control.profile, after.profile)
             if after.profile and differing and all(after.profile.get(k) == held.get(k) for k in differing):
@@ -243,7 +248,6 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_dam
                 outcome = "a new player's, told"
             if "\"userprofile\" among them" in logged:
                 outcome += ", the profile taken from the copy"
-            copy_told = "preferences.db.last-good is unreadable" in logged
             for named in re.findall(r"(/\S+?\.damaged(?:-\d+)?)\b", logged):
                 if not os.path.exists(named):
                     faults.append(f"the log names {os.path.basename(named)}, which is not there")
@@ -251,7 +255,10 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_dam
         if status != 0 and not outcome.startswith("a new player's"):
             faults.append(f"start {number + 1} failed with {status}: {output.strip().splitlines()[-1:]}")
         if not told:
-            if lost := lacking(control.profile, after.profile):
+            lost = lacking(control.profile, after.profile)
+            if lost and damaged_copy is not None and set(lost) <= named_damage:
+                outcome += f", {', '.join(lost)} damaged in both files, told" if number == 0 else ""
+            elif lost:
                 faults.append(f"after start {number + 1} the profile lacks {len(lost)} keys: {', '.join(lost[:8])}")
             others = {k: v for k, v in control.preferences.items() if k != "userprofile"}
             lost = lacking(others, after.preferences)
@@ -265,7 +272,11 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_dam
                     and os.path.isfile(os.path.join(folder, f)) and file_bytes(os.path.join(folder, f)) == damaged_copy]
             if not kept:
                 faults.append(f"after start {number + 1} the damaged copy is no longer in the folder as it was")
-        if damaged_copy is not None and outcome.startswith("a new player's"):
+        if damaged_copy is not None:
+            # The damaged copy gives way to a copy of the save once the save is read whole.
+            if number == len(plays) - 1 and not outcome.startswith("a new player's"):
+                if differing := lacking(after.profile, profile_in(after.copy)):
+                    faults.append(f"at the end the copy's profile lacks {', '.join(differing[:8])} of the save's")
             continue
         if gone := sorted(set(before.copy) - set(after.copy)):
             faults.append(f"after start {number + 1} the copy lacks {', '.join(gone[:8])}")

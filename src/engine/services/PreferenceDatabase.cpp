@@ -24,7 +24,7 @@ void Check(sqlite3* connection, int result) {
     const bool unreadable = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
     // SQLite calls a disk that refuses the index of its log an I/O error, which tells the player nothing.
     const int system = sqlite3_system_errno(connection);
-    if (kind == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT))
+    if ((kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN) && (system == ENOSPC || system == EDQUOT))
         throw PreferenceDatabase::Error(sqlite3_errstr(SQLITE_FULL), false, SQLITE_FULL);
     throw PreferenceDatabase::Error(sqlite3_errmsg(connection), unreadable, kind);
 }
@@ -479,6 +479,10 @@ void PreferenceDatabase::KeepLogOnClose() {
 
 bool PreferenceDatabase::Error::DiskIsFull() const {
     return code == SQLITE_FULL;
+}
+
+bool PreferenceDatabase::Error::CannotOpen() const {
+    return code == SQLITE_CANTOPEN;
 }
 
 PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::path& file, const NameOf& nameOf) {

@@ -35,6 +35,8 @@ public:
         int code;
 
         bool DiskIsFull() const;
+        /// A file of the database could not be opened or made.
+        bool CannotOpen() const;
     };
 
     /// Every operation throws `Error`.

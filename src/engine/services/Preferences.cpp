@@ -12,6 +12,7 @@
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -33,11 +34,38 @@ bool IsDiskFull(int error) {
     return error == ENOSPC || error == EDQUOT;
 }
 
-/// However the full disk was met, the sentence says what the player can do about it.
+/// The folder, or where it would be made.
+fs::path NearestThere(fs::path folder) {
+    std::error_code error;
+    while (!fs::exists(folder, error) && folder.has_relative_path() && folder != folder.parent_path())
+        folder = folder.parent_path();
+    return folder;
+}
+
+/// However the full disk was met, the sentence says what the player can do about it. A disk can have room for bytes
+/// and none for another file.
 Preferences::OpenError DiskFull(const fs::path& folder) {
+    struct statvfs disk {};
+    const bool noFiles = statvfs(NearestThere(folder).c_str(), &disk) == 0 && disk.f_files > 0 && disk.f_favail == 0;
+    if (noFiles)
+        return Preferences::OpenError(fmt::format("Cannot open the saved game in {}: the disk can take no more files; "
+                                                  "remove some, and start the game again.",
+                                                  folder.string()));
     return Preferences::OpenError(
         fmt::format("Cannot open the saved game in {}: the disk is full; free some space, and start the game again.",
                     folder.string()));
+}
+
+/// What the system says when a new file is made in the folder, or 0 when one can be.
+int WhyNoFileCanBeMade(const fs::path& folder) {
+    const fs::path trial = folder / "preferences.db.trial";
+    const int descriptor = open(trial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int why = descriptor < 0 ? errno : 0;
+    if (descriptor >= 0) {
+        close(descriptor);
+        unlink(trial.c_str());
+    }
+    return why == EEXIST ? 0 : why;
 }
 
 /// The same sentence for a folder and for a save in it that cannot be written.
@@ -352,7 +380,11 @@ Copy ReadCopy(const fs::path& copy) {
         return {};
     }
     if (!IsThere(copy)) return {};
-    return {PreferenceDatabase::Salvage(copy, NameByState), PreferenceDatabase::Damage(copy)};
+    Copy read{PreferenceDatabase::Salvage(copy, NameByState), PreferenceDatabase::Damage(copy)};
+    // The game copies no state that cannot be used: one there is damage to the copy, though the file reads.
+    if (read.damage.empty() && StateText(read.tables) && HeldIn(read.tables).held == Held::Nothing)
+        read.damage = fmt::format("its \"{}\" cannot be used", TheState().key);
+    return read;
 }
 
 struct Taken {
@@ -521,9 +553,62 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
     TellOfNoCopy(store, !damage.empty() || !copied.damage.empty(), inCopy, copyHeldEntries);
 }
 
+/// A new save that a game was putting in place of a damaged one when it ended. Whole, it holds all that the game
+/// meant to store, and goes in place now, as it would have then, what stands at the save's name moved aside; unless
+/// that reads whole and has come further, as when an earlier build left the new save lying and the player has played
+/// on since: it is then only moved aside itself. Cut short before it was whole, it holds nothing that the save does
+/// not, since nothing is moved aside before the new save is whole, and goes.
+void FinishReplacement(const Store& store) {
+    const std::string file = store.file.string(), made = file + ".new";
+    std::error_code error;
+    if (!IsThere(made)) {
+        // The log and its index of a new save that was put in place, or never made.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            if (fs::is_regular_file(fs::symlink_status(made + suffix, error)) && fs::file_size(made + suffix, error) == 0)
+                fs::remove(made + suffix, error);
+        }
+        return;
+    }
+    // Anything else at its name is for the start to name, as it makes the new save there.
+    if (!fs::is_regular_file(fs::symlink_status(made, error))) return;
+    if (!PreferenceDatabase::Damage(made).empty()) {
+        Log::Info(fmt::format("{}, a new save left unfinished, holds nothing that {} does not, and is removed", made,
+                              store.file.filename().string()));
+        return RemoveSet(made);
+    }
+    const PreferenceDatabase::Tables held = PreferenceDatabase::Salvage(made);
+    const bool further = IsThere(file) && PreferenceDatabase::Damage(file).empty() &&
+                         HeldIn(PreferenceDatabase::Salvage(file)) > HeldIn(held);
+    try {
+        if (further) {
+            std::string aside = made + ".damaged";
+            for (int number = 2; IsThere(aside); ++number) aside = fmt::format("{}.damaged-{}", made, number);
+            for (const char* suffix : {"-wal", "-shm", ""}) {
+                if (IsThere(made + suffix)) fs::rename(made + suffix, aside + suffix);
+            }
+            return Log::Warning(fmt::format("{}, a new save left lying, holds less than {}; moved aside as {}", made,
+                                            file, aside));
+        }
+        const std::optional<std::string> aside = MoveAside(store);
+        for (const char* suffix : kSaveSuffixes) {
+            if (IsThere(made + suffix)) fs::rename(made + suffix, file + suffix);
+        }
+        Log::Error(fmt::format("{} was left whole by a game that ended while putting it in place of {}, with the {}; "
+                               "it is the save now{}",
+                               made, store.file.filename().string(), Entries(EntriesIn(held)),
+                               aside ? fmt::format(", and what stood there is moved aside as {}", *aside) : ""));
+    } catch (const fs::filesystem_error& failure) {
+        Log::Error(fmt::format("{} was left by a game that ended while putting it in place, and cannot be put there "
+                               "({})",
+                               made, failure.code().message()));
+    }
+}
+
 /// Kept so that damage to the save costs nothing that was stored when it was last read whole.
 void KeepLastGoodCopy(Store& store) {
     if (!store.database || !store.copyHeld || HeldIn(store.tables) < *store.copyHeld) return;
+    // A state that cannot be used is kept in the save for whoever can read it, but is no copy to come back to.
+    if (StateText(store.tables) && HeldIn(store.tables).held == Held::Nothing) return;
     const Standing least = *store.copyHeld;
     try {
         if (!store.database->CopyTo(LastGoodCopy(store.file), [least](const PreferenceDatabase::Tables& copied) {
@@ -572,12 +657,14 @@ void Preferences::Open(const fs::path& dataDir) {
     if (const std::optional<fs::path> target = DanglingLinkTarget(dataDir))
         throw OpenError(fmt::format("Cannot write to the data folder {}: it is a link to {}, which does not exist.",
                                     dataDir.string(), target->string()));
-    std::error_code reportedByTheLock;
-    fs::create_directories(dataDir, reportedByTheLock);
+    // Where something else than a folder stands in the way, the lock says so; where none can be made, this does.
+    if (std::error_code error; !fs::create_directories(dataDir, error) && error && !IsThere(dataDir))
+        throw CannotWrite(dataDir, error.value());
     auto store = std::make_unique<Store>();
     store->file = dataDir / "preferences.db";
     store->folderLock.emplace(dataDir / "preferences.lock", dataDir, 0600);
     RequireWritable(dataDir, store->file.string());
+    FinishReplacement(*store);
     std::vector<fs::path> absent;
     for (const char* suffix : kSaveSuffixes) {
         if (!IsThere(store->file.string() + suffix)) absent.push_back(store->file.string() + suffix);
@@ -591,10 +678,15 @@ void Preferences::Open(const fs::path& dataDir) {
         store->database.reset();
         std::error_code ignored;
         for (const fs::path& made : absent) fs::remove(made, ignored);
+        if (const auto* said = dynamic_cast<const OpenError*>(&error)) throw *said;
         const auto* failure = dynamic_cast<const PreferenceDatabase::Error*>(&error);
         const auto* system = dynamic_cast<const fs::filesystem_error*>(&error);
         if ((failure && failure->DiskIsFull()) || (system && IsDiskFull(system->code().value())))
             throw DiskFull(dataDir);
+        // A file of the save that cannot be made, as in a folder that takes no new files. SQLite's own account of
+        // the system's answer may be that of a later call, so the folder is asked again.
+        if (failure && failure->CannotOpen())
+            if (const int why = WhyNoFileCanBeMade(dataDir)) throw CannotWrite(dataDir, why);
         throw OpenError(fmt::format("Cannot open the saved game in {}: {}.", dataDir.string(), error.what()));
     }
     NoteCompanions(*store);
