@@ -397,8 +397,9 @@ TEST_F(PreferencesTest, AFolderInPlaceOfTheNewSaveIsNamedOnce) {
         Preferences::Open(folder.Path());
         ADD_FAILURE() << "the game started";
     } catch (const Preferences::OpenError& error) {
-        EXPECT_EQ(error.what(), fmt::format("Cannot open the saved game in {}: preferences.db.new is not a regular file.",
-                                            folder.Path().string()));
+        EXPECT_EQ(error.what(),
+                  fmt::format("Cannot open the saved game in {}: preferences.db.new is not a regular file.",
+                              folder.Path().string()));
     }
 }
 

@@ -173,9 +173,8 @@ PreferenceDatabase::Table SalvageRows(sqlite3* connection, const std::string& na
 /// Row by row, so that a damaged page costs only the rows that lie on it; `whole` says whether one did.
 PreferenceDatabase::Table SalvageTable(sqlite3* connection, const std::string& name, bool& whole) {
     sqlite3_stmt* rowid = nullptr;
-    const bool numbered =
-        sqlite3_prepare_v2(connection, fmt::format("SELECT rowid FROM {}", name).c_str(), -1, &rowid, nullptr) ==
-        SQLITE_OK;
+    const bool numbered = sqlite3_prepare_v2(connection, fmt::format("SELECT rowid FROM {}", name).c_str(), -1, &rowid,
+                                             nullptr) == SQLITE_OK;
     sqlite3_finalize(rowid);
     PreferenceDatabase::Table table = numbered ? SalvageRows<std::int64_t>(connection, name, "rowid", whole)
                                                : SalvageRows<std::string>(connection, name, "key", whole);
@@ -353,8 +352,9 @@ private:
                 values.emplace_back(std::string());
             } else {
                 std::int64_t number = type == 8 ? 0 : type == 9 ? 1 : (ByteOf(fields, at) & 0x80 ? -1 : 0);
-                for (std::size_t i = 0; i < length; ++i) number = static_cast<std::int64_t>(
-                    static_cast<std::uint64_t>(number) << 8 | ByteOf(fields, at + i));
+                for (std::size_t i = 0; i < length; ++i)
+                    number =
+                        static_cast<std::int64_t>(static_cast<std::uint64_t>(number) << 8 | ByteOf(fields, at + i));
                 values.emplace_back(static_cast<int>(number));
             }
             at += length;

@@ -261,7 +261,8 @@ Standing HeldIn(const PreferenceDatabase::Tables& tables) {
 /// played on.
 bool LessThanCopy(const PreferenceDatabase::Tables& tables, Standing inCopy) {
     const Held held = HeldIn(tables).held;
-    return inCopy.held != Held::Nothing && (held == Held::Nothing || (held == Held::NewPlayer && inCopy.held == Held::Progress));
+    return inCopy.held != Held::Nothing &&
+           (held == Held::Nothing || (held == Held::NewPlayer && inCopy.held == Held::Progress));
 }
 
 /// A table whose name the file has lost is the preferences when it holds the player's state.
@@ -438,8 +439,8 @@ void TellOfNoCopy(const Store& store, bool damaged, Standing inCopy, bool copyHe
 /// either, may be all that is left of the player: it is moved aside, so that no copy of the save takes its place, and
 /// is named in the log for whoever can read it. True when it was moved.
 bool KeepDamagedCopy(const Store& store, const Copy& copied, Standing inCopy) {
-    const bool stateless = HeldIn(store.tables).held == Held::Nothing && inCopy.held == Held::Nothing &&
-                           EntriesIn(copied.tables) > 0;
+    const bool stateless =
+        HeldIn(store.tables).held == Held::Nothing && inCopy.held == Held::Nothing && EntriesIn(copied.tables) > 0;
     if (copied.damage.empty() && !stateless) return false;
     const std::string copy = LastGoodCopy(store.file).string();
     std::string aside = copy + ".damaged";
@@ -486,8 +487,8 @@ std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Sta
             damage = fmt::format("it holds a new player's \"{}\" where {} holds progress", key,
                                  LastGoodCopy(store.file).filename().string());
         else if (LacksPartOfCopy(store.tables, copied))
-            damage = fmt::format("its \"{}\" lacks parts that {} holds", key,
-                                 LastGoodCopy(store.file).filename().string());
+            damage =
+                fmt::format("its \"{}\" lacks parts that {} holds", key, LastGoodCopy(store.file).filename().string());
         // What is moved aside, or left where it is when the start is refused, is the save as it was found.
         if (!damage.empty()) store.database->KeepLogOnClose();
     } catch (const PreferenceDatabase::Error& error) {
@@ -536,10 +537,10 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
         const Taken taken = TakeLostPreferences(salvaged, copied.tables);
         if (existed) {
             const std::optional<std::string> aside = ReplaceSave(store, salvaged);
-            Log::Error(fmt::format(
-                "{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
-                store.file.string(), damage, aside.value_or("?"), Entries(kept), Were(kept),
-                WhatTheCopyGave(copy, taken)));
+            Log::Error(
+                fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
+                            store.file.string(), damage, aside.value_or("?"), Entries(kept), Were(kept),
+                            WhatTheCopyGave(copy, taken)));
         } else {
             // The save's lock has just made the file, empty; a start refused from here on takes it away again.
             store.database->WriteChanges(salvaged);
@@ -564,7 +565,8 @@ void FinishReplacement(const Store& store) {
     if (!IsThere(made)) {
         // The log and its index of a new save that was put in place, or never made.
         for (const char* suffix : {"-wal", "-shm"}) {
-            if (fs::is_regular_file(fs::symlink_status(made + suffix, error)) && fs::file_size(made + suffix, error) == 0)
+            if (fs::is_regular_file(fs::symlink_status(made + suffix, error)) &&
+                fs::file_size(made + suffix, error) == 0)
                 fs::remove(made + suffix, error);
         }
         return;
@@ -586,8 +588,8 @@ void FinishReplacement(const Store& store) {
             for (const char* suffix : {"-wal", "-shm", ""}) {
                 if (IsThere(made + suffix)) fs::rename(made + suffix, aside + suffix);
             }
-            return Log::Warning(fmt::format("{}, a new save left lying, holds less than {}; moved aside as {}", made,
-                                            file, aside));
+            return Log::Warning(
+                fmt::format("{}, a new save left lying, holds less than {}; moved aside as {}", made, file, aside));
         }
         const std::optional<std::string> aside = MoveAside(store);
         for (const char* suffix : kSaveSuffixes) {
