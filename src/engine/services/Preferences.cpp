@@ -398,7 +398,10 @@ struct Taken {
 /// state from the copy when the file's own cannot be used, which is then kept under a key of its own. Side tables are
 /// left out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
 Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied) {
-    const bool takesState = LessThanCopy(salvaged, HeldIn(copied)) || LacksPartOfCopy(salvaged, copied);
+    // A damaged save's state that has come less far than the copy's, as an old page read where the new one is lost
+    // can give, is no better than none.
+    const bool behind = HeldIn(salvaged).held == Held::Progress && HeldIn(salvaged) < HeldIn(copied);
+    const bool takesState = LessThanCopy(salvaged, HeldIn(copied)) || LacksPartOfCopy(salvaged, copied) || behind;
     auto held = copied.find(kMainTable);
     if (held == copied.end()) return {};
     PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
