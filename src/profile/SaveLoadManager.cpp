@@ -22,15 +22,17 @@ std::optional<int> XPLevelIn(const std::string& save) {
 }
 
 /// A profile is a JSON object, any key of which may be missing; a new player's is at the first level with no
-/// experience.
-Preferences::Held HowFarIn(std::string_view text) {
+/// experience, and a player has come as far as the progress number says.
+Preferences::Standing HowFarIn(std::string_view text) {
     const auto profile = nlohmann::json::parse(text, nullptr, false);
-    if (!profile.is_object()) return Preferences::Held::Nothing;
+    if (!profile.is_object()) return {Preferences::Held::Nothing};
     const auto number = [&](const char* key) {
         const auto found = profile.find(key);
         return found != profile.end() && found->is_string() ? ParseInt(found->get<std::string>()).value_or(0) : 0;
     };
-    return number("xplevel") <= 1 && number("xp") <= 0 ? Preferences::Held::NewPlayer : Preferences::Held::Progress;
+    const int level = number("xplevel"), xp = number("xp");
+    if (level <= 1 && xp <= 0) return {Preferences::Held::NewPlayer};
+    return {Preferences::Held::Progress, std::int64_t{level} * kProgressPerLevel + xp};
 }
 
 /// The keys of a profile's text whose values cannot be read, as a new one would start without them; the profile in

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -175,14 +176,16 @@ TEST_F(PreferencesTest, WhatADamagedSaveLostOfThePreferencesComesFromItsLastGood
     EXPECT_THAT(LoggedLines(), Contains(HasSubstr("the one that it had lost of the preferences was taken from")));
 }
 
-/// The player's state as a game would judge it: "played" is one with progress, "new" a new player's, and any other text
-/// none at all.
+/// The player's state as a game would judge it: "played" is one with progress, as far as the number after it says,
+/// "new" a new player's, and any other text none at all.
 class PlayerStateTest : public PreferencesTest {
 protected:
     void SetUp() override {
         Preferences::KeepStateUnder("state", [](std::string_view text) {
             using enum Preferences::Held;
-            return text == "played" ? Progress : text == "new" ? NewPlayer : Nothing;
+            if (text.starts_with("played"))
+                return Preferences::Standing{Progress, text.size() > 7 ? std::stoi(std::string(text.substr(7))) : 0};
+            return Preferences::Standing{text == "new" ? NewPlayer : Nothing};
         });
         PreferencesTest::SetUp();
     }
@@ -236,11 +239,29 @@ TEST_F(PlayerStateTest, TheCopyIsNeverReplacedByLess) {
     Preferences::SetInt("gold", 7);
     Restart();
 
-    // A new player's state, where the copy holds more, is played on, and the copy kept.
-    Preferences::SetString("state", "new");
+    // A new player's state, where the copy holds progress, is damage: the copy's comes back, however often it is put
+    // there.
+    for (int time = 0; time < 2; ++time) {
+        Preferences::SetString("state", "new");
+        Restart();
+        EXPECT_EQ(Preferences::GetString("state"), "played");
+        EXPECT_EQ(Preferences::GetString("state_damaged"), "new");
+        EXPECT_THAT(LoggedLines(), Contains(HasSubstr("holds a new player's \"state\" where")));
+        EXPECT_EQ(InTheCopy("state"), "played");
+    }
+
+    // One that has come less far is played on, and the copy kept, session after session, until it has come as far.
+    Preferences::SetString("state", "played 9");
     Restart();
-    EXPECT_EQ(Preferences::GetString("state"), "new");
-    EXPECT_EQ(InTheCopy("state"), "played");
+    for (const char* played : {"played 3", "played 4", "played 8"}) {
+        Preferences::SetString("state", played);
+        Restart();
+        EXPECT_EQ(Preferences::GetString("state"), played);
+        EXPECT_THAT(LoggedLines().back(), HasSubstr("has come less far than the one in"));
+        EXPECT_EQ(InTheCopy("state"), "played 9") << played;
+    }
+    Preferences::SetString("state", "played 10");
+    EXPECT_EQ(InTheCopy("state"), "played 10");
 
     // What is written after a read that found damage stays out of the copy until a save is read whole.
     Preferences::SetString("state", "played");
@@ -367,9 +388,37 @@ TEST_F(PreferencesTest, AFolderInPlaceOfTheSaveOrItsLockIsNamed) {
     }
 }
 
+TEST_F(PreferencesTest, AFolderInPlaceOfTheNewSaveIsNamedOnce) {
+    Preferences::SetInt("music", 1);
+    Preferences::Close();
+    folder.Write("preferences.db", "not a database");
+    std::filesystem::create_directories(folder.Path() / "preferences.db.new" / "kept");
+    try {
+        Preferences::Open(folder.Path());
+        ADD_FAILURE() << "the game started";
+    } catch (const Preferences::OpenError& error) {
+        EXPECT_EQ(error.what(),
+                  fmt::format("Cannot open the saved game in {}: preferences.db.new is not a regular file.",
+                              folder.Path().string()));
+    }
+}
+
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {
     folder.Write("file", "");
     EXPECT_THROW(Preferences::Open(folder.Path() / "file" / "data"), Preferences::OpenError);
+
+    // On a disk that takes no more files, though it has room for bytes.
+    const std::filesystem::path disk = folder.Path() / "disk";
+    std::filesystem::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,nr_inodes=1") != 0)
+        GTEST_SKIP() << "cannot mount a disk here";
+    try {
+        Preferences::Open(disk / "data");
+        ADD_FAILURE() << "the game started";
+    } catch (const Preferences::OpenError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the disk can take no more files"));
+    }
+    umount2(disk.c_str(), MNT_DETACH);
 }
 
 TEST_F(PreferencesTest, ALinkToNothingInPlaceOfTheFolderTheSaveOrItsLockIsNamedAndNotFollowed) {

@@ -15,6 +15,13 @@ that is not there, or says nothing of a profile that it could not bring back.
 
     tools/saves/sweep.py tests/scenarios/profiles/late-game.inc --play tests/scenarios/saves/won-battle.steps
 
+With --copy, each case damages the last good copy as well, in each of the ways that it damages the save's pages
+(and emptied): the two damages together. A case is then whole also when the profile comes back as the damaged copy's
+pages still hold it, or the log says that nothing holds one; and the damaged copy must still be in the folder, as it
+was, under some name: nothing may overwrite it.
+
+    tools/saves/sweep.py tests/scenarios/profiles/late-game.inc --copy --play tests/scenarios/saves/won-battle.steps
+
 It needs a built drive (build/bin/drive, or --drive), and ends non-zero when a case is a fault.
 """
 
@@ -163,13 +170,41 @@ SHAPES = {
 }
 
 
-def cases_for(save):
-    pages = os.path.getsize(save) // page_size(save)
+def page_damages(file):
+    pages = os.path.getsize(file) // page_size(file)
     cases = []
     for page in range(1, pages + 1):
         cases += [(f"page {page} scribbled", overwrite(page, 0x5A)), (f"page {page} zeroed", overwrite(page, 0)),
                   (f"cut at page {page}", cut_at(page))]
+    return pages, cases
+
+
+def cases_for(save):
+    pages, cases = page_damages(save)
     return pages, cases + list(SHAPES.items())
+
+
+def copy_cases_for(copy):
+    """The damages of the last good copy: as the save's pages, and emptied."""
+    return page_damages(copy)[1] + [("emptied", SHAPES["emptied"])]
+
+
+def reads_whole(file):
+    with tempfile.TemporaryDirectory() as scratch:
+        shutil.copyfile(file, os.path.join(scratch, "copy"))
+        try:
+            connection = sqlite3.connect(os.path.join(scratch, "copy"))
+            whole = connection.execute("PRAGMA quick_check").fetchone()[0] == "ok" and os.path.getsize(file) > 0
+            connection.execute("SELECT key, value FROM preferences").fetchall()
+            connection.close()
+            return whole
+        except sqlite3.Error:
+            return False
+
+
+def file_bytes(file):
+    with open(file, "rb") as f:
+        return f.read()
 
 
 # A case.
@@ -184,17 +219,27 @@ class Run:
         self.copy = read_preferences(os.path.join(folder, "preferences.db.last-good")) or {}
 
 
-def play_case(drive, base, work, number, name, damage, plays, controls):
-    folder = os.path.join(work, f"{number:03}-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"))
+def play_case(drive, base, work, number, name, damage, plays, controls, copy_damage=None):
+    folder = os.path.join(work, f"{number:04}-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"))
     shutil.copytree(base, folder)
     before = Run(folder)
     damage(os.path.join(folder, "preferences.db"))
-    faults, outcome = [], "whole"
+    copy = os.path.join(folder, "preferences.db.last-good")
+    damaged_copy, copy_whole = None, True
+    if copy_damage:
+        copy_damage(copy)
+        damaged_copy, copy_whole = file_bytes(copy), reads_whole(copy)
+    faults, outcome, copy_told, named_damage = [], "whole", False, set()
     for number, (steps, control) in enumerate(zip(plays, controls)):
         status, output, logged = run_drive(drive, folder, steps)
         after = Run(folder)
         if number == 0:
-            new_player = "holds a new player's \"userprofile\" where" in logged
+            copy_told = "preferences.db.last-good is unreadable" in logged
+            new_player = "no last good copy holds one" in logged or (
+                copy_told and "but no \"userprofile\" that can be used" in logged)
+            # Values that could be read in neither file, named in the log.
+            named_damage = {key.strip() for found in re.findall(r"The stored profile is damaged \(([^)]*)\)", logged)
+                            for key in found.split(",")}
             held = profile_in(before.copy) or {}
             differing = lacking(control.profile, after.profile)
             if after.profile and differing and all(after.profile.get(k) == held.get(k) for k in differing):
@@ -210,11 +255,29 @@ def play_case(drive, base, work, number, name, damage, plays, controls):
         if status != 0 and not outcome.startswith("a new player's"):
             faults.append(f"start {number + 1} failed with {status}: {output.strip().splitlines()[-1:]}")
         if not told:
-            if lost := lacking(control.profile, after.profile):
+            lost = lacking(control.profile, after.profile)
+            if lost and damaged_copy is not None and set(lost) <= named_damage:
+                outcome += f", {', '.join(lost)} damaged in both files, told" if number == 0 else ""
+            elif lost:
                 faults.append(f"after start {number + 1} the profile lacks {len(lost)} keys: {', '.join(lost[:8])}")
             others = {k: v for k, v in control.preferences.items() if k != "userprofile"}
-            if lost := lacking(others, after.preferences):
+            lost = lacking(others, after.preferences)
+            # Entries that neither damaged file could give, where the log names the copy that lost them.
+            if lost and damaged_copy is not None and copy_told:
+                outcome += f", {len(lost)} other entries lost with both files, told" if number == 0 else ""
+            elif lost:
                 faults.append(f"after start {number + 1} the save lacks {', '.join(lost[:8])}")
+        if damaged_copy is not None and (not copy_whole or told):
+            kept = [f for f in os.listdir(folder) if f.startswith("preferences.db.last-good")
+                    and os.path.isfile(os.path.join(folder, f)) and file_bytes(os.path.join(folder, f)) == damaged_copy]
+            if not kept:
+                faults.append(f"after start {number + 1} the damaged copy is no longer in the folder as it was")
+        if damaged_copy is not None:
+            # The damaged copy gives way to a copy of the save once the save is read whole.
+            if number == len(plays) - 1 and not outcome.startswith("a new player's"):
+                if differing := lacking(after.profile, profile_in(after.copy)):
+                    faults.append(f"at the end the copy's profile lacks {', '.join(differing[:8])} of the save's")
+            continue
         if gone := sorted(set(before.copy) - set(after.copy)):
             faults.append(f"after start {number + 1} the copy lacks {', '.join(gone[:8])}")
         held, now = profile_in(before.copy), profile_in(after.copy)
@@ -231,6 +294,7 @@ def main():
     parser.add_argument("--before", action="append", default=[], help="steps played before the save is damaged")
     parser.add_argument("--kill", action="store_true", help="kill the game after them instead of quitting")
     parser.add_argument("--play", action="append", default=[], help="steps played after the damaged start")
+    parser.add_argument("--copy", action="store_true", help="damage the last good copy too, in every way, each case")
     parser.add_argument("--only", help="only the cases whose name holds this text")
     parser.add_argument("--keep", help="keep every case's data folder in this folder, which must not exist")
     args = parser.parse_args()
@@ -247,6 +311,11 @@ def main():
         sys.exit(f"cannot make the save:\n{output}")
     save = os.path.join(base, "preferences.db")
     pages, cases = cases_for(save)
+    if args.copy:
+        cases = [(f"{name}, the copy {copy_name}", damage, copy_damage) for name, damage in cases
+                 for copy_name, copy_damage in copy_cases_for(save + ".last-good")]
+    else:
+        cases = [(name, damage, None) for name, damage in cases]
     if args.only:
         cases = [case for case in cases if args.only in case[0]]
 
@@ -264,8 +333,8 @@ def main():
     print(f"{args.profile}: {pages} pages of {page_size(save)} bytes{wal}, {len(cases)} cases")
     faulty = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        futures = [pool.submit(play_case, args.drive, base, work, number, name, damage, plays, controls)
-                   for number, (name, damage) in enumerate(cases)]
+        futures = [pool.submit(play_case, args.drive, base, work, number, name, damage, plays, controls, copy_damage)
+                   for number, (name, damage, copy_damage) in enumerate(cases)]
         for future in futures:
             name, faults, outcome = future.result()
             faulty += bool(faults)

@@ -3,7 +3,9 @@
 #include "engine/core/Text.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
+#include <fstream>
 #include <set>
 #include <sqlite3.h>
 
@@ -12,6 +14,9 @@ namespace {
 
 using Value = PreferenceDatabase::Value;
 
+/// Past this, a file is no save of the game's, and is not read page by page.
+constexpr std::uintmax_t kMostToReadByPage = 64 << 20;
+
 void Check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     // Only what SQLite itself calls damage: a table or column of someone else's is no reason to give up the file.
@@ -19,7 +24,7 @@ void Check(sqlite3* connection, int result) {
     const bool unreadable = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
     // SQLite calls a disk that refuses the index of its log an I/O error, which tells the player nothing.
     const int system = sqlite3_system_errno(connection);
-    if (kind == SQLITE_IOERR && (system == ENOSPC || system == EDQUOT))
+    if ((kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN) && (system == ENOSPC || system == EDQUOT))
         throw PreferenceDatabase::Error(sqlite3_errstr(SQLITE_FULL), false, SQLITE_FULL);
     throw PreferenceDatabase::Error(sqlite3_errmsg(connection), unreadable, kind);
 }
@@ -90,6 +95,12 @@ public:
     }
 
     int Bind(int position, std::int64_t value) { return sqlite3_bind_int64(statement, position, value); }
+    /// Bytes that are not text, as a value stored as a blob reads, are stored as the bytes they are.
+    int Bind(int position, const std::string& value) {
+        if (IsText(value))
+            return sqlite3_bind_text64(statement, position, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        return sqlite3_bind_blob64(statement, position, value.data(), value.size(), SQLITE_STATIC);
+    }
 
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -107,12 +118,6 @@ public:
 private:
     int Bind(int position, int value) { return sqlite3_bind_int(statement, position, value); }
     int Bind(int position, float value) { return sqlite3_bind_double(statement, position, value); }
-    /// Bytes that are not text, as a value stored as a blob reads, are stored as the bytes they are.
-    int Bind(int position, const std::string& value) {
-        if (IsText(value))
-            return sqlite3_bind_text64(statement, position, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-        return sqlite3_bind_blob64(statement, position, value.data(), value.size(), SQLITE_STATIC);
-    }
 
     sqlite3* connection;
     sqlite3_stmt* statement = nullptr;
@@ -130,35 +135,236 @@ std::string TableKey(const std::string& name) {
     return ToLower(name);
 }
 
-/// The first column of each row that a query reaches before it meets damage.
+/// The first column of each row that a query reaches before it meets damage; false when it meets some.
 template <class T>
-void ReadUntilDamage(sqlite3* connection, const std::string& sql, std::set<T>& found) {
+bool ReadUntilDamage(sqlite3* connection, const std::string& sql, std::set<T>& found) {
     try {
         Statement rows(connection, sql);
         while (rows.NextRow()) found.insert(rows.Column<T>(0));
+        return true;
     } catch (const PreferenceDatabase::Error&) {
+        return false;
     }
 }
 
-/// Row by row, so that a damaged page costs only the rows that lie on it.
-PreferenceDatabase::Table SalvageTable(sqlite3* connection, const std::string& name) {
+/// Each row of a table by what the table is ordered by, the row's number or, in a table without one, its key.
+template <class T>
+PreferenceDatabase::Table SalvageRows(sqlite3* connection, const std::string& name, const std::string& order,
+                                      bool& whole) {
     // Scanning from both ends finds the rows on either side of a damaged page of the table itself.
-    std::set<std::int64_t> rows;
-    for (const char* order : {"", " DESC"})
-        ReadUntilDamage(connection, fmt::format("SELECT rowid FROM {} NOT INDEXED ORDER BY rowid{}", name, order),
-                        rows);
+    std::set<T> rows;
+    whole = true;
+    for (const char* direction : {"", " DESC"})
+        whole &= ReadUntilDamage(
+            connection, fmt::format("SELECT {1} FROM {0} NOT INDEXED ORDER BY {1}{2}", name, order, direction), rows);
     PreferenceDatabase::Table table;
-    for (const std::int64_t row : rows) {
+    for (const T& row : rows) {
         try {
-            Statement entry(connection, fmt::format("SELECT key, value FROM {} WHERE rowid = ?", name));
+            Statement entry(connection, fmt::format("SELECT key, value FROM {} WHERE {} = ?", name, order));
             entry.Bind(1, row);
             if (entry.NextRow()) table.values.try_emplace(entry.Text(0), entry.TypedValue(1));
         } catch (const PreferenceDatabase::Error&) {
+            whole = false;
         }
     }
+    return table;
+}
+
+/// Row by row, so that a damaged page costs only the rows that lie on it; `whole` says whether one did.
+PreferenceDatabase::Table SalvageTable(sqlite3* connection, const std::string& name, bool& whole) {
+    sqlite3_stmt* rowid = nullptr;
+    const bool numbered = sqlite3_prepare_v2(connection, fmt::format("SELECT rowid FROM {}", name).c_str(), -1, &rowid,
+                                             nullptr) == SQLITE_OK;
+    sqlite3_finalize(rowid);
+    PreferenceDatabase::Table table = numbered ? SalvageRows<std::int64_t>(connection, name, "rowid", whole)
+                                               : SalvageRows<std::string>(connection, name, "key", whole);
     for (const auto& [key, value] : table.values) table.changed.insert(key);
     return table;
 }
+
+unsigned ByteOf(std::string_view bytes, std::size_t at) {
+    return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
+}
+
+/// The file format's variable-length integer at `at`, and how many bytes it takes.
+std::pair<std::uint64_t, std::size_t> VarintOf(std::string_view bytes, std::size_t at) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const unsigned byte = ByteOf(bytes, at + i);
+        value = value << 7 | (byte & 0x7f);
+        if ((byte & 0x80) == 0) return {value, i + 1};
+    }
+    return {value << 8 | ByteOf(bytes, at + 8), 9};
+}
+
+/// The rows of key-value tables read straight from the file's pages, for a file whose first page, which holds the
+/// names of the tables and where they start, is lost, or one of whose tables SQLite cannot reach: every leaf page of
+/// a table whose cells are records of a text and a value, gathered by the tree that they hang from.
+class PageReader {
+public:
+    explicit PageReader(std::string bytes) : bytes(std::move(bytes)) {
+        const bool headed = this->bytes.starts_with(std::string_view("SQLite format 3\0", 16));
+        if (headed) {
+            const unsigned size = Byte(16) << 8 | Byte(17);
+            pageSize = size == 1 ? 65536 : size;
+            usable = pageSize - Byte(20);
+        }
+        // Without a header, the size at which the most pages read as a table's leaves.
+        if (!headed || pageSize < 512 || (pageSize & (pageSize - 1)) != 0) {
+            std::size_t best = 0;
+            for (std::size_t size = 512; size <= 65536; size *= 2) {
+                pageSize = usable = size;
+                std::size_t leaves = 0;
+                for (std::size_t page = 2; page <= Pages(); ++page) leaves += Cells(page).has_value();
+                if (leaves > best) best = leaves, bestSize = size;
+            }
+            pageSize = usable = bestSize;
+        }
+    }
+
+    /// Each tree's rows by the page at its top, and each table's name by the page that the schema says it starts on.
+    void Read(std::map<std::size_t, PreferenceDatabase::Table>& trees, std::map<std::size_t, std::string>& names) {
+        if (pageSize == 0) return;
+        std::map<std::size_t, std::size_t> parents;
+        for (std::size_t page = 1; page <= Pages(); ++page) {
+            for (const std::size_t child : Children(page)) parents.try_emplace(child, page);
+        }
+        for (std::size_t page = 1; page <= Pages(); ++page) {
+            const std::optional<std::vector<Cell>> cells = Cells(page);
+            if (!cells) continue;
+            std::size_t top = page;
+            for (std::size_t steps = 0; parents.contains(top) && steps < 64; ++steps) top = parents[top];
+            for (const Cell& cell : *cells) {
+                std::optional<std::vector<Value>> record = Record(cell);
+                if (!record) continue;
+                if (record->size() == 2 && std::holds_alternative<std::string>((*record)[0]))
+                    trees[top].values.try_emplace(std::get<std::string>((*record)[0]), std::move((*record)[1]));
+                if (top == 1 && record->size() == 5 && (*record)[0] == Value(std::string("table")) &&
+                    std::holds_alternative<int>((*record)[3]))
+                    names[static_cast<std::size_t>(std::get<int>((*record)[3]))] = AsString((*record)[1]);
+            }
+        }
+    }
+
+private:
+    struct Cell {
+        std::size_t page;
+        std::size_t at;
+    };
+
+    unsigned Byte(std::size_t at) const { return ByteOf(bytes, at); }
+    unsigned Two(std::size_t at) const { return Byte(at) << 8 | Byte(at + 1); }
+    std::uint32_t Four(std::size_t at) const { return Two(at) << 16 | Two(at + 2); }
+    std::size_t Pages() const { return pageSize ? bytes.size() / pageSize : 0; }
+    std::size_t Start(std::size_t page) const { return (page - 1) * pageSize; }
+    /// Where the page's own header lies: the first page has the file's header before it.
+    std::size_t HeaderOf(std::size_t page) const { return Start(page) + (page == 1 ? 100 : 0); }
+
+    static std::string AsString(const Value& value) {
+        const std::string* text = std::get_if<std::string>(&value);
+        return text ? *text : std::string();
+    }
+
+    std::pair<std::uint64_t, std::size_t> Varint(std::size_t at) const { return VarintOf(bytes, at); }
+
+    std::vector<std::size_t> Children(std::size_t page) const {
+        const std::size_t header = HeaderOf(page);
+        if (Byte(header) != 0x05) return {};
+        const unsigned count = Two(header + 3);
+        if (header + 12 + 2 * count > Start(page) + usable) return {};
+        std::vector<std::size_t> children{Four(header + 8)};
+        for (unsigned cell = 0; cell < count; ++cell) {
+            const std::size_t at = Start(page) + Two(header + 12 + 2 * cell);
+            if (at + 4 <= Start(page) + usable) children.push_back(Four(at));
+        }
+        std::erase_if(children, [&](std::size_t child) { return child < 1 || child > Pages() || child == page; });
+        return children;
+    }
+
+    /// The cells of a table's leaf page, or nothing when the page is no such leaf.
+    std::optional<std::vector<Cell>> Cells(std::size_t page) const {
+        const std::size_t header = HeaderOf(page);
+        if (Byte(header) != 0x0d) return std::nullopt;
+        const unsigned count = Two(header + 3);
+        const std::size_t end = Start(page) + usable;
+        if (count == 0 || header + 8 + 2 * count > end) return std::nullopt;
+        std::vector<Cell> cells;
+        for (unsigned cell = 0; cell < count; ++cell) {
+            const std::size_t at = Start(page) + Two(header + 8 + 2 * cell);
+            if (at < header + 8 + 2 * count || at >= end) return std::nullopt;
+            cells.push_back({page, at});
+        }
+        return cells;
+    }
+
+    /// The cell's whole payload, from its overflow pages too, or nothing when they are lost.
+    std::optional<std::string> Payload(const Cell& cell) const {
+        const auto [size, sizeBytes] = Varint(cell.at);
+        const auto [rowid, rowidBytes] = Varint(cell.at + sizeBytes);
+        (void)rowid;
+        const std::size_t start = cell.at + sizeBytes + rowidBytes;
+        const std::size_t most = usable - 35, least = (usable - 12) * 32 / 255 - 23;
+        std::size_t local = size;
+        if (size > most) {
+            local = least + (size - least) % (usable - 4);
+            if (local > most) local = least;
+        }
+        const std::size_t end = Start(cell.page) + usable;
+        if (start + local + (local < size ? 4 : 0) > end || size > bytes.size()) return std::nullopt;
+        std::string payload = bytes.substr(start, local);
+        std::size_t next = local < size ? Four(start + local) : 0;
+        for (std::size_t pages = 0; payload.size() < size; ++pages) {
+            if (next < 2 || next > Pages() || pages > Pages()) return std::nullopt;
+            const std::size_t take = std::min<std::size_t>(size - payload.size(), usable - 4);
+            payload += bytes.substr(Start(next) + 4, take);
+            next = Four(Start(next));
+        }
+        return payload;
+    }
+
+    std::optional<std::vector<Value>> Record(const Cell& cell) const {
+        const std::optional<std::string> payload = Payload(cell);
+        if (!payload) return std::nullopt;
+        const std::string_view fields = *payload;
+        const auto [headerSize, headerBytes] = VarintOf(fields, 0);
+        if (headerSize > payload->size() || headerSize < headerBytes) return std::nullopt;
+        std::vector<std::uint64_t> types;
+        for (std::size_t at = headerBytes; at < headerSize;) {
+            const auto [type, length] = VarintOf(fields, at);
+            types.push_back(type);
+            at += length;
+        }
+        std::vector<Value> values;
+        std::size_t at = headerSize;
+        for (const std::uint64_t type : types) {
+            static constexpr std::size_t kIntegerBytes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+            const std::size_t length = type >= 12 ? (type - 12) / 2 : type < 10 ? kIntegerBytes[type] : 0;
+            if (at + length > payload->size() || type == 10 || type == 11) return std::nullopt;
+            if (type >= 12) {
+                values.emplace_back(payload->substr(at, length));
+            } else if (type == 7) {
+                std::uint64_t bits = 0;
+                for (std::size_t i = 0; i < 8; ++i) bits = bits << 8 | ByteOf(fields, at + i);
+                double number;
+                std::memcpy(&number, &bits, sizeof number);
+                values.emplace_back(static_cast<float>(number));
+            } else if (type == 0) {
+                values.emplace_back(std::string());
+            } else {
+                std::int64_t number = type == 8 ? 0 : type == 9 ? 1 : (ByteOf(fields, at) & 0x80 ? -1 : 0);
+                for (std::size_t i = 0; i < length; ++i)
+                    number =
+                        static_cast<std::int64_t>(static_cast<std::uint64_t>(number) << 8 | ByteOf(fields, at + i));
+                values.emplace_back(static_cast<int>(number));
+            }
+            at += length;
+        }
+        return values;
+    }
+
+    std::string bytes;
+    std::size_t pageSize = 0, usable = 0, bestSize = 0;
+};
 
 } // namespace
 
@@ -275,7 +481,11 @@ bool PreferenceDatabase::Error::DiskIsFull() const {
     return code == SQLITE_FULL;
 }
 
-PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::path& file) {
+bool PreferenceDatabase::Error::CannotOpen() const {
+    return code == SQLITE_CANTOPEN;
+}
+
+PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::path& file, const NameOf& nameOf) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
     std::unique_ptr<sqlite3, Closer> damaged(opened);
@@ -284,13 +494,71 @@ PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::pa
     // Lets SQLite read a file that is shorter than its header says, as one cut off by a full disk is.
     sqlite3_exec(opened, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
     std::set<std::string> names;
-    ReadUntilDamage(opened, kOurTables, names);
+    const bool schemaRead = ReadUntilDamage(opened, kOurTables, names);
     Tables tables;
+    // The game's tables that SQLite could not read whole, whose rows the pages may still hold.
+    std::set<std::string> broken;
     for (const std::string& name : names) {
-        if (Table table = SalvageTable(opened, Quoted(name)); !table.values.empty())
+        bool whole = true;
+        if (Table table = SalvageTable(opened, Quoted(name), whole); !table.values.empty())
             tables[TableKey(name)] = std::move(table);
+        if (!whole) broken.insert(TableKey(name));
+    }
+    damaged.reset();
+    if (schemaRead && broken.empty()) return tables;
+    // Not beside a log of later writes, whose pages stand in for some of the file's: what the file's own pages hold
+    // may have been deleted since.
+    std::error_code error, noLog;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::uintmax_t logged = std::filesystem::file_size(file.string() + "-wal", noLog);
+    if (error || size > kMostToReadByPage || (!noLog && logged > 0)) return tables;
+    std::string bytes(size, '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size));
+    std::map<std::size_t, Table> trees;
+    std::map<std::size_t, std::string> roots;
+    PageReader(std::move(bytes)).Read(trees, roots);
+    for (auto& [top, table] : trees) {
+        // A tree that hangs from no table's first page was cut from its table by damage above it: it is the table
+        // that holds what it holds, or the only one of the game's that could not be read whole.
+        std::optional<std::string> name;
+        if (const auto root = roots.find(top); root != roots.end())
+            name = TableKey(root->second);
+        else if (const std::optional<std::string> holder = nameOf ? nameOf(table) : std::nullopt)
+            name = TableKey(*holder);
+        else if (broken.size() == 1)
+            name = *broken.begin();
+        // Where SQLite reads which tables are the game's, only those it could not read whole are filled in.
+        if (!name || (schemaRead && !broken.contains(*name))) continue;
+        Table& into = tables[*name];
+        for (auto& [key, value] : table.values) {
+            if (into.values.try_emplace(key, std::move(value)).second) into.changed.insert(key);
+        }
+        if (into.values.empty()) tables.erase(*name);
     }
     return tables;
+}
+
+std::string PreferenceDatabase::Damage(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == 0 && !error) return "it is empty";
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<sqlite3, Closer> held(opened);
+    try {
+        Check(opened, result);
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Statement names(opened, kOurTables);
+        while (names.NextRow()) {
+            Statement rows(opened, "SELECT key, value FROM " + Quoted(names.Text(0)));
+            while (rows.NextRow()) {
+            }
+        }
+        Statement check(opened, "PRAGMA quick_check(1)");
+        if (check.NextRow() && check.Text(0) != "ok") return ReplaceAll(check.Text(0), "\n", " ");
+    } catch (const Error& failure) {
+        return failure.what();
+    }
+    return {};
 }
 
 void PreferenceDatabase::Execute(const std::string& sql) {

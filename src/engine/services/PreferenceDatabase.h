@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -34,13 +35,21 @@ public:
         int code;
 
         bool DiskIsFull() const;
+        /// A file of the database could not be opened or made.
+        bool CannotOpen() const;
     };
 
     /// Every operation throws `Error`.
     explicit PreferenceDatabase(const std::filesystem::path& file);
     Tables Read();
-    /// What can still be read out of a damaged file, every entry marked as changed; never throws, never writes.
-    static Tables Salvage(const std::filesystem::path& file);
+    /// Names a table by what it holds, when the file has lost the name.
+    using NameOf = std::function<std::optional<std::string>(const Table&)>;
+    /// What can still be read out of a damaged file, every entry marked as changed; never throws, never writes. A
+    /// table whose rows lie whole on the file's pages though SQLite cannot reach them, as when the first page is lost,
+    /// is read from the pages, under the name that `nameOf` gives it where the file has lost its name.
+    static Tables Salvage(const std::filesystem::path& file, const NameOf& nameOf = nullptr);
+    /// Why the file cannot be read whole, or nothing when it can; never writes.
+    static std::string Damage(const std::filesystem::path& file);
     void WriteChanges(const Tables& tables);
     /// Writes a compact copy of the whole file to `copy`, which is replaced only once the copy is complete, and only if
     /// `accept` takes what the copy holds. False when it does not.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Value = PreferenceDatabase::Value;
 using Held = Preferences::Held;
+using Standing = Preferences::Standing;
 
 constexpr std::string_view kMainTable = "preferences";
 /// As SQLite makes a database, when the lock makes the save first.
@@ -32,11 +34,38 @@ bool IsDiskFull(int error) {
     return error == ENOSPC || error == EDQUOT;
 }
 
-/// However the full disk was met, the sentence says what the player can do about it.
+/// The folder, or where it would be made.
+fs::path NearestThere(fs::path folder) {
+    std::error_code error;
+    while (!fs::exists(folder, error) && folder.has_relative_path() && folder != folder.parent_path())
+        folder = folder.parent_path();
+    return folder;
+}
+
+/// However the full disk was met, the sentence says what the player can do about it. A disk can have room for bytes
+/// and none for another file.
 Preferences::OpenError DiskFull(const fs::path& folder) {
+    struct statvfs disk {};
+    const bool noFiles = statvfs(NearestThere(folder).c_str(), &disk) == 0 && disk.f_files > 0 && disk.f_favail == 0;
+    if (noFiles)
+        return Preferences::OpenError(fmt::format("Cannot open the saved game in {}: the disk can take no more files; "
+                                                  "remove some, and start the game again.",
+                                                  folder.string()));
     return Preferences::OpenError(
         fmt::format("Cannot open the saved game in {}: the disk is full; free some space, and start the game again.",
                     folder.string()));
+}
+
+/// What the system says when a new file is made in the folder, or 0 when one can be.
+int WhyNoFileCanBeMade(const fs::path& folder) {
+    const fs::path trial = folder / "preferences.db.trial";
+    const int descriptor = open(trial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int why = descriptor < 0 ? errno : 0;
+    if (descriptor >= 0) {
+        close(descriptor);
+        unlink(trial.c_str());
+    }
+    return why == EEXIST ? 0 : why;
 }
 
 /// The same sentence for a folder and for a save in it that cannot be written.
@@ -144,13 +173,13 @@ struct Store {
     bool lastCommitFailed = false;
     /// As much of the player's state as the last good copy held when the save was opened: the copy is replaced only by
     /// as much. None when the read found damage: the copy then stays as it is until a save is read whole.
-    std::optional<Held> copyHeld;
+    std::optional<Standing> copyHeld;
 };
 
 /// Where the game keeps the player's state, and how it tells how much of it a text holds.
 struct PlayerState {
     std::string key;
-    std::function<Held(std::string_view)> judge;
+    std::function<Standing(std::string_view)> judge;
     std::function<bool(std::string_view, std::string_view)> lacks;
 };
 
@@ -220,18 +249,33 @@ const std::string* StateText(const PreferenceDatabase::Tables& tables) {
 }
 
 /// How much of the player's state a file's preferences hold; all of it while the game has not said where it lies.
-Held HeldIn(const PreferenceDatabase::Tables& tables) {
+Standing HeldIn(const PreferenceDatabase::Tables& tables) {
     const PlayerState& state = TheState();
-    if (!state.judge) return Held::Progress;
+    if (!state.judge) return {Held::Progress};
     const std::string* text = StateText(tables);
-    return text ? state.judge(*text) : Held::Nothing;
+    return text ? state.judge(*text) : Standing{};
+}
+
+/// A new player's state beside a copy that holds progress is no new start: the game never makes a new player's state
+/// while any is stored, and one put in its place by hand, or by another game's save, would replace the copy once
+/// played on.
+bool LessThanCopy(const PreferenceDatabase::Tables& tables, Standing inCopy) {
+    const Held held = HeldIn(tables).held;
+    return inCopy.held != Held::Nothing &&
+           (held == Held::Nothing || (held == Held::NewPlayer && inCopy.held == Held::Progress));
+}
+
+/// A table whose name the file has lost is the preferences when it holds the player's state.
+std::optional<std::string> NameByState(const PreferenceDatabase::Table& table) {
+    if (TheState().key.empty() || !table.values.contains(TheState().key)) return std::nullopt;
+    return std::string(kMainTable);
 }
 
 /// A state of progress that lacks a part of the copy's, as an edit of the file can leave it, is no state to play on,
 /// nor to replace the copy with.
 bool LacksPartOfCopy(const PreferenceDatabase::Tables& tables, const PreferenceDatabase::Tables& copied) {
     const PlayerState& state = TheState();
-    if (!state.lacks || HeldIn(tables) != Held::Progress) return false;
+    if (!state.lacks || HeldIn(tables).held != Held::Progress) return false;
     const std::string* text = StateText(tables);
     const std::string* whole = StateText(copied);
     return text && whole && state.lacks(*text, *whole);
@@ -324,13 +368,24 @@ std::string_view Were(std::size_t count) {
     return count == 1 ? "was" : "were";
 }
 
+struct Copy {
+    PreferenceDatabase::Tables tables;
+    /// Why the copy cannot be read whole; empty when it can, or is not there.
+    std::string damage;
+};
+
 /// What the last good copy holds, or nothing when something else than a file stands at its name.
-PreferenceDatabase::Tables ReadCopy(const fs::path& copy) {
+Copy ReadCopy(const fs::path& copy) {
     if (!IsPlainOrAbsent(copy)) {
         Log::Error(copy.string() + " is not a regular file, and is left alone");
         return {};
     }
-    return PreferenceDatabase::Salvage(copy);
+    if (!IsThere(copy)) return {};
+    Copy read{PreferenceDatabase::Salvage(copy, NameByState), PreferenceDatabase::Damage(copy)};
+    // The game copies no state that cannot be used: one there is damage to the copy, though the file reads.
+    if (read.damage.empty() && StateText(read.tables) && HeldIn(read.tables).held == Held::Nothing)
+        read.damage = fmt::format("its \"{}\" cannot be used", TheState().key);
+    return read;
 }
 
 struct Taken {
@@ -343,8 +398,10 @@ struct Taken {
 /// state from the copy when the file's own cannot be used, which is then kept under a key of its own. Side tables are
 /// left out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
 Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied) {
-    const bool takesState =
-        (HeldIn(salvaged) == Held::Nothing && HeldIn(copied) != Held::Nothing) || LacksPartOfCopy(salvaged, copied);
+    // A damaged save's state that has come less far than the copy's, as an old page read where the new one is lost
+    // can give, is no better than none.
+    const bool behind = HeldIn(salvaged).held == Held::Progress && HeldIn(salvaged) < HeldIn(copied);
+    const bool takesState = LessThanCopy(salvaged, HeldIn(copied)) || LacksPartOfCopy(salvaged, copied) || behind;
     auto held = copied.find(kMainTable);
     if (held == copied.end()) return {};
     PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
@@ -371,20 +428,23 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
 }
 
 /// Said when the player's state cannot be brought back whole, so that nobody takes the start for a new player's. A save
-/// and a copy that hold entries but no state that can be used are a player's, damaged both, not a new player's.
-void TellOfNoCopy(const Store& store, bool damaged, Held inCopy, bool copyHeldEntries) {
-    if (HeldIn(store.tables) != Held::Nothing || inCopy != Held::Nothing) return;
+/// and a copy that hold entries but no state that can be used are a player's, damaged both, not a new player's; so
+/// is a save without one beside a copy that could not be read whole.
+void TellOfNoCopy(const Store& store, bool damaged, Standing inCopy, bool copyHeldEntries) {
+    if (HeldIn(store.tables).held != Held::Nothing || inCopy.held != Held::Nothing) return;
     const std::string& key = TheState().key;
     if (!damaged && EntriesIn(store.tables) == 0 && !copyHeldEntries) return;
     Log::Error(fmt::format("{} holds no \"{}\" that can be used, and no last good copy holds one to take it from",
                            store.file.string(), key));
 }
 
-/// A copy that holds entries but no state that can be used, beside a save without one either, is all that is left of
-/// the player: it is moved aside, so that the copy of a new player's save does not take its place, and is named in the
-/// log for whoever can read it.
-void KeepDamagedCopy(const Store& store, Held inCopy, bool copyHeldEntries) {
-    if (HeldIn(store.tables) != Held::Nothing || inCopy != Held::Nothing || !copyHeldEntries) return;
+/// A copy that cannot be read whole, or that holds entries but no state that can be used beside a save without one
+/// either, may be all that is left of the player: it is moved aside, so that no copy of the save takes its place, and
+/// is named in the log for whoever can read it. True when it was moved.
+bool KeepDamagedCopy(const Store& store, const Copy& copied, Standing inCopy) {
+    const bool stateless =
+        HeldIn(store.tables).held == Held::Nothing && inCopy.held == Held::Nothing && EntriesIn(copied.tables) > 0;
+    if (copied.damage.empty() && !stateless) return false;
     const std::string copy = LastGoodCopy(store.file).string();
     std::string aside = copy + ".damaged";
     for (int number = 2; IsThere(aside); ++number) aside = fmt::format("{}.damaged-{}", copy, number);
@@ -393,13 +453,23 @@ void KeepDamagedCopy(const Store& store, Held inCopy, bool copyHeldEntries) {
         if (IsThere(copy + suffix)) fs::rename(copy + suffix, aside + suffix, error);
         if (error) break;
     }
+    const std::string& key = TheState().key;
+    const std::size_t entries = EntriesIn(copied.tables);
     if (error)
-        Log::Error(fmt::format("{} holds no \"{}\" that can be used, and cannot be moved aside ({})", copy,
-                               TheState().key, error.message()));
-    else
+        Log::Error(fmt::format("{} {}, and cannot be moved aside ({})", copy,
+                               copied.damage.empty() ? fmt::format("holds no \"{}\" that can be used", key)
+                                                     : fmt::format("is unreadable ({})", copied.damage),
+                               error.message()));
+    else if (copied.damage.empty())
         Log::Error(fmt::format("{} holds no \"{}\" that can be used; moved aside as {}, with what can still be read "
                                "in it",
-                               copy, TheState().key, aside));
+                               copy, key, aside));
+    else
+        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, with the {} still readable in it, {}", copy,
+                               copied.damage, aside, Entries(entries),
+                               inCopy.held != Held::Nothing ? fmt::format("\"{}\" among them", key)
+                                                            : fmt::format("but no \"{}\" that can be used", key)));
+    return !error;
 }
 
 bool IsEmptyBesideItsLog(const fs::path& file) {
@@ -408,16 +478,20 @@ bool IsEmptyBesideItsLog(const fs::path& file) {
 }
 
 /// Why the save cannot be played on as it was read, or nothing when it can.
-std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Held inCopy, bool emptyBesideItsLog) {
+std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Standing inCopy, bool emptyBesideItsLog) {
     if (emptyBesideItsLog) return "it is empty, beside the log of its last writes";
     std::string damage;
     try {
         ReadDatabase(store);
-        if (HeldIn(store.tables) == Held::Nothing && inCopy != Held::Nothing)
-            damage = fmt::format("it holds no \"{}\" that can be used", TheState().key);
-        else if (LacksPartOfCopy(store.tables, copied))
-            damage = fmt::format("its \"{}\" lacks parts that {} holds", TheState().key,
+        const std::string& key = TheState().key;
+        if (HeldIn(store.tables).held == Held::Nothing && inCopy.held != Held::Nothing)
+            damage = fmt::format("it holds no \"{}\" that can be used", key);
+        else if (LessThanCopy(store.tables, inCopy))
+            damage = fmt::format("it holds a new player's \"{}\" where {} holds progress", key,
                                  LastGoodCopy(store.file).filename().string());
+        else if (LacksPartOfCopy(store.tables, copied))
+            damage =
+                fmt::format("its \"{}\" lacks parts that {} holds", key, LastGoodCopy(store.file).filename().string());
         // What is moved aside, or left where it is when the start is refused, is the save as it was found.
         if (!damage.empty()) store.database->KeepLogOnClose();
     } catch (const PreferenceDatabase::Error& error) {
@@ -440,50 +514,107 @@ std::string WhatTheCopyGave(const fs::path& copy, const Taken& taken) {
 
 /// A damaged file is moved aside, and what can still be read out of it, with what it lost of the preferences taken
 /// from its last good copy, starts the new one. A file from which the player's state cannot be read, where the copy
-/// holds one, is damaged too, and a missing one is made again from the copy.
+/// holds one, is damaged too, and a missing one is made again from the copy. A copy that cannot be read whole gives
+/// what can still be read in it, and is then moved aside.
 void ReadOrReplaceDatabase(Store& store, bool existed) {
     const fs::path copy = LastGoodCopy(store.file);
-    PreferenceDatabase::Tables copied = ReadCopy(copy);
-    const Held inCopy = HeldIn(copied);
-    const bool copyHeldEntries = EntriesIn(copied) > 0;
+    const Copy copied = ReadCopy(copy);
+    const Standing inCopy = HeldIn(copied.tables);
+    const bool copyHeldEntries = EntriesIn(copied.tables) > 0;
     // SQLite throws away the log of an empty file as soon as it opens one, though that log is all that is left of the
     // save's last writes: such a save is not opened at all, but moved aside whole.
     const bool emptyBesideItsLog = existed && IsEmptyBesideItsLog(store.file);
-    const std::string damage = DamageIn(store, copied, inCopy, emptyBesideItsLog);
+    const std::string damage = DamageIn(store, copied.tables, inCopy, emptyBesideItsLog);
     if (damage.empty()) {
         store.copyHeld = inCopy;
         if (HeldIn(store.tables) < inCopy)
-            Log::Warning(
-                fmt::format("{} holds a new player's \"{}\" where {} holds more, and the copy is kept as it is",
-                            store.file.string(), TheState().key, copy.string()));
-        KeepDamagedCopy(store, inCopy, copyHeldEntries);
-        return TellOfNoCopy(store, false, inCopy, copyHeldEntries);
-    }
-    // Read where it lies: nothing is moved aside before the new save holds all that it gives.
-    PreferenceDatabase::Tables salvaged =
-        existed && !emptyBesideItsLog ? PreferenceDatabase::Salvage(store.file) : PreferenceDatabase::Tables();
-    const std::size_t kept = EntriesIn(salvaged);
-    const Taken taken = TakeLostPreferences(salvaged, std::move(copied));
-    if (existed) {
-        const std::optional<std::string> aside = ReplaceSave(store, salvaged);
-        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
-                               store.file.string(), damage, aside.value_or("?"), Entries(kept), Were(kept),
-                               WhatTheCopyGave(copy, taken)));
+            Log::Warning(fmt::format("{} holds a \"{}\" that has come less far than the one in {}, and the copy is "
+                                     "kept as it is",
+                                     store.file.string(), TheState().key, copy.string()));
     } else {
-        // The save's lock has just made the file, empty; a start refused from here on takes it away again.
-        store.database->WriteChanges(salvaged);
-        Log::Error(fmt::format("{} is missing; the {} of the preferences {} taken from {}{}", store.file.string(),
-                               Entries(taken.entries), Were(taken.entries), copy.string(), taken.note));
+        // Read where it lies: nothing is moved aside before the new save holds all that it gives.
+        PreferenceDatabase::Tables salvaged = existed && !emptyBesideItsLog
+                                                  ? PreferenceDatabase::Salvage(store.file, NameByState)
+                                                  : PreferenceDatabase::Tables();
+        const std::size_t kept = EntriesIn(salvaged);
+        const Taken taken = TakeLostPreferences(salvaged, copied.tables);
+        if (existed) {
+            const std::optional<std::string> aside = ReplaceSave(store, salvaged);
+            Log::Error(
+                fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
+                            store.file.string(), damage, aside.value_or("?"), Entries(kept), Were(kept),
+                            WhatTheCopyGave(copy, taken)));
+        } else {
+            // The save's lock has just made the file, empty; a start refused from here on takes it away again.
+            store.database->WriteChanges(salvaged);
+            Log::Error(fmt::format("{} is missing; the {} of the preferences {} taken from {}{}", store.file.string(),
+                                   Entries(taken.entries), Were(taken.entries), copy.string(), taken.note));
+        }
+        store.tables = store.database->Read();
     }
-    store.tables = store.database->Read();
-    KeepDamagedCopy(store, inCopy, copyHeldEntries);
-    TellOfNoCopy(store, true, inCopy, copyHeldEntries);
+    // Once the copy is moved aside, nothing stands at its name for a copy of this save to replace.
+    if (KeepDamagedCopy(store, copied, inCopy)) store.copyHeld = Standing{};
+    TellOfNoCopy(store, !damage.empty() || !copied.damage.empty(), inCopy, copyHeldEntries);
+}
+
+/// A new save that a game was putting in place of a damaged one when it ended. Whole, it holds all that the game
+/// meant to store, and goes in place now, as it would have then, what stands at the save's name moved aside; unless
+/// that reads whole and has come further, as when an earlier build left the new save lying and the player has played
+/// on since: it is then only moved aside itself. Cut short before it was whole, it holds nothing that the save does
+/// not, since nothing is moved aside before the new save is whole, and goes.
+void FinishReplacement(const Store& store) {
+    const std::string file = store.file.string(), made = file + ".new";
+    std::error_code error;
+    if (!IsThere(made)) {
+        // The log and its index of a new save that was put in place, or never made.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            if (fs::is_regular_file(fs::symlink_status(made + suffix, error)) &&
+                fs::file_size(made + suffix, error) == 0)
+                fs::remove(made + suffix, error);
+        }
+        return;
+    }
+    // Anything else at its name is for the start to name, as it makes the new save there.
+    if (!fs::is_regular_file(fs::symlink_status(made, error))) return;
+    if (!PreferenceDatabase::Damage(made).empty()) {
+        Log::Info(fmt::format("{}, a new save left unfinished, holds nothing that {} does not, and is removed", made,
+                              store.file.filename().string()));
+        return RemoveSet(made);
+    }
+    const PreferenceDatabase::Tables held = PreferenceDatabase::Salvage(made);
+    const bool further = IsThere(file) && PreferenceDatabase::Damage(file).empty() &&
+                         HeldIn(PreferenceDatabase::Salvage(file)) > HeldIn(held);
+    try {
+        if (further) {
+            std::string aside = made + ".damaged";
+            for (int number = 2; IsThere(aside); ++number) aside = fmt::format("{}.damaged-{}", made, number);
+            for (const char* suffix : {"-wal", "-shm", ""}) {
+                if (IsThere(made + suffix)) fs::rename(made + suffix, aside + suffix);
+            }
+            return Log::Warning(
+                fmt::format("{}, a new save left lying, holds less than {}; moved aside as {}", made, file, aside));
+        }
+        const std::optional<std::string> aside = MoveAside(store);
+        for (const char* suffix : kSaveSuffixes) {
+            if (IsThere(made + suffix)) fs::rename(made + suffix, file + suffix);
+        }
+        Log::Error(fmt::format("{} was left whole by a game that ended while putting it in place of {}, with the {}; "
+                               "it is the save now{}",
+                               made, store.file.filename().string(), Entries(EntriesIn(held)),
+                               aside ? fmt::format(", and what stood there is moved aside as {}", *aside) : ""));
+    } catch (const fs::filesystem_error& failure) {
+        Log::Error(fmt::format("{} was left by a game that ended while putting it in place, and cannot be put there "
+                               "({})",
+                               made, failure.code().message()));
+    }
 }
 
 /// Kept so that damage to the save costs nothing that was stored when it was last read whole.
 void KeepLastGoodCopy(Store& store) {
     if (!store.database || !store.copyHeld || HeldIn(store.tables) < *store.copyHeld) return;
-    const Held least = *store.copyHeld;
+    // A state that cannot be used is kept in the save for whoever can read it, but is no copy to come back to.
+    if (StateText(store.tables) && HeldIn(store.tables).held == Held::Nothing) return;
+    const Standing least = *store.copyHeld;
     try {
         if (!store.database->CopyTo(LastGoodCopy(store.file), [least](const PreferenceDatabase::Tables& copied) {
                 return HeldIn(copied) >= least;
@@ -531,12 +662,14 @@ void Preferences::Open(const fs::path& dataDir) {
     if (const std::optional<fs::path> target = DanglingLinkTarget(dataDir))
         throw OpenError(fmt::format("Cannot write to the data folder {}: it is a link to {}, which does not exist.",
                                     dataDir.string(), target->string()));
-    std::error_code reportedByTheLock;
-    fs::create_directories(dataDir, reportedByTheLock);
+    // Where something else than a folder stands in the way, the lock says so; where none can be made, this does.
+    if (std::error_code error; !fs::create_directories(dataDir, error) && error && !IsThere(dataDir))
+        throw CannotWrite(dataDir, error.value());
     auto store = std::make_unique<Store>();
     store->file = dataDir / "preferences.db";
     store->folderLock.emplace(dataDir / "preferences.lock", dataDir, 0600);
     RequireWritable(dataDir, store->file.string());
+    FinishReplacement(*store);
     std::vector<fs::path> absent;
     for (const char* suffix : kSaveSuffixes) {
         if (!IsThere(store->file.string() + suffix)) absent.push_back(store->file.string() + suffix);
@@ -550,10 +683,15 @@ void Preferences::Open(const fs::path& dataDir) {
         store->database.reset();
         std::error_code ignored;
         for (const fs::path& made : absent) fs::remove(made, ignored);
+        if (const auto* said = dynamic_cast<const OpenError*>(&error)) throw *said;
         const auto* failure = dynamic_cast<const PreferenceDatabase::Error*>(&error);
         const auto* system = dynamic_cast<const fs::filesystem_error*>(&error);
         if ((failure && failure->DiskIsFull()) || (system && IsDiskFull(system->code().value())))
             throw DiskFull(dataDir);
+        // A file of the save that cannot be made, as in a folder that takes no new files. SQLite's own account of
+        // the system's answer may be that of a later call, so the folder is asked again.
+        if (failure && failure->CannotOpen())
+            if (const int why = WhyNoFileCanBeMade(dataDir)) throw CannotWrite(dataDir, why);
         throw OpenError(fmt::format("Cannot open the saved game in {}: {}.", dataDir.string(), error.what()));
     }
     NoteCompanions(*store);
@@ -561,7 +699,7 @@ void Preferences::Open(const fs::path& dataDir) {
     CurrentStore() = std::move(store);
 }
 
-void Preferences::KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge,
+void Preferences::KeepStateUnder(std::string key, std::function<Standing(std::string_view text)> judge,
                                  std::function<bool(std::string_view text, std::string_view whole)> lacks) {
     TheState() = {std::move(key), std::move(judge), std::move(lacks)};
 }
@@ -644,7 +782,7 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::DeleteAll() {
     // Starting over: the last good copy must not bring back what was deleted.
-    CurrentStore()->copyHeld = Held::Nothing;
+    CurrentStore()->copyHeld = Standing{};
     auto& table = TableNamed(kMainTable);
     for (const auto& [key, value] : table.values) table.changed.insert(key);
     table.values.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -35,11 +37,18 @@ public:
 
     /// How much of the player's state a stored text holds.
     enum class Held { Nothing, NewPlayer, Progress };
+    /// That, and how far a state of progress has come: play never takes a state less far than it was.
+    struct Standing {
+        Held held = Held::Nothing;
+        std::int64_t reached = 0;
+        auto operator<=>(const Standing&) const = default;
+    };
     /// The player's state is the text under `key`, and `judge` tells how much of it a text holds. A save from which
-    /// no state can be read, where the last good copy holds one, is damaged, and the state comes from the copy; so is
-    /// one whose state of progress `lacks` a part of the copy's. The copy is replaced only from a save that was read
-    /// whole and holds as much as the copy does. Until this is called, any save that reads counts as whole.
-    static void KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge,
+    /// no state can be read, or only a new player's, where the last good copy holds progress, is damaged, and the
+    /// state comes from the copy; so is one whose state of progress `lacks` a part of the copy's. The copy is replaced
+    /// only from a save that was read whole and has come as far as the copy has. Until this is called, any save that
+    /// reads counts as whole.
+    static void KeepStateUnder(std::string key, std::function<Standing(std::string_view text)> judge,
                                std::function<bool(std::string_view text, std::string_view whole)> lacks = nullptr);
 
     /// Creates the folder if need be and holds it and the save until `Close`. An unreadable database is moved aside

@@ -27,7 +27,9 @@ void MountSmallDisk(const Arguments& a) {
     Driver::Instance().CloseStoredData();
     const fs::path& folder = options.launch.dataDir;
     if (!fs::is_empty(folder)) throw Failure("the data folder must still be empty");
-    if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, fmt::format("size={}", a[0]).c_str()) != 0) {
+    const std::string files = a.size() > 1 ? fmt::format(",nr_inodes={}", ToInteger(a[1])) : "";
+    if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, fmt::format("size={}{}", a[0], files).c_str()) !=
+        0) {
         if (errno == EPERM) throw Skip(fmt::format("cannot mount a disk here: {}", std::strerror(errno)));
         throw Failure(fmt::format("cannot mount a disk of {}: {}", a[0], std::strerror(errno)));
     }
@@ -61,6 +63,18 @@ void FillDisk(const Arguments& a) {
     fs::resize_file(Filler(), filled - std::min(filled, Bytes(a[0])));
 }
 
+/// Makes empty files until the disk takes no more, though it has room for their bytes.
+void FillDiskWithFiles() {
+    fs::create_directory(Filler().string() + "s");
+    for (int number = 0;; ++number) {
+        const int descriptor =
+            open(fmt::format("{}s/{}", Filler().string(), number).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor < 0 && errno == ENOSPC) return;
+        if (descriptor < 0) throw Failure(fmt::format("cannot make a file: {}", std::strerror(errno)));
+        close(descriptor);
+    }
+}
+
 void RemoveDataFile(const Arguments& a) {
     const fs::path file = options.launch.dataDir / fs::path(a[0]).lexically_normal();
     if (fs::path(a[0]).is_absolute() || a[0].starts_with("..") || !fs::remove(file))
@@ -68,9 +82,13 @@ void RemoveDataFile(const Arguments& a) {
 }
 
 const CommandSet commands{
-    {"disk small SIZE", Runs::InDriver, MountSmallDisk,
-     "before the first launch: put the data folder on a disk of its own of that size (\"2m\"); skips the script on a "
-     "machine where that cannot be done"},
+    {"disk small SIZE [FILES]", Runs::InDriver, MountSmallDisk,
+     "before the first launch: put the data folder on a disk of its own of that size (\"2m\"), that takes so many "
+     "files and folders if given; skips the script on a machine where that cannot be done"},
+    {"disk crowd", Runs::InDriver, [](const Arguments&) { FillDiskWithFiles(); },
+     "at any time: make files on the data folder's disk until it takes no more, its bytes left free"},
+    {"disk uncrowd", Runs::InDriver, [](const Arguments&) { fs::remove_all(Filler().string() + "s"); },
+     "at any time: give back what `disk crowd` took"},
     {"disk fill [LEFT]", Runs::InDriver, FillDisk,
      "at any time: fill the data folder's disk to the last block, or leave so much of it free (\"60k\")"},
     {"disk free", Runs::InDriver, [](const Arguments&) { fs::remove(Filler()); },

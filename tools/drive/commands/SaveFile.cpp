@@ -109,11 +109,14 @@ std::uintmax_t PageSize(const fs::path& file) {
     return size == 1 ? 65536 : size;
 }
 
-void Cut(const Arguments& a) {
-    const fs::path file = SaveFile();
+void CutOff(const fs::path& file, const Arguments& a) {
     const std::uintmax_t cut = PageSize(file) * static_cast<std::uintmax_t>(ToNumber(a[0]));
     if (cut >= fs::file_size(file)) throw Failure(fmt::format("the save has only {} bytes", fs::file_size(file)));
     fs::resize_file(file, fs::file_size(file) - cut);
+}
+
+void Cut(const Arguments& a) {
+    CutOff(SaveFile(), a);
 }
 
 /// The last good copy of the save, likewise.
@@ -123,13 +126,13 @@ fs::path CopyFile() {
     return file;
 }
 
-void ScribbleOn(const fs::path& file, const Arguments& a) {
+void ScribbleOn(const fs::path& file, const Arguments& a, char byte = '\x5a') {
     const std::uintmax_t size = PageSize(file);
     const std::uintmax_t page = static_cast<std::uintmax_t>(ToNumber(a[0]));
     if (page < 1 || page * size > fs::file_size(file)) throw Failure("the file has no such page");
     std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
     bytes.seekp(static_cast<std::streamoff>((page - 1) * size));
-    const std::string junk(size, '\x5a');
+    const std::string junk(size, byte);
     bytes.write(junk.data(), static_cast<std::streamsize>(junk.size()));
 }
 
@@ -139,6 +142,17 @@ void Scribble(const Arguments& a) {
 
 void ScribbleCopy(const Arguments& a) {
     ScribbleOn(CopyFile(), a);
+}
+
+/// The save and the log of its writes under another name of the folder, as a start that ended midway leaves them.
+void CopySaveAs(const Arguments& a) {
+    const fs::path file = SaveFile();
+    const fs::path as = options.launch.dataDir / a[0];
+    if (as.filename() != a[0]) throw Failure("the data folder has no file " + a[0]);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(file.string() + suffix))
+            fs::copy_file(file.string() + suffix, as.string() + suffix, fs::copy_options::overwrite_existing);
+    }
 }
 
 /// Root writes to any file that has no write permission, but not to an immutable one.
@@ -162,6 +176,16 @@ void SetReadOnly(bool readOnly) {
     if (readOnly) SetImmutable(file, true);
     // A locked file left behind could not be removed with its scratch folder.
     if (readOnly) Driver::Instance().AtEnd([file] { SetImmutable(file, false); });
+}
+
+/// The data folder, that no file can be made in or removed from, for root as well.
+void MakeFolderImmutable() {
+    if (Driver::Instance().GameIsRunning()) throw Failure("this works only between launches; quit first");
+    Driver::Instance().CloseStoredData();
+    if (geteuid() != 0) throw Skip("only root can make a folder immutable");
+    const fs::path folder = options.launch.dataDir;
+    SetImmutable(folder, true);
+    Driver::Instance().AtEnd([folder] { SetImmutable(folder, false); });
 }
 
 void ExpectRefused(const Arguments& a) {
@@ -190,10 +214,20 @@ const CommandSet commands{
     {"save scribble PAGE", Runs::InDriver, Scribble, "between launches: overwrite one page of the save file (from 1)"},
     {"copy scribble PAGE", Runs::InDriver, ScribbleCopy,
      "between launches: overwrite one page of the save's last good copy (from 1)"},
+    {"copy zero PAGE", Runs::InDriver, [](const Arguments& a) { ScribbleOn(CopyFile(), a, '\0'); },
+     "between launches: zero one page of the save's last good copy (from 1)"},
+    {"copy cut PAGES", Runs::InDriver, [](const Arguments& a) { CutOff(CopyFile(), a); },
+     "between launches: cut so many pages off the end of the save's last good copy"},
+    {"save copy NAME", Runs::InDriver, CopySaveAs,
+     "between launches: copy the save, with its log and that log's index, to another name of the data folder"},
     {"save readonly", Runs::InDriver, [](const Arguments&) { SetReadOnly(true); },
      "between launches: make the save file read-only, for root as well, in a folder still writable"},
     {"save writable", Runs::InDriver, [](const Arguments&) { SetReadOnly(false); },
      "between launches: make it writable again"},
+    {"data folder immutable", Runs::InDriver, [](const Arguments&) { MakeFolderImmutable(); },
+     "between launches: let no file be made in the data folder, nor removed, for root as well (skipped elsewhere)"},
+    {"data folder mutable", Runs::InDriver, [](const Arguments&) { SetImmutable(options.launch.dataDir, false); },
+     "between launches: let them be again"},
     {"expect refused TEXT", Runs::InDriver, ExpectRefused,
      "launch the game, which refuses to start with a sentence that contains the text"},
 };
