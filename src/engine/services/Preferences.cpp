@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
 #include "engine/services/PreferenceDatabase.h"
+#include "engine/services/WriteAheadLog.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -407,6 +409,72 @@ bool IsEmptyBesideItsLog(const fs::path& file) {
     return fs::file_size(file, error) == 0 && !error && IsThere(file.string() + "-wal");
 }
 
+/// What the log of the save's last writes holds, read by the game itself where the database would throw it away:
+/// beside a save that is missing or empty, whose log the database deletes on opening it, and past a damaged frame,
+/// where the database drops every later write without a word.
+struct LogReplay {
+    /// Why the save is not opened as it stands, for the log.
+    std::string damage;
+    PreferenceDatabase::Tables tables;
+};
+
+/// The preferences in a database file's bytes, read as from a damaged one.
+PreferenceDatabase::Tables SalvageImage(const fs::path& scratch, std::string image) {
+    // Marked as a file without a log, so that reading it looks for none.
+    if (image.size() >= 20) image[18] = image[19] = 1;
+    RemoveSet(scratch.string());
+    const int descriptor = open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kSaveMode);
+    int error = descriptor < 0 ? errno : 0;
+    for (std::size_t written = 0; !error && written < image.size();) {
+        const ssize_t now = write(descriptor, image.data() + written, image.size() - written);
+        if (now < 0 && errno != EINTR) error = errno;
+        if (now > 0) written += static_cast<std::size_t>(now);
+    }
+    if (descriptor >= 0 && close(descriptor) != 0 && !error) error = errno;
+    if (error) {
+        RemoveSet(scratch.string());
+        throw fs::filesystem_error("cannot write", scratch, std::error_code(error, std::generic_category()));
+    }
+    PreferenceDatabase::Tables tables = PreferenceDatabase::Salvage(scratch);
+    RemoveSet(scratch.string());
+    return tables;
+}
+
+std::optional<LogReplay> ReplayedLog(const Store& store, bool existed) {
+    const std::string file = store.file.string();
+    if (!IsThere(file + "-wal")) return std::nullopt;
+    std::string main;
+    if (existed) {
+        std::string problem;
+        std::optional<std::string> bytes = ReadPlainFile(store.file, std::uintmax_t{64} << 20, problem);
+        if (!bytes) return std::nullopt;
+        main = std::move(*bytes);
+    }
+    const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm");
+    const std::string_view state = existed ? "empty" : "missing";
+    if (!log) {
+        // Nothing in it can be read, but it is not deleted either: it goes aside with what stands at the save's name.
+        std::error_code error;
+        if (!main.empty() || fs::file_size(file + "-wal", error) == 0 || error) return std::nullopt;
+        return LogReplay{fmt::format("it is {}, beside a log of its last writes with no frame that can be read", state),
+                         {}};
+    }
+    if (!main.empty() && !log->IsDamaged()) return std::nullopt;
+    // Every whole commit, even past a damaged one; but where that mixes pages into a state that cannot be used, the
+    // commits before the first damaged one, as the database would read them.
+    const fs::path scratch = file + ".replayed";
+    PreferenceDatabase::Tables tables = SalvageImage(scratch, log->Replay(main));
+    if (log->IsDamaged()) {
+        PreferenceDatabase::Tables before = SalvageImage(scratch, log->Replay(main, true));
+        if (HeldIn(before) > HeldIn(tables)) tables = std::move(before);
+    }
+    const std::string replayed = fmt::format("{} of its {} commits replayed", log->CommitsWhole(), log->Commits());
+    std::string damage = main.empty() ? fmt::format("it is {}, beside the log of its last writes, {}", state, replayed)
+                                      : fmt::format("the log of its last writes is damaged: {}", log->Damage());
+    if (main.empty() && log->IsDamaged()) damage += fmt::format("; {}", log->Damage());
+    return LogReplay{std::move(damage), std::move(tables)};
+}
+
 /// Why the save cannot be played on as it was read, or nothing when it can.
 std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Held inCopy, bool emptyBesideItsLog) {
     if (emptyBesideItsLog) return "it is empty, beside the log of its last writes";
@@ -447,9 +515,10 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
     const Held inCopy = HeldIn(copied);
     const bool copyHeldEntries = EntriesIn(copied) > 0;
     // SQLite throws away the log of an empty file as soon as it opens one, though that log is all that is left of the
-    // save's last writes: such a save is not opened at all, but moved aside whole.
-    const bool emptyBesideItsLog = existed && IsEmptyBesideItsLog(store.file);
-    const std::string damage = DamageIn(store, copied, inCopy, emptyBesideItsLog);
+    // save's last writes: such a save is not opened at all, but moved aside whole, and its log is read here.
+    std::optional<LogReplay> replay = ReplayedLog(store, existed);
+    const bool emptyBesideItsLog = replay || (existed && IsEmptyBesideItsLog(store.file));
+    const std::string damage = replay ? replay->damage : DamageIn(store, copied, inCopy, emptyBesideItsLog);
     if (damage.empty()) {
         store.copyHeld = inCopy;
         if (HeldIn(store.tables) < inCopy)
@@ -460,15 +529,16 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
         return TellOfNoCopy(store, false, inCopy, copyHeldEntries);
     }
     // Read where it lies: nothing is moved aside before the new save holds all that it gives.
-    PreferenceDatabase::Tables salvaged =
-        existed && !emptyBesideItsLog ? PreferenceDatabase::Salvage(store.file) : PreferenceDatabase::Tables();
+    PreferenceDatabase::Tables salvaged = replay                          ? std::move(replay->tables)
+                                          : existed && !emptyBesideItsLog ? PreferenceDatabase::Salvage(store.file)
+                                                                          : PreferenceDatabase::Tables();
     const std::size_t kept = EntriesIn(salvaged);
     const Taken taken = TakeLostPreferences(salvaged, std::move(copied));
-    if (existed) {
+    if (existed || replay) {
         const std::optional<std::string> aside = ReplaceSave(store, salvaged);
-        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
-                               store.file.string(), damage, aside.value_or("?"), Entries(kept), Were(kept),
-                               WhatTheCopyGave(copy, taken)));
+        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in {} {} kept, and {}",
+                               store.file.string(), damage, aside.value_or("?"), Entries(kept),
+                               replay ? "it and its log" : "it", Were(kept), WhatTheCopyGave(copy, taken)));
     } else {
         // The save's lock has just made the file, empty; a start refused from here on takes it away again.
         store.database->WriteChanges(salvaged);
@@ -524,10 +594,31 @@ void Write(Store& store) {
     }
 }
 
+/// Why the system cannot take the paths of the files that the game keeps in `folder`, or nothing when it can.
+std::optional<std::string> PathTooLong(const fs::path& folder) {
+    // The longest name that the game gives a file there, a copy being written or a save moved aside more than once.
+    constexpr std::size_t kLongestName = 48;
+    const std::size_t most =
+        static_cast<std::size_t>(pathconf("/", _PC_PATH_MAX) > 0 ? pathconf("/", _PC_PATH_MAX) : 4096);
+    if (folder.native().size() + 1 + kLongestName >= most)
+        return fmt::format("its path is {} bytes long, and the save's files need {} bytes more in a path that the "
+                           "system takes up to {} bytes long",
+                           folder.native().size(), kLongestName + 1, most - 1);
+    for (const fs::path& part : folder) {
+        const std::size_t name = static_cast<std::size_t>(NAME_MAX);
+        if (part.native().size() > name)
+            return fmt::format("a folder in its path has a name of {} bytes, and the system takes names of at most {}",
+                               part.native().size(), name);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void Preferences::Open(const fs::path& dataDir) {
     Close();
+    if (const std::optional<std::string> why = PathTooLong(dataDir))
+        throw OpenError(fmt::format("Cannot use the data folder {}: {}.", dataDir.string(), *why));
     if (const std::optional<fs::path> target = DanglingLinkTarget(dataDir))
         throw OpenError(fmt::format("Cannot write to the data folder {}: it is a link to {}, which does not exist.",
                                     dataDir.string(), target->string()));

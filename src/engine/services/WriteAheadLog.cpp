@@ -1,0 +1,218 @@
+#include "engine/services/WriteAheadLog.h"
+
+#include "engine/core/PlainFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kHeaderBytes = 32;
+constexpr std::size_t kFrameHeaderBytes = 24;
+constexpr std::uint32_t kMagic = 0x377f0682;
+constexpr std::uint32_t kVersion = 3007000;
+/// A log this long is not the game's, which checkpoints long before: it is left to the database.
+constexpr std::uintmax_t kMostBytes = 64u << 20;
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+std::uint32_t LittleEndian(const std::string& bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
+    return byte(3) << 24 | byte(2) << 16 | byte(1) << 8 | byte(0);
+}
+
+struct Checksum {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    bool operator==(const Checksum&) const = default;
+};
+
+/// The log's running checksum over `length` bytes from `at`, in words of the order that the log's magic names.
+Checksum RunOn(Checksum sum, const std::string& bytes, std::size_t at, std::size_t length, bool bigEndian) {
+    for (std::size_t word = at; word + 8 <= at + length; word += 8) {
+        const std::uint32_t x = bigEndian ? BigEndian(bytes, word) : LittleEndian(bytes, word);
+        const std::uint32_t y = bigEndian ? BigEndian(bytes, word + 4) : LittleEndian(bytes, word + 4);
+        sum.first += x + sum.second;
+        sum.second += y + sum.first;
+    }
+    return sum;
+}
+
+Checksum Stored(const std::string& bytes, std::size_t at) {
+    return {BigEndian(bytes, at), BigEndian(bytes, at + 4)};
+}
+
+bool IsPageSize(std::uint32_t size) {
+    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
+}
+
+/// From a database file's header, where 1 stands for 65536.
+std::uint32_t PageSizeOf(const std::string& main) {
+    if (main.size() < 18) return 0;
+    const std::uint32_t size = static_cast<unsigned char>(main[16]) << 8 | static_cast<unsigned char>(main[17]);
+    return size == 1 ? 65536 : size;
+}
+
+/// The frames that the log's index counts as written, when the index is whole and of the same salts as `header`.
+std::uint32_t IndexedFrames(const std::filesystem::path& index, const std::string& header) {
+    std::string problem;
+    const std::optional<std::string> bytes = ReadPlainFile(index, kMostBytes, problem);
+    // The index holds its header twice, in the machine's own byte order, and keeps the log's salts as the log does.
+    constexpr std::size_t kIndexHeaderBytes = 48;
+    if (!bytes || bytes->size() < 2 * kIndexHeaderBytes || header.size() < kHeaderBytes) return 0;
+    if (bytes->compare(0, kIndexHeaderBytes, *bytes, kIndexHeaderBytes, kIndexHeaderBytes) != 0) return 0;
+    if ((*bytes)[12] == 0 || bytes->compare(32, 8, header, 16, 8) != 0) return 0;
+    std::uint32_t frames = 0;
+    std::memcpy(&frames, bytes->data() + 16, sizeof frames);
+    return frames;
+}
+
+} // namespace
+
+std::optional<WriteAheadLog> WriteAheadLog::Read(const std::filesystem::path& file,
+                                                 const std::filesystem::path& index) {
+    std::string problem;
+    std::optional<std::string> bytes = ReadPlainFile(file, kMostBytes, problem);
+    if (!bytes) return std::nullopt;
+    WriteAheadLog log;
+    log.indexedFrames = IndexedFrames(index, *bytes);
+    if (bytes->size() < kHeaderBytes && log.indexedFrames == 0) return std::nullopt;
+    bytes->resize(std::max(bytes->size(), kHeaderBytes), '\0');
+    log.bytes = std::move(*bytes);
+    const std::string& data = log.bytes;
+    const std::uint32_t magic = BigEndian(data, 0);
+    // A damaged header still leaves the frames, which name their own salts and carry their own checksums.
+    const bool bigEndian = (magic & ~1u) == kMagic ? (magic & 1) != 0 : false;
+    log.headerWhole = (magic & ~1u) == kMagic && BigEndian(data, 4) == kVersion && IsPageSize(BigEndian(data, 8)) &&
+                      RunOn({}, data, 0, 24, bigEndian) == Stored(data, 24);
+    log.pageSize = BigEndian(data, 8);
+    if (!IsPageSize(log.pageSize)) log.pageSize = 4096;
+    const std::size_t frameBytes = kFrameHeaderBytes + log.pageSize;
+    const std::size_t count = (data.size() - kHeaderBytes) / frameBytes;
+    if (count == 0 && log.indexedFrames == 0) return std::nullopt;
+
+    const auto at = [&](std::size_t frame) { return kHeaderBytes + frame * frameBytes; };
+    const auto salts = [&](std::size_t offset) { return Stored(data, offset); };
+    const auto verifies = [&](std::size_t frame, Checksum salt) {
+        const std::size_t offset = at(frame);
+        const Checksum seed = frame == 0 ? Stored(data, 24) : Stored(data, at(frame - 1) + 16);
+        if (salts(offset + 8) != salt) return false;
+        const Checksum sum =
+            RunOn(RunOn(seed, data, offset, 8, bigEndian), data, offset + kFrameHeaderBytes, log.pageSize, bigEndian);
+        return sum == Stored(data, offset + 16);
+    };
+    // The salts of the latest writes: the header's, or where it is damaged, those of the first frame that checks out.
+    std::optional<Checksum> salt;
+    if (log.headerWhole) salt = salts(16);
+    for (std::size_t frame = 1; !salt && frame < count; ++frame) {
+        if (verifies(frame, salts(at(frame) + 8))) salt = salts(at(frame) + 8);
+    }
+    if (!salt) salt = salts(16);
+    // The latest writes end at the last frame of their salts; a damaged frame among them is theirs all the same.
+    std::size_t end = 0;
+    for (std::size_t frame = 0; frame < count; ++frame) {
+        if (salts(at(frame) + 8) == *salt) end = frame + 1;
+    }
+    // Where the log was never started again, nothing older follows the latest writes: a damaged frame at the end,
+    // salts and all, is theirs too. Older frames check out among themselves, from the second of them on.
+    bool older = false;
+    for (std::size_t frame = end + 1; frame < count && !older; ++frame) older = verifies(frame, salts(at(frame) + 8));
+    if (!older) end = count;
+    for (std::size_t frame = 0; frame < end; ++frame) {
+        const std::size_t offset = at(frame);
+        log.frames.push_back({BigEndian(data, offset), BigEndian(data, offset + 4), verifies(frame, *salt), offset});
+    }
+    return log;
+}
+
+std::vector<WriteAheadLog::Commit> WriteAheadLog::CommitsOf() const {
+    std::vector<Commit> commits(1);
+    for (const Frame& frame : frames) {
+        Commit& commit = commits.back();
+        commit.frames.push_back(&frame);
+        // A page past what any save holds is no page of this one, however its checksum came out.
+        const bool placed =
+            frame.page != 0 && frame.page <= kMostBytes / pageSize && frame.commitSize <= kMostBytes / pageSize;
+        commit.whole = commit.whole && frame.whole && placed;
+        // The size on a damaged frame cannot be trusted to end a commit: it and the next one are lost together.
+        if (frame.whole && frame.commitSize != 0) {
+            commit.finished = true;
+            commits.emplace_back();
+        }
+    }
+    if (commits.back().frames.empty()) commits.pop_back();
+    return commits;
+}
+
+std::string WriteAheadLog::Replay(const std::string& main, bool wholePrefixOnly) const {
+    std::string image = main;
+    const std::uint32_t mainPageSize = PageSizeOf(main);
+    // A main file of another page size than its log cannot take the log's pages: the log alone is replayed.
+    if (!image.empty() && mainPageSize != pageSize) image.clear();
+    for (const Commit& commit : CommitsOf()) {
+        if (!commit.finished) break;
+        if (!commit.whole) {
+            if (wholePrefixOnly) break;
+            continue;
+        }
+        for (const Frame* frame : commit.frames) {
+            const std::size_t at = static_cast<std::size_t>(frame->page - 1) * pageSize;
+            if (image.size() < at + pageSize) image.resize(at + pageSize, '\0');
+            image.replace(at, pageSize, bytes, frame->offset + kFrameHeaderBytes, pageSize);
+        }
+        image.resize(static_cast<std::size_t>(commit.frames.back()->commitSize) * pageSize, '\0');
+    }
+    return image;
+}
+
+bool WriteAheadLog::IsDamaged() const {
+    // An unfinished last commit of whole frames is a write that a kill stopped midway, never counted as stored.
+    return !headerWhole || frames.size() < indexedFrames ||
+           std::ranges::any_of(CommitsOf(), [](const Commit& commit) { return !commit.whole; });
+}
+
+int WriteAheadLog::Commits() const {
+    int count = 0;
+    for (const Commit& commit : CommitsOf()) count += commit.finished || !commit.whole;
+    return count;
+}
+
+int WriteAheadLog::CommitsWhole() const {
+    int count = 0;
+    for (const Commit& commit : CommitsOf()) count += commit.finished && commit.whole;
+    return count;
+}
+
+std::string WriteAheadLog::Damage() const {
+    std::vector<std::string> parts;
+    if (!headerWhole) parts.emplace_back("its header is damaged");
+    std::vector<std::size_t> damaged;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (!frames[i].whole) damaged.push_back(i + 1);
+    }
+    if (damaged.size() == 1)
+        parts.push_back(fmt::format("frame {} of {} is damaged", damaged.front(), frames.size()));
+    else if (!damaged.empty())
+        parts.push_back(fmt::format("{} of its {} frames are damaged, the first of them frame {}", damaged.size(),
+                                    frames.size(), damaged.front()));
+    if (frames.size() < indexedFrames)
+        parts.push_back(fmt::format("it ends at frame {} where its index counts {}", frames.size(), indexedFrames));
+    std::string said = parts.empty() ? "it cannot be read" : parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) said += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    if (frames.size() < indexedFrames && CommitsWhole() == Commits())
+        return fmt::format("{}; the {} commits before that can be replayed, and what came after is lost", said,
+                           CommitsWhole());
+    return fmt::format("{}; {} of its {} commits can be replayed, and what the others wrote is lost", said,
+                       CommitsWhole(), Commits());
+}
+
+} // namespace engine
