@@ -65,7 +65,7 @@ protected:
         return WriteAheadLog::Read(folder.Path() / "save.db-wal", folder.Path() / "save.db-shm");
     }
 
-    /// "state" as a file of these bytes holds it; "none" when it cannot be read.
+    /// "state" as a file of these bytes holds it, and what the long text is: "3 c8000"; "none" where it cannot be read.
     std::string StateIn(std::string image) const {
         image[18] = image[19] = 1;
         WriteBytes(folder.Path() / "image.db", image);
@@ -73,10 +73,20 @@ protected:
         fs::remove(folder.Path() / "image.db");
         const auto table = tables.find("preferences");
         if (table == tables.end()) return "none";
-        const auto state = table->second.values.find("state");
-        return state == table->second.values.end()
-                   ? "none"
-                   : std::visit([](auto v) { return fmt::to_string(v); }, state->second);
+        const auto text = [&](const char* key) -> std::string {
+            const auto value = table->second.values.find(key);
+            if (value == table->second.values.end()) return "";
+            const std::string held = std::visit([](auto v) { return fmt::to_string(v); }, value->second);
+            return key == std::string_view("long") ? fmt::format(" {}{}", held.front(), held.size()) : held;
+        };
+        return text("state").empty() ? "none" : text("state") + text("long");
+    }
+
+    /// As the commit left it.
+    static std::string StateAfter(int commit) {
+        const int longText = commit >= 4 ? 4 : commit >= 2 ? 2 : 0;
+        if (longText == 0) return std::to_string(commit);
+        return fmt::format("{} {}{}", commit, static_cast<char>('a' + longText), 6000 + 1000 * longText);
     }
 
     /// The commit that a frame (from 1) belongs to.
@@ -97,11 +107,11 @@ TEST_F(WriteAheadLogTest, AWholeLogReplaysOntoItsFileOrOntoNothing) {
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->IsDamaged());
     EXPECT_EQ(read->Commits(), 5);
-    EXPECT_EQ(read->CommitsWhole(), 5);
-    EXPECT_EQ(StateIn(read->Replay(main)), "5");
+    EXPECT_EQ(read->CommitsReplayed(), 5);
+    EXPECT_EQ(StateIn(read->Replay(main)), StateAfter(5));
     // The file emptied or removed: every page that the commits touched is in the log.
-    EXPECT_EQ(StateIn(read->Replay("")), "5");
-    EXPECT_EQ(StateIn(main), "0");
+    EXPECT_EQ(StateIn(read->Replay("")), StateAfter(5));
+    EXPECT_EQ(StateIn(main), StateAfter(0));
 }
 
 TEST_F(WriteAheadLogTest, ADamagedFrameCostsItsOwnCommitAtMostAndIsTold) {
@@ -123,20 +133,18 @@ TEST_F(WriteAheadLogTest, ADamagedFrameCostsItsOwnCommitAtMostAndIsTold) {
             const std::optional<WriteAheadLog> read = Read(damage.bytes);
             ASSERT_TRUE(read);
             EXPECT_TRUE(read->IsDamaged());
-            EXPECT_THAT(read->Damage(), testing::HasSubstr("can be replayed"));
+            EXPECT_THAT(read->Damage(), testing::HasSubstr("replayed"));
+            // The damaged commit is lost, and the next one with it where the frame ended it. Passing over it, the
+            // state is still exactly that of a commit: a later one where those write again all that it wrote, as
+            // each writes "state" again, else the one before it.
             const int damaged = CommitOf(frame);
+            const bool endsItsCommit = frame == lastFrameOf[damaged - 1];
             const std::string state = StateIn(read->Replay(main));
-            const std::string before = StateIn(read->Replay(main, true));
-            // As the database reads it: the commits before the damaged one.
-            EXPECT_EQ(before, std::to_string(damaged - 1));
-            if (damage.name == std::string_view("cut there")) {
-                EXPECT_EQ(state, before);
-            } else if (damaged < 5) {
-                // A later commit that writes the same pages anew leaves nothing of the damaged one.
-                EXPECT_THAT(state, testing::AnyOf(std::to_string(damaged - 1), "5"));
-            } else {
-                EXPECT_EQ(state, "4");
-            }
+            if (damage.name == std::string_view("cut there") || damaged == 5 || (damaged == 4 && endsItsCommit))
+                EXPECT_EQ(state, StateAfter(damaged - 1));
+            else
+                EXPECT_THAT(state, testing::AnyOf(StateAfter(damaged - 1), StateAfter(damaged), StateAfter(damaged + 1),
+                                                  StateAfter(5)));
         }
     }
 }
@@ -148,8 +156,9 @@ TEST_F(WriteAheadLogTest, ADamagedHeaderLeavesTheFramesReadable) {
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->IsDamaged());
     EXPECT_THAT(read->Damage(), testing::StartsWith("its header"));
-    // The first frame's checksum runs on from the header's, so the first commit is lost with it.
-    EXPECT_EQ(StateIn(read->Replay(main)), "5");
+    // The first frame's checksum runs on from the header's, so the first commit is lost with it, but the later ones
+    // write "state" again.
+    EXPECT_EQ(StateIn(read->Replay(main)), StateAfter(5));
 }
 
 } // namespace

@@ -460,15 +460,8 @@ std::optional<LogReplay> ReplayedLog(const Store& store, bool existed) {
                          {}};
     }
     if (!main.empty() && !log->IsDamaged()) return std::nullopt;
-    // Every whole commit, even past a damaged one; but where that mixes pages into a state that cannot be used, the
-    // commits before the first damaged one, as the database would read them.
-    const fs::path scratch = file + ".replayed";
-    PreferenceDatabase::Tables tables = SalvageImage(scratch, log->Replay(main));
-    if (log->IsDamaged()) {
-        PreferenceDatabase::Tables before = SalvageImage(scratch, log->Replay(main, true));
-        if (HeldIn(before) > HeldIn(tables)) tables = std::move(before);
-    }
-    const std::string replayed = fmt::format("{} of its {} commits replayed", log->CommitsWhole(), log->Commits());
+    PreferenceDatabase::Tables tables = SalvageImage(file + ".replayed", log->Replay(main));
+    const std::string replayed = fmt::format("{} of its {} commits replayed", log->CommitsReplayed(), log->Commits());
     std::string damage = main.empty() ? fmt::format("it is {}, beside the log of its last writes, {}", state, replayed)
                                       : fmt::format("the log of its last writes is damaged: {}", log->Damage());
     if (main.empty() && log->IsDamaged()) damage += fmt::format("; {}", log->Damage());

@@ -51,6 +51,14 @@ Checksum Stored(const std::string& bytes, std::size_t at) {
     return {BigEndian(bytes, at), BigEndian(bytes, at + 4)};
 }
 
+std::string SaltBytes(Checksum salt) {
+    std::string bytes;
+    for (const std::uint32_t word : {salt.first, salt.second}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(word >> shift & 0xff);
+    }
+    return bytes;
+}
+
 bool IsPageSize(std::uint32_t size) {
     return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
 }
@@ -62,18 +70,37 @@ std::uint32_t PageSizeOf(const std::string& main) {
     return size == 1 ? 65536 : size;
 }
 
-/// The frames that the log's index counts as written, when the index is whole and of the same salts as `header`.
-std::uint32_t IndexedFrames(const std::filesystem::path& index, const std::string& header) {
-    std::string problem;
-    const std::optional<std::string> bytes = ReadPlainFile(index, kMostBytes, problem);
-    // The index holds its header twice, in the machine's own byte order, and keeps the log's salts as the log does.
-    constexpr std::size_t kIndexHeaderBytes = 48;
-    if (!bytes || bytes->size() < 2 * kIndexHeaderBytes || header.size() < kHeaderBytes) return 0;
-    if (bytes->compare(0, kIndexHeaderBytes, *bytes, kIndexHeaderBytes, kIndexHeaderBytes) != 0) return 0;
-    if ((*bytes)[12] == 0 || bytes->compare(32, 8, header, 16, 8) != 0) return 0;
+/// What the log's index (its "-shm" file) knows of the log, when the index is whole and of the log's salts: how many
+/// frames were written, and the page of each, which it holds apart from the frames themselves.
+struct Index {
     std::uint32_t frames = 0;
-    std::memcpy(&frames, bytes->data() + 16, sizeof frames);
-    return frames;
+    std::vector<std::uint32_t> pages;
+};
+
+Index IndexOf(const std::filesystem::path& file, const std::string& salts) {
+    std::string problem;
+    const std::optional<std::string> bytes = ReadPlainFile(file, kMostBytes, problem);
+    // Its header is there twice, in the machine's own byte order, and keeps the log's salts as the log does; the pages
+    // follow in blocks of 32 KB, the first of which begins with the header and the checkpoint's 40 bytes.
+    constexpr std::size_t kIndexHeaderBytes = 48;
+    constexpr std::size_t kBlockBytes = 32768;
+    constexpr std::size_t kFirstPages = (kBlockBytes / 2 - 136) / 4;
+    constexpr std::size_t kBlockPages = kBlockBytes / 2 / 4;
+    if (!bytes || bytes->size() < 2 * kIndexHeaderBytes || salts.size() != 8) return {};
+    if (bytes->compare(0, kIndexHeaderBytes, *bytes, kIndexHeaderBytes, kIndexHeaderBytes) != 0) return {};
+    if ((*bytes)[12] == 0 || bytes->compare(32, 8, salts) != 0) return {};
+    Index index;
+    std::memcpy(&index.frames, bytes->data() + 16, sizeof index.frames);
+    for (std::size_t frame = 0; frame < index.frames; ++frame) {
+        const std::size_t at = frame < kFirstPages ? 136 + 4 * frame
+                                                   : kBlockBytes * (1 + (frame - kFirstPages) / kBlockPages) +
+                                                         4 * ((frame - kFirstPages) % kBlockPages);
+        if (at + 4 > bytes->size()) break;
+        std::uint32_t page = 0;
+        std::memcpy(&page, bytes->data() + at, sizeof page);
+        index.pages.push_back(page);
+    }
+    return index;
 }
 
 } // namespace
@@ -84,7 +111,8 @@ std::optional<WriteAheadLog> WriteAheadLog::Read(const std::filesystem::path& fi
     std::optional<std::string> bytes = ReadPlainFile(file, kMostBytes, problem);
     if (!bytes) return std::nullopt;
     WriteAheadLog log;
-    log.indexedFrames = IndexedFrames(index, *bytes);
+    Index indexed = IndexOf(index, bytes->size() >= kHeaderBytes ? bytes->substr(16, 8) : std::string());
+    log.indexedFrames = indexed.frames;
     if (bytes->size() < kHeaderBytes && log.indexedFrames == 0) return std::nullopt;
     bytes->resize(std::max(bytes->size(), kHeaderBytes), '\0');
     log.bytes = std::move(*bytes);
@@ -117,6 +145,11 @@ std::optional<WriteAheadLog> WriteAheadLog::Read(const std::filesystem::path& fi
         if (verifies(frame, salts(at(frame) + 8))) salt = salts(at(frame) + 8);
     }
     if (!salt) salt = salts(16);
+    if (!log.headerWhole) {
+        // The index keeps the salts that the header held.
+        indexed = IndexOf(index, SaltBytes(*salt));
+        log.indexedFrames = indexed.frames;
+    }
     // The latest writes end at the last frame of their salts; a damaged frame among them is theirs all the same.
     std::size_t end = 0;
     for (std::size_t frame = 0; frame < count; ++frame) {
@@ -129,7 +162,11 @@ std::optional<WriteAheadLog> WriteAheadLog::Read(const std::filesystem::path& fi
     if (!older) end = count;
     for (std::size_t frame = 0; frame < end; ++frame) {
         const std::size_t offset = at(frame);
-        log.frames.push_back({BigEndian(data, offset), BigEndian(data, offset + 4), verifies(frame, *salt), offset});
+        Frame read{BigEndian(data, offset), BigEndian(data, offset + 4), verifies(frame, *salt), false, offset};
+        // The page of a damaged frame, which its own header may no longer tell, is known from the index.
+        read.pageKnown = read.whole || frame < indexed.pages.size();
+        if (!read.whole && frame < indexed.pages.size()) read.page = indexed.pages[frame];
+        log.frames.push_back(read);
     }
     return log;
 }
@@ -153,17 +190,45 @@ std::vector<WriteAheadLog::Commit> WriteAheadLog::CommitsOf() const {
     return commits;
 }
 
-std::string WriteAheadLog::Replay(const std::string& main, bool wholePrefixOnly) const {
+int WriteAheadLog::CommitsReplayed() const {
+    // Commits up to the latest one that every damaged commit before it is covered by: where each page of a damaged
+    // commit is written again by a whole one after it and up to there, leaving it out changes nothing of what stands
+    // after that one, which is then replayed exactly as it was written. Past it, the state would mix pages of before
+    // and after the damage.
+    const std::vector<Commit> commits = CommitsOf();
+    int reached = 0;
+    for (std::size_t last = 0; last < commits.size(); ++last) {
+        if (!commits[last].whole || !commits[last].finished) continue;
+        bool covered = true;
+        for (std::size_t damaged = 0; damaged < last && covered; ++damaged) {
+            if (commits[damaged].whole) continue;
+            for (const Frame* frame : commits[damaged].frames) {
+                const auto writtenAgain = [&](std::size_t later) {
+                    return commits[later].whole && std::ranges::any_of(commits[later].frames, [&](const Frame* again) {
+                               return again->page == frame->page;
+                           });
+                };
+                bool again = false;
+                for (std::size_t later = damaged + 1; later <= last && !again && frame->pageKnown; ++later)
+                    again = writtenAgain(later);
+                covered = covered && again;
+            }
+        }
+        if (covered) reached = static_cast<int>(last) + 1;
+    }
+    return reached;
+}
+
+std::string WriteAheadLog::Replay(const std::string& main) const {
     std::string image = main;
     const std::uint32_t mainPageSize = PageSizeOf(main);
     // A main file of another page size than its log cannot take the log's pages: the log alone is replayed.
     if (!image.empty() && mainPageSize != pageSize) image.clear();
-    for (const Commit& commit : CommitsOf()) {
-        if (!commit.finished) break;
-        if (!commit.whole) {
-            if (wholePrefixOnly) break;
-            continue;
-        }
+    const std::vector<Commit> commits = CommitsOf();
+    const int replayed = CommitsReplayed();
+    for (int number = 0; number < replayed; ++number) {
+        const Commit& commit = commits[static_cast<std::size_t>(number)];
+        if (!commit.whole) continue;
         for (const Frame* frame : commit.frames) {
             const std::size_t at = static_cast<std::size_t>(frame->page - 1) * pageSize;
             if (image.size() < at + pageSize) image.resize(at + pageSize, '\0');
@@ -208,11 +273,15 @@ std::string WriteAheadLog::Damage() const {
         parts.push_back(fmt::format("it ends at frame {} where its index counts {}", frames.size(), indexedFrames));
     std::string said = parts.empty() ? "it cannot be read" : parts.front();
     for (std::size_t i = 1; i < parts.size(); ++i) said += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    const int replayed = CommitsReplayed();
     if (frames.size() < indexedFrames && CommitsWhole() == Commits())
-        return fmt::format("{}; the {} commits before that can be replayed, and what came after is lost", said,
-                           CommitsWhole());
-    return fmt::format("{}; {} of its {} commits can be replayed, and what the others wrote is lost", said,
-                       CommitsWhole(), Commits());
+        return fmt::format("{}; its {} commits before that are replayed, and what came after is lost", said, replayed);
+    if (replayed == Commits())
+        return fmt::format("{}; its {} commits are replayed whole, as later ones wrote each page of the damaged ones "
+                           "again",
+                           said, replayed);
+    return fmt::format("{}; the first {} of its {} commits are replayed, and what the others wrote is lost", said,
+                       replayed, Commits());
 }
 
 } // namespace engine

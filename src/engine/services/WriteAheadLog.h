@@ -20,10 +20,12 @@ public:
     /// The index tells a log that was cut short.
     static std::optional<WriteAheadLog> Read(const std::filesystem::path& file, const std::filesystem::path& index);
 
-    /// The pages of `main` (a database file's bytes, perhaps none) with every whole commit of the log written over
-    /// them in order; with `wholePrefixOnly`, only those before the first commit that is not whole, as the database
-    /// would read them.
-    std::string Replay(const std::string& main, bool wholePrefixOnly = false) const;
+    /// The pages of `main` (a database file's bytes, perhaps none) as the log's first `CommitsReplayed` commits left
+    /// them: all of them when the log is whole.
+    std::string Replay(const std::string& main) const;
+    /// The latest commit whose state can be replayed exactly. The database itself stops before the first damaged one;
+    /// here a damaged commit is passed over where later whole ones write each of its pages again.
+    int CommitsReplayed() const;
 
     /// Frames that belong to the log's latest writes and cannot be used: damaged, or of a commit that is not whole.
     bool IsDamaged() const;
@@ -40,6 +42,8 @@ private:
         /// The database's size in pages after a commit, on the frame that ends it; 0 on every other frame.
         std::uint32_t commitSize = 0;
         bool whole = false;
+        /// From the frame itself when it is whole, else from the log's index, if that still knows it.
+        bool pageKnown = false;
         std::size_t offset = 0;
     };
     /// The frames of one commit, which ends at a whole frame with a size; the last may be unfinished.
