@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
+#include "engine/core/Text.h"
 #include "engine/services/PreferenceDatabase.h"
 #include "engine/services/WriteAheadLog.h"
 
@@ -606,15 +607,66 @@ std::optional<std::string> PathTooLong(const fs::path& folder) {
     return std::nullopt;
 }
 
+/// The length of the UTF-8 sequence at `at`, or 0 where the bytes there are no text.
+std::size_t TextAt(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xc2 ? 0
+                               : lead < 0xe0 ? 2
+                               : lead < 0xf0 ? 3
+                               : lead < 0xf5 ? 4
+                                             : 0;
+    if (length == 0 || at + length > bytes.size()) return 0;
+    for (std::size_t next = at + 1; next < at + length; ++next) {
+        if ((static_cast<unsigned char>(bytes[next]) & 0xc0) != 0x80) return 0;
+    }
+    return length;
+}
+
+/// A folder as a sentence for the player names it: a byte that is no text as \xE9, and the middle of a path too long
+/// to read as "...".
+std::string Shown(const fs::path& folder) {
+    const std::string& bytes = folder.native();
+    constexpr std::size_t kEnds = 100;
+    std::string shown;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (bytes.size() > 3 * kEnds && at == kEnds) {
+            shown += "...";
+            at = bytes.size() - kEnds;
+            while (at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xc0) == 0x80) ++at;
+            continue;
+        }
+        const std::size_t length = TextAt(bytes, at);
+        shown += length ? bytes.substr(at, length) : fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes[at]));
+        at += std::max<std::size_t>(length, 1);
+    }
+    return shown;
+}
+
+void OpenFolder(const fs::path& dataDir);
+
 } // namespace
 
 void Preferences::Open(const fs::path& dataDir) {
-    Close();
+    try {
+        OpenFolder(dataDir);
+    } catch (const OpenError& error) {
+        const std::string shown = Shown(dataDir);
+        if (shown == dataDir.native()) throw;
+        throw OpenError(ReplaceAll(error.what(), dataDir.native(), shown));
+    }
+}
+
+namespace {
+
+void OpenFolder(const fs::path& dataDir) {
+    Preferences::Close();
     if (const std::optional<std::string> why = PathTooLong(dataDir))
-        throw OpenError(fmt::format("Cannot use the data folder {}: {}.", dataDir.string(), *why));
+        throw Preferences::OpenError(fmt::format("Cannot use the data folder {}: {}.", dataDir.string(), *why));
     if (const std::optional<fs::path> target = DanglingLinkTarget(dataDir))
-        throw OpenError(fmt::format("Cannot write to the data folder {}: it is a link to {}, which does not exist.",
-                                    dataDir.string(), target->string()));
+        throw Preferences::OpenError(
+            fmt::format("Cannot write to the data folder {}: it is a link to {}, which does not exist.",
+                        dataDir.string(), target->string()));
     std::error_code reportedByTheLock;
     fs::create_directories(dataDir, reportedByTheLock);
     auto store = std::make_unique<Store>();
@@ -638,12 +690,15 @@ void Preferences::Open(const fs::path& dataDir) {
         const auto* system = dynamic_cast<const fs::filesystem_error*>(&error);
         if ((failure && failure->DiskIsFull()) || (system && IsDiskFull(system->code().value())))
             throw DiskFull(dataDir);
-        throw OpenError(fmt::format("Cannot open the saved game in {}: {}.", dataDir.string(), error.what()));
+        throw Preferences::OpenError(
+            fmt::format("Cannot open the saved game in {}: {}.", dataDir.string(), error.what()));
     }
     NoteCompanions(*store);
     KeepLastGoodCopy(*store);
     CurrentStore() = std::move(store);
 }
+
+} // namespace
 
 void Preferences::KeepStateUnder(std::string key, std::function<Held(std::string_view text)> judge,
                                  std::function<bool(std::string_view text, std::string_view whole)> lacks) {
