@@ -59,9 +59,9 @@ protected:
     }
 
     /// The log as it is now, read with the index that the kill left.
-    std::optional<WriteAheadLog> Read(const std::string& bytes) const {
+    std::optional<WriteAheadLog> Read(const std::string& bytes, bool withIndex = true) const {
         WriteBytes(folder.Path() / "save.db-wal", bytes);
-        WriteBytes(folder.Path() / "save.db-shm", index);
+        WriteBytes(folder.Path() / "save.db-shm", withIndex ? index : "");
         return WriteAheadLog::Read(folder.Path() / "save.db-wal", folder.Path() / "save.db-shm");
     }
 
@@ -162,3 +162,13 @@ TEST_F(WriteAheadLogTest, ADamagedHeaderLeavesTheFramesReadable) {
 }
 
 } // namespace
+
+TEST_F(WriteAheadLogTest, WithoutItsIndexALogWhoseEndIsZeroedIsStillDamaged) {
+    // Zeros check out after zeros, as if they were frames of an older log that the latest writes had not reached.
+    const std::size_t lastTwo = 32 + (lastFrameOf.back() - 2) * frameBytes;
+    const std::string damaged = std::string(log).replace(lastTwo, 2 * frameBytes, 2 * frameBytes, '\0');
+    const std::optional<WriteAheadLog> read = Read(damaged, false);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->IsDamaged());
+    EXPECT_EQ(StateIn(read->Replay(main)), StateAfter(CommitOf(lastFrameOf.back() - 1) - 1));
+}

@@ -141,8 +141,12 @@ std::optional<WriteAheadLog> WriteAheadLog::Read(const std::filesystem::path& fi
     // The salts of the latest writes: the header's, or where it is damaged, those of the first frame that checks out.
     std::optional<Checksum> salt;
     if (log.headerWhole) salt = salts(16);
+    // Zeros check out after zeros, so a frame of no salts is none of the log's.
+    const auto checksOut = [&](std::size_t frame) {
+        return salts(at(frame) + 8) != Checksum{} && verifies(frame, salts(at(frame) + 8));
+    };
     for (std::size_t frame = 1; !salt && frame < count; ++frame) {
-        if (verifies(frame, salts(at(frame) + 8))) salt = salts(at(frame) + 8);
+        if (checksOut(frame)) salt = salts(at(frame) + 8);
     }
     if (!salt) salt = salts(16);
     if (!log.headerWhole) {
@@ -158,7 +162,7 @@ std::optional<WriteAheadLog> WriteAheadLog::Read(const std::filesystem::path& fi
     // Where the log was never started again, nothing older follows the latest writes: a damaged frame at the end,
     // salts and all, is theirs too. Older frames check out among themselves, from the second of them on.
     bool older = false;
-    for (std::size_t frame = end + 1; frame < count && !older; ++frame) older = verifies(frame, salts(at(frame) + 8));
+    for (std::size_t frame = end + 1; frame < count && !older; ++frame) older = checksOut(frame);
     if (!older) end = count;
     for (std::size_t frame = 0; frame < end; ++frame) {
         const std::size_t offset = at(frame);
