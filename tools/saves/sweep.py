@@ -322,6 +322,7 @@ def play_log_case(drive, base, work, number, name, damage, control, states):
 
 
 def play_case(drive, base, work, number, name, damage, plays, controls, copy_controls):
+    args_kill = bool(copy_controls)
     folder = os.path.join(work, f"{number:03}-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"))
     shutil.copytree(base, folder)
     before = Run(folder)
@@ -331,6 +332,7 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
         status, output, logged = run_drive(drive, folder, steps)
         after = Run(folder)
         if number == 0:
+            damage_told = "is unreadable (" in logged or "cannot be written (" in logged
             new_player = "holds a new player's \"userprofile\" where" in logged
             held = profile_in(before.copy) or {}
             differing = lacking(control.profile, after.profile)
@@ -353,7 +355,12 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
             if lost := lacking(control.profile, after.profile):
                 faults.append(f"after start {number + 1} the profile lacks {len(lost)} keys: {', '.join(lost[:8])}")
             others = {k: v for k, v in control.preferences.items() if k != "userprofile"}
-            if lost := lacking(others, after.preferences):
+            lost = lacking(others, after.preferences)
+            # After a kill, an entry stored since the copy was made is gone with a damage that reached it, where the log
+            # names the damage: nothing else held it.
+            if args_kill and damage_told:
+                lost = [key for key in lost if key in before.copy]
+            if lost:
                 faults.append(f"after start {number + 1} the save lacks {', '.join(lost[:8])}")
         if gone := sorted(set(before.copy) - set(after.copy)):
             faults.append(f"after start {number + 1} the copy lacks {', '.join(gone[:8])}")
