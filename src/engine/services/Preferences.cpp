@@ -414,9 +414,11 @@ bool IsEmptyBesideItsLog(const fs::path& file) {
 /// beside a save that is missing or empty, whose log the database deletes on opening it, and past a damaged frame,
 /// where the database drops every later write without a word.
 struct LogReplay {
-    /// Why the save is not opened as it stands, for the log.
-    std::string damage;
+    /// How the save stands beside its log, for the log: "is missing beside the log of its last writes, ...".
+    std::string said;
     PreferenceDatabase::Tables tables;
+    /// Nothing stood at the save's name but the log.
+    bool missing = false;
 };
 
 /// The preferences in a database file's bytes, read as from a damaged one.
@@ -457,16 +459,22 @@ std::optional<LogReplay> ReplayedLog(const Store& store, bool existed) {
         // Nothing in it can be read, but it is not deleted either: it goes aside with what stands at the save's name.
         std::error_code error;
         if (!main.empty() || fs::file_size(file + "-wal", error) == 0 || error) return std::nullopt;
-        return LogReplay{fmt::format("it is {}, beside a log of its last writes with no frame that can be read", state),
-                         {}};
+        return LogReplay{
+            fmt::format("is {} beside a log of its last writes with no frame that can be read", state), {}, !existed};
     }
     if (!main.empty() && !log->IsDamaged()) return std::nullopt;
     PreferenceDatabase::Tables tables = SalvageImage(file + ".replayed", log->Replay(main));
-    const std::string replayed = fmt::format("{} of its {} commits replayed", log->CommitsReplayed(), log->Commits());
-    std::string damage = main.empty() ? fmt::format("it is {}, beside the log of its last writes, {}", state, replayed)
-                                      : fmt::format("the log of its last writes is damaged: {}", log->Damage());
-    if (main.empty() && log->IsDamaged()) damage += fmt::format("; {}", log->Damage());
-    return LogReplay{std::move(damage), std::move(tables)};
+    std::string said;
+    if (!main.empty())
+        said = fmt::format("is unreadable (the log of its last writes is damaged: {})", log->Damage());
+    else if (log->IsDamaged())
+        said = fmt::format("is {} beside the log of its last writes, which is damaged: {}", state, log->Damage());
+    else if (log->Commits() == 0)
+        said = fmt::format("is {} beside the log of its last writes, which holds no commit", state);
+    else
+        said = fmt::format("is {} beside the log of its last writes, whose {} replayed", state,
+                           log->Commits() == 1 ? "one commit was" : fmt::format("{} commits were", log->Commits()));
+    return LogReplay{std::move(said), std::move(tables), !existed};
 }
 
 /// Why the save cannot be played on as it was read, or nothing when it can.
@@ -512,7 +520,7 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
     // save's last writes: such a save is not opened at all, but moved aside whole, and its log is read here.
     std::optional<LogReplay> replay = ReplayedLog(store, existed);
     const bool emptyBesideItsLog = replay || (existed && IsEmptyBesideItsLog(store.file));
-    const std::string damage = replay ? replay->damage : DamageIn(store, copied, inCopy, emptyBesideItsLog);
+    const std::string damage = replay ? replay->said : DamageIn(store, copied, inCopy, emptyBesideItsLog);
     if (damage.empty()) {
         store.copyHeld = inCopy;
         if (HeldIn(store.tables) < inCopy)
@@ -530,9 +538,16 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
     const Taken taken = TakeLostPreferences(salvaged, std::move(copied));
     if (existed || replay) {
         const std::optional<std::string> aside = ReplaceSave(store, salvaged);
-        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in {} {} kept, and {}",
-                               store.file.string(), damage, aside.value_or("?"), Entries(kept),
-                               replay ? "it and its log" : "it", Were(kept), WhatTheCopyGave(copy, taken)));
+        if (!replay)
+            Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, "
+                                   "and {}",
+                                   store.file.string(), damage, aside.value_or("?"), Entries(kept), Were(kept),
+                                   WhatTheCopyGave(copy, taken)));
+        else
+            Log::Error(fmt::format("{} {}; {} as {}, the {} read from {} {} kept, and {}", store.file.string(), damage,
+                                   replay->missing ? "its log moved aside" : "moved aside with its log",
+                                   replay->missing ? aside.value_or("?") + "-wal" : aside.value_or("?"), Entries(kept),
+                                   replay->missing ? "it" : "them", Were(kept), WhatTheCopyGave(copy, taken)));
     } else {
         // The save's lock has just made the file, empty; a start refused from here on takes it away again.
         store.database->WriteChanges(salvaged);
