@@ -674,14 +674,16 @@ void Preferences::Open(const fs::path& dataDir) {
 
 namespace {
 
+using OpenError = Preferences::OpenError;
+
+/// Opens the save for `Preferences::Open`, whose sentences name the folder as it is.
 void OpenFolder(const fs::path& dataDir) {
     Preferences::Close();
     if (const std::optional<std::string> why = PathTooLong(dataDir))
-        throw Preferences::OpenError(fmt::format("Cannot use the data folder {}: {}.", dataDir.string(), *why));
+        throw OpenError(fmt::format("Cannot use the data folder {}: {}.", dataDir.string(), *why));
     if (const std::optional<fs::path> target = DanglingLinkTarget(dataDir))
-        throw Preferences::OpenError(
-            fmt::format("Cannot write to the data folder {}: it is a link to {}, which does not exist.",
-                        dataDir.string(), target->string()));
+        throw OpenError(fmt::format("Cannot write to the data folder {}: it is a link to {}, which does not exist.",
+                                    dataDir.string(), target->string()));
     std::error_code reportedByTheLock;
     fs::create_directories(dataDir, reportedByTheLock);
     auto store = std::make_unique<Store>();
@@ -705,8 +707,7 @@ void OpenFolder(const fs::path& dataDir) {
         const auto* system = dynamic_cast<const fs::filesystem_error*>(&error);
         if ((failure && failure->DiskIsFull()) || (system && IsDiskFull(system->code().value())))
             throw DiskFull(dataDir);
-        throw Preferences::OpenError(
-            fmt::format("Cannot open the saved game in {}: {}.", dataDir.string(), error.what()));
+        throw OpenError(fmt::format("Cannot open the saved game in {}: {}.", dataDir.string(), error.what()));
     }
     NoteCompanions(*store);
     KeepLastGoodCopy(*store);
