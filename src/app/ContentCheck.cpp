@@ -19,6 +19,7 @@
 #include "events/totalpay/Gorvenne_TotalPayDB.h"
 
 #include <algorithm>
+#include <fmt/ranges.h>
 #include <map>
 #include <set>
 
@@ -77,6 +78,58 @@ void CompareKeys(const Keys& englishKeys, const Keys& languageKeys, std::string_
             fmt::format("{}: there is no text \"{}\", which {} has", TextFile("English"), *key, language));
 }
 
+/// "_X_ and _Y_", or "none".
+std::string Listed(std::vector<std::string> placeholders) {
+    return placeholders.empty() ? "none" : fmt::format("{}", fmt::join(placeholders, " and "));
+}
+
+/// A word shown after a count has, in each language, exactly the forms that the language's plural rules choose for
+/// whole counts, each with the placeholders of the word's own key: play takes the form that the rules choose, so one
+/// missing would show the word's other form ("1 Züge"), and one of a category that the rules never choose would never
+/// show. A word is counted if any language gives it a form.
+void CheckCountedWords(const std::map<std::string, Localization::Table, std::less<>>& languages) {
+    std::set<std::string> counted;
+    for (const auto& [name, table] : languages)
+        for (const auto& [key, entry] : table) {
+            const std::string_view whole = key;
+            const size_t end = whole.rfind('_');
+            if (end == whole.npos || std::ranges::count(Localization::kFormCategories, whole.substr(end + 1)) == 0)
+                continue;
+            if (const std::string base = key.substr(0, end); table.contains(base)) counted.insert(base);
+        }
+    for (const LanguageManager::Locations location : EnumValues<LanguageManager::Locations>()) {
+        const std::string language = ToString(location);
+        const Localization::Table& table = languages.at(language);
+        const std::vector<Localization::CountedForm>& chosen = Localization::CountedForms(language);
+        for (const std::string& word : counted) {
+            const auto base = table.find(word);
+            if (base == table.end()) continue;
+            std::vector<std::string> placeholders = Localization::Placeholders(base->second.text);
+            std::ranges::sort(placeholders);
+            for (const std::string_view category : Localization::kFormCategories) {
+                const std::string key = fmt::format("{}_{}", word, category);
+                const auto form = table.find(key);
+                const auto rule = std::ranges::find(chosen, category, &Localization::CountedForm::category);
+                if (form == table.end() && rule != chosen.end())
+                    throw ContentError(fmt::format(
+                        "{}: there is no text \"{}\", the form of \"{}\" that {}'s plural rules choose for {}",
+                        TextFile(language), key, word, language, rule->count));
+                if (form == table.end()) continue;
+                const std::string place =
+                    fmt::format("{}, line {}, key \"{}\"", TextFile(language), form->second.line, key);
+                if (rule == chosen.end())
+                    throw ContentError(fmt::format("{}: {}'s plural rules choose the form \"{}\" for no count", place,
+                                                   language, category));
+                std::vector<std::string> own = Localization::Placeholders(form->second.text);
+                std::ranges::sort(own);
+                if (own != placeholders)
+                    throw ContentError(fmt::format("{}: the form has the placeholders {} where \"{}\" has {}", place,
+                                                   Listed(own), word, Listed(placeholders)));
+            }
+        }
+    }
+}
+
 /// Those of every language, and any other file beside them. Gives the keys that every language holds.
 Keys ReadTexts() {
     std::set<std::string> names;
@@ -84,11 +137,17 @@ Keys ReadTexts() {
         names.insert(ToString(language));
     for (const std::string& path : Resources::List("text"))
         if (Resources::Find(path, ".json")) names.insert(fs::path(path).filename());
+    std::map<std::string, Localization::Table, std::less<>> languages;
     std::map<std::string, Keys, std::less<>> keys;
-    for (const std::string& name : names) keys[name] = Localization::Verify(name);
+    for (const std::string& name : names) {
+        Localization::Table& table = languages[name] = Localization::Verify(name);
+        Keys& listed = keys[name];
+        for (const auto& [key, entry] : table) listed.push_back(key);
+    }
     const Keys& english = keys.at(ToString(LanguageManager::Locations::English));
     for (const LanguageManager::Locations language : EnumValues<LanguageManager::Locations>())
         CompareKeys(english, keys.at(ToString(language)), ToString(language));
+    CheckCountedWords(languages);
     return english;
 }
 
@@ -97,6 +156,7 @@ bool Exists(const ContentNames::Use& use, const Keys& texts) {
     case ContentNames::Kind::Picture: return Atlases::Find(use.name, use.atlas) != nullptr;
     case ContentNames::Kind::Frames: return !Atlases::WithPrefix(use.name, use.atlas).empty();
     case ContentNames::Kind::Text: return std::ranges::binary_search(texts, use.name);
+    case ContentNames::Kind::Atlas: return Atlases::Exists(use.name);
     }
     return false;
 }
@@ -113,6 +173,8 @@ void CheckNames(const Keys& texts, const fs::path& root = {}) {
         case ContentNames::Kind::Frames:
             throw ContentError(fmt::format("{}: no picture's name begins \"{}\"", place, use.name));
         case ContentNames::Kind::Text: throw ContentError(fmt::format("{}: there is no text \"{}\"", place, use.name));
+        case ContentNames::Kind::Atlas:
+            throw ContentError(fmt::format("{}: there is no atlas \"{}\"", place, use.name));
         }
     }
 }

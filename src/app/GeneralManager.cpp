@@ -35,11 +35,17 @@ namespace {
 void CheckRemoteSettings() {
     for (const std::string& key : RemoteSettings::Keys()) {
         const bool text = Localization::Has(key) || key == UI_SettingsPopup::SocialPageKey;
-        if (text && !RemoteSettings::GetText(key))
-            RemoteSettings::Refuse(
-                key, fmt::format("{} is not a text, and the game's own is kept", RemoteSettings::Written(key)));
         if (!text && !RemoteSettings::WasAsked(key))
             RemoteSettings::Refuse(key, "the game has no value, row or text of that name");
+        if (!text) continue;
+        const std::optional<std::string> remote = RemoteSettings::GetText(key);
+        if (!remote)
+            RemoteSettings::Refuse(
+                key, fmt::format("{} is not a text, and the game's own is kept", RemoteSettings::Written(key)));
+        // The screen that shows it fills in the placeholders of the game's own.
+        if (remote && Localization::Has(key))
+            if (const std::optional<std::string> why = Localization::CannotReplace(Localization::Get(key), *remote))
+                RemoteSettings::Refuse(key, fmt::format("{}, and the game's own is kept", *why));
     }
 }
 

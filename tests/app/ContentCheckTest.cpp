@@ -4,6 +4,7 @@
 #include "engine/services/Localization.h"
 #include "support/TestSupport.h"
 
+#include <chrono>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -204,6 +205,65 @@ const Damage kDamages[] = {
      "text/German.json: there is no text \"btn_shop\", which English has"},
     {"text/English.json", "  \"btn_shop\": \"Shop\",\n", "",
      "text/English.json: there is no text \"btn_shop\", which Portuguese has"},
+    {"text/German.json", "\"Amber\": \"", "\"Amber\": \"[-]",
+     "text/German.json, line 2, key \"Amber\": [-] closes no colour"},
+    // A product of the pay table is one that the store sells, of the kind and campaign that it sells it as.
+    {"data/PayDB.json", "gorvenne.gems01\"", "gorvenne.gems91\"",
+     "data/PayDB.json, line 3, key \"payGameName\": \"com.tarnvel.gorvenne.gems91\" is no product that the game sells"},
+    {"data/PayDB.json", "\"action_id\": 301, \"bundleType\": 3", "\"action_id\": 301, \"bundleType\": 1",
+     "data/PayDB.json, line 18, key \"bundleType\": com.tarnvel.gorvenne.bundle00 sells Chest, not 1"},
+    {"data/PayDB.json", "\"action_id\": 102, \"bundleType\": 0, \"isDark\": false",
+     "\"action_id\": 102, \"bundleType\": 0, \"isDark\": \"no\"",
+     "data/PayDB.json, line 3, key \"isDark\": \"no\" is not true or false"},
+    {"data/PayDB.json", "\"action_id\": 321, \"bundleType\": 3, \"isDark\": true",
+     "\"action_id\": 321, \"bundleType\": 3, \"isDark\": false",
+     "data/PayDB.json, line 26, key \"isDark\": com.tarnvel.gorvenne.bundle00_dark is of the dark campaign"},
+    // A counted word has exactly the forms that its language's plural rules choose, with its own placeholders.
+    {"text/German.json", "  \"level_turns_one\": \"Zug\",\n", "",
+     "text/German.json: there is no text \"level_turns_one\", the form of \"level_turns\" that German's plural rules "
+     "choose for 1"},
+    {"text/Russian.json", "  \"level_turns_many\": \"ходов\",\n", "",
+     "text/Russian.json: there is no text \"level_turns_many\", the form of \"level_turns\" that Russian's plural "
+     "rules choose for 0"},
+    {"text/French.json", "  \"level_turns_many\": \"tours\",\n", "",
+     "text/French.json: there is no text \"level_turns_many\", the form of \"level_turns\" that French's plural rules "
+     "choose for 1000000"},
+    {"text/Russian.json", "\"level_turns_one\": \"ход\"", "\"level_turns_one\": \"ход _X_\"",
+     "text/Russian.json, line 374, key \"level_turns_one\": the form has the placeholders _X_ where \"level_turns\" "
+     "has "
+     "none"},
+    {"text/English.json", "  \"level_turns_one\": \"turn\",\n",
+     "  \"level_turns_one\": \"turn\",\n  \"level_turns_few\": \"turns\",\n",
+     "text/English.json, line 353, key \"level_turns_few\": English's plural rules choose the form \"few\" for no "
+     "count"},
+    {"text/Russian.json", "  \"level_turns_one\": \"ход\",\n",
+     "  \"level_turns_one\": \"ход\",\n  \"level_turns_two\": \"хода\",\n",
+     "text/Russian.json, line 375, key \"level_turns_two\": Russian's plural rules choose the form \"two\" for no "
+     "count"},
+    // Steps of a hero's evolutions are read as a stall's are.
+    {"data/HeroDB.csv", "Stock,,2,0-4,", "Stock,,2,0-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1,",
+     "data/HeroDB.csv, line 3, cell 25: '0-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1' has 20 steps, more than 6"},
+    {"data/HeroDB.csv", "Stock,,2,0-4,", "Stock,,2,0--1-2,",
+     "data/HeroDB.csv, line 3, cell 25: '0--1-2' is not a list of amounts, as 0-2-5"},
+    {"data/HeroDB.csv", "Stock,,2,0-4,", "Stock,,2,-,",
+     "data/HeroDB.csv, line 3, cell 25: '-' is not a list of amounts, as 0-2-5"},
+    {"data/StoreDB.csv", "Evo_Green_00,2-0-4-0-10,", "Evo_Green_00,2-0-4-0-10-1,",
+     "data/StoreDB.csv, line 3, cell 10: '2-0-4-0-10-1' has 6 steps, more than 5"},
+    // Cells that name one of a few things.
+    {"data/HeroDB.csv", "1680,Fighter,Aldric", "1680,Wizard,Aldric",
+     "data/HeroDB.csv, line 3, cell 8: 'Wizard' is not 'Fighter', 'Guardian', 'Healer' or 'Striker'"},
+    {"data/HeroDB.csv", "Attack,10,Red,None,0,Stock,,2", "Attack,10,Red,None,0,Stock,no,2",
+     "data/HeroDB.csv, line 3, cell 23: 'no' is not empty or 'dark'"},
+    {"data/LevelDB.csv", "ingredient_00_Basil,,0,69,81", "ingredient_00_Basil,Boss,0,69,81",
+     "data/LevelDB.csv, line 4, cell 23: 'Boss' is not empty or 'boss'"},
+    {"data/AmuletDB.csv", "Royal aquamarine,", "Royal emerald,",
+     "data/AmuletDB.csv, line 3, cell 0: 'Royal emerald' is not 'Royal aquamarine'"},
+    {"ui/popups/StallPopup.xml", "<sprite atlas=\"Town\" image=\"town_bunting\" at=\"-160",
+     "<sprite atlas=\"Twon\" image=\"town_bunting\" at=\"-160",
+     "ui/popups/StallPopup.xml:48, atlas: there is no atlas \"Twon\""},
+    // Text where only elements belong is told on its own line.
+    {"ui/popups/StallPopup.xml", "    <sprite atlas=\"Town\" image=\"town_bunting\" at=\"160",
+     "    oops\n    <sprite atlas=\"Town\" image=\"town_bunting\" at=\"160", "ui/popups/StallPopup.xml:49: stray text"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, DamagedContent, ValuesIn(kDamages), [](const auto& info) {
@@ -243,6 +303,28 @@ TEST_F(DamagedContent, NamesWhatStandsInAFilesPlace) {
             fs::remove(path);
             fs::rename(kept, path);
         }
+    }
+}
+
+/// A file grown to gigabytes, with nothing written in it, is refused by its size before any of it is read.
+TEST_F(DamagedContent, RefusesAFileLargerThanItsKindMayBe) {
+    const std::pair<const char*, const char*> files[] = {
+        {"data/HeroDB.csv", "4 MB that a table"},
+        {"text/Korean.json", "2 MB that a language's texts"},
+        {"data/Store/PassPayDB.json", "2 MB that a table of gifts or purchases"},
+        {"ui/popups/RewardPopup.xml", "4 MB that a layout"},
+        {"prefabs/kit/Button.xml", "4 MB that a layout"},
+    };
+    for (const auto& [file, bound] : files) {
+        const fs::path path = folder.Path() / file;
+        const fs::path kept = path.string() + ".kept";
+        fs::copy_file(path, kept);
+        fs::resize_file(path, std::uintmax_t{2} << 30);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_THAT([] { ContentCheck::Run(); }, ThrowsMessage<ContentError>(HasSubstr(fmt::format(
+                                                     "{} is 2 GB, larger than the {} may be", path.string(), bound))));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << file;
+        fs::rename(kept, path);
     }
 }
 

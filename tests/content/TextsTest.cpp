@@ -82,8 +82,11 @@ TEST(Texts, EveryCountedWordHasEveryFormItsLanguageChooses) {
         engine::Localization::SetLanguage(language);
         const Texts texts = TextsOf(language);
         std::set<std::string> chosen;
-        // Beyond any count that the game writes before a word, but gold.
+        // Beyond any count that the game writes before a word, and the millions, which French, Spanish, Italian and
+        // Portuguese count apart.
         for (int count = 0; count <= 10000; ++count) chosen.insert(engine::Localization::PluralCategory(count));
+        for (const std::int64_t count : {1'000'000LL, 3'000'000LL, 1'000'000'000LL})
+            chosen.insert(engine::Localization::PluralCategory(count));
         for (const std::string& base : counted)
             for (std::string_view category : kPluralCategories) {
                 const std::string form = fmt::format("{}_{}", base, category);

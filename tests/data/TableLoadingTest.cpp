@@ -108,7 +108,7 @@ TEST_F(TableLoading, ABadLevelTakesItsWavesWithItAndAMissingFileNothingElse) {
 }
 
 TEST_F(TableLoading, ASkippedStallKeepsItsRowNumber) {
-    Provide("StoreDB", "\n\nBlob,Forest,oops\nMushroom,Forest,5,100,4,name,chapter,0,,Evo_Red_00,0-0--2-4-6\n");
+    Provide("StoreDB", "\n\nBlob,Forest,oops\nMushroom,Forest,5,100,4,name,chapter,0,,Evo_Red_00,0-0-2-4-6\n");
     StoreDB::Init();
     const int firstBoss = LevelDB::GetStallUnlocks()[StageType::Forest][1];
     EXPECT_THAT(StoreDB::GetRestLevelRequirements(StageType::Forest), ElementsAre(0, firstBoss, 0, 0, 0));

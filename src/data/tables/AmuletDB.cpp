@@ -44,10 +44,22 @@ void AmuletDB::Init() {
     }
 }
 
+namespace {
+
+/// "Royal emerald": the class and the gemstone that the row's place in the table gives it, which its first cell names
+/// for those who edit it.
+std::string RowName(int index) {
+    const std::string gemstone = ToString(LevelDrop{kFirstGemstone + index % kGemstones});
+    return fmt::format("{} {}", ToString(HeroClass{index / kGemstones}), gemstone.substr(gemstone.rfind('_') + 1));
+}
+
+} // namespace
+
 void AmuletDB::Verify() {
     const Table table("Data/AmuletDB", 1);
-    for (const TableRow& row : table.Rows())
-        table.Read(row, [](const TableRow& cells) {
+    for (int index = 0; index < std::ssize(table.Rows()); ++index)
+        table.Read(table.Rows()[index], [&](const TableRow& cells) {
+            if (index < kClasses * kGemstones) cells.OneOf(0, {RowName(index)});
             // A cell that is no number needs nothing, by the table's rule.
             for (int cell = kFirstStepColumn; cell < cells.CellCount(); ++cell)
                 if (ParseInt(cells.Text(cell))) cells.Int(cell, 0, TableRow::kMostOfANeed);

@@ -13,7 +13,7 @@ namespace {
 
 // clang-format off
 enum Column {
-    kColour, kClass, kFirstStat, kName = 9, kChineseName, kPrefix, kUnlockAt, kIndex, kStarStart, kStarMax, kOdds,
+    kColour, kClass, kFirstStat, kRole = 8, kName, kChineseName, kPrefix, kUnlockAt, kIndex, kStarStart, kStarMax, kOdds,
     kLeaderType, kLeaderPercent, kLeaderColour, kLeaderClass, kOffset, kTier, kDark, kFirstEvo
 };
 // clang-format on
@@ -48,7 +48,7 @@ Evolutions ParseEvolutions(const TableRow& row) {
         // Else the hero could never evolve, and the item finder would have no stall to lead to.
         if (StoreDB::GetStallByEvo(item) == Enums::EnemyType::None)
             throw TableRow::CellError(cell, fmt::format("no stall makes {}", ToString(item)));
-        const std::vector<int> amounts = row.Steps(cell);
+        const std::vector<int> amounts = row.Steps(cell, kMostStars - 1);
         parsed.steps.resize(std::max(parsed.steps.size(), amounts.size()));
         for (size_t step = 0; step < amounts.size(); ++step)
             if (amounts[step] != 0) parsed.steps[step][item] = amounts[step];
@@ -74,6 +74,8 @@ std::pair<HeroPtr, Evolutions> ParseHero(const TableRow& row) {
     std::array<int, 6> stats;
     for (int i = 0; i < std::ssize(stats); ++i) stats[i] = row.Int(kFirstStat + i, 0, kMostOfAStat);
     hero->LoadStats(stats);
+    // Shown nowhere, but read by those who balance the deck.
+    row.OneOf(kRole, {"Fighter", "Guardian", "Healer", "Striker"});
     hero->Name = row.Text(kName);
     hero->ZnName = row.Text(kChineseName);
     hero->Prefix = row.Text(kPrefix);
@@ -95,7 +97,7 @@ std::pair<HeroPtr, Evolutions> ParseHero(const TableRow& row) {
     hero->Offset = row.Int(kOffset, -kMostOffset, kMostOffset);
     hero->Tier = row.Enum(kTier, HeroTier::Stock, HeroTier::Legendary);
     hero->MyBattleSkill = {hero->TileType, hero->Tier};
-    hero->IsDark = row.Text(kDark).size() > 2;
+    hero->IsDark = row.OneOf(kDark, {"", "dark"}) == "dark";
     if (hero->IsDark != IsDarkToken(hero->Index))
         throw TableRow::CellError(kDark,
                                   fmt::format("the hero of {} belongs to the {} campaign",

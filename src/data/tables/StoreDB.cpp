@@ -60,8 +60,7 @@ Recipe ParseRecipe(const TableRow& row) {
         if (row.Text(cell).empty()) continue;
         if (cell - kFirstSpice >= std::ssize(Spices())) throw TableRow::CellError(cell, "beyond the last spice");
         const LevelDrop spice = recipe.spices.emplace_back(StoreDB::GetIngIndex(cell - kFirstSpice));
-        const std::vector<int> amounts = row.Steps(cell);
-        if (amounts.size() > recipe.steps.size()) throw TableRow::CellError(cell, "more steps than a stall has");
+        const std::vector<int> amounts = row.Steps(cell, std::ssize(recipe.steps));
         for (size_t step = 0; step < amounts.size(); ++step)
             if (amounts[step] != 0) recipe.steps[step][spice] = amounts[step];
     }

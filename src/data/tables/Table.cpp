@@ -1,5 +1,8 @@
 #include "data/tables/Table.h"
 
+#include <cctype>
+#include <fmt/ranges.h>
+
 namespace {
 
 /// Takes the first line off `text`. Lines end with LF, CR LF or CR.
@@ -36,16 +39,31 @@ int TableRow::Int(int cell, int min, int max) const {
     return *value;
 }
 
-std::vector<int> TableRow::Steps(int cell) const {
+std::string_view TableRow::OneOf(int cell, std::initializer_list<std::string_view> words) const {
+    const std::string_view text = TextOrEmpty(cell);
+    if (std::ranges::find(words, text) != words.end()) return text;
+    std::vector<std::string> named;
+    for (const std::string_view word : words) named.push_back(word.empty() ? "empty" : fmt::format("'{}'", word));
+    const std::string last = named.back();
+    named.pop_back();
+    throw CellError(cell, fmt::format("'{}' is not {}{}{}", Abridged(text), fmt::join(named, ", "),
+                                      named.empty() ? "" : " or ", last));
+}
+
+std::vector<int> TableRow::Steps(int cell, int mostSteps) const {
     std::vector<int> amounts;
-    if (Text(cell).empty()) return amounts;
-    for (const std::string& part : Split(Text(cell), '-')) {
-        if (part.empty()) continue;
+    const std::string_view text = Text(cell);
+    if (text.empty()) return amounts;
+    for (const std::string& part : Split(text, '-')) {
         const std::optional<int> amount = ParseInt(part);
-        if (!amount) throw CellError(cell, fmt::format("'{}' is not a list of amounts", Text(cell)));
+        if (!amount || part.empty() || !std::isdigit(static_cast<unsigned char>(part.front())))
+            throw CellError(cell, fmt::format("'{}' is not a list of amounts, as 0-2-5", Abridged(text)));
         if (*amount > kMostOfANeed) throw CellError(cell, fmt::format("{} is more than {}", *amount, kMostOfANeed));
         amounts.push_back(*amount);
     }
+    if (std::ssize(amounts) > mostSteps)
+        throw CellError(cell,
+                        fmt::format("'{}' has {} steps, more than {}", Abridged(text), amounts.size(), mostSteps));
     return amounts;
 }
 

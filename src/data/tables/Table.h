@@ -28,8 +28,12 @@ public:
     int Int(int cell, int min, int max) const;
     /// Of an item that one upgrade step needs: more than a player could ever gather.
     static constexpr int kMostOfANeed = 10'000;
-    /// "0-2-5": an amount for each upgrade step, each up to kMostOfANeed.
-    std::vector<int> Steps(int cell) const;
+    /// "0-2-5": an amount for each upgrade step, each up to kMostOfANeed, and at most `mostSteps` of them, the steps
+    /// of a hero's evolutions or a stall's upgrades. Every step has its amount: "0--2" and "-" are refused.
+    std::vector<int> Steps(int cell, int mostSteps) const;
+
+    /// One of `words`, as written: a cell that names one of a few things, or is empty where "" is among them.
+    std::string_view OneOf(int cell, std::initializer_list<std::string_view> words) const;
 
     /// A member by name or by number.
     template <NamedEnum E>

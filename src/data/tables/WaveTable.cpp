@@ -90,7 +90,7 @@ private:
     LevelData ParseLevel(const TableRow& row) const {
         LevelData parsed = format.parseLevel(row);
         parsed.GlobalIndex = levelCount;
-        if (!row.Text(format.bossColumn).empty()) {
+        if (row.OneOf(format.bossColumn, {"", "boss"}) == "boss") {
             if (format.firstBoss + bossCount > format.lastBoss)
                 throw TableRow::CellError(format.bossColumn, fmt::format("the bosses run out at boss {} {}",
                                                                          format.levelName, bossCount + 1));

@@ -76,7 +76,7 @@ std::map<std::string, Blueprint, std::less<>> blueprints;
 const Document* FindDocument(std::string_view path) {
     if (const auto known = documents.find(path); known != documents.end()) return &known->second;
     const std::optional<std::filesystem::path> file = Resources::Find(path, ".xml");
-    const std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
+    const std::optional<std::string> text = file ? Resources::ReadText(path, ".xml") : std::nullopt;
     if (!text) return nullptr;
     std::string name = file->lexically_relative(Resources::Root()).replace_extension();
     return &documents.try_emplace(std::string(path), std::move(name), *text).first->second;
@@ -145,7 +145,7 @@ public:
 
 private:
     void Expand(pugi::xml_node element, std::vector<Blueprint>& into) const {
-        if (element.type() != pugi::node_element) Fail(element.parent(), "stray text");
+        if (element.type() != pugi::node_element) throw LayoutError(TextOrigin(element) + ": stray text");
         if (!ConditionHolds(element)) return;
 
         const std::string_view tag = element.name();
@@ -289,6 +289,12 @@ private:
     }
 
     std::string Origin(pugi::xml_node element) const { return document.OriginAt(element.offset_debug()); }
+    /// Where the text itself begins, past the line ends and blanks that it starts with.
+    std::string TextOrigin(pugi::xml_node text) const {
+        const std::string_view value = text.value();
+        const size_t blanks = std::min(value.find_first_not_of(" \t\r\n"), value.size());
+        return document.OriginAt(text.offset_debug() + static_cast<std::ptrdiff_t>(blanks));
+    }
 
     [[noreturn]] void Fail(pugi::xml_node element, const std::string& problem) const {
         throw LayoutError(Origin(element) + ": " + problem);
@@ -311,6 +317,7 @@ const Blueprint& Blueprint::Load(std::string_view path) {
 
 Blueprint Blueprint::Read(std::string_view path) {
     const std::optional<std::string> text = Resources::ReadText(path, ".xml");
+    if (!text && Resources::Find(path, ".xml")) throw LayoutError(Resources::Unreadable(path, ".xml"));
     if (!text) throw LayoutError("missing template \"" + std::string(path) + "\"");
     const Document document(std::string(path), *text);
     Variables noArguments;

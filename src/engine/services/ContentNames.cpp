@@ -27,6 +27,10 @@ void ContentNames::Text(std::string key, Place place) {
     Note(Kind::Text, std::move(key), std::move(place));
 }
 
+void ContentNames::Atlas(std::string atlas, Place place) {
+    Note(Kind::Atlas, std::move(atlas), std::move(place));
+}
+
 std::vector<ContentNames::Use> ContentNames::Take() {
     return std::exchange(uses, {});
 }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The names of pictures and texts that the tables and layouts use, noted while the start-up reads them under
+/// The names of pictures, atlases and texts that the tables and layouts use, noted while the start-up reads them under
 /// `StrictContent`, each with the place that uses it. The start-up then looks each one up in the art index and in the
 /// texts, so that a name that points at nothing stops it instead of leaving a blank picture or a raw key on screen.
 class ContentNames {
@@ -16,6 +16,7 @@ public:
         Picture,
         Frames, ///< An animation: the pictures whose names begin so.
         Text,
+        Atlas, ///< One that a sprite looks in first.
     };
 
     struct Use {
@@ -31,6 +32,7 @@ public:
     static void Picture(std::string name, Place place, std::string atlas = {});
     static void Frames(std::string prefix, Place place, std::string atlas = {});
     static void Text(std::string key, Place place);
+    static void Atlas(std::string atlas, Place place);
 
     /// Those noted since the last call, in order.
     static std::vector<Use> Take();

@@ -3,20 +3,23 @@
 #include "engine/core/Log.h"
 #include "engine/services/ContentError.h"
 #include "engine/services/Resources.h"
+#include "engine/text/Markup.h"
 
 #include <nlohmann/json.hpp>
 #include <unicode/locid.h>
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
 
+#include <cmath>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <map>
 #include <memory>
 
 namespace engine {
 namespace {
 
-using Texts = std::map<std::string, std::string, std::less<>>;
+using Texts = Localization::Table;
 
 constexpr std::pair<std::string_view, const char*> kLocales[] = {
     {"English", "en"},
@@ -75,7 +78,10 @@ Texts ReadTexts(std::string_view name) {
         const nlohmann::json& text = values.at(index);
         if (!text.is_string())
             throw ContentError(fmt::format("{}: {} is not a text", place(index), Abridged(text.dump())));
-        if (!read.emplace(keys[index], text.get<std::string>()).second)
+        if (const std::optional<std::string> problem = MarkupProblem(text.get_ref<const std::string&>()))
+            throw ContentError(fmt::format("{}: {}", place(index), *problem));
+        const int line = index < lines.size() ? lines[index] : 0;
+        if (!read.emplace(keys[index], Localization::Entry{text.get<std::string>(), line}).second)
             throw ContentError(place(index) + ": the key is there twice");
     }
     return read;
@@ -93,16 +99,26 @@ const Texts& CurrentTexts() {
     return *texts;
 }
 
-const icu::PluralRules& PluralRules() {
-    if (!pluralRules) {
-        UErrorCode status = U_ZERO_ERROR;
-        pluralRules.reset(icu::PluralRules::forLocale(icu::Locale(locale), status));
-        if (U_FAILURE(status) || !pluralRules) {
-            // ICU always has rules of its own for the root, where every count is "other".
-            status = U_ZERO_ERROR;
-            pluralRules.reset(icu::PluralRules::createDefaultRules(status));
-        }
+const char* LocaleOf(std::string_view name) {
+    for (const auto& [known, code] : kLocales)
+        if (known == name) return code;
+    return "en";
+}
+
+/// The one source of plural rules, for play's choice of a form and for the start's check of the forms alike.
+std::unique_ptr<icu::PluralRules> RulesOf(const char* code) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(icu::Locale(code), status));
+    if (U_FAILURE(status) || !rules) {
+        // ICU always has rules of its own for the root, where every count is "other".
+        status = U_ZERO_ERROR;
+        rules.reset(icu::PluralRules::createDefaultRules(status));
     }
+    return rules;
+}
+
+const icu::PluralRules& PluralRules() {
+    if (!pluralRules) pluralRules = RulesOf(locale);
     return *pluralRules;
 }
 
@@ -115,13 +131,33 @@ std::string Encode(const icu::UnicodeString& text) {
     return text.toUTF8String(encoded);
 }
 
+/// The rules' own samples of each category hold whole counts wherever the category has any, as "one" has 1, 21 and
+/// 31 in Russian; "other" there has only fractions. Each sample is put to the rules again, as play would put it.
+std::vector<Localization::CountedForm> FormsChosenBy(icu::PluralRules& rules) {
+    std::vector<Localization::CountedForm> forms;
+    for (const std::string_view category : Localization::kFormCategories) {
+        const icu::UnicodeString keyword = Decode(category);
+        UErrorCode status = U_ZERO_ERROR;
+        double samples[64];
+        const std::int32_t count =
+            rules.getSamples(keyword, samples, static_cast<std::int32_t>(std::size(samples)), status);
+        std::optional<std::int64_t> least;
+        for (std::int32_t index = 0; U_SUCCESS(status) && index < count; ++index) {
+            const double sample = samples[index];
+            if (sample != std::floor(sample) || sample < 0 || sample > 1e15 || rules.select(sample) != keyword)
+                continue;
+            least = std::min(least.value_or(static_cast<std::int64_t>(sample)), static_cast<std::int64_t>(sample));
+        }
+        if (least) forms.push_back({std::string(category), *least});
+    }
+    return forms;
+}
+
 } // namespace
 
 void Localization::SetLanguage(std::string_view name) {
     language = name;
-    locale = "en";
-    for (const auto& [known, code] : kLocales)
-        if (known == name) locale = code;
+    locale = LocaleOf(name);
     texts.reset();
     pluralRules.reset();
     ++revision;
@@ -139,10 +175,8 @@ int Localization::Revision() {
     return revision;
 }
 
-std::vector<std::string> Localization::Verify(std::string_view name) {
-    std::vector<std::string> keys;
-    for (auto& [key, text] : ReadTexts(name)) keys.push_back(key);
-    return keys;
+Localization::Table Localization::Verify(std::string_view name) {
+    return ReadTexts(name);
 }
 
 bool Localization::Has(std::string_view key) {
@@ -150,7 +184,7 @@ bool Localization::Has(std::string_view key) {
 }
 
 std::string Localization::Get(std::string_view key) {
-    if (const auto found = CurrentTexts().find(key); found != CurrentTexts().end()) return found->second;
+    if (const auto found = CurrentTexts().find(key); found != CurrentTexts().end()) return found->second.text;
     Log::Missing("text", key);
     return std::string(key);
 }
@@ -162,6 +196,45 @@ std::string Localization::PluralCategory(std::int64_t count) {
 std::string Localization::CountedKey(std::string_view key, std::int64_t count) {
     std::string form = fmt::format("{}_{}", key, PluralCategory(count));
     return Has(form) ? form : std::string(key);
+}
+
+const std::vector<Localization::CountedForm>& Localization::CountedForms(std::string_view name) {
+    static std::map<std::string, std::vector<CountedForm>, std::less<>> known;
+    const std::string code = LocaleOf(name);
+    if (const auto found = known.find(code); found != known.end()) return found->second;
+    return known.emplace(code, FormsChosenBy(*RulesOf(code.c_str()))).first->second;
+}
+
+std::vector<std::string> Localization::Placeholders(std::string_view text) {
+    std::vector<std::string> found;
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char opening = text[at];
+        if (opening != '_' && opening != '{') continue;
+        size_t end = at + 1;
+        while (end < text.size() && (opening == '_' ? isUpper(text[end]) : isDigit(text[end]))) ++end;
+        const bool closed = end < text.size() && text[end] == (opening == '_' ? '_' : '}');
+        if (!closed || (opening == '_' && end == at + 1)) continue;
+        found.emplace_back(text.substr(at, end + 1 - at));
+        at = end;
+    }
+    return found;
+}
+
+std::optional<std::string> Localization::CannotReplace(std::string_view text, std::string_view standIn) {
+    std::vector<std::string> wanted = Placeholders(text);
+    std::vector<std::string> given = Placeholders(standIn);
+    std::ranges::sort(wanted);
+    std::ranges::sort(given);
+    const auto listed = [](const std::vector<std::string>& placeholders) {
+        return placeholders.empty() ? std::string("none") : fmt::format("{}", fmt::join(placeholders, " and "));
+    };
+    if (given != wanted)
+        return fmt::format("it has the placeholders {} where the game's text has {}", listed(given), listed(wanted));
+    if (const std::optional<std::string> problem = MarkupProblem(standIn))
+        return "it is marked up wrongly: " + *problem;
+    return std::nullopt;
 }
 
 std::string Localization::ToUpper(std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +21,16 @@ public:
     /// Changes whenever the language does, for those who cache something that depends on it.
     static int Revision();
 
+    /// A text of a language's table, with the line of the file that it stands on.
+    struct Entry {
+        std::string text;
+        int line = 0;
+    };
+    using Table = std::map<std::string, Entry, std::less<>>;
+
     /// Reads the table of a language as a switch to it would, and throws a ContentError that names the file, the line
-    /// and the key of what is wrong with it. Gives its keys, sorted.
-    static std::vector<std::string> Verify(std::string_view name);
+    /// and the key of what is wrong with it. Gives its texts by key.
+    static Table Verify(std::string_view name);
 
     static bool Has(std::string_view key);
     /// The text for `key`. A missing one is reported, and shows as the key itself.
@@ -33,6 +42,25 @@ public:
     /// that its language needs under `key` + "_" + the category, such as "level_turns_few"; a form that the table
     /// lacks falls back to `key`.
     static std::string CountedKey(std::string_view key, std::int64_t count);
+
+    /// A form other than "other" that a language's plural rules choose for some whole count, and the least such count.
+    struct CountedForm {
+        std::string category;
+        std::int64_t count = 0;
+    };
+    /// By the rules that `CountedKey` follows for that language, so that a table that has exactly these forms of each
+    /// counted word has the one that play takes for every count.
+    static const std::vector<CountedForm>& CountedForms(std::string_view language);
+    /// The plural categories that a counted word's forms are named after, but "other", which its own key holds.
+    static constexpr std::string_view kFormCategories[] = {"zero", "one", "two", "few", "many"};
+
+    /// What a text's reader fills in, "_X_" or "{0}", in order. Every text that stands for another, a language's for
+    /// English's, a form for its word, a remote text for the game's, has the same.
+    static std::vector<std::string> Placeholders(std::string_view text);
+    /// Why `standIn` cannot take the place of `text`, as a remote text would: "it has the placeholders none where the
+    /// game's text has _X_", or its colour tags do not pair up, as those of the texts of the files must not either.
+    /// Nothing where it can.
+    static std::optional<std::string> CannotReplace(std::string_view text, std::string_view standIn);
 
     /// Upper and lower case for any script; the same in every language.
     static std::string ToUpper(std::string_view text);

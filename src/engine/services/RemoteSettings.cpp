@@ -123,6 +123,8 @@ std::string RemoteSettings::Written(std::string_view key) {
 
 void RemoteSettings::Refuse(std::string_view key, std::string_view why) {
     if (refused.emplace(key).second) Log::Warning(fmt::format("The remote setting {} is refused: {}", key, why));
+    // What is refused is not used later either, whoever asks.
+    if (const auto found = values.find(key); found != values.end()) found->second = nullptr;
 }
 
 std::vector<std::string> RemoteSettings::Keys() {

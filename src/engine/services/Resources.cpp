@@ -2,6 +2,8 @@
 
 #include "engine/core/PlainFile.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -87,6 +89,43 @@ std::optional<fs::path> FolderAt(const fs::path& path) {
     return folder;
 }
 
+/// Each kind of file of the content has a bound far beyond the game's largest, so that a damaged one, grown to
+/// gigabytes, is refused by its size before a byte of it is read.
+struct Kind {
+    std::string_view folder; ///< Lower-cased, with its slash; empty for any.
+    std::string_view extension;
+    std::uintmax_t mostBytes;
+    std::string_view name;
+};
+
+constexpr Kind kKinds[] = {
+    {"text/", ".json", 2 << 20, "a language's texts"},
+    {"", ".json", 2 << 20, "a table of gifts or purchases"},
+    {"", ".csv", 4 << 20, "a table"},
+    {"", ".xml", 4 << 20, "a layout"},
+    {"", "", 64 << 20, "a file of the game"},
+};
+
+const Kind& KindOf(std::string_view path, std::string_view extension) {
+    const std::string lowered = Lowered(path);
+    for (const Kind& kind : kKinds)
+        if (lowered.starts_with(kind.folder) && (kind.extension.empty() || Lowered(extension) == kind.extension))
+            return kind;
+    return kKinds[std::size(kKinds) - 1];
+}
+
+/// "2.0 GB", "4 MB".
+std::string Sized(std::uintmax_t bytes) {
+    constexpr std::pair<std::uintmax_t, std::string_view> kUnits[] = {
+        {1 << 30, "GB"}, {1 << 20, "MB"}, {1 << 10, "kB"}};
+    for (const auto& [unit, name] : kUnits) {
+        if (bytes < unit) continue;
+        if (bytes % unit == 0) return fmt::format("{} {}", bytes / unit, name);
+        return fmt::format("{:.1f} {}", static_cast<double>(bytes) / static_cast<double>(unit), name);
+    }
+    return fmt::format("{} bytes", bytes);
+}
+
 } // namespace
 
 void Resources::SetRoot(fs::path contentDir) {
@@ -119,7 +158,8 @@ std::optional<fs::path> Resources::Find(std::string_view path, std::string_view 
 
 std::optional<std::string> Resources::ReadText(std::string_view path, std::string_view extension) {
     const auto file = Find(path, extension);
-    return file ? ReadFile(*file) : std::nullopt;
+    std::string problem;
+    return file ? ReadPlainFile(*file, KindOf(path, extension).mostBytes, problem) : std::nullopt;
 }
 
 fs::path Resources::FileOf(std::string_view path, std::string_view extension) {
@@ -133,7 +173,13 @@ fs::path Resources::FileOf(std::string_view path, std::string_view extension) {
 std::string Resources::Unreadable(std::string_view path, std::string_view extension) {
     const fs::path file = FileOf(path, extension);
     const std::string problem = PlainFileProblem(file);
-    return file.string() + " " + (problem.empty() ? "is missing" : problem);
+    if (!problem.empty()) return file.string() + " " + problem;
+    const Kind& kind = KindOf(path, extension);
+    std::error_code unknown;
+    if (const std::uintmax_t size = fs::file_size(file, unknown); !unknown && size > kind.mostBytes)
+        return fmt::format("{} is {}, larger than the {} that {} may be", file.string(), Sized(size),
+                           Sized(kind.mostBytes), kind.name);
+    return file.string() + " cannot be read";
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

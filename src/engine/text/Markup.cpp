@@ -67,4 +67,17 @@ std::string StripMarkup(std::string_view text) {
     return plain;
 }
 
+std::optional<std::string> MarkupProblem(std::string_view text) {
+    std::vector<std::string_view> open;
+    while (!text.empty()) {
+        const std::optional<Tag> tag = ReadTag(text);
+        if (tag && tag->color) open.push_back(text.substr(0, tag->length));
+        if (tag && !tag->color && open.empty()) return "[-] closes no colour";
+        if (tag && !tag->color) open.pop_back();
+        text.remove_prefix(tag ? tag->length : 1);
+    }
+    if (!open.empty()) return "the colour " + std::string(open.back()) + " is never closed";
+    return std::nullopt;
+}
+
 } // namespace engine

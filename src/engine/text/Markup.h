@@ -25,4 +25,8 @@ std::vector<Letter> ParseMarkup(std::string_view text);
 /// The text as it is read on screen, without its colour tags.
 std::string StripMarkup(std::string_view text);
 
+/// Why the colour tags of a text do not pair up, "[-] closes no colour" or "the colour [ff8000] is never closed";
+/// nothing when they do. Reading takes either, but a text that the game is given should say where its colours end.
+std::optional<std::string> MarkupProblem(std::string_view text);
+
 } // namespace engine

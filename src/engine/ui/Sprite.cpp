@@ -180,6 +180,7 @@ Sprite::Mode Sprite::EffectiveMode() const {
 
 void Sprite::Configure(const Attributes& attributes) {
     attributes.Read("atlas", atlas);
+    if (!atlas.empty()) ContentNames::Atlas(atlas, attributes.Place("atlas"));
     const std::string image = attributes.Get<std::string>("image");
     if (!image.empty()) ContentNames::Picture(image, attributes.Place("image"), atlas);
     ShowAtNativeSize(image);

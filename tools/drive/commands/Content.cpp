@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 namespace drive {
@@ -118,7 +119,33 @@ void SetCell(const Arguments& a) {
     });
 }
 
+/// Sets the text of a key of a language's file on the key's own line, or takes that line away; a key that the file
+/// lacks goes on its second line. The file is otherwise left as it was, so that the lines named in a refusal are the
+/// shipped file's.
+void SetKey(const Arguments& a) {
+    const fs::path path = FileOfCopy(a[0]);
+    std::vector<std::string> lines = Split(*ReadFile(path), '\n');
+    const std::string opening = fmt::format("\"{}\":", a[1]);
+    auto line = std::ranges::find_if(lines, [&](const std::string& text) { return Trim(text).starts_with(opening); });
+    const bool removes = a.size() < 3;
+    if (line == lines.end() && (removes || lines.size() < 2))
+        throw Failure(fmt::format("{} has no key {}", a[0], a[1]));
+    if (line == lines.end()) line = lines.insert(lines.begin() + 1, ",");
+    if (removes)
+        lines.erase(line);
+    else
+        *line = fmt::format("  {} {}{}", opening, nlohmann::json(a[2]).dump(), Trim(*line).ends_with(',') ? "," : "");
+    std::ofstream(path, std::ios::binary) << fmt::format("{}", fmt::join(lines, "\n"));
+}
+
 const CommandSet commands{
+    {"content key FILE KEY [TEXT]", Runs::InDriver, SetKey,
+     "in the game's own copy of its content, set or add a text of a language, or without TEXT take its line away: "
+     "content key text/German.json level_turns_one"},
+    {"content grow FILE BYTES", Runs::InDriver,
+     [](const Arguments& a) { fs::resize_file(FileOfCopy(a[0]), std::stoull(a[1])); },
+     "in the game's own copy of its content, make a file so large, with nothing written: content grow data/HeroDB.csv "
+     "2147483648"},
     {"content cell FILE LINE CELL TEXT", Runs::InDriver, SetCell,
      "in the game's own copy of its content, set a cell of a table: content cell data/EnemyDB.csv 3 1 1x"},
     {"content line FILE LINE TEXT", Runs::InDriver,
