@@ -421,6 +421,25 @@ TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsAnError) {
     umount2(disk.c_str(), MNT_DETACH);
 }
 
+TEST_F(PreferencesTest, AFolderWhosePathTheSystemCannotTakeIsRefusedWithItsLength) {
+    Preferences::Close();
+    const struct {
+        std::filesystem::path folder;
+        std::string said;
+    } cases[] = {
+        {folder.Path() / std::string(300, 'n') / "data", "a folder in its path has a name of 300 bytes"},
+        {"/" + std::string(4060, 'd'), "its path is 4061 bytes long, and the save's files need 49 bytes more"},
+    };
+    for (const auto& [path, said] : cases) {
+        try {
+            Preferences::Open(path);
+            ADD_FAILURE() << "opened";
+        } catch (const Preferences::OpenError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(said));
+        }
+    }
+}
+
 TEST_F(PreferencesTest, ALinkToNothingInPlaceOfTheFolderTheSaveOrItsLockIsNamedAndNotFollowed) {
     Preferences::Close();
     const std::filesystem::path nowhere = folder.Path() / "nowhere";

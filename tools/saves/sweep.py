@@ -7,6 +7,13 @@ at it, and then the shapes a player's tools can leave: an emptied file, no table
 a view or renamed columns in place of the table, triggers that take what is written. `drive` then starts the game on
 it, plays the --play steps and quits, and starts and quits once more.
 
+Made with --kill, the save has the log of its last writes (its -wal) beside it, and the cases take in the log too: the
+save removed or emptied beside it, and each frame of the log scribbled on, zeroed, its page alone scribbled on, or the
+log cut at it. Each of these is started and quit twice, without other steps. The save must then hold what the whole log
+held, or what it held up to one of its commits where the game's log says what could not be replayed, and some file of
+the folder must still hold the damaged log as it was. With the save removed or emptied, the log must be replayed whole.
+--before steps give the log more to hold: --kill --before tests/scenarios/saves/won-battle.steps --only log.
+
 A case is whole when the save then holds the profile and the preferences of an undamaged run that played the same, and
 the last good copy holds all that it held before the damage. It may instead come back as the copy held it, when what
 the game stored after the copy was made is gone with the damage, or as a new player's where the log says so. Anything
@@ -170,6 +177,78 @@ SHAPES = {
 }
 
 
+# The log of the save's last writes (its -wal), as a kill leaves it: 32 bytes of header, then frames of a 24-byte header
+# and a page each; a frame whose header gives the database's size ends a commit.
+
+LOG_HEADER, FRAME_HEADER = 32, 24
+
+
+def log_frames(log):
+    """The log's page size and its frames, each as (offset, whether it ends a commit)."""
+    with open(log, "rb") as f:
+        data = f.read()
+    size = int.from_bytes(data[8:12], "big")
+    count = (len(data) - LOG_HEADER) // (FRAME_HEADER + size)
+    frames = []
+    for frame in range(count):
+        at = LOG_HEADER + frame * (FRAME_HEADER + size)
+        frames.append((at, int.from_bytes(data[at + 4:at + 8], "big") != 0))
+    return size, frames
+
+
+def on_log(change):
+    return lambda file: change(file + "-wal")
+
+
+def overwrite_frame(frame, byte, whole=True):
+    def damage(log):
+        size, frames = log_frames(log)
+        at = frames[frame - 1][0] + (0 if whole else FRAME_HEADER)
+        with open(log, "r+b") as f:
+            f.seek(at)
+            f.write(bytes([byte]) * (size + (FRAME_HEADER if whole else 0)))
+
+    return on_log(damage)
+
+
+def cut_log_at(frame):
+    return on_log(lambda log: os.truncate(log, log_frames(log)[1][frame - 1][0]))
+
+
+def log_cases(save):
+    if not os.path.exists(save + "-wal"):
+        return []
+    cases = [("save removed beside its log", os.remove), ("save emptied beside its log",
+                                                           lambda file: open(file, "w").close())]
+    for frame in range(1, len(log_frames(save + "-wal")[1]) + 1):
+        cases += [(f"log frame {frame} scribbled", overwrite_frame(frame, 0x5A)),
+                  (f"log frame {frame} zeroed", overwrite_frame(frame, 0)),
+                  (f"log page of frame {frame} scribbled", overwrite_frame(frame, 0x5A, whole=False)),
+                  (f"log cut at frame {frame}", cut_log_at(frame))]
+    return cases
+
+
+def commit_states(base):
+    """The main table as each commit of the log left it, from none of them to all."""
+    save = os.path.join(base, "preferences.db")
+    if not os.path.exists(save + "-wal"):
+        return []
+    _, frames = log_frames(save + "-wal")
+    ends = [0] + [at for at, ends_commit in frames if ends_commit]
+    states = []
+    with tempfile.TemporaryDirectory() as scratch:
+        with open(save + "-wal", "rb") as f:
+            log = f.read()
+        size = log_frames(save + "-wal")[0]
+        for end in ends:
+            shutil.copyfile(save, os.path.join(scratch, "state.db"))
+            length = end + FRAME_HEADER + size if end else LOG_HEADER
+            with open(os.path.join(scratch, "state.db-wal"), "wb") as f:
+                f.write(log[:length])
+            states.append(read_preferences(os.path.join(scratch, "state.db")) or {})
+    return states
+
+
 def page_damages(file):
     pages = os.path.getsize(file) // page_size(file)
     cases = []
@@ -181,7 +260,7 @@ def page_damages(file):
 
 def cases_for(save):
     pages, cases = page_damages(save)
-    return pages, cases + list(SHAPES.items())
+    return pages, cases + list(SHAPES.items()) + log_cases(save)
 
 
 def copy_cases_for(copy):
@@ -219,7 +298,66 @@ class Run:
         self.copy = read_preferences(os.path.join(folder, "preferences.db.last-good")) or {}
 
 
-def play_case(drive, base, work, number, name, damage, plays, controls, copy_damage=None):
+def files_holding(folder, data):
+    """The files of the folder that hold these bytes."""
+    held = []
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if os.path.isfile(path) and os.path.getsize(path) == len(data):
+            with open(path, "rb") as f:
+                if f.read() == data:
+                    held.append(name)
+    return held
+
+
+def play_log_case(drive, base, work, number, name, damage, control, states):
+    """A case of damage to the log, or to the save beside it, played with a start and a quit, twice: the save then holds
+    what the whole log did, or what the log held up to some commit where the start told what it could not replay."""
+    folder = os.path.join(work, f"{number:03}-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"))
+    shutil.copytree(base, folder)
+    before = Run(folder)
+    damage(os.path.join(folder, "preferences.db"))
+    with open(os.path.join(folder, "preferences.db-wal"), "rb") as f:
+        damaged_log = f.read()
+    faults, outcome = [], "whole"
+    # The keys that a start and a quit change on their own, in the profile and beside it, are not the log's to keep.
+    moved = {key for key in control.preferences if control.preferences.get(key) != states[-1].get(key)}
+    own = {key for key in control.profile or {} if (control.profile or {}).get(key) != profile_in(states[-1]).get(key)}
+    for start in range(2):
+        status, output, logged = run_drive(drive, folder, ["start", "quit"])
+        after = Run(folder)
+        if status != 0:
+            faults.append(f"start {start + 1} failed with {status}: {output.strip().splitlines()[-1:]}")
+        if start == 0:
+            told = "the log of its last writes" in logged
+            steady = lambda preferences: {k: v for k, v in preferences.items() if k not in moved | {"userprofile"}}
+            steady_profile = lambda profile: {k: v for k, v in (profile or {}).items() if k not in own}
+            matches = [commit for commit, state in enumerate(states)
+                       if not lacking(steady(state), after.preferences)
+                       and not lacking(steady_profile(profile_in(state)), after.profile)]
+            if lacking(control.profile, after.profile) or lacking(steady(control.preferences), after.preferences):
+                if name.startswith("save"):
+                    faults.append("the log beside the save was not replayed whole: "
+                                  f"{', '.join(lacking(control.profile, after.profile)[:8])}")
+                elif not matches:
+                    faults.append("the save holds neither what the log held nor what any of its commits did: "
+                                  f"{', '.join(lacking(control.profile, after.profile)[:8])}")
+                elif not told:
+                    faults.append(f"the save holds what commit {matches[-1]} of {len(states) - 1} left, untold")
+                else:
+                    outcome = f"as commit {matches[-1]} of {len(states) - 1} left it, told"
+            if not files_holding(folder, damaged_log):
+                faults.append("the log is gone")
+            for named in re.findall(r"(/\S+?\.damaged(?:-\d+)?)\b", logged):
+                if not os.path.exists(named):
+                    faults.append(f"the log names {os.path.basename(named)}, which is not there")
+        if gone := sorted(set(before.copy) - set(after.copy)):
+            faults.append(f"after start {start + 1} the copy lacks {', '.join(gone[:8])}")
+    return name, faults, outcome
+
+
+def play_case(drive, base, work, number, name, damage, plays, controls, copy_controls, copy_damage=None):
+    args_kill = bool(copy_controls)
     folder = os.path.join(work, f"{number:04}-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"))
     shutil.copytree(base, folder)
     before = Run(folder)
@@ -234,6 +372,7 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_dam
         status, output, logged = run_drive(drive, folder, steps)
         after = Run(folder)
         if number == 0:
+            damage_told = "is unreadable (" in logged or "cannot be written (" in logged
             copy_told = "preferences.db.last-good is unreadable" in logged
             new_player = "no last good copy holds one" in logged or (
                 copy_told and "but no \"userprofile\" that can be used" in logged)
@@ -244,6 +383,9 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_dam
             differing = lacking(control.profile, after.profile)
             if after.profile and differing and all(after.profile.get(k) == held.get(k) for k in differing):
                 outcome = "as the copy held it"
+            elif after.profile and differing and copy_controls and not lacking(copy_controls[0].profile,
+                                                                               after.profile):
+                outcome = "as the copy held it, played on"
             elif new_player and lacking(control.profile, after.profile):
                 outcome = "a new player's, told"
             if "\"userprofile\" among them" in logged:
@@ -262,6 +404,10 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_dam
                 faults.append(f"after start {number + 1} the profile lacks {len(lost)} keys: {', '.join(lost[:8])}")
             others = {k: v for k, v in control.preferences.items() if k != "userprofile"}
             lost = lacking(others, after.preferences)
+            # After a kill, an entry stored since the copy was made is gone with a damage that reached it, where the log
+            # names the damage: nothing else held it.
+            if args_kill and damage_told:
+                lost = [key for key in lost if key in before.copy]
             # Entries that neither damaged file could give, where the log names the copy that lost them.
             if lost and damaged_copy is not None and copy_told:
                 outcome += f", {len(lost)} other entries lost with both files, told" if number == 0 else ""
@@ -281,7 +427,8 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_dam
         if gone := sorted(set(before.copy) - set(after.copy)):
             faults.append(f"after start {number + 1} the copy lacks {', '.join(gone[:8])}")
         held, now = profile_in(before.copy), profile_in(after.copy)
-        if lacking(held, now) and lacking(control.profile, now):
+        played_on = copy_controls and not lacking(copy_controls[number].profile, now)
+        if lacking(held, now) and lacking(control.profile, now) and not played_on:
             faults.append(f"after start {number + 1} the copy's profile lacks {', '.join(lacking(held, now)[:8])}")
     return name, faults, outcome
 
@@ -312,12 +459,25 @@ def main():
     save = os.path.join(base, "preferences.db")
     pages, cases = cases_for(save)
     if args.copy:
-        cases = [(f"{name}, the copy {copy_name}", damage, copy_damage) for name, damage in cases
-                 for copy_name, copy_damage in copy_cases_for(save + ".last-good")]
+        # The log's cases damage no page of the save, and are played as they are.
+        cases = [(f"{name}, the copy {copy_name}", damage, copy_damage) for name, damage in cases if "log" not in name
+                 for copy_name, copy_damage in copy_cases_for(save + ".last-good")] + [
+                     (name, damage, None) for name, damage in cases if "log" in name]
     else:
         cases = [(name, damage, None) for name, damage in cases]
     if args.only:
         cases = [case for case in cases if args.only in case[0]]
+
+    # What a start and a quit give on the save and its log undamaged, and what each commit of the log held.
+    log_control_folder = os.path.join(work, "undamaged-log")
+    shutil.copytree(base, log_control_folder)
+    log_control = None
+    if os.path.exists(save + "-wal"):
+        status, output, _ = run_drive(args.drive, log_control_folder, ["start", "quit"])
+        if status != 0:
+            sys.exit(f"the undamaged save cannot be played:\n{output}")
+        log_control = Run(log_control_folder)
+    states = commit_states(base)
 
     # What the same steps give on the save undamaged.
     control_folder = os.path.join(work, "undamaged")
@@ -329,11 +489,31 @@ def main():
             sys.exit(f"the undamaged save cannot be played:\n{output}")
         controls.append(Run(control_folder))
 
+    # After a kill the copy is older than the save, which holds what the start stored since: what the same steps give
+    # on the copy's state is what a case taken from the copy comes back as.
+    copy_controls = []
+    if args.kill:
+        copy_folder = os.path.join(work, "from-the-copy")
+        shutil.copytree(base, copy_folder)
+        for suffix in ("-wal", "-shm"):
+            if os.path.exists(os.path.join(copy_folder, "preferences.db" + suffix)):
+                os.remove(os.path.join(copy_folder, "preferences.db" + suffix))
+        shutil.copyfile(os.path.join(copy_folder, "preferences.db.last-good"),
+                        os.path.join(copy_folder, "preferences.db"))
+        for steps in plays:
+            status, output, _ = run_drive(args.drive, copy_folder, steps)
+            if status != 0:
+                sys.exit(f"the copy cannot be played:\n{output}")
+            copy_controls.append(Run(copy_folder))
+
     wal = " and its -wal" if os.path.exists(save + "-wal") else ""
     print(f"{args.profile}: {pages} pages of {page_size(save)} bytes{wal}, {len(cases)} cases")
     faulty = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        futures = [pool.submit(play_case, args.drive, base, work, number, name, damage, plays, controls, copy_damage)
+        futures = [pool.submit(play_log_case, args.drive, base, work, number, name, damage, log_control, states)
+                   if "log" in name else
+                   pool.submit(play_case, args.drive, base, work, number, name, damage, plays, controls, copy_controls,
+                               copy_damage)
                    for number, (name, damage, copy_damage) in enumerate(cases)]
         for future in futures:
             name, faults, outcome = future.result()

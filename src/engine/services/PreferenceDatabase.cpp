@@ -1,6 +1,7 @@
 #include "engine/services/PreferenceDatabase.h"
 
 #include "engine/core/Text.h"
+#include "engine/services/DatabasePath.h"
 
 #include <cerrno>
 #include <cstring>
@@ -100,6 +101,10 @@ public:
         if (IsText(value))
             return sqlite3_bind_text64(statement, position, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
         return sqlite3_bind_blob64(statement, position, value.data(), value.size(), SQLITE_STATIC);
+    }
+    /// A path is the bytes that the system knows it by, whether they are text or not.
+    int Bind(int position, const std::filesystem::path& path) {
+        return sqlite3_bind_text64(statement, position, path.c_str(), path.native().size(), SQLITE_STATIC, SQLITE_UTF8);
     }
 
     std::string Text(int column) const {
@@ -374,7 +379,9 @@ void PreferenceDatabase::Closer::operator()(sqlite3* connection) const {
 
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const DatabasePath path = DatabasePathOf(file);
+    const int result =
+        sqlite3_open_v2(path.name.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path.access);
     connection.reset(opened);
     Check(opened, result);
     // Until the file has been read, closing must not fold the log into what may be a damaged database.
@@ -455,7 +462,7 @@ bool PreferenceDatabase::CopyTo(const std::filesystem::path& copy, const std::fu
     std::filesystem::remove(partial);
     try {
         Statement vacuum(connection.get(), "VACUUM INTO ?");
-        vacuum.Run(partial.string());
+        vacuum.Run(std::filesystem::path(DatabasePathOf(partial).name));
         // What the file holds, which is not always what was written to it.
         const bool accepted = accept(Salvage(partial));
         if (accepted) std::filesystem::rename(partial, copy);
@@ -487,7 +494,8 @@ bool PreferenceDatabase::Error::CannotOpen() const {
 
 PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::path& file, const NameOf& nameOf) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const DatabasePath path = DatabasePathOf(file);
+    const int result = sqlite3_open_v2(path.name.c_str(), &opened, SQLITE_OPEN_READONLY, path.access);
     std::unique_ptr<sqlite3, Closer> damaged(opened);
     if (result != SQLITE_OK) return {};
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
+#include "engine/core/Text.h"
 #include "engine/services/PreferenceDatabase.h"
+#include "engine/services/WriteAheadLog.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -477,6 +480,73 @@ bool IsEmptyBesideItsLog(const fs::path& file) {
     return fs::file_size(file, error) == 0 && !error && IsThere(file.string() + "-wal");
 }
 
+/// What the log of the save's last writes holds, read by the game itself where the database would throw it away:
+/// beside a save that is missing or empty, whose log the database deletes on opening it, and past a damaged frame,
+/// where the database drops every later write without a word.
+struct LogReplay {
+    /// How the save stands beside its log, for the log: "is missing beside the log of its last writes, ...".
+    std::string said;
+    PreferenceDatabase::Tables tables;
+    /// Nothing stood at the save's name but the log.
+    bool missing = false;
+};
+
+/// The preferences in a database file's bytes, read as from a damaged one.
+PreferenceDatabase::Tables SalvageImage(const fs::path& scratch, std::string image) {
+    // Marked as a file without a log, so that reading it looks for none.
+    if (image.size() >= 20) image[18] = image[19] = 1;
+    RemoveSet(scratch.string());
+    const int descriptor = open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kSaveMode);
+    int error = descriptor < 0 ? errno : 0;
+    for (std::size_t written = 0; !error && written < image.size();) {
+        const ssize_t now = write(descriptor, image.data() + written, image.size() - written);
+        if (now < 0 && errno != EINTR) error = errno;
+        if (now > 0) written += static_cast<std::size_t>(now);
+    }
+    if (descriptor >= 0 && close(descriptor) != 0 && !error) error = errno;
+    if (error) {
+        RemoveSet(scratch.string());
+        throw fs::filesystem_error("cannot write", scratch, std::error_code(error, std::generic_category()));
+    }
+    PreferenceDatabase::Tables tables = PreferenceDatabase::Salvage(scratch);
+    RemoveSet(scratch.string());
+    return tables;
+}
+
+std::optional<LogReplay> ReplayedLog(const Store& store, bool existed) {
+    const std::string file = store.file.string();
+    if (!IsThere(file + "-wal")) return std::nullopt;
+    std::string main;
+    if (existed) {
+        std::string problem;
+        std::optional<std::string> bytes = ReadPlainFile(store.file, std::uintmax_t{64} << 20, problem);
+        if (!bytes) return std::nullopt;
+        main = std::move(*bytes);
+    }
+    const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm");
+    const std::string_view state = existed ? "empty" : "missing";
+    if (!log) {
+        // Nothing in it can be read, but it is not deleted either: it goes aside with what stands at the save's name.
+        std::error_code error;
+        if (!main.empty() || fs::file_size(file + "-wal", error) == 0 || error) return std::nullopt;
+        return LogReplay{
+            fmt::format("is {} beside a log of its last writes with no frame that can be read", state), {}, !existed};
+    }
+    if (!main.empty() && !log->IsDamaged()) return std::nullopt;
+    PreferenceDatabase::Tables tables = SalvageImage(file + ".replayed", log->Replay(main));
+    std::string said;
+    if (!main.empty())
+        said = fmt::format("is unreadable (the log of its last writes is damaged: {})", log->Damage());
+    else if (log->IsDamaged())
+        said = fmt::format("is {} beside the log of its last writes, which is damaged: {}", state, log->Damage());
+    else if (log->Commits() == 0)
+        said = fmt::format("is {} beside the log of its last writes, which holds no commit", state);
+    else
+        said = fmt::format("is {} beside the log of its last writes, whose {} replayed", state,
+                           log->Commits() == 1 ? "one commit was" : fmt::format("{} commits were", log->Commits()));
+    return LogReplay{std::move(said), std::move(tables), !existed};
+}
+
 /// Why the save cannot be played on as it was read, or nothing when it can.
 std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Standing inCopy, bool emptyBesideItsLog) {
     if (emptyBesideItsLog) return "it is empty, beside the log of its last writes";
@@ -522,9 +592,10 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
     const Standing inCopy = HeldIn(copied.tables);
     const bool copyHeldEntries = EntriesIn(copied.tables) > 0;
     // SQLite throws away the log of an empty file as soon as it opens one, though that log is all that is left of the
-    // save's last writes: such a save is not opened at all, but moved aside whole.
-    const bool emptyBesideItsLog = existed && IsEmptyBesideItsLog(store.file);
-    const std::string damage = DamageIn(store, copied.tables, inCopy, emptyBesideItsLog);
+    // save's last writes: such a save is not opened at all, but moved aside whole, and its log is read here.
+    std::optional<LogReplay> replay = ReplayedLog(store, existed);
+    const bool emptyBesideItsLog = replay || (existed && IsEmptyBesideItsLog(store.file));
+    const std::string damage = replay ? replay->said : DamageIn(store, copied.tables, inCopy, emptyBesideItsLog);
     if (damage.empty()) {
         store.copyHeld = inCopy;
         if (HeldIn(store.tables) < inCopy)
@@ -533,12 +604,19 @@ void ReadOrReplaceDatabase(Store& store, bool existed) {
                                      store.file.string(), TheState().key, copy.string()));
     } else {
         // Read where it lies: nothing is moved aside before the new save holds all that it gives.
-        PreferenceDatabase::Tables salvaged = existed && !emptyBesideItsLog
+        PreferenceDatabase::Tables salvaged = replay ? std::move(replay->tables)
+                                              : existed && !emptyBesideItsLog
                                                   ? PreferenceDatabase::Salvage(store.file, NameByState)
                                                   : PreferenceDatabase::Tables();
         const std::size_t kept = EntriesIn(salvaged);
         const Taken taken = TakeLostPreferences(salvaged, copied.tables);
-        if (existed) {
+        if (replay) {
+            const std::optional<std::string> aside = ReplaceSave(store, salvaged);
+            Log::Error(fmt::format("{} {}; {} as {}, the {} read from {} {} kept, and {}", store.file.string(), damage,
+                                   replay->missing ? "its log moved aside" : "moved aside with its log",
+                                   replay->missing ? aside.value_or("?") + "-wal" : aside.value_or("?"), Entries(kept),
+                                   replay->missing ? "it" : "them", Were(kept), WhatTheCopyGave(copy, taken)));
+        } else if (existed) {
             const std::optional<std::string> aside = ReplaceSave(store, salvaged);
             Log::Error(
                 fmt::format("{} is unreadable ({}); moved aside as {}, the {} still readable in it {} kept, and {}",
@@ -655,10 +733,84 @@ void Write(Store& store) {
     }
 }
 
+/// Why the system cannot take the paths of the files that the game keeps in `folder`, or nothing when it can.
+std::optional<std::string> PathTooLong(const fs::path& folder) {
+    // The longest name that the game gives a file there, a copy being written or a save moved aside more than once.
+    constexpr std::size_t kLongestName = 48;
+    const std::size_t most =
+        static_cast<std::size_t>(pathconf("/", _PC_PATH_MAX) > 0 ? pathconf("/", _PC_PATH_MAX) : 4096);
+    if (folder.native().size() + 1 + kLongestName >= most)
+        return fmt::format("its path is {} bytes long, and the save's files need {} bytes more in a path that the "
+                           "system takes up to {} bytes long",
+                           folder.native().size(), kLongestName + 1, most - 1);
+    for (const fs::path& part : folder) {
+        const std::size_t name = static_cast<std::size_t>(NAME_MAX);
+        if (part.native().size() > name)
+            return fmt::format("a folder in its path has a name of {} bytes, and the system takes names of at most {}",
+                               part.native().size(), name);
+    }
+    return std::nullopt;
+}
+
+/// The length of the UTF-8 sequence at `at`, or 0 where the bytes there are no text.
+std::size_t TextAt(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xc2 ? 0
+                               : lead < 0xe0 ? 2
+                               : lead < 0xf0 ? 3
+                               : lead < 0xf5 ? 4
+                                             : 0;
+    if (length == 0 || at + length > bytes.size()) return 0;
+    for (std::size_t next = at + 1; next < at + length; ++next) {
+        if ((static_cast<unsigned char>(bytes[next]) & 0xc0) != 0x80) return 0;
+    }
+    return length;
+}
+
+/// A folder as a sentence for the player names it: a byte that is no text as \xE9, and the middle of a path too long
+/// to read as "...".
+std::string Shown(const fs::path& folder) {
+    const std::string& bytes = folder.native();
+    constexpr std::size_t kEnds = 100;
+    std::string shown;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (bytes.size() > 3 * kEnds && at == kEnds) {
+            shown += "...";
+            at = bytes.size() - kEnds;
+            while (at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xc0) == 0x80) ++at;
+            continue;
+        }
+        const std::size_t length = TextAt(bytes, at);
+        shown += length ? bytes.substr(at, length) : fmt::format("\\x{:02X}", static_cast<unsigned char>(bytes[at]));
+        at += std::max<std::size_t>(length, 1);
+    }
+    return shown;
+}
+
+void OpenFolder(const fs::path& dataDir);
+
 } // namespace
 
 void Preferences::Open(const fs::path& dataDir) {
-    Close();
+    try {
+        OpenFolder(dataDir);
+    } catch (const OpenError& error) {
+        const std::string shown = Shown(dataDir);
+        if (shown == dataDir.native()) throw;
+        throw OpenError(ReplaceAll(error.what(), dataDir.native(), shown));
+    }
+}
+
+namespace {
+
+using OpenError = Preferences::OpenError;
+
+/// Opens the save for `Preferences::Open`, whose sentences name the folder as it is.
+void OpenFolder(const fs::path& dataDir) {
+    Preferences::Close();
+    if (const std::optional<std::string> why = PathTooLong(dataDir))
+        throw OpenError(fmt::format("Cannot use the data folder {}: {}.", dataDir.string(), *why));
     if (const std::optional<fs::path> target = DanglingLinkTarget(dataDir))
         throw OpenError(fmt::format("Cannot write to the data folder {}: it is a link to {}, which does not exist.",
                                     dataDir.string(), target->string()));
@@ -698,6 +850,8 @@ void Preferences::Open(const fs::path& dataDir) {
     KeepLastGoodCopy(*store);
     CurrentStore() = std::move(store);
 }
+
+} // namespace
 
 void Preferences::KeepStateUnder(std::string key, std::function<Standing(std::string_view text)> judge,
                                  std::function<bool(std::string_view text, std::string_view whole)> lacks) {

@@ -45,7 +45,56 @@ std::string ScaledRemoteSettings(double factor) {
     return values.dump();
 }
 
+/// The data folder that the script started with, within which the others are made.
+fs::path& FirstDataFolder() {
+    static fs::path first;
+    return first;
+}
+
+/// Plays on in a new folder within the first data folder, at `relative`, which is taken away at the end.
+void MoveDataFolder(const fs::path& relative) {
+    if (Driver::Instance().GameIsRunning()) throw Failure("this works only between launches; quit first");
+    Driver::Instance().CloseStoredData();
+    if (FirstDataFolder().empty()) {
+        FirstDataFolder() = options.launch.dataDir;
+        Driver::Instance().AtEnd([] { options.launch.dataDir = FirstDataFolder(); });
+    }
+    const fs::path top = FirstDataFolder() / *relative.begin();
+    fs::remove_all(top);
+    fs::create_directories(FirstDataFolder() / relative);
+    options.launch.dataDir = FirstDataFolder() / relative;
+    Driver::Instance().AtEnd([top] {
+        std::error_code ignored;
+        fs::remove_all(top, ignored);
+    });
+}
+
+/// Folders within the first data folder whose path is `bytes` long, in names of at most 200 bytes.
+fs::path LongPath(std::size_t bytes) {
+    const std::size_t start =
+        FirstDataFolder().empty() ? options.launch.dataDir.native().size() : FirstDataFolder().native().size();
+    if (bytes < start + 2) throw Failure(fmt::format("the data folder's path already takes {} bytes", start));
+    fs::path relative;
+    for (std::size_t left = bytes - start; left > 0;) {
+        // Each name takes its separator too, and none is left shorter than one byte.
+        std::size_t name = std::min<std::size_t>(200, left - 1);
+        if (left - (name + 1) == 1) --name;
+        relative /= std::string(name, 'd');
+        left -= name + 1;
+    }
+    return relative;
+}
+
 const CommandSet commands{
+    {"data folder long BYTES", Runs::InDriver,
+     [](const Arguments& a) { MoveDataFolder(LongPath(static_cast<std::size_t>(ToNumber(a[0])))); },
+     "between launches: play on in a new, empty data folder within this one, whose path is that many bytes long"},
+    {"data folder NAME", Runs::InDriver,
+     [](const Arguments& a) {
+         if (a[0].empty() || a[0] != fs::path(a[0]).filename()) throw Failure("a folder's name, without slashes");
+         MoveDataFolder(a[0]);
+     },
+     "between launches: play on in a new, empty data folder of that name within this one: data folder \"caf\\xE9\""},
     {"data write FILE TEXT", Runs::InDriver,
      [](const Arguments& a) { std::ofstream(Replaced(a[0]), std::ios::binary) << a[1]; },
      "between launches: write a file of the data folder: data write remote-settings.json \"{}\""},

@@ -155,6 +155,35 @@ void CopySaveAs(const Arguments& a) {
     }
 }
 
+/// The log of the save's last writes, as a kill leaves it. Only between launches.
+fs::path LogFile() {
+    if (Driver::Instance().GameIsRunning()) throw Failure("this works only between launches; quit first");
+    Driver::Instance().CloseStoredData();
+    const fs::path file = options.launch.dataDir / "preferences.db-wal";
+    if (!fs::exists(file)) throw Failure("the save has no log of its last writes; kill the game first");
+    return file;
+}
+
+/// Where a frame of the log starts, and how long it is, from the page size in the log's header.
+std::pair<std::uintmax_t, std::uintmax_t> FrameOf(const fs::path& log, const std::string& number) {
+    unsigned char header[12] = {};
+    std::ifstream(log, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    const std::uintmax_t pageSize = header[8] << 24 | header[9] << 16 | header[10] << 8 | header[11];
+    const std::uintmax_t length = 24 + pageSize;
+    const std::uintmax_t frame = static_cast<std::uintmax_t>(ToNumber(number));
+    if (frame < 1 || 32 + frame * length > fs::file_size(log)) throw Failure("the log has no such frame");
+    return {32 + (frame - 1) * length, length};
+}
+
+void OverwriteFrame(const Arguments& a, char byte) {
+    const fs::path log = LogFile();
+    const auto [at, length] = FrameOf(log, a[0]);
+    std::fstream bytes(log, std::ios::binary | std::ios::in | std::ios::out);
+    bytes.seekp(static_cast<std::streamoff>(at));
+    const std::string junk(length, byte);
+    bytes.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
 /// Root writes to any file that has no write permission, but not to an immutable one.
 void SetImmutable(const fs::path& file, bool immutable) {
     if (geteuid() != 0) return;
@@ -220,6 +249,16 @@ const CommandSet commands{
      "between launches: cut so many pages off the end of the save's last good copy"},
     {"save copy NAME", Runs::InDriver, CopySaveAs,
      "between launches: copy the save, with its log and that log's index, to another name of the data folder"},
+    {"save log scribble FRAME", Runs::InDriver, [](const Arguments& a) { OverwriteFrame(a, '\x5a'); },
+     "between launches: overwrite one frame of the log of the save's last writes (from 1), its header and its page"},
+    {"save log zero FRAME", Runs::InDriver, [](const Arguments& a) { OverwriteFrame(a, '\0'); },
+     "between launches: likewise with zeros"},
+    {"save log cut FRAME", Runs::InDriver,
+     [](const Arguments& a) {
+         const fs::path log = LogFile();
+         fs::resize_file(log, FrameOf(log, a[0]).first);
+     },
+     "between launches: cut the log of the save's last writes at the start of that frame"},
     {"save readonly", Runs::InDriver, [](const Arguments&) { SetReadOnly(true); },
      "between launches: make the save file read-only, for root as well, in a folder still writable"},
     {"save writable", Runs::InDriver, [](const Arguments&) { SetReadOnly(false); },
