@@ -89,12 +89,13 @@ const CommandSet commands{
     {"data folder long BYTES", Runs::InDriver,
      [](const Arguments& a) { MoveDataFolder(LongPath(static_cast<std::size_t>(ToNumber(a[0])))); },
      "between launches: play on in a new, empty data folder within this one, whose path is that many bytes long"},
-    {"data folder NAME", Runs::InDriver,
+    {"data folder named NAME", Runs::InDriver,
      [](const Arguments& a) {
          if (a[0].empty() || a[0] != fs::path(a[0]).filename()) throw Failure("a folder's name, without slashes");
          MoveDataFolder(a[0]);
      },
-     "between launches: play on in a new, empty data folder of that name within this one: data folder \"caf\\xE9\""},
+     "between launches: play on in a new, empty data folder of that name within this one: data folder named "
+     "\"caf\\xE9\""},
     {"data write FILE TEXT", Runs::InDriver,
      [](const Arguments& a) { std::ofstream(Replaced(a[0]), std::ios::binary) << a[1]; },
      "between launches: write a file of the data folder: data write remote-settings.json \"{}\""},
