@@ -80,25 +80,28 @@ void ExpectDrawnApart(const Arguments& a) {
         throw Failure(fmt::format("{} paints {} and {} paints {}", one->Path(), InUnits(first.box), other->Path(),
                                   InUnits(second.box)));
 
+    // The places where they come too close, each a run of columns of its own.
     const int reach = static_cast<int>(std::ceil(units * kPixelsPerUnit));
-    std::optional<PixelRect> near;
+    std::vector<PixelRect> places;
     const PixelRect& box = *first.box;
-    for (int y = box.y; y < box.y + box.height; ++y)
-        for (int x = box.x; x < box.x + box.width; ++x) {
+    for (int x = box.x; x < box.x + box.width; ++x)
+        for (int y = box.y; y < box.y + box.height; ++y) {
             if (!first.At(x, y)) continue;
             bool close = false;
             for (int dy = -reach; dy <= reach && !close; ++dy)
                 for (int dx = -reach; dx <= reach && !close; ++dx) close = second.At(x + dx, y + dy);
             if (!close) continue;
-            if (!near) near = PixelRect{x, y, 1, 1};
-            const int left = std::min(near->x, x), top = std::min(near->y, y);
-            const int right = std::max(near->x + near->width, x + 1), bottom = std::max(near->y + near->height, y + 1);
-            near = PixelRect{left, top, right - left, bottom - top};
+            if (places.empty() || x > places.back().x + places.back().width + reach) places.push_back({x, y, 1, 1});
+            PixelRect& place = places.back();
+            const int top = std::min(place.y, y), bottom = std::max(place.y + place.height, y + 1);
+            place = {place.x, top, x + 1 - place.x, bottom - top};
         }
-    if (near)
-        throw Failure(fmt::format("{}, painted over {}, comes within {} of {}, painted over {}, at {}", one->Path(),
-                                  InUnits(first.box), a.size() > 2 ? a[2] : "0", other->Path(), InUnits(second.box),
-                                  InUnits(near)));
+    if (places.empty()) return;
+    std::string where;
+    for (const PixelRect& place : places) where += (where.empty() ? "" : ", ") + InUnits(place);
+    throw Failure(fmt::format("{}, painted over {}, comes within {} of {}, painted over {}, at {}", one->Path(),
+                              InUnits(first.box), a.size() > 2 ? a[2] : "0", other->Path(), InUnits(second.box),
+                              where));
 }
 
 const CommandSet commands{
