@@ -14,11 +14,15 @@ constexpr float kPixelsPerUnit = 0.5f;
 /// A channel that changes less than this is taken for the rounding of what lies under the node.
 constexpr int kLeastChange = 24;
 
+Renderer& Canvas(Vec2 pixels) {
+    static Renderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y), Screen::Bounds().Size());
+    return renderer;
+}
+
 /// The screen as it is drawn now, with the given nodes left out.
 std::vector<std::uint32_t> DrawWithout(std::initializer_list<Node*> hidden, Vec2& pixels) {
-    const Vec2 screen = Screen::Bounds().Size();
-    pixels = screen * kPixelsPerUnit;
-    static Renderer renderer(static_cast<int>(pixels.x), static_cast<int>(pixels.y), screen);
+    pixels = Screen::Bounds().Size() * kPixelsPerUnit;
+    Renderer& renderer = Canvas(pixels);
     std::vector<float> alphas;
     for (Node* node : hidden) alphas.push_back(std::exchange(node->color.a, 0.0f));
     Application::Draw(renderer.BeginFrame());
@@ -76,6 +80,8 @@ void ExpectDrawnApart(const Arguments& a) {
     const std::vector<std::uint32_t> neither = DrawWithout({&*one, &*other}, size);
     const Painted first = Compare(neither, DrawWithout({&*other}, size), size);
     const Painted second = Compare(neither, DrawWithout({&*one}, size), size);
+    // Those of earlier screens would otherwise stay for the rest of the script.
+    Canvas(size).ReleaseUnusedPages();
     if (!first.box || !second.box)
         throw Failure(fmt::format("{} paints {} and {} paints {}", one->Path(), InUnits(first.box), other->Path(),
                                   InUnits(second.box)));
