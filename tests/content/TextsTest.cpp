@@ -202,17 +202,47 @@ TEST(Texts, NoTwoOffersShareAName) {
 }
 
 /// The gem shop and the town's stalls are different places, and a player who is sent to one must not look for it
-/// among the other.
-TEST(Texts, NoStallIsNamedWithTheShopsWord) {
+/// among the other: no stall's name, and no sentence about stalls, holds a word of the language for a shop, whether
+/// the shop's button uses it or not (Chinese 店 beside 商店, Korean 가게 beside 상점).
+TEST(Texts, NoStallIsNamedOrSpokenOfWithTheShopsWord) {
     Resources::SetRoot(SourceDir() / "content");
+    const std::map<std::string, std::vector<std::string>> shopWords{
+        {"English", {"shop", "store"}},
+        {"French", {"boutique", "magasin"}},
+        {"German", {"laden", "geschäft", "shop"}},
+        {"Spanish", {"tienda"}},
+        {"Italian", {"negozi"}},
+        {"Portuguese", {"loja"}},
+        {"Russian", {"магазин"}},
+        {"ChineseSimplified", {"店"}},
+        {"ChineseTraditional", {"店"}},
+        {"Japanese", {"ショップ", "店"}},
+        {"Korean", {"상점", "가게"}},
+    };
+    // Where the shop's character says that a business opens or closes, not that it is a shop.
+    const std::map<std::string, std::vector<std::string>> notTheShop{{"Japanese", {"開店", "閉店"}}};
+    // The texts about stalls are those whose English speaks of one, and the stalls' own.
+    const Texts english = TextsOf("English");
+    std::vector<std::string> aboutStalls;
+    for (const auto& [key, text] : english)
+        if (key.starts_with("stall_") || std::regex_search(text, std::regex(R"(\b[Ss]talls?\b)")))
+            aboutStalls.push_back(key);
+    ASSERT_GT(aboutStalls.size(), 40u);
+
     for (LanguageManager::Locations location{}; HasName(location); location = decltype(location)(ToInt(location) + 1)) {
         const std::string language = ToString(location);
         const Texts texts = TextsOf(language);
-        const std::string shop = engine::Localization::ToLower(texts.at("btn_shop"));
-        for (const auto& [key, name] : texts)
-            if (key.starts_with("stall_name_"))
-                EXPECT_EQ(engine::Localization::ToLower(name).find(shop), std::string::npos)
-                    << language << ": " << key << " is " << name << ", and the shop is " << texts.at("btn_shop");
+        ASSERT_TRUE(shopWords.contains(language)) << language;
+        std::vector<std::string> words = shopWords.at(language);
+        words.push_back(engine::Localization::ToLower(texts.at("btn_shop")));
+        for (const std::string& key : aboutStalls) {
+            std::string text = engine::Localization::ToLower(texts.at(key));
+            if (notTheShop.contains(language))
+                for (const std::string& word : notTheShop.at(language)) text = ReplaceAll(text, word, " ");
+            for (const std::string& word : words)
+                EXPECT_EQ(text.find(word), std::string::npos)
+                    << language << ": " << key << " says " << word << ", the shop's word: " << texts.at(key);
+        }
     }
 }
 

@@ -226,7 +226,8 @@ TEST_F(Publisher, TheRealNameDialogStaysUntilTheServiceAccepts) {
                     R"(POST /app/antiAddiction/authenticationCheck {{"idNum":"{}","realName":"李雷","uuid":"{}"}})",
                     kIdNumber, Uuid())));
     EXPECT_TRUE(Shows("verifiedDia"));
-    EXPECT_EQ(Scenes::Find<Label>("toastNode/txt")->PlainText(), "信息错误，认证失败");
+    // The toasts speak the player's language, as the dialog does.
+    EXPECT_EQ(Scenes::Find<Label>("toastNode/txt")->PlainText(), Localization::Get("realname_rejected"));
     Reply(Status(0));
     SubmitIdentity("李雷", kIdNumber);
     EXPECT_FALSE(Shows("verifiedDia"));
@@ -411,11 +412,10 @@ TEST_P(PublisherInTrouble, EveryMessageEndsInItsFallback) {
     Manager().showYSConfirm(3, nullptr);
     Settle();
     EXPECT_TRUE(Logged("打点上报back："));
-    // In place of the policy, the player reads what kept it away.
+    // In place of the policy, the player reads that it could not be loaded; what kept it away goes to the log.
     const std::string policy = Scenes::Find<Label>("ysContent")->PlainText();
-    EXPECT_NE(policy, "");
-    EXPECT_NE(policy, Localization::Get("privacy_unreachable"));
-    EXPECT_EQ(policy.find("<html>") == 0, arrives) << policy;
+    EXPECT_EQ(policy, arrives ? "<html>{" : Localization::Get("privacy_unreachable"));
+    EXPECT_NE(Logged("The privacy policy could not be fetched: "), arrives);
     EXPECT_TRUE(Logged("下载失败"));
     const auto shown = [](const Ref<Node>& node) { return node->IsActive(); };
     EXPECT_TRUE(std::ranges::any_of(Scenes::Root().FindAll("userUnreachable"), shown));

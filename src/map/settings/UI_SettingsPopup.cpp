@@ -115,8 +115,7 @@ void UI_SettingsPopup::UpdateDiagonals() {
     const std::vector<Color>& labels = on ? DiagonalsOnColors : DiagonalsOffColors;
     ShowOption(*DiagonalsButton,
                {diagonalsFace, on ? kDiagonalsOnColor : kDiagonalsOffColor, labels.at(0), labels.at(1)},
-               "diagonals_" + state,
-               Localization::ToUpper(LanguageManager::Get("diagonals") + " - " + LanguageManager::Get(state)));
+               "diagonals_" + state, Localization::ToUpper(LanguageManager::Get("options_diagonals_" + state)));
 }
 
 void UI_SettingsPopup::ToggleDiagonals() {

@@ -7,8 +7,10 @@
 
 namespace {
 
+/// A setting and its state are one text of each language, which makes the state agree with the setting's word where
+/// the language asks that ("Som ligado", "Música ligada").
 std::string StateCaption(std::string_view key, bool on) {
-    return LanguageManager::Get(key) + " " + LanguageManager::Get(on ? "options_pop_on" : "options_pop_off");
+    return LanguageManager::Get(fmt::format("{}_{}", key, on ? "on" : "off"));
 }
 
 void FlashIcon(const Node& button) {
@@ -59,7 +61,7 @@ void UI_SoundMusicButtons::ShowOption(const Node& button, const Look& look, std:
 void UI_SoundMusicButtons::ToggleMusicButton(bool firstsy) {
     if (!firstsy) musicOn = !musicOn;
     ShowOption(*MusicButton, musicOn, musicOn ? "music_icon" : "music_icon_off",
-               StateCaption("options_pop_music", musicOn));
+               StateCaption("options_music", musicOn));
     if (firstsy) return;
     FlashIcon(*MusicButton);
     Flash(MusicButton->Child("face"), 2, 0.3f);
@@ -67,8 +69,7 @@ void UI_SoundMusicButtons::ToggleMusicButton(bool firstsy) {
 
 void UI_SoundMusicButtons::ToggleSoundButton(bool firstsy) {
     if (!firstsy) soundOn = !soundOn;
-    ShowOption(*SoundButton, soundOn, soundOn ? "sfx_icon" : "sfx_icon_off",
-               StateCaption("options_pop_sound", soundOn));
+    ShowOption(*SoundButton, soundOn, soundOn ? "sfx_icon" : "sfx_icon_off", StateCaption("options_sound", soundOn));
     if (!firstsy) FlashIcon(*SoundButton);
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/compliance/OsvarinSDK_Yinsi.h"
 
 #include "app/popups/PopupHelper.h"
+#include "data/LanguageManager.h"
 #include "engine/ui/Picture.h"
 #include "sdk/compliance/SdkDialogs.h"
 #include "sdk/core/OsvarinSDK_ConfigData.h"
@@ -64,10 +65,12 @@ void OsvarinSDK_Yinsi::showDetial(std::string_view type) {
         return;
     }
     ysNd->SetActive(true);
-    // The policy, or else what kept it away; its scroll area then takes its size.
-    const auto show = [label = ysContent, dialog = Ref<Node>(&GetNode())](bool, const std::string& text) {
+    // The policy, or else the player's own words for its absence: what kept it away, an address or a status, is
+    // for the log. Its scroll area then takes its size.
+    const auto show = [label = ysContent, dialog = Ref<Node>(&GetNode())](bool failed, const std::string& text) {
+        if (failed || text.empty()) Log::Warning("The privacy policy could not be fetched: " + text);
         if (!label) return;
-        label->SetText(text);
+        label->SetText(failed || text.empty() ? LanguageManager::Get("privacy_unreachable") : text);
         OsvarinSDKTimer::Once(
             0.3f, [label] { SdkDialogs::FitPage(label); }, dialog);
     };
@@ -77,10 +80,11 @@ void OsvarinSDK_Yinsi::showDetial(std::string_view type) {
 void OsvarinSDK_Yinsi::setImage(const std::string& path, int index) {
     fetchingPages = index <= kMostPages;
     if (!fetchingPages) return;
-    const auto addPage = [=, this, alive = Ref(this)](bool failed, auto&, std::shared_ptr<Texture> texture) {
+    const auto addPage = [=, this, alive = Ref(this)](bool failed, auto& error, std::shared_ptr<Texture> texture) {
         if (!alive) return;
         if (failed) {
             fetchingPages = false;
+            Log::Info(fmt::format("Page {} of the user agreement could not be fetched: {}", index, error));
             if (index == 1) unreachable->SetActive(true);
             return Log::Info("下载失败，请检查网络，或者下载地址是否正确 ");
         }

@@ -1,6 +1,7 @@
 #include "sdk/compliance/OsvarinSDK_verified.h"
 
 #include "app/popups/PopupHelper.h"
+#include "data/LanguageManager.h"
 #include "sdk/core/OsvarinSDK_ConfigData.h"
 #include "sdk/framework/tools/OsvarinSDK_CommonSimpleTool.h"
 #include "sdk/net/OsvarinSDK_WebRequest.h"
@@ -64,9 +65,9 @@ void OsvarinSDK_verified::checkFun() {
     const auto answer = [dialog = Ref(this)](bool failed, const std::string& text) {
         if (failed) return Log::Info("checkFun请求post失败：" + text);
         const std::optional<int> status = ServiceReplies::ReadAuthenticationStatus(text);
-        if (status == kRejected) OsvarinSDK_CommonSimpleTool::ShowToast("信息错误，认证失败");
+        if (status == kRejected) OsvarinSDK_CommonSimpleTool::ShowToast(LanguageManager::Get("realname_rejected"));
         if (status != kVerified || !dialog) return;
-        OsvarinSDK_CommonSimpleTool::ShowToast("认证成功");
+        OsvarinSDK_CommonSimpleTool::ShowToast(LanguageManager::Get("realname_verified"));
         dialog->Destroy();
     };
     OsvarinSDK_WebRequest::GetInstance()->PostConfidential(
