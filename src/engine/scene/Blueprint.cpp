@@ -76,7 +76,7 @@ std::map<std::string, Blueprint, std::less<>> blueprints;
 const Document* FindDocument(std::string_view path) {
     if (const auto known = documents.find(path); known != documents.end()) return &known->second;
     const std::optional<std::filesystem::path> file = Resources::Find(path, ".xml");
-    const std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
+    const std::optional<std::string> text = file ? Resources::ReadText(path, ".xml") : std::nullopt;
     if (!text) return nullptr;
     std::string name = file->lexically_relative(Resources::Root()).replace_extension();
     return &documents.try_emplace(std::string(path), std::move(name), *text).first->second;

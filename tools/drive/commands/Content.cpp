@@ -3,6 +3,7 @@
 
 #include "Command.h"
 #include "Options.h"
+#include "Player.h"
 #include "engine/Engine.h"
 
 #include <fstream>
@@ -26,8 +27,11 @@ const fs::path& CopyOnce(fs::path& copy, const fs::path& from, std::string_view 
     return copy;
 }
 
-/// The drawings stay behind: the game reads only their bake.
+/// The drawings stay behind: the game reads only their bake. A game that runs on the shipped content would never see
+/// a copy made now, and a case meant to change its files under it would pass untried.
 const fs::path& Copy() {
+    if (options.launch.contentDir.empty() && GameIsRunning())
+        throw Failure("the game runs on the shipped content, which is not changed: `content copy` before `start`");
     return CopyOnce(options.launch.contentDir, Launch::ShippedContentDir(), "art");
 }
 
@@ -135,6 +139,9 @@ const CommandSet commands{
      "in the game's own copy of its content, put a pipe, a folder or a link to nothing in a file's place"},
     {"content nest FILE LINE COUNT BEFORE OPEN CLOSE AFTER", Runs::InDriver, Nest,
      "in the game's own copy of its content, set a line to a value nested COUNT deep, as BEFORE [[[...]]] AFTER"},
+    {"content copy", Runs::InDriver, [](const Arguments&) { Copy(); },
+     "the next starts read a copy of the content, which the other content commands change, also under the running "
+     "game"},
     {"content shipped", Runs::InDriver,
      [](const Arguments&) {
          if (!options.launch.contentDir.empty()) fs::remove_all(std::exchange(options.launch.contentDir, {}));
