@@ -12,6 +12,7 @@
 #include "data/Tuning.h"
 #include "data/tables/EnemyDB.h"
 #include "data/tables/StoreDB.h"
+#include "fx/results/UI_ResultsPopup.h"
 #include "profile/UserProfile.h"
 #include "sdk/core/OsvarinSDKManager.h"
 
@@ -77,8 +78,13 @@ void LevelManager::LoadResultsPopup() {
     OsvarinSDKManager::Instance()->showSpotByFinish();
     if (Stars > 0) LevelDots::LevelWon();
     const Ref<Node> nest = GameManager::Instance->PopupNest;
-    StateManager::IsArenaBattle() ? LoadPopup<Enums::Popups::ArenaResultsPopup>(nest)
-                                  : LoadPopup<Enums::Popups::ResultsPopup>(nest);
+    if (StateManager::IsArenaBattle()) {
+        LoadPopup<Enums::Popups::ArenaResultsPopup>(nest);
+        return;
+    }
+    // The battle's gold, chest and experience are stored before the popup that shows them is built.
+    UI_ResultsPopup::GrantRewards();
+    LoadPopup<Enums::Popups::ResultsPopup>(nest);
 }
 
 void LevelManager::LoadLobbyScene(NodeArg screen) {

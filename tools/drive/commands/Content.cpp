@@ -122,7 +122,16 @@ void SetCell(const Arguments& a) {
     });
 }
 
+/// Gives the layout, in the running game only, a root that no build can make, so that the next screen to load it fails
+/// as one that cannot be built would; the fault that this makes is logged, but does not end the run.
+void Break(const Arguments& a) {
+    Layout::Define(a[0], "<node component=\"NoSuchComponent\"/>");
+    Journal::expected.push_back(a[0] + ".xml");
+}
+
 const CommandSet commands{
+    {"layout fails PATH", Runs::InGame, Break,
+     "in the running game, make a layout fail to build wherever it is loaded: layout fails UI/Popups/ResultsPopup"},
     {"content cell FILE LINE CELL TEXT", Runs::InDriver, SetCell,
      "in the game's own copy of its content, set a cell of a table: content cell data/EnemyDB.csv 3 1 1x"},
     {"content line FILE LINE TEXT", Runs::InDriver,
