@@ -2,6 +2,7 @@
 
 #include "app/StateManager.h"
 #include "app/splash/GorvenneIntro.h"
+#include "arena/UI_ArenaResultsPopup.h"
 #include "battle/board/GameManager.h"
 #include "battle/fight/CinematicManager.h"
 #include "battle/fight/Enemy.h"
@@ -79,6 +80,7 @@ void LevelManager::LoadResultsPopup() {
     if (Stars > 0) LevelDots::LevelWon();
     const Ref<Node> nest = GameManager::Instance->PopupNest;
     if (StateManager::IsArenaBattle()) {
+        UI_ArenaResultsPopup::GrantRewards();
         LoadPopup<Enums::Popups::ArenaResultsPopup>(nest);
         return;
     }
