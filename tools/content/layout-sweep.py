@@ -18,6 +18,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -55,8 +56,10 @@ COPY = "content remove sound/jingles/VictoryJingle.abc"
 
 
 def run(drive, profile, layout, seed, inputs):
-    script = f"include {profile}\n{COPY}\nstart\ncontent remove {layout}\nmonkey {inputs}\n"
-    done = subprocess.run([drive, "--seed", str(seed)], input=script, text=True, capture_output=True, cwd=ROOT)
+    script = f"include {os.path.abspath(profile)}\n{COPY}\nstart\ncontent remove {layout}\nmonkey {inputs}\n"
+    # In a folder of its own, where a run that loses its way leaves its picture.
+    with tempfile.TemporaryDirectory() as folder:
+        done = subprocess.run([drive, "--seed", str(seed)], input=script, text=True, capture_output=True, cwd=folder)
     return layout, seed, done.returncode, (done.stdout + done.stderr).strip().splitlines()
 
 
