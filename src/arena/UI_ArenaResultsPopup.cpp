@@ -26,6 +26,11 @@ using Enums::SoundClips;
 REGISTER_COMPONENT(UI_ArenaResultsPopup);
 
 void UI_ArenaResultsPopup::GrantRewards() {
+    Grant();
+    granted = true;
+}
+
+void UI_ArenaResultsPopup::Grant() {
     success = LevelManager::ArenaSuccess || StateManager::ScreenState == Enums::ScreenState::MainLobby;
     floor = UserProfile::ArenaLevelProgress() + 1;
     prizes.clear();
@@ -47,7 +52,6 @@ void UI_ArenaResultsPopup::GrantRewards() {
     for (const PrizeData& prize : earned)
         if (prize.Amount > 0) taken.push_back(prize);
     if (!taken.empty()) UserProfile::ClaimPrizes(taken);
-    granted = true;
 }
 
 std::array<PrizeData, 3> UI_ArenaResultsPopup::BottomPrizes(bool includeXP) {
@@ -57,7 +61,7 @@ std::array<PrizeData, 3> UI_ArenaResultsPopup::BottomPrizes(bool includeXP) {
 
 void UI_ArenaResultsPopup::Setup() {
     SkipAnims = false;
-    if (!std::exchange(granted, false)) GrantRewards();
+    if (!std::exchange(granted, false)) Grant();
     SubtitleLabels->SetText(fmt::format("{} {}", Localization::ToUpper(LanguageManager::Get("arena_stage")), floor));
     if (success) CreatePrizes();
 

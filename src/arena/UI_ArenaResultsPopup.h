@@ -33,6 +33,7 @@ private:
     void Wake() override { Instance = this; }
     void Start() override { Setup(); }
     void Setup();
+    static void Grant();
     void CreatePrizes();
     /// What the battle itself earned, by the order of the row's labels.
     static std::array<PrizeData, 3> BottomPrizes(bool includeXP);

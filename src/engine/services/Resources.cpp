@@ -122,7 +122,10 @@ void Resources::SetRoot(fs::path contentDir) {
 
 void Resources::Hold() {
     const std::scoped_lock lock(mutex);
+    listings.clear();
+    kept.clear();
     holding = true;
+    sealed = false;
 }
 
 void Resources::Seal() {

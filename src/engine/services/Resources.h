@@ -16,8 +16,8 @@ public:
     static void SetRoot(std::filesystem::path contentDir);
     static const std::filesystem::path& Root();
 
-    /// From here on each file is read once and each folder listed once: a later read gives what the first gave,
-    /// whatever has become of the file since. The start's check holds the content before it reads it.
+    /// From here on each file is read once and each folder listed once, starting afresh: a later read gives what the
+    /// first gave, whatever has become of the file since. The start's check holds the content before it reads it.
     static void Hold();
     /// After the check: nothing more is read from the disk, so play has what the check read, and a file that it did
     /// not read is missing, and a fault.

@@ -93,6 +93,7 @@ void UI_ResultsPopup::DestroyMyself() {
 
 void UI_ResultsPopup::GrantRewards() {
     Draw(false);
+    granted = true;
 }
 
 void UI_ResultsPopup::Draw(bool testMode) {
@@ -104,7 +105,6 @@ void UI_ResultsPopup::Draw(bool testMode) {
         mode == Mode::Chest ? CreateShopPrizes() : CreateResultsPrizes();
     }
     if (BattleStatsProfile::Instance) BattleStatsProfile::ClaimGold();
-    granted = true;
 }
 
 void UI_ResultsPopup::Setup() {
