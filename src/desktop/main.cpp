@@ -18,14 +18,14 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     Window::RequireDisplay();
+    Application::CatchQuitSignals();
     Random::Seed(std::random_device()());
     Launch::Open(options);
     layout.empty() ? Launch::LoadFirstScene() : Launch::LoadLayoutFile(layout);
 
     Window window("Gorvenne", options.size);
     window.SetIcon("window_icon");
-    window.Run();
-    Launch::Close();
+    window.Run(Launch::Close);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "gorvenne: {}\n", error.what());

@@ -14,6 +14,9 @@ namespace profile {
 inline constexpr int kDeckSize = 5;
 inline constexpr int kMarketSlots = 3;
 inline constexpr int _hourInSecs = 3600;
+/// No level-up goes past it, and the experience of the last level keeps counting. At the stock rates it is some 37
+/// million experience from the first level: hundreds of thousands of won battles.
+inline constexpr int kLastXPLevel = 999;
 
 /// A stage is open when it has an entry.
 using StageProgress = std::map<Enums::StageType, UserProfile::LevelRecords>;
@@ -30,6 +33,15 @@ struct StoredEntry {
     std::optional<int> key;
 };
 using StoredEntries = std::vector<StoredEntry>;
+
+/// A key of the stored profile that this build does not store, as a later build's: kept as it was stored, after the
+/// key that it followed (none for the first), and written back there.
+struct StoredKey {
+    std::string after;
+    std::string name;
+    /// The value's JSON text, of whatever kind it was stored.
+    std::string value;
+};
 
 /// Everything that the player has, as it is before a profile has been read or made.
 struct State {
@@ -93,6 +105,8 @@ struct State {
 
     /// By stored key, in stored order.
     std::map<std::string, StoredEntries, std::less<>> _unknownEntries;
+    /// In stored order.
+    std::vector<StoredKey> _unknownKeys;
 };
 
 inline State state;

@@ -193,7 +193,7 @@ int UserProfile::XpRequired() {
 }
 
 bool UserProfile::IsLevelingUp() {
-    return XP() >= XpRequired();
+    return XP() >= XpRequired() && XPLevel() < kLastXPLevel;
 }
 
 void UserProfile::LevelUpXP() {

@@ -83,7 +83,8 @@ TEST_F(ProfileStorage, ValuesMeanWhatTheirTextsSay) {
     RestartWith({{"subLevels", ",3,False_,2,TRUE_/"},
                  {"tutorialMoment", "Quickloot,  UnlockPrimm"},
                  {"heroProgress", R"(["4,2,7,"])"},
-                 {"restaurantStatus", R"(["Blob,9,2026-01-05 07:00:00,12"])"},
+                 {"deck", "4"},
+                 {"restaurantStatus", R"(["Blob,6,2026-01-05 07:00:00,12"])"},
                  {"arenaShopItems", R"(["120,1,8,0,1,2,"])"}});
 
     const auto forest = UserProfile::GetLevelProgress(StageType::Forest, false).value();
@@ -115,6 +116,21 @@ TEST_F(ProfileStorage, MissingKeysTakeTheirDefaults) {
     EXPECT_FALSE(WasDamaged());
 }
 
+TEST_F(ProfileStorage, KeysOfALaterBuildAreWrittenBackWhereTheyStood) {
+    RestartWithText(R"({"seasonPass2027":{"tier":3,"claimed":[1,2]}, "totalPay":"0", "petEgg":"blue\"ish", )"
+                    R"("pet\u00e9":"", "gold":"9000", "isdiagonals":"True", "lastKey":7})");
+    for (int session = 0; session < 2; ++session) {
+        UserProfile::SetGold(UserProfile::Gold() + 1);
+        EXPECT_THAT(UserProfile::RAW(), StartsWith(R"({"seasonPass2027":{"tier":3,"claimed":[1,2]}, "totalPay":"0", )"
+                                                   R"("petEgg":"blue\"ish", )"
+                                                   "\"pet\xC3\xA9\":\"\", \"isGetFirstPay\""));
+        EXPECT_THAT(UserProfile::RAW(), testing::EndsWith(R"("isdiagonals":"True", "lastKey":7})"));
+        EXPECT_FALSE(WasDamaged());
+        Restart();
+    }
+    EXPECT_EQ(UserProfile::Gold(), 9002);
+}
+
 TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
     struct Case {
         const char* key;
@@ -138,7 +154,7 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"droptimer", "05/01/2026 8:00", "2026-01-05 08:00:00"},
         {"arenaProgress", "-1", "0"},
         {"arenaBonusColor", "5", "0"},
-        {"chestLevel", "9", "0"},
+        {"chestLevel", "9", "4"},
         {"tutorialFlow", "Halfway", "Intro_00"},
         {"tutorialMoment", "HeroSkill, Nonsense", "HeroSkill"},
         {"deck", "2,x,40,1", "2,40,1"},
@@ -147,7 +163,8 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"chapterProgress", "6,-1,2", "5,0,2"},
         {"tokens", R"(["1,5", "40,1", "1,9", "2", ["3,1"], "0,7"])", R"([ "1,5", "40,1", "0,7" ])"},
         {"evos", R"(["None,1", "Evo_Red_01,2"])", R"([ "Evo_Red_01,2" ])"},
-        {"heroProgress", R"(["1,1,3,", "41,1,1,"])", R"([ "1,1,3,", "41,1,1," ])", false},
+        {"heroProgress", R"(["0,1,1,", "1,1,3,", "2,1,1,", "41,1,1,"])",
+         R"([ "0,1,1,", "1,1,3,", "2,1,1,", "41,1,1," ])", false},
         {"heroProgress", R"(["x"])", R"([ "0,1,1,", "1,)"},
         {"subLevels", ",3,True_,x,False_,1,?_", ",3,True_,0,False_,1,True_"},
         {"restaurantStatus", "{}", R"([ "Blob,-1,)"},
@@ -159,6 +176,20 @@ TEST_F(ProfileStorage, OnlyWhatIsDamagedIsLost) {
         {"market", ",8,0,1/,8,0,2/,8,0,3/,8,0,4", ",8,0,1/,8,0,2/,8,0,3"},
         {"arenaShopItems", R"(["5,1,0,40,0,0,", "5,1,1,0,0,0,", "5,1,8,0,0,0,"])",
          R"([ "5,1,0,40,0,0,", "5,1,8,0,0,0," ])"},
+        // Past what play reaches: brought within it.
+        {"xp", "2147483647", "74"},
+        {"xp", "-1", "0"},
+        {"xp", "15750", "15750", false},
+        {"xp", "15751", "74"},
+        {"xplevel", "-5", "1"},
+        {"xplevel", "5000", "999"},
+        {"keys", "-3", "0"},
+        {"arenaKeys", "6", "5"},
+        {"energy", "-1", "0"},
+        {"deck", "2,1,2,0,1", "2,1,0"},
+        {"deck", "50,0,1", "0,1"},
+        {"heroProgress", R"(["0,1,300,", "1,1,1,", "2,1,1,"])", R"([ "0,1,20,", "1,1,1,")"},
+        {"restaurantStatus", R"(["Blob,9,2026-01-05 07:00:00,12"])", R"([ "Blob,6,)"},
     };
     UserProfile::SetGems(777);
     const std::string sound = UserProfile::RAW();

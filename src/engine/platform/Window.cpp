@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <dlfcn.h>
 #include <thread>
 
 namespace engine {
@@ -29,6 +30,8 @@ constexpr int kMostStepsPerFrame = 4;
 constexpr float kShareOfDisplay = 0.92f;
 /// The box of a refusal is as wide as its longest line, and the system's boxes break none of their own.
 constexpr size_t kRefusalLineLength = 64;
+/// How soon a minimised window, which waits for events, answers a signal to quit.
+constexpr int kSignalPollMilliseconds = 100;
 
 /// Breaks at blanks, and inside a long path after a slash, so that no line is much longer than `length`.
 std::string BrokenIntoLines(std::string_view sentence, size_t length) {
@@ -97,6 +100,24 @@ SDL_Window* OpenWindow(const std::string& title, std::optional<Vec2> size) {
     throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
 }
 
+/// The X display's own ways of telling that the window or the display itself is gone, which by default end the process
+/// on the spot. SDL loads the library; the game does not link it.
+struct DisplayLoss {
+    using ErrorHandler = int (*)(void* display, void* error);
+    using LossHandler = int (*)(void* display);
+
+    /// Nothing where the window is not on an X display.
+    static void Watch(ErrorHandler onError, LossHandler onLoss) {
+        void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        if (!library) return;
+        if (auto setErrorHandler = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(library, "XSetErrorHandler")))
+            setErrorHandler(onError);
+        if (auto setLossHandler = reinterpret_cast<LossHandler (*)(LossHandler)>(dlsym(library, "XSetIOErrorHandler")))
+            setLossHandler(onLoss);
+        dlclose(library);
+    }
+};
+
 } // namespace
 
 class Window::Loop : public Object {
@@ -105,7 +126,11 @@ public:
         const Vec2 smallest = SmallestSize(Screen::Bounds().Size());
         SDL_SetWindowMinimumSize(window.get(), RoundToInt(smallest.x), RoundToInt(smallest.y));
         Scenes::Loaded.Subscribe(this, [this] { sceneChanged = true; });
+        current = this;
+        DisplayLoss::Watch(OnWindowFault, OnDisplayLost);
     }
+
+    ~Loop() override { current = nullptr; }
 
     /// Reads the page only as far down as the icon goes.
     void SetIcon(const SpriteFrame& frame) {
@@ -128,18 +153,35 @@ public:
         SDL_SetWindowIcon(window.get(), icon.get());
     }
 
-    void Run() {
+    void Run(const std::function<void()>& close) {
+        this->close = close;
+        RunUntilQuit();
+        closing = true;
+        close();
+        // Letting go of a window that is gone only brings the display's errors back, which would end the process with
+        // a failure after all.
+        if (lost) std::exit(EXIT_SUCCESS);
+    }
+
+private:
+    void RunUntilQuit() {
         due = Stopwatch::now();
         while (!Application::QuitRequested()) {
+            if (lost) {
+                PlayOnUnseen();
+                continue;
+            }
             SDL_Event event;
-            if (minimised) {
-                if (SDL_WaitEvent(&event)) Handle(event);
+            // A quit that waits for room goes on stepping, since the player may not look at the window again.
+            if (minimised && !Application::Quitting()) {
+                if (SDL_WaitEventTimeout(&event, kSignalPollMilliseconds)) Handle(event);
+                Application::AnswerSignals();
                 continue;
             }
             std::this_thread::sleep_until(due);
             const Stopwatch::time_point start = Stopwatch::now();
             while (SDL_PollEvent(&event)) Handle(event);
-            if (minimised) continue;
+            if (minimised && !Application::Quitting()) continue;
             StepUpToNow();
             FollowTextFocus();
             Draw();
@@ -147,7 +189,45 @@ public:
         }
     }
 
-private:
+    /// Without a window the game still ends in order: it quits as though closed, and the quit waits for room as ever.
+    void PlayOnUnseen() {
+        if (!std::exchange(quitForLoss, true) && !Application::Quitting()) Application::Quit();
+        std::this_thread::sleep_until(due);
+        StepUpToNow();
+    }
+
+    /// The window was taken away, as by another program destroying it; nothing can be drawn in it any more.
+    static int OnWindowFault(void*, void* error) {
+        if (current && !current->lost) {
+            Log::Warning(fmt::format("The window can no longer be drawn in (the display's error {}); the game closes",
+                                     static_cast<int>(static_cast<const XErrorReport*>(error)->code)));
+            current->lost = true;
+        }
+        return 0;
+    }
+
+    /// The display is gone, and the process must end before this returns.
+    static int OnDisplayLost(void*) {
+        Log::Warning("The display was lost; the game closes without its window");
+        // Lost while the game is already closing, it closes as it was.
+        if (current && !current->closing && current->close) {
+            current->lost = true;
+            current->RunUntilQuit();
+            current->closing = true;
+            current->close();
+        }
+        std::exit(EXIT_SUCCESS);
+    }
+
+    /// The start of what the display reports with an error, as it lays it out.
+    struct XErrorReport {
+        int type;
+        void* display;
+        unsigned long resource;
+        unsigned long serial;
+        unsigned char code;
+    };
+
     void StepUpToNow() {
         const Stopwatch::time_point now = Stopwatch::now();
         due = std::max(due, now - (kMostStepsPerFrame - 1) * kStep);
@@ -231,11 +311,21 @@ private:
     bool minimised = false;
     bool sceneChanged = false;
     FrameReport frames;
+    /// The window or its display is gone.
+    bool lost = false;
+    bool quitForLoss = false;
+    /// `close` has begun.
+    bool closing = false;
+    /// What ends the game once it has quit, however the window went.
+    std::function<void()> close;
+    static inline Loop* current = nullptr;
 };
 
 void Window::RequireDisplay() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The application answers the signals to quit itself, the hang-up too, in the one way it answers the close button.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Left to itself, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
@@ -262,10 +352,9 @@ Vec2 Window::SizeOnDisplay(std::optional<Vec2> asked, Vec2 screen, Vec2 usable) 
 void Window::ShowRefusal(const std::string& title, const std::string& sentence) {
     // Without a display SDL would still look for one to show the box on; the answer is the same, and quicker.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    // SDL turns an interrupt or a termination into a quit event, which the box never reads; with nothing to save,
-    // either may end the game at once.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // A signal to quit is answered by the next step, which never comes while the box is up; with nothing to save, it
+    // may end the game at once.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
     const std::string lines = BrokenIntoLines(sentence, kRefusalLineLength);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0)
         Log::Warning(std::string("The refusal could not be shown: ") + SDL_GetError());
@@ -285,8 +374,8 @@ void Window::SetIcon(std::string_view sprite) {
     }
 }
 
-void Window::Run() {
-    loop->Run();
+void Window::Run(const std::function<void()>& close) {
+    loop->Run(close);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +31,10 @@ public:
 
     void SetIcon(std::string_view sprite);
 
-    /// Returns when the window is closed or the application quits.
-    void Run();
+    /// Plays until the application quits, by the window's close button or any other way, and then runs `close`. Where
+    /// the window or its display is lost, the game quits in the same way without being seen, and the process ends with
+    /// status 0 once `close` has run.
+    void Run(const std::function<void()>& close);
 
 private:
     class Loop;

@@ -11,9 +11,35 @@
 #include "engine/ui/PaintOrder.h"
 #include "engine/ui/ParticleEmitter.h"
 
+#include <csignal>
+
 namespace engine {
+namespace {
+
+/// Counted by the handler alone; the game answers each in turn.
+volatile std::sig_atomic_t quitSignals = 0;
+std::sig_atomic_t answeredSignals = 0;
+
+} // namespace
+
+void Application::CatchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { quitSignals = quitSignals + 1; };
+    // A read or a wait that the signal breaks into goes on; the quit comes at the next step.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+void Application::AnswerSignals() {
+    while (answeredSignals != quitSignals) {
+        ++answeredSignals;
+        Quit();
+    }
+}
 
 void Application::Step() {
+    AnswerSignals();
     Time::Step();
     Clock::Advance(1.0 / Time::kFramesPerSecond);
 
@@ -40,6 +66,11 @@ void Application::Step() {
 }
 
 void Application::Quit() {
+    // What the components store as the game ends is part of what the quit waits to store.
+    if (!quitNotified) {
+        quitNotified = true;
+        Scenes::NotifyQuit();
+    }
     if (quitDelay > 0 || Preferences::Commit(true)) {
         quitRequested = true;
     } else {
@@ -58,7 +89,7 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::Shutdown() {
-    Scenes::NotifyQuit();
+    if (!std::exchange(quitNotified, false)) Scenes::NotifyQuit();
     Scenes::RemoveEverything();
     Http::CancelAll();
     Input::Reset();

@@ -571,7 +571,11 @@ void Preferences::OpenInMemory() {
 }
 
 void Preferences::Close() {
-    if (Commit()) KeepLastGoodCopy(*CurrentStore());
+    if (Commit())
+        KeepLastGoodCopy(*CurrentStore());
+    else
+        Log::Error("The game closed before the preferences could be stored: what was played since they last were is "
+                   "lost, and the save holds the game as it was then");
     CurrentStore() = std::make_unique<Store>();
 }
 

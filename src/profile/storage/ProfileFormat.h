@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/Tuning.h"
+#include "data/records/WhispData.h"
+#include "data/tables/HeroDB.h"
 #include "profile/ProfileState.h"
 
 #include <set>
@@ -21,6 +23,17 @@ struct Ranged {
 };
 template <class T>
 Ranged(T&, T, T) -> Ranged<T>;
+
+/// "12", where play keeps the number within the range: one outside it is damage, brought to the nearer end where no
+/// copy holds it.
+template <class T>
+struct Bounded {
+    T& value;
+    T first;
+    T last;
+};
+template <class T>
+Bounded(T&, T, T) -> Bounded<T>;
 
 /// "UnlockPrimm, Quickloot"
 template <class E>
@@ -64,12 +77,14 @@ struct MarketText {
     bool isDark;
 };
 
-/// Calls `key(name, member)` for everything that is stored, in the stored order.
+/// Calls `key(name, member)` for everything that is stored, in the stored order. A member's form holds the bounds that
+/// play keeps it in, where it has any of its own; `ForEachJointBound` has those that one member sets on another. Timers
+/// have none: one ahead of the clock, as after the clock was put back, is taken as now when it is next read.
 void ForEachKey(auto&& key) {
     using Enums::BundleTypes, Enums::HeroClass, Enums::TileType;
     constexpr int kAny = std::numeric_limits<int>::max();
 
-    key("totalPay", state._totalPay);
+    key("totalPay", Bounded{state._totalPay, 0, kAny});
     key("isGetFirstPay", state._isGetFirstPay);
     key("isFirstCollectStoreOver", state._isFirstCollectStoreOver);
     key("isFirstOpenStoreOver", state._isFirstOpenStoreOver);
@@ -77,7 +92,7 @@ void ForEachKey(auto&& key) {
     key("isGetFirstDouble", state._isGetFirstDouble);
     key("isFirstPrimmGuideOver", state._isFirstPrimmGuideOver);
     key("isFirstPopFirstPayOver", state._isFirstPopFirstPayOver);
-    key("energy", state._energy);
+    key("energy", Bounded{state._energy, 0, kAny});
     key("energytimer", state._energyTime);
     key("bundletimer", state._bundleStartTime);
     key("hourlytimer", state._hourlyGiftTime);
@@ -86,21 +101,21 @@ void ForEachKey(auto&& key) {
     key("arenaKeyTimer", state._arenaKeyTime);
     key("droptimer", state._dropTime);
     key("dark_droptimer", state._dark_dropTime);
-    key("gold", Ranged{state._gold, 0, kAny});
-    key("dark_keys", state._dark_keys);
-    key("dark_gemKeys", state._dark_gemKeys);
-    key("dark_superGemKeys", state._dark_superGemKeys);
-    key("keys", state._keys);
-    key("gemKeys", state._gemKeys);
-    key("superGemKeys", state._superGemKeys);
-    key("gems", Ranged{state._gems, 0, kAny});
-    key("xp", state._xp);
-    key("stars", state._starCount);
-    key("stars_dark", state._starCount_Dark);
-    key("xplevel", state._xplevel);
-    key("timesPlayed", state._timesPlayed);
-    key("chestLevel", Ranged{state._chestLevel, 0, Tuning::ChestLevelMax});
-    key("chestCounter", state._chestCounter);
+    key("gold", Bounded{state._gold, 0, kAny});
+    key("dark_keys", Bounded{state._dark_keys, 0, kAny});
+    key("dark_gemKeys", Bounded{state._dark_gemKeys, 0, kAny});
+    key("dark_superGemKeys", Bounded{state._dark_superGemKeys, 0, kAny});
+    key("keys", Bounded{state._keys, 0, kAny});
+    key("gemKeys", Bounded{state._gemKeys, 0, kAny});
+    key("superGemKeys", Bounded{state._superGemKeys, 0, kAny});
+    key("gems", Bounded{state._gems, 0, kAny});
+    key("xp", Bounded{state._xp, 0, kAny});
+    key("stars", Bounded{state._starCount, 0, kAny});
+    key("stars_dark", Bounded{state._starCount_Dark, 0, kAny});
+    key("xplevel", Bounded{state._xplevel, 1, kLastXPLevel});
+    key("timesPlayed", Bounded{state._timesPlayed, 0, kAny});
+    key("chestLevel", Bounded{state._chestLevel, 0, Tuning::ChestLevelMax});
+    key("chestCounter", Bounded{state._chestCounter, 0, kAny});
     key("chapterProgress", ChapterList{state._chapterProgress});
     key("chapterProgress_Dark", ChapterList{state._chapterProgress_Dark});
     key("subLevels", LevelText{state._levelProgress_Light, false});
@@ -124,29 +139,59 @@ void ForEachKey(auto&& key) {
     key("tutorialMoment", BitSet{state._tutorialMomentState});
     key("tutorialFlow", state._tutorialFlow);
     key("achievements", BitSet{state._achievements});
-    key("arenaKeys", state._arenaKeys);
-    key("arenaCoins", state._arenaCoins);
-    key("arenaProgress", Ranged{state._arenaProgress, 0, kAny});
-    key("arenaLevelProgress", Ranged{state._arenaLevelProgress, 0, kAny});
+    key("arenaKeys", Bounded{state._arenaKeys, 0, Tuning::ArenaKeysCap});
+    key("arenaCoins", Bounded{state._arenaCoins, 0, kAny});
+    key("arenaProgress", Bounded{state._arenaProgress, 0, kAny});
+    key("arenaLevelProgress", Bounded{state._arenaLevelProgress, 0, kAny});
     key("arenaTimer", state._arenaStartTime);
     key("arenaShopItems", state._arenaShopItems);
     key("arenaBonusColor", Ranged{state._arenaBonusColor, TileType::Red, TileType::Green});
     key("arenaBonusClass", Ranged{state._arenaBonusClass, HeroClass::Royal, HeroClass::Nomad});
-    key("darkgold", Ranged{state._darkgold, 0, kAny});
+    key("darkgold", Bounded{state._darkgold, 0, kAny});
     key("bundleDataIndex", state._bundleDataIndex);
     key("bundleDataIndex_Dark", state._bundleDataIndex_Dark);
     key("bundleType", Ranged{state._bundleType, BundleTypes::None, BundleTypes::DailyTimePay});
     key("bundleType_Dark", Ranged{state._bundleType_Dark, BundleTypes::None, BundleTypes::DailyTimePay});
     key("bundleHistory", NumberArray{state._bundleHistory, Names::Heroes});
     key("bundleHistory_Dark", NumberArray{state._bundleHistory_Dark, Names::Heroes});
-    key("BundleChestIndex", Ranged{state._bundleChestIndex, 0, kAny});
-    key("BundleChestIndexDark", Ranged{state._bundleChestIndexDark, 0, kAny});
+    key("BundleChestIndex", Bounded{state._bundleChestIndex, 0, kAny});
+    key("BundleChestIndexDark", Bounded{state._bundleChestIndexDark, 0, kAny});
     key("BundlePurchased", UserProfile::BundlePurchased);
     key("BundlePurchased_Dark", UserProfile::BundlePurchased_Dark);
     key("starterBundleAvailable", state._starterBundleAvailable);
     key("starterBundleAvailable_Dark", state._starterBundleAvailable_Dark);
-    key("chestsOpenedCounter", state._chestsOpenedCounter);
+    key("chestsOpenedCounter", Bounded{state._chestsOpenedCounter, 0, kAny});
     key("isdiagonals", state._isDiagonals);
+}
+
+/// The experience of the twenty levels from `level` on: more than any grant that play gives before its level-up is
+/// taken (a battle won, a stall's sale, a hero's upgrade, thousands of tokens sold at once), and less than a chain of
+/// level-ups that keeps the lobby away. The last level's own keeps counting without end.
+inline std::int64_t MostXpAt(int level) {
+    constexpr int kLevels = 20;
+    if (level >= kLastXPLevel) return std::numeric_limits<int>::max();
+    const auto need = [](std::int64_t at) { return Tuning::XpRequirement + Tuning::XpReqIncremental * (at - 1); };
+    return (need(level) + need(level + kLevels - 1)) * kLevels / 2;
+}
+
+/// Calls `bound(name, given, holds, bring)` for each bound that the value of `given` sets on that of `name`, checked
+/// once both are read: `holds` tells whether the stored value is within it, and `bring` brings it there where no copy
+/// holds it.
+void ForEachJointBound(auto&& bound) {
+    // Short of a level-up, the player keeps the level that was stored.
+    bound(
+        "xp", "xplevel", [] { return state._xp <= MostXpAt(state._xplevel); },
+        [] { state._xp = std::max(0, UserProfile::XpRequired() - 1); });
+    // A deck is made of the heroes that the player has.
+    for (auto [name, deck] :
+         {std::pair{"deck", &state._deck}, {"darkdeck", &state._darkdeck}, {"arenadeck", &state._arenadeck}}) {
+        const auto notOwned = [](int hero) {
+            return hero != WhispData::Index && HeroDB::GetData(hero) && !state._heroProgress.Contains(hero);
+        };
+        bound(
+            name, "heroProgress", [=] { return std::ranges::none_of(*deck, notOwned); },
+            [=] { std::erase_if(*deck, notOwned); });
+    }
 }
 
 std::string WriteProfile();

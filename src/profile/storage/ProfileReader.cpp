@@ -1,6 +1,7 @@
 #include "data/records/WhispData.h"
 #include "data/tables/HeroDB.h"
 #include "data/tables/LevelDB.h"
+#include "data/tables/StoreDB.h"
 #include "profile/storage/ProfileFormat.h"
 
 #include <nlohmann/json.hpp>
@@ -10,13 +11,12 @@ namespace {
 
 using Enums::ItemType;
 using Enums::LevelDrop;
-using Json = nlohmann::json;
+/// Ordered, so that keys that this build does not store keep their place.
+using Json = nlohmann::ordered_json;
 
 constexpr int kAny = std::numeric_limits<int>::max();
 constexpr int kMaxLevelStars = 3;
 constexpr int kMaxAmuletLevel = 24;
-/// Far beyond any hero's last level, yet small enough for the stat formulas.
-constexpr int kMaxHeroLevel = 999;
 
 Json ParseLeniently(std::string_view text) {
     return Json::parse(text, nullptr, false);
@@ -121,6 +121,14 @@ public:
         return value >= ranged.first && value <= ranged.last && Take(ranged.value, std::optional(value));
     }
 
+    template <class T>
+    bool Read(Bounded<T> bounded) {
+        const auto value = static_cast<T>(OrDefault(ParseInt(text), 0));
+        bounded.value = std::clamp(value, bounded.first, bounded.last);
+        Sound(bounded.value == value);
+        return true;
+    }
+
     template <class E>
     bool Read(BitSet<E> set) {
         int bits = 0;
@@ -134,6 +142,8 @@ public:
         for (const std::string& entry : Split(text, ',')) {
             const std::optional<int> hero = ParseInt(entry);
             if (!Sound(hero && heroes.size() + unknown.size() < kDeckSize)) continue;
+            // The dark deck's placeholder stands for any number of empty places; a hero stands in one.
+            if (!Sound(hero == WhispData::Index || std::ranges::count(heroes, *hero) == 0)) continue;
             if (hero == WhispData::Index || Exists(Names::Heroes, *hero))
                 heroes.push_back(*hero);
             else
@@ -191,9 +201,11 @@ public:
                     KeepElement(heroes.size(), index);
                 return;
             }
-            // Stars beyond the table's most are kept as stored; the hero shows and fights with its most.
+            // Stars beyond the table's most are kept as stored; the hero shows and fights with its most. Its level goes
+            // no higher than its stars allow.
             const std::optional<int> stars = Within(fields.Int(1), 1, kAny);
-            const std::optional<int> level = Capped(fields.Count(2), kMaxHeroLevel);
+            const int mostLevel = SaturateToInt(std::int64_t{Tuning::HeroMaxLevelPerStar} * stars.value_or(1));
+            const std::optional<int> level = Capped(fields.Count(2), mostLevel);
             if (Sound(stars && level && !heroes.Contains(hero->Index))) heroes[hero->Index] = {*stars, *level};
         };
         // With no hero left, the starting ones must be granted as they are for a missing key.
@@ -213,7 +225,8 @@ public:
                 return;
             }
             if (!Sound(seen.insert(type).second)) return;
-            *stall = std::make_shared<StoreData>(type, OrDefault(Within(fields.Int(1), -1, kAny), -1),
+            const std::optional<int> stars = Capped(Within(fields.Int(1), -1, kAny), StoreDB::maxStars);
+            *stall = std::make_shared<StoreData>(type, OrDefault(stars, -1),
                                                  OrDefault(DateTime::Parse(fields.Text(2)), DateTime()),
                                                  OrDefault(fields.Count(3), 0));
         });
@@ -372,6 +385,18 @@ std::string TextOf(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.is_primitive() ? value.dump() : "";
 }
 
+/// What is left of the object once the stored keys are taken out of it, each after the key that it followed.
+void KeepUnknownKeys(const Json& object) {
+    state._unknownKeys.clear();
+    std::string after;
+    for (const auto& [name, value] : object.items()) {
+        if (UserProfile::IsStoredKey(name))
+            after = name;
+        else
+            state._unknownKeys.push_back({.after = after, .name = name, .value = value.dump()});
+    }
+}
+
 } // namespace
 
 ReadReport ReadProfile(const std::string& text) {
@@ -398,6 +423,12 @@ ReadReport ReadProfile(const std::string& text) {
     });
     if (OffersHeroNotSold(false)) report.damaged.insert("bundleDataIndex");
     if (OffersHeroNotSold(true)) report.damaged.insert("bundleDataIndex_Dark");
+    ForEachJointBound([&](std::string_view key, std::string_view given, auto holds, auto bring) {
+        if (!report.read.contains(key) || !report.read.contains(given) || holds()) return;
+        report.damaged.insert(key);
+        bring();
+    });
+    if (report.isJsonObject) KeepUnknownKeys(object);
     return report;
 }
 

@@ -30,15 +30,25 @@ public:
         static const StoredEntries kNone;
         const auto found = state._unknownEntries.find(key);
         unknown = found != state._unknownEntries.end() ? &found->second : &kNone;
+        if (text.empty()) PutKeysAfter("");
         Put(text.empty() ? "{\"" : ", \"", key, "\":\"");
         Write(member);
         Put("\"");
+        PutKeysAfter(key);
     }
 
     std::string Finish() { return std::move(text += '}'); }
 
 private:
     void Put(const auto&... pieces) { (Write(pieces), ...); }
+
+    /// The stored keys that this build does not know, which followed `key`, as they were stored.
+    void PutKeysAfter(std::string_view key) {
+        for (const StoredKey& stored : state._unknownKeys) {
+            if (stored.after != key) continue;
+            Put(text.empty() ? "{\"" : ", \"", Escaped(stored.name), "\":", stored.value);
+        }
+    }
 
     void Join(const auto& elements, std::string_view separator, auto writeElement) {
         bool first = true;
@@ -97,6 +107,10 @@ private:
 
     template <class T>
     void Write(Ranged<T> number) {
+        Put(static_cast<int>(number.value));
+    }
+    template <class T>
+    void Write(Bounded<T> number) {
         Put(static_cast<int>(number.value));
     }
 

@@ -86,6 +86,14 @@ void UserProfile::Load() {
     ReadReport report;
     if (!text.empty()) report = ReadProfile(text);
     KeepIfDamaged(text, report);
+    if (!state._unknownKeys.empty()) {
+        std::vector<std::string_view> names;
+        for (const StoredKey& key : state._unknownKeys) names.push_back(key.name);
+        constexpr std::string_view kKept =
+            "The stored profile holds keys that this build does not store ({}); they are "
+            "kept as they are";
+        Log::Info(fmt::format(kKept, fmt::join(names, ", ")));
+    }
     HeroDB::UpdateStats(state._heroProgress);
 
     if (text.empty() || (!report.isJsonObject && report.read.empty())) {
