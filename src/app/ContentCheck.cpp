@@ -182,13 +182,8 @@ void CheckNames(const Keys& texts, const fs::path& root = {}) {
 /// Resource paths, in the order of their files' names.
 std::vector<std::string> Layouts() {
     std::vector<std::string> paths;
-    for (const std::string_view folder : kLayoutFolders) {
-        const std::optional<fs::path> found = Resources::FindFolder(folder);
-        if (!found) continue;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(*found))
-            if (entry.is_regular_file() && entry.path().extension() == ".xml")
-                paths.push_back(entry.path().lexically_relative(Resources::Root()).replace_extension());
-    }
+    for (const std::string_view folder : kLayoutFolders)
+        std::ranges::move(Resources::ListWithin(folder, ".xml"), std::back_inserter(paths));
     std::ranges::sort(paths);
     return paths;
 }
@@ -213,11 +208,19 @@ void ReadLayouts() {
     }
 }
 
+/// The publisher's code falls back on its shipped list of goods when its service does not answer. It copes with none,
+/// or with one that it cannot read, but it is given what was there at the start.
+void ReadPublisherFiles() {
+    Resources::ReadText("Gorvenne/config/queryGameGoods", ".json");
+}
+
 } // namespace
 
 void ContentCheck::Run() {
     const StrictContent strict;
     ContentNames::Take();
+    // What is read here is what plays: a file changed or removed under the running game changes nothing.
+    Resources::Hold();
     try {
         const Keys texts = ReadTexts();
         ReadTables();
@@ -225,6 +228,8 @@ void ContentCheck::Run() {
         FindNamedLayouts();
         ReadLayouts();
         CheckNames(texts, Resources::Root());
+        ReadPublisherFiles();
+        Resources::Seal();
     } catch (const ContentError& error) {
         throw ContentError(fmt::format("Cannot start, because a file of the game is damaged: {}.", error.what()));
     }

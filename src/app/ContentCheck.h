@@ -5,8 +5,9 @@
 namespace ContentCheck {
 
 /// Reads every table, text, layout, and the pay and gift tables, and looks up every picture and text that the tables
-/// and layouts name, in the art index that must have been loaded, and in every language. Throws a ContentError whose
-/// message is a sentence for the player that names the file, the line and the cell, key or attribute of the first
+/// and layouts name, in the art index that must have been loaded, and in every language. What it read is held: play
+/// reads the content from memory only, so a file changed under the running game changes nothing. Throws a ContentError
+/// whose message is a sentence for the player that names the file, the line and the cell, key or attribute of the first
 /// fault found.
 void Run();
 

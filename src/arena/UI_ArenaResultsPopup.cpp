@@ -25,12 +25,44 @@ using Enums::SoundClips;
 
 REGISTER_COMPONENT(UI_ArenaResultsPopup);
 
+void UI_ArenaResultsPopup::GrantRewards() {
+    Grant();
+    granted = true;
+}
+
+void UI_ArenaResultsPopup::Grant() {
+    success = LevelManager::ArenaSuccess || StateManager::ScreenState == Enums::ScreenState::MainLobby;
+    floor = UserProfile::ArenaLevelProgress() + 1;
+    prizes.clear();
+    isChest = isBoss = false;
+    if (success) {
+        const LevelPtr levelData = ArenaDB::CurrentFloorData;
+        isChest = levelData->ArenaDrop == ItemType::ArenaChest;
+        isBoss = levelData->IsBoss();
+        floorXP = Tuning::GetArenaXPReward();
+        prizes = ArenaPrizes::Draw(*levelData);
+        UserProfile::ClaimPrizes(prizes);
+        UserProfile::AdvanceArenaLevel(true);
+    }
+    // A gift box brings the floor's experience with the coins; a chest, only the coins.
+    earned = BottomPrizes(success && !isChest);
+    BattleStatsProfile::SetArenaCoins(0);
+    BattleStatsProfile::SetGold(0);
+    Prizes taken;
+    for (const PrizeData& prize : earned)
+        if (prize.Amount > 0) taken.push_back(prize);
+    if (!taken.empty()) UserProfile::ClaimPrizes(taken);
+}
+
+std::array<PrizeData, 3> UI_ArenaResultsPopup::BottomPrizes(bool includeXP) {
+    return {PrizeData{ItemType::ArenaCoins, BattleStatsProfile::ArenaCoins()},
+            PrizeData{ItemType::Gold, BattleStatsProfile::Gold()}, PrizeData{ItemType::XP, includeXP ? floorXP : 0}};
+}
+
 void UI_ArenaResultsPopup::Setup() {
     SkipAnims = false;
-    SubtitleLabels->SetText(fmt::format("{} {}", Localization::ToUpper(LanguageManager::Get("arena_stage")),
-                                        UserProfile::ArenaLevelProgress() + 1));
-
-    const bool success = LevelManager::ArenaSuccess || StateManager::ScreenState == Enums::ScreenState::MainLobby;
+    if (!std::exchange(granted, false)) Grant();
+    SubtitleLabels->SetText(fmt::format("{} {}", Localization::ToUpper(LanguageManager::Get("arena_stage")), floor));
     if (success) CreatePrizes();
 
     buttonPos = -(ScreenX::Height() / 2) + iPhoneXAutoOffset::Margin();
@@ -43,18 +75,11 @@ void UI_ArenaResultsPopup::Setup() {
 }
 
 void UI_ArenaResultsPopup::CreatePrizes() {
-    const LevelPtr levelData = ArenaDB::CurrentFloorData;
-    isChest = levelData->ArenaDrop == ItemType::ArenaChest;
-    floorXP = Tuning::GetArenaXPReward();
-    if (levelData->IsBoss())
+    if (isBoss)
         chest->Dress("skull_chest_final", "arena_chest_01");
     else
         chest->Dress("skull_chest", "arena_chest_00");
-
-    const Prizes prizes = ArenaPrizes::Draw(*levelData);
-    UserProfile::ClaimPrizes(prizes);
     cards->Fill(prizes);
-    UserProfile::AdvanceArenaLevel(true);
 }
 
 Sequence UI_ArenaResultsPopup::AnimateEntrance(bool success) {
@@ -106,9 +131,9 @@ Sequence UI_ArenaResultsPopup::AnnounceVictory() {
 }
 
 Sequence UI_ArenaResultsPopup::AnnounceDefeat() {
-    if (BattleStatsProfile::Gold() > 0 || BattleStatsProfile::ArenaCoins() > 0) {
+    if (earned[0].Amount > 0 || earned[1].Amount > 0) {
         MoveY(ResultsContent, 20, 0.6f);
-        ShowBottomPrizes(false);
+        ShowBottomPrizes();
     }
     FadeTo(BackgroundFader, 1, 0.2f);
     FadeTo(SubtitleLabels, 1, 0.5f);
@@ -131,7 +156,7 @@ Sequence UI_ArenaResultsPopup::RevealChest() {
     co_await WaitForTap();
     co_await OpenChest();
     co_await Seconds(0.3f);
-    ShowBottomPrizes(false);
+    ShowBottomPrizes();
     co_await Seconds(0.25f);
 }
 
@@ -184,7 +209,7 @@ Sequence UI_ArenaResultsPopup::RevealGift() {
     co_await Seconds(0.8f);
     PlaySfx(SoundClips::SlideSoft);
     co_await While([] { return UI_RewardItem::Animating; });
-    ShowBottomPrizes(true);
+    ShowBottomPrizes();
     co_await Seconds(0.25f);
 }
 
@@ -198,30 +223,22 @@ Sequence UI_ArenaResultsPopup::SettlePrizes() {
     co_await Seconds(0.25f);
 }
 
-/// Grants and shows what the battle itself earned.
-void UI_ArenaResultsPopup::ShowBottomPrizes(bool includeXP) {
-    const std::pair<Ref<Label>, PrizeData> row[] = {
-        {ArenaCoinsLabels, {ItemType::ArenaCoins, BattleStatsProfile::ArenaCoins()}},
-        {GoldLabels, {ItemType::Gold, BattleStatsProfile::Gold()}},
-        {XPLabels, {ItemType::XP, includeXP ? floorXP : 0}}};
-    BattleStatsProfile::SetArenaCoins(0);
-    BattleStatsProfile::SetGold(0);
-
-    Prizes prizes;
+/// Shows what the battle itself earned, which was granted with the rest.
+void UI_ArenaResultsPopup::ShowBottomPrizes() {
+    const Ref<Label> labels[] = {ArenaCoinsLabels, GoldLabels, XPLabels};
     std::vector<Ref<Node>> icons;
-    for (const auto& [label, prize] : row) {
-        label->Parent()->SetActive(prize.Amount > 0);
-        if (prize.Amount <= 0) continue;
-        label->SetText(fmt::format("+{}", prize.Amount));
-        prizes.push_back(prize);
+    for (size_t i = 0; i < earned.size(); ++i) {
+        const Ref<Label>& label = labels[i];
+        label->Parent()->SetActive(earned[i].Amount > 0);
+        if (earned[i].Amount <= 0) continue;
+        label->SetText(fmt::format("+{}", earned[i].Amount));
         icons.push_back(label->Parent());
     }
     // The panel makes room for the row even when the battle picked nothing up.
     ResizeTo(background, {background->Width(), 260}, 0.2f);
     FadeTo(bottomRow, 1, 0.4f);
-    if (prizes.empty()) return;
+    if (icons.empty()) return;
 
-    UserProfile::ClaimPrizes(prizes);
     Core::ArrayArray(icons, 100);
     bottomPrizes = Run(FlashInTurn(icons));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/popups/PopupHelper.h"
+#include "fx/results/ChestRoll.h"
+
+#include <array>
 
 class RewardChest;
 class RewardRow;
@@ -18,6 +21,11 @@ public:
     /// The factor on the durations of the chest's reveal.
     static float Spd() { return SkipAnims ? 0.65f : 1; }
 
+    /// Grants what the battle earned, and a won floor's prize, and advances the run: whoever ends the battle calls
+    /// this before the popup is loaded, so that a popup that cannot be built or shown costs nothing. A popup loaded
+    /// without it grants for itself as it starts.
+    static void GrantRewards();
+
 private:
     static constexpr int finalOffset = 62;
     static constexpr int bgSingleWidth = 130;
@@ -25,7 +33,10 @@ private:
     void Wake() override { Instance = this; }
     void Start() override { Setup(); }
     void Setup();
+    static void Grant();
     void CreatePrizes();
+    /// What the battle itself earned, by the order of the row's labels.
+    static std::array<PrizeData, 3> BottomPrizes(bool includeXP);
 
     Sequence AnimateEntrance(bool success);
     static void TurnOffBattleScene();
@@ -38,7 +49,7 @@ private:
     void FinishChestReveal();
     Sequence RevealGift();
     Sequence SettlePrizes();
-    void ShowBottomPrizes(bool includeXP);
+    void ShowBottomPrizes();
     Sequence FlashInTurn(std::vector<Ref<Node>> icons);
 
     void ButtonClicked();
@@ -72,9 +83,16 @@ private:
     Ref<Node> buttonNode = Child("buttonNode");
     Ref<Node> MainButton = Child("MainButton");
 
-    bool isChest = false;
-    /// Noted before the floor advances.
-    int floorXP = 0;
+    // What `GrantRewards` granted, for the popup that shows it.
+    static inline bool granted = false;
+    static inline bool success = false;
+    static inline bool isChest = false;
+    static inline bool isBoss = false;
+    /// The floor that was played, noted before the run advances.
+    static inline int floor = 0;
+    static inline int floorXP = 0;
+    static inline Prizes prizes;
+    static inline std::array<PrizeData, 3> earned;
     int buttonPos = 0;
     SequenceHandle bottomPrizes;
     /// Locks the button.

@@ -66,7 +66,8 @@ void EventPopup::GoGems() {
 }
 
 void EventPopup::ShowClaim() {
-    LoadPopup<Enums::Popups::RewardPopup>();
+    // Granted in the frame that records the claim, before the popup that shows it is built.
+    UI_RewardPopup::Show(UI_RewardPopup::DealGiftType());
     UI_HUD::Instance->TurnOff();
     PlaySfx(SoundClips::MagicChest, true);
 }

@@ -75,6 +75,37 @@ TEST(Resources, SeeFilesAddedOrRemovedAfterALookup) {
     }
 }
 
+// The start holds what it reads and then seals the content: what it read is what plays, whatever becomes of the files.
+TEST(Resources, GiveWhatWasReadOnceHeldAndNothingMoreOnceSealed) {
+    namespace fs = std::filesystem;
+    TemporaryFolder folder;
+    folder.Write("content/ui/Shop.xml", "shop");
+    folder.Write("content/ui/Chest.xml", "chest");
+    folder.Write("content/text/English.json", "{}");
+    const fs::path content = folder.Path() / "content";
+    Resources::SetRoot(content);
+    Resources::Hold();
+    ASSERT_EQ(Resources::ReadText("UI/Shop", ".xml"), "shop");
+    ASSERT_EQ(Resources::ReadText("text/English", ".json"), "{}");
+    EXPECT_THAT(Resources::ListWithin("ui", ".xml"), ElementsAre("ui/Chest", "ui/Shop"));
+
+    fs::remove(content / "ui/Shop.xml");
+    folder.Write("content/text/English.json", "{ damaged");
+    folder.Write("content/ui/Added.xml", "added");
+    Resources::Seal();
+    EXPECT_EQ(Resources::ReadText("UI/Shop", ".xml"), "shop");
+    EXPECT_EQ(Resources::ReadText("text/English", ".json"), "{}");
+    EXPECT_FALSE(Resources::Find("ui/Added", ".xml"));
+    EXPECT_THAT(Resources::List("ui"), ElementsAre("ui/Chest", "ui/Shop"));
+    // Listed but never read by the start: play may not read it now.
+    EXPECT_FALSE(Resources::ReadText("ui/Chest", ".xml"));
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Chest.xml was not read at the start")));
+
+    Resources::SetRoot(content);
+    EXPECT_EQ(Resources::ReadText("ui/Added", ".xml"), "added");
+    EXPECT_FALSE(Resources::Find("UI/Shop", ".xml"));
+}
+
 TEST(JsonValueLines, FindEachValueOnItsLineThroughStringsThatLookLikeJson) {
     const std::map<std::string, int> lines = JsonValueLines(R"([
   {"id": 1, "note": "a \"quoted\" [ { , ]", "reward": [

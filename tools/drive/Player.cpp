@@ -20,7 +20,8 @@ bool running = false;
 void Journal::Listen() {
     Log::SetListener([](Log::Level level, std::string_view message) {
         lines.emplace_back(message);
-        if (level == Log::Level::Fault) faults.emplace_back(message);
+        const auto isExpected = [&](const std::string& text) { return message.find(text) != message.npos; };
+        if (level == Log::Level::Fault && std::ranges::none_of(expected, isExpected)) faults.emplace_back(message);
     });
 }
 

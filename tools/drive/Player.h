@@ -10,6 +10,8 @@ namespace drive {
 struct Journal {
     static inline std::vector<std::string> lines;
     static inline std::vector<std::string> faults;
+    /// A fault that holds one of these is only logged: a case has made it on purpose.
+    static inline std::vector<std::string> expected;
 
     static void Listen();
 };

@@ -112,9 +112,11 @@ void UI_DailyPopup::OpenChest() {
         FadeTo(mainChestNode, 1, 0.5f);
     }
     opened = true;
+    // The gift is taken and its chest granted together, before the popup that shows it is built.
+    UI_ResultsPopup::GrantRewards();
+    UserProfile::ResetDailyGift();
     LoadPopup<Enums::Popups::ResultsPopup>();
     Run(ChangeToCollect());
-    UserProfile::ResetDailyGift();
 }
 
 Sequence UI_DailyPopup::ChangeToCollect() {

@@ -2,6 +2,7 @@
 
 #include "app/StateManager.h"
 #include "app/splash/GorvenneIntro.h"
+#include "arena/UI_ArenaResultsPopup.h"
 #include "battle/board/GameManager.h"
 #include "battle/fight/CinematicManager.h"
 #include "battle/fight/Enemy.h"
@@ -12,6 +13,7 @@
 #include "data/Tuning.h"
 #include "data/tables/EnemyDB.h"
 #include "data/tables/StoreDB.h"
+#include "fx/results/UI_ResultsPopup.h"
 #include "profile/UserProfile.h"
 #include "sdk/core/OsvarinSDKManager.h"
 
@@ -77,8 +79,14 @@ void LevelManager::LoadResultsPopup() {
     OsvarinSDKManager::Instance()->showSpotByFinish();
     if (Stars > 0) LevelDots::LevelWon();
     const Ref<Node> nest = GameManager::Instance->PopupNest;
-    StateManager::IsArenaBattle() ? LoadPopup<Enums::Popups::ArenaResultsPopup>(nest)
-                                  : LoadPopup<Enums::Popups::ResultsPopup>(nest);
+    if (StateManager::IsArenaBattle()) {
+        UI_ArenaResultsPopup::GrantRewards();
+        LoadPopup<Enums::Popups::ArenaResultsPopup>(nest);
+        return;
+    }
+    // The battle's gold, chest and experience are stored before the popup that shows them is built.
+    UI_ResultsPopup::GrantRewards();
+    LoadPopup<Enums::Popups::ResultsPopup>(nest);
 }
 
 void LevelManager::LoadLobbyScene(NodeArg screen) {

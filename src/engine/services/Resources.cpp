@@ -1,5 +1,6 @@
 #include "engine/services/Resources.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
 
 #include <fmt/format.h>
@@ -44,9 +45,16 @@ struct Listing {
 /// it was. A listing is trusted only once its folder has gone unchanged for longer than any such grain.
 constexpr auto kSettleTime = 2s;
 
+/// Folders deeper than this are not looked into, so that a link to a folder above cannot lead round for ever.
+constexpr int kMostFolderDepth = 32;
+
 fs::path root;
-std::mutex mutex; // Guards the listings, for lookups from any thread.
+std::mutex mutex; // Guards the listings and the files kept, for lookups from any thread.
 std::unordered_map<std::string, Listing> listings;
+bool holding = false;
+bool sealed = false;
+/// What was read of each file while holding, by its path.
+std::unordered_map<std::string, std::string> kept;
 
 Listing ReadListing(const fs::path& folder, fs::file_time_type modified) {
     Listing listing{modified, fs::file_time_type::clock::now() - modified > kSettleTime, {}};
@@ -63,6 +71,10 @@ Listing ReadListing(const fs::path& folder, fs::file_time_type modified) {
 /// The entries of a folder under the root, read again only when the folder may have changed since.
 const std::vector<Entry>& EntriesOf(const fs::path& folder) {
     static const std::vector<Entry> none;
+    if (holding) {
+        if (const auto known = listings.find(folder.native()); known != listings.end()) return known->second.entries;
+        if (sealed) return none;
+    }
     std::error_code missing;
     const fs::file_time_type modified = fs::last_write_time(folder, missing);
     if (missing) {
@@ -72,6 +84,15 @@ const std::vector<Entry>& EntriesOf(const fs::path& folder) {
     Listing& listing = listings[folder.native()];
     if (!listing.settled || listing.modified != modified) listing = ReadListing(folder, modified);
     return listing.entries;
+}
+
+void AddWithin(const fs::path& folder, const fs::path& path, std::string_view extension, int depth,
+               std::vector<std::string>& paths) {
+    if (depth > kMostFolderDepth) return;
+    for (const Entry& entry : EntriesOf(folder)) {
+        if (entry.isFile && entry.extension == extension) paths.push_back(path / fs::path(entry.name).stem());
+        if (entry.isFolder) AddWithin(folder / entry.name, path / entry.name, extension, depth + 1, paths);
+    }
 }
 
 // Paths are only ever matched against listed names, never joined to the root, so ".." finds nothing.
@@ -132,6 +153,21 @@ void Resources::SetRoot(fs::path contentDir) {
     const std::scoped_lock lock(mutex);
     root = std::move(contentDir);
     listings.clear();
+    kept.clear();
+    holding = sealed = false;
+}
+
+void Resources::Hold() {
+    const std::scoped_lock lock(mutex);
+    listings.clear();
+    kept.clear();
+    holding = true;
+    sealed = false;
+}
+
+void Resources::Seal() {
+    const std::scoped_lock lock(mutex);
+    holding = sealed = true;
 }
 
 const fs::path& Resources::Root() {
@@ -158,8 +194,17 @@ std::optional<fs::path> Resources::Find(std::string_view path, std::string_view 
 
 std::optional<std::string> Resources::ReadText(std::string_view path, std::string_view extension) {
     const auto file = Find(path, extension);
+    if (!file) return std::nullopt;
+    const std::scoped_lock lock(mutex);
+    if (const auto known = kept.find(file->native()); known != kept.end()) return known->second;
+    if (sealed) {
+        Log::Fault(fmt::format("{} was not read at the start, and is not read now", file->string()));
+        return std::nullopt;
+    }
     std::string problem;
-    return file ? ReadPlainFile(*file, KindOf(path, extension).mostBytes, problem) : std::nullopt;
+    std::optional<std::string> text = ReadPlainFile(*file, KindOf(path, extension).mostBytes, problem);
+    if (text && holding) kept.emplace(file->native(), *text);
+    return text;
 }
 
 fs::path Resources::FileOf(std::string_view path, std::string_view extension) {
@@ -180,6 +225,14 @@ std::string Resources::Unreadable(std::string_view path, std::string_view extens
         return fmt::format("{} is {}, larger than the {} that {} may be", file.string(), Sized(size),
                            Sized(kind.mostBytes), kind.name);
     return file.string() + " cannot be read";
+}
+
+std::vector<std::string> Resources::ListWithin(std::string_view folder, std::string_view extension) {
+    std::vector<std::string> paths;
+    const std::scoped_lock lock(mutex);
+    if (const auto found = FolderAt(folder)) AddWithin(*found, folder, Lowered(extension), 0, paths);
+    std::ranges::sort(paths);
+    return paths;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

@@ -10,11 +10,18 @@ namespace engine {
 
 /// The files under the content folder. A resource path has no extension and ignores letter case: "Data/HeroDB" is
 /// data/HeroDB.csv. No path leads out of the folder. Each folder is listed once and listed again only when its time
-/// shows that it may have changed, or on `SetRoot`.
+/// shows that it may have changed, or on `SetRoot`; once the content is held, never again.
 class Resources {
 public:
     static void SetRoot(std::filesystem::path contentDir);
     static const std::filesystem::path& Root();
+
+    /// From here on each file is read once and each folder listed once, starting afresh: a later read gives what the
+    /// first gave, whatever has become of the file since. The start's check holds the content before it reads it.
+    static void Hold();
+    /// After the check: nothing more is read from the disk, so play has what the check read, and a file that it did
+    /// not read is missing, and a fault.
+    static void Seal();
 
     /// `extension` (".xml") chooses among files that differ in nothing else.
     static std::optional<std::filesystem::path> Find(std::string_view path, std::string_view extension = {});
@@ -27,6 +34,8 @@ public:
     static std::string Unreadable(std::string_view path, std::string_view extension);
     /// The resource paths of the files directly in a folder, sorted; none when there is no such folder.
     static std::vector<std::string> List(std::string_view folder);
+    /// The resource paths of the files of that extension in a folder and all those within it, sorted.
+    static std::vector<std::string> ListWithin(std::string_view folder, std::string_view extension);
 };
 
 /// The whole of any file, or nothing when it cannot be read.

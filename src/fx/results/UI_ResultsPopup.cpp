@@ -91,10 +91,24 @@ void UI_ResultsPopup::DestroyMyself() {
     FadeTo(ChestFader, 0, 0.15f).OnComplete(this, [this] { Destroy(); });
 }
 
-void UI_ResultsPopup::Setup() {
+void UI_ResultsPopup::GrantRewards() {
+    Draw(false);
+    granted = true;
+}
+
+void UI_ResultsPopup::Draw(bool testMode) {
     ChooseMode();
-    _stars = TEST_MODE ? 2 : LevelManager::Stars;
+    _stars = testMode ? 2 : LevelManager::Stars;
     if (!HasChest()) AnalyticsManager::ReportLevelDefeat();
+    if (HasChest()) {
+        CreateChest();
+        mode == Mode::Chest ? CreateShopPrizes() : CreateResultsPrizes();
+    }
+    if (BattleStatsProfile::Instance) BattleStatsProfile::ClaimGold();
+}
+
+void UI_ResultsPopup::Setup() {
+    if (!std::exchange(granted, false)) Draw(TEST_MODE);
     SetupStage();
 
     if (mode == Mode::Battle) {
@@ -103,11 +117,9 @@ void UI_ResultsPopup::Setup() {
         panel->CreateCapturedEnemies();
     }
     if (HasChest()) {
-        CreateChest();
-        mode == Mode::Chest ? CreateShopPrizes() : CreateResultsPrizes();
+        DressChest();
         ItemsMover->Fill(prizes);
     }
-    if (BattleStatsProfile::Instance) BattleStatsProfile::ClaimGold();
     if (mode == Mode::Battle && _stars > 0) ResetLevelButton();
 
     Run(AnimateEntrance());
@@ -259,7 +271,6 @@ void UI_ResultsPopup::FinishQuickLoot() {
 void UI_ResultsPopup::FinishBattle() {
     panel->Return();
     MoveTo(ItemsMover, {0, 50}, 0.5f).Ease(Ease::OutExpo);
-    GrantExperience();
     energyCounter->SetActive(true);
     gemCounter->SetActive(true);
 

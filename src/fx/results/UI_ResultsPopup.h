@@ -31,6 +31,11 @@ public:
     static bool IsBundleChest();
     static bool IsDailyChest();
 
+    /// Draws what the popup is to show and grants it, after a battle the experience too, so that whoever charges for it
+    /// calls this in the same frame, before the popup is loaded: a popup that cannot be built or shown then costs
+    /// nothing. A popup loaded without it draws for itself as it starts.
+    static void GrantRewards();
+
     /// Fades away. `Instance` is absent from this call on.
     void DestroyMyself();
     /// Offers a level-up if one is due, and brings the buttons in.
@@ -63,9 +68,11 @@ private:
     void Update() override;
     void OnDisable() override;
     void Setup();
-    void ChooseMode();
+    /// `GrantRewards`; `testMode` counts a battle as won with two stars.
+    static void Draw(bool testMode);
+    static void ChooseMode();
     void SetupStage();
-    bool HasChest() const { return mode != Mode::Battle || _stars > 0; }
+    static bool HasChest() { return mode != Mode::Battle || _stars > 0; }
     float spd() const;
     Sequence AnimateEntrance();
     Sequence CelebrateWin();
@@ -82,15 +89,15 @@ private:
     void QuitScene();
 
     // The rewards: UI_ResultsPopupPrizes.cpp
-    bool GetIsDark() const;
-    bool IsFirstBossKill() const;
-    void CreateChest();
-    Enums::ChestTypes RollLevelChest() const;
+    static bool GetIsDark();
+    static bool IsFirstBossKill();
+    static void CreateChest();
+    static Enums::ChestTypes RollLevelChest();
     void DressChest();
-    void CreateResultsPrizes();
-    void PayForQuickLoot();
-    void CreateShopPrizes();
-    void GrantExperience();
+    static void CreateResultsPrizes();
+    static void PayForQuickLoot();
+    static void CreateShopPrizes();
+    static void GrantExperience();
     void FinishCollection();
 
     // The way on: UI_ResultsPopupNextLevel.cpp
@@ -150,13 +157,15 @@ private:
     /// Counts every battle as won with two stars.
     bool TEST_MODE = Setting("testMode", false);
 
-    Mode mode = Mode::Battle;
-    int _stars = 0;
-    Enums::ChestTypes chestType = Enums::ChestTypes::None;
-    int chestLevel = 0;
-    bool darkChest = false;
+    // What `GrantRewards` drew, for the popup that shows it.
+    static inline bool granted = false;
+    static inline Mode mode = Mode::Battle;
+    static inline int _stars = 0;
+    static inline Enums::ChestTypes chestType = Enums::ChestTypes::None;
+    static inline int chestLevel = 0;
+    static inline bool darkChest = false;
     /// Shown on a card, and not yet granted.
-    int xpDue = 0;
+    static inline int xpDue = 0;
     int buttonPos = 0;
     bool revealFinished = false;
     /// A button or a tap is being handled.

@@ -65,17 +65,18 @@ std::pair<Color, Color> DarkGlows(ChestTypes type) {
 
 } // namespace
 
-bool UI_ResultsPopup::GetIsDark() const {
+bool UI_ResultsPopup::GetIsDark() {
     if (UI_ArenaPopup::Instance) return false;
     if (StateManager::DarkMode && !UI_DailyPopup::Instance) return true;
     return IsDailyChest() && UI_DailyPopup::IsDailyOptionDark();
 }
 
-bool UI_ResultsPopup::IsFirstBossKill() const {
+bool UI_ResultsPopup::IsFirstBossKill() {
     return mode == Mode::Battle && LevelManager::IsBossLevel && !LevelManager::IsCurrentLevelUnlocked;
 }
 
 void UI_ResultsPopup::CreateChest() {
+    chestLevel = 0;
     if (mode != Mode::Chest) {
         chestType = RollLevelChest();
         darkChest = StateManager::DarkMode;
@@ -92,10 +93,9 @@ void UI_ResultsPopup::CreateChest() {
         chestLevel = GoldenChestLevel();
         darkChest = GetIsDark();
     }
-    DressChest();
 }
 
-ChestTypes UI_ResultsPopup::RollLevelChest() const {
+ChestTypes UI_ResultsPopup::RollLevelChest() {
     if (mode == Mode::Battle && LevelManager::IsChestResultForced())
         return std::min(static_cast<ChestTypes>(LevelManager::LevelNewData.ForceChest - 1), ChestTypes::Gold);
     if (TutorialManager::LastTutorialMoment == Enums::TutorialMoment::Quickloot || IsFirstBossKill())
@@ -134,6 +134,9 @@ void UI_ResultsPopup::CreateResultsPrizes() {
                                      .goldMultiplier = _goldMultiplier});
     ChestRoll::Grant(prizes, darkChest);
     xpDue = prizes.front().Amount;
+    // After a battle no screen is waiting to offer a level-up, so the experience is stored with the rest; over the
+    // lobby it would offer one before the card has shown it.
+    if (mode == Mode::Battle) GrantExperience();
 
     if (IsFirstBossKill() && GameServicesManager::Instance)
         GameServicesManager::Instance->BeatBossAchievement(LevelManager::GetBoss(false));

@@ -121,6 +121,7 @@ Sequence UI_ConfirmationPopup::OpenBundleChest() {
         shop->Run(shop->BuyChest());
         co_await NextFrame();
     } else {
+        UI_ResultsPopup::GrantRewards();
         LoadPopup<Enums::Popups::ResultsPopup>();
     }
     co_await NextFrame();

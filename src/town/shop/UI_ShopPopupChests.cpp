@@ -109,12 +109,14 @@ void UI_ShopPopup::OnChestClicked() {
     Run(BuyChest());
 }
 
-/// Nothing waits before the results popup is loaded, so the price and the prizes are stored together.
+/// Nothing waits before the prizes are granted, so the price and the prizes are stored together, and before the results
+/// popup is built to show them.
 Sequence UI_ShopPopup::BuyChest() {
     ClearStage();
     TitleRewards();
     const bool countsForLevel = ChestsPage == ChestsPages::GoldenChest && !StateManager::DarkMode;
     if (countsForLevel) UserProfile::AddToChestCounter();
+    UI_ResultsPopup::GrantRewards();
     LoadPopup<Enums::Popups::ResultsPopup>();
     PlaySfx(Enums::SoundClips::MagicChest, true);
     co_await WaitForReturn(countsForLevel);

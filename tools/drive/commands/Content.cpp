@@ -5,6 +5,7 @@
 #include "Driver.h"
 #include "Options.h"
 #include "PngDamage.h"
+#include "Player.h"
 #include "engine/Engine.h"
 
 #include <fstream>
@@ -30,8 +31,11 @@ const fs::path& CopyOnce(fs::path& copy, const fs::path& from, std::string_view 
     return copy;
 }
 
-/// The drawings stay behind: the game reads only their bake.
+/// The drawings stay behind: the game reads only their bake. A game that runs on the shipped content would never see
+/// a copy made now, and a case meant to change its files under it would pass untried.
 const fs::path& Copy() {
+    if (options.launch.contentDir.empty() && GameIsRunning())
+        throw Failure("the game runs on the shipped content, which is not changed: `content copy` before `start`");
     return CopyOnce(options.launch.contentDir, Launch::ShippedContentDir(), "art");
 }
 
@@ -208,6 +212,13 @@ void SetKey(const Arguments& a) {
     std::ofstream(path, std::ios::binary) << fmt::format("{}", fmt::join(lines, "\n"));
 }
 
+/// Gives the layout, in the running game only, a root that no build can make, so that the next screen to load it fails
+/// as one that cannot be built would; the fault that this makes is logged, but does not end the run.
+void Break(const Arguments& a) {
+    Layout::Define(a[0], "<node component=\"NoSuchComponent\"/>");
+    Journal::expected.push_back(a[0] + ".xml");
+}
+
 const CommandSet commands{
     {"content key FILE KEY [TEXT]", Runs::InDriver, SetKey,
      "in the game's own copy of its content, set or add a text of a language, or without TEXT take its line away: "
@@ -216,6 +227,8 @@ const CommandSet commands{
      [](const Arguments& a) { fs::resize_file(FileOfCopy(a[0]), std::stoull(a[1])); },
      "in the game's own copy of its content, make a file so large, with nothing written: content grow data/HeroDB.csv "
      "2147483648"},
+    {"layout fails PATH", Runs::InGame, Break,
+     "in the running game, make a layout fail to build wherever it is loaded: layout fails UI/Popups/ResultsPopup"},
     {"content cell FILE LINE CELL TEXT", Runs::InDriver, SetCell,
      "in the game's own copy of its content, set a cell of a table: content cell data/EnemyDB.csv 3 1 1x"},
     {"content line FILE LINE TEXT", Runs::InDriver,
@@ -232,6 +245,9 @@ const CommandSet commands{
      "in the game's own copy of its content, put a pipe, a folder or a link to nothing in a file's place"},
     {"content nest FILE LINE COUNT BEFORE OPEN CLOSE AFTER", Runs::InDriver, Nest,
      "in the game's own copy of its content, set a line to a value nested COUNT deep, as BEFORE [[[...]]] AFTER"},
+    {"content copy", Runs::InDriver, [](const Arguments&) { Copy(); },
+     "the next starts read a copy of the content, which the other content commands change, also under the running "
+     "game"},
     {"content shipped", Runs::InDriver,
      [](const Arguments&) {
          if (!options.launch.contentDir.empty()) fs::remove_all(std::exchange(options.launch.contentDir, {}));

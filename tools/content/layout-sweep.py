@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Removes each layout that the code loads by name under the running game, and lets the monkey play on it.
+
+The names are those that the sources write as Layout::Named<"..."> or load as a popup, LoadPopup<Popups::...>, which
+live in UI/Popups/. For each of them and each seed, `drive` starts the game on a profile script, removes the layout's
+file from the game's own copy of its content while the game runs, and plays `monkey N` on. The game read every layout
+at its start, so a run fails only if it lost something or lost its way.
+
+    tools/content/layout-sweep.py tests/scenarios/profiles/late-game.inc --seeds 1 2 3 --inputs 3000
+
+It needs a built drive (build/bin/drive, or --drive), prints one line for each failed run and a count for each seed,
+and ends non-zero when a run failed.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def named_layouts():
+    """The resource paths of every layout that the code loads by name, sorted."""
+    named = set()
+    for folder, _, files in os.walk(os.path.join(ROOT, "src")):
+        for name in files:
+            if not name.endswith((".cpp", ".h")):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                text = f.read()
+            named.update(re.findall(r'Named<"([^"]+)">', text))
+            named.update("UI/Popups/" + popup for popup in re.findall(r"LoadPopup<(?:Enums::)?Popups::(\w+)>", text))
+    return sorted(named, key=str.lower)
+
+
+def file_of(content, path):
+    """The file under content/ that a resource path names, whose letter case may differ."""
+    folder = content
+    steps = path.split("/")
+    for index, step in enumerate(steps):
+        wanted = step.lower() + (".xml" if index == len(steps) - 1 else "")
+        found = [entry for entry in sorted(os.listdir(folder)) if entry.lower() == wanted]
+        if not found:
+            raise SystemExit(f"no file for {path} under {content}")
+        folder = os.path.join(folder, found[0])
+    return os.path.relpath(folder, content)
+
+
+# The game's own copy of its content is made before the start by taking away a source of the bake, which the game never
+# reads: a copy made while the game runs on the shipped content would change nothing that it reads.
+COPY = "content remove sound/jingles/VictoryJingle.abc"
+
+
+def run(drive, profile, layout, seed, inputs):
+    script = f"include {os.path.abspath(profile)}\n{COPY}\nstart\ncontent remove {layout}\nmonkey {inputs}\n"
+    # In a folder of its own, where a run that loses its way leaves its picture.
+    with tempfile.TemporaryDirectory() as folder:
+        done = subprocess.run([drive, "--seed", str(seed)], input=script, text=True, capture_output=True, cwd=folder)
+    return layout, seed, done.returncode, (done.stdout + done.stderr).strip().splitlines()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("profile", help="a profile script, from the project's root")
+    parser.add_argument("--drive", default=os.path.join(ROOT, "build/bin/drive"))
+    parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
+    parser.add_argument("--inputs", type=int, default=3000)
+    parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    parser.add_argument("--content", default=os.path.join(ROOT, "content"),
+                        help="the content folder that --drive plays, to find the files' names")
+    args = parser.parse_args()
+
+    layouts = [file_of(args.content, path) for path in named_layouts()]
+    print(f"{len(layouts)} layouts, seeds {' '.join(map(str, args.seeds))}, monkey {args.inputs}", flush=True)
+    failed = {seed: [] for seed in args.seeds}
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        runs = [pool.submit(run, args.drive, args.profile, layout, seed, args.inputs)
+                for seed in args.seeds for layout in layouts]
+        for future in concurrent.futures.as_completed(runs):
+            layout, seed, status, output = future.result()
+            if status != 0:
+                failed[seed].append(layout)
+                reason = next((line for line in reversed(output) if line.strip()), "no output")
+                print(f"seed {seed}, {layout}: status {status}: {reason}", flush=True)
+    for seed in args.seeds:
+        print(f"seed {seed}: {len(failed[seed])} of {len(layouts)} failed: {' '.join(sorted(failed[seed]))}")
+    return 1 if any(failed.values()) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
