@@ -166,13 +166,9 @@ void ForEachKey(auto&& key) {
 
 /// The experience of the twenty levels from `level` on: more than any grant that play gives before its level-up is
 /// taken (a battle won, a stall's sale, a hero's upgrade, thousands of tokens sold at once), and less than a chain of
-/// level-ups that keeps the lobby away. The last level's own keeps counting without end.
-inline std::int64_t MostXpAt(int level) {
-    constexpr int kLevels = 20;
-    if (level >= kLastXPLevel) return std::numeric_limits<int>::max();
-    const auto need = [](std::int64_t at) { return Tuning::XpRequirement + Tuning::XpReqIncremental * (at - 1); };
-    return (need(level) + need(level + kLevels - 1)) * kLevels / 2;
-}
+/// level-ups that keeps the lobby away. Counted at the table's need where the remote settings have since lowered it,
+/// since the experience was earned under it. The last level's own keeps counting without end.
+std::int64_t MostXpAt(int level);
 
 /// Calls `bound(name, given, holds, bring)` for each bound that the value of `given` sets on that of `name`, checked
 /// once both are read: `holds` tells whether the stored value is within it, and `bring` brings it there where no copy
