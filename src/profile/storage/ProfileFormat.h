@@ -178,15 +178,24 @@ void ForEachJointBound(auto&& bound) {
     bound(
         "xp", "xplevel", [] { return state._xp <= MostXpAt(state._xplevel); },
         [] { state._xp = std::max(0, UserProfile::XpRequired() - 1); });
-    // A deck is made of the heroes that the player has.
-    for (auto [name, deck] :
-         {std::pair{"deck", &state._deck}, {"darkdeck", &state._darkdeck}, {"arenadeck", &state._arenadeck}}) {
-        const auto notOwned = [](int hero) {
-            return hero != WhispData::Index && HeroDB::GetData(hero) && !state._heroProgress.Contains(hero);
+    // A deck is made of the heroes that the player has, of its own kind: light ones in the light and the arena deck,
+    // dark ones or the whisps of its empty places in the dark deck, which keeps its places.
+    for (auto [name, deck, dark] : {std::tuple{"deck", &state._deck, false},
+                                    {"darkdeck", &state._darkdeck, true},
+                                    {"arenadeck", &state._arenadeck, false}}) {
+        const auto misplaced = [dark](int hero) {
+            if (hero == WhispData::Index) return !dark;
+            const HeroPtr data = HeroDB::GetData(hero);
+            return data && (data->IsDark != dark || !state._heroProgress.Contains(hero));
         };
         bound(
-            name, "heroProgress", [=] { return std::ranges::none_of(*deck, notOwned); },
-            [=] { std::erase_if(*deck, notOwned); });
+            name, "heroProgress", [=] { return std::ranges::none_of(*deck, misplaced); },
+            [=] {
+                if (dark)
+                    std::ranges::replace_if(*deck, misplaced, WhispData::Index);
+                else
+                    std::erase_if(*deck, misplaced);
+            });
     }
 }
 
