@@ -178,6 +178,21 @@ void ForEachJointBound(auto&& bound) {
     bound(
         "xp", "xplevel", [] { return state._xp <= MostXpAt(state._xplevel); },
         [] { state._xp = std::max(0, UserProfile::XpRequired() - 1); });
+    // A star total rises only as its mode's levels are won with more stars, so play keeps it at their stars: those in
+    // play, and those of levels that the tables lack, which are not counted here and so leave the total as it is.
+    for (auto [name, given, total, levels] :
+         {std::tuple{"stars", "subLevels", &state._starCount, &state._levelProgress_Light},
+          {"stars_dark", "subLevels_Dark", &state._starCount_Dark, &state._levelProgress_Dark}}) {
+        const auto won = [levels] {
+            std::int64_t stars = 0;
+            for (const auto& [stage, records] : *levels)
+                for (const auto& record : records) stars += record->Stars;
+            return stars;
+        };
+        bound(
+            name, given, [=] { return state._unknownEntries.contains(given) || *total <= won(); },
+            [=] { *total = SaturateToInt(won()); });
+    }
     // A deck is made of the heroes that the player has, of its own kind: light ones in the light and the arena deck,
     // dark ones or the whisps of its empty places in the dark deck, which keeps its places.
     for (auto [name, deck, dark] : {std::tuple{"deck", &state._deck, false},
