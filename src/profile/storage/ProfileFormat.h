@@ -166,13 +166,9 @@ void ForEachKey(auto&& key) {
 
 /// The experience of the twenty levels from `level` on: more than any grant that play gives before its level-up is
 /// taken (a battle won, a stall's sale, a hero's upgrade, thousands of tokens sold at once), and less than a chain of
-/// level-ups that keeps the lobby away. The last level's own keeps counting without end.
-inline std::int64_t MostXpAt(int level) {
-    constexpr int kLevels = 20;
-    if (level >= kLastXPLevel) return std::numeric_limits<int>::max();
-    const auto need = [](std::int64_t at) { return Tuning::XpRequirement + Tuning::XpReqIncremental * (at - 1); };
-    return (need(level) + need(level + kLevels - 1)) * kLevels / 2;
-}
+/// level-ups that keeps the lobby away. Counted at the table's need where the remote settings have since lowered it,
+/// since the experience was earned under it. The last level's own keeps counting without end.
+std::int64_t MostXpAt(int level);
 
 /// Calls `bound(name, given, holds, bring)` for each bound that the value of `given` sets on that of `name`, checked
 /// once both are read: `holds` tells whether the stored value is within it, and `bring` brings it there where no copy
@@ -182,15 +178,39 @@ void ForEachJointBound(auto&& bound) {
     bound(
         "xp", "xplevel", [] { return state._xp <= MostXpAt(state._xplevel); },
         [] { state._xp = std::max(0, UserProfile::XpRequired() - 1); });
-    // A deck is made of the heroes that the player has.
-    for (auto [name, deck] :
-         {std::pair{"deck", &state._deck}, {"darkdeck", &state._darkdeck}, {"arenadeck", &state._arenadeck}}) {
-        const auto notOwned = [](int hero) {
-            return hero != WhispData::Index && HeroDB::GetData(hero) && !state._heroProgress.Contains(hero);
+    // A star total rises only as its mode's levels are won with more stars, so play keeps it at their stars: those in
+    // play, and those of levels that the tables lack, which are not counted here and so leave the total as it is.
+    for (auto [name, given, total, levels] :
+         {std::tuple{"stars", "subLevels", &state._starCount, &state._levelProgress_Light},
+          {"stars_dark", "subLevels_Dark", &state._starCount_Dark, &state._levelProgress_Dark}}) {
+        const auto won = [levels] {
+            std::int64_t stars = 0;
+            for (const auto& [stage, records] : *levels)
+                for (const auto& record : records) stars += record->Stars;
+            return stars;
         };
         bound(
-            name, "heroProgress", [=] { return std::ranges::none_of(*deck, notOwned); },
-            [=] { std::erase_if(*deck, notOwned); });
+            name, given, [=] { return state._unknownEntries.contains(given) || *total <= won(); },
+            [=] { *total = SaturateToInt(won()); });
+    }
+    // A deck is made of the heroes that the player has, of its own kind: light ones in the light and the arena deck,
+    // dark ones or the whisps of its empty places in the dark deck, which keeps its places.
+    for (auto [name, deck, dark] : {std::tuple{"deck", &state._deck, false},
+                                    {"darkdeck", &state._darkdeck, true},
+                                    {"arenadeck", &state._arenadeck, false}}) {
+        const auto misplaced = [dark](int hero) {
+            if (hero == WhispData::Index) return !dark;
+            const HeroPtr data = HeroDB::GetData(hero);
+            return data && (data->IsDark != dark || !state._heroProgress.Contains(hero));
+        };
+        bound(
+            name, "heroProgress", [=] { return std::ranges::none_of(*deck, misplaced); },
+            [=] {
+                if (dark)
+                    std::ranges::replace_if(*deck, misplaced, WhispData::Index);
+                else
+                    std::erase_if(*deck, misplaced);
+            });
     }
 }
 

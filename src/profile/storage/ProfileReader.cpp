@@ -397,7 +397,23 @@ void KeepUnknownKeys(const Json& object) {
     }
 }
 
+/// The balance values as the table gives them, before the remote settings.
+struct TableValues {
+#define FIXED(...)
+#define REMOTE_AS(key, type, name, ...) static inline const type name = type(__VA_ARGS__);
+#include "data/TuningValues.inc"
+};
+
 } // namespace
+
+std::int64_t MostXpAt(int level) {
+    constexpr int kLevels = 20;
+    if (level >= kLastXPLevel) return std::numeric_limits<int>::max();
+    const std::int64_t first = std::max(Tuning::XpRequirement, TableValues::XpRequirement);
+    const std::int64_t perLevel = std::max(Tuning::XpReqIncremental, TableValues::XpReqIncremental);
+    const auto need = [&](std::int64_t at) { return first + perLevel * (at - 1); };
+    return (need(level) + need(level + kLevels - 1)) * kLevels / 2;
+}
 
 ReadReport ReadProfile(const std::string& text) {
     Json object = ParseLeniently(text);
