@@ -4,8 +4,8 @@
 #include "Command.h"
 #include "Driver.h"
 #include "Options.h"
-#include "PngDamage.h"
 #include "Player.h"
+#include "PngDamage.h"
 #include "engine/Engine.h"
 
 #include <fstream>
