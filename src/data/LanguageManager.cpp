@@ -40,6 +40,8 @@ void Use(Locations language) {
 } // namespace
 
 void LanguageManager::Setup() {
+    // What the start left of the remote texts, each checked against the game's own, stands before every language.
+    Localization::SetOverride([](std::string_view key) { return RemoteSettings::GetText(key); });
     Use(GetDeviceLanguageToUse());
 }
 
@@ -49,8 +51,7 @@ void LanguageManager::SetLanguage(Locations language) {
 }
 
 std::string LanguageManager::Get(std::string_view key) {
-    const std::string remote = RemoteSettings::GetString(key);
-    return remote.empty() ? Localization::Get(key) : remote;
+    return Localization::Shown(key);
 }
 
 std::string LanguageManager::GetCounted(std::string_view key, std::int64_t count) {

@@ -96,6 +96,10 @@ public:
 
     static int XP();
     static void SetXP(int value);
+    /// Stores and saves the experience without telling the screens, for a card that shows it first; `AnnounceXP`
+    /// tells them once it has.
+    static void StoreXP(int value);
+    static void AnnounceXP();
     static int XPLevel();
     static void SetXPLevel(int value);
     static int XpRequired();

@@ -174,10 +174,18 @@ int UserProfile::XP() {
 }
 
 void UserProfile::SetXP(int value) {
+    StoreXP(value);
+    AnnounceXP();
+}
+
+void UserProfile::StoreXP(int value) {
     state._xp = value;
-    ProfileSignals::XPChanged.Raise(value);
-    if (IsLevelingUp()) ProfileSignals::LevelUpDue.Raise();
     Save();
+}
+
+void UserProfile::AnnounceXP() {
+    ProfileSignals::XPChanged.Raise(XP());
+    if (IsLevelingUp()) ProfileSignals::LevelUpDue.Raise();
 }
 
 int UserProfile::XPLevel() {

@@ -115,9 +115,19 @@ TEST(Language, TheStoredChoiceComesBeforeTheDevice) {
 TEST(Language, ARemoteTextWinsUnlessItIsEmpty) {
     Resources::SetRoot(SourceDir() / "content");
     RemoteSettings::LoadFromText(R"({"Forest": "Woods", "Beach": ""})");
+    Preferences::SetString("Language", "German");
+    LanguageManager::Setup();
     EXPECT_EQ(LanguageManager::Get("Forest"), "Woods");
-    EXPECT_EQ(LanguageManager::Get("Beach"), "Beach");
+    EXPECT_EQ(LanguageManager::Get("Beach"), "Strand");
+    // A label whose layout names the key shows the same as the screens' own lookups.
+    for (const auto& [key, shown] : {std::pair{"Forest", "Woods"}, {"Beach", "Strand"}}) {
+        Layout::Define("Caption", fmt::format(R"(<label text="{}"/>)", key));
+        EXPECT_EQ(Layout::Instantiate("Caption", Scenes::Current()).As<Label>()->Text(), shown) << key;
+    }
+    Application::Shutdown();
     RemoteSettings::Clear();
+    Preferences::SetString("Language", "English");
+    LanguageManager::Setup();
 }
 
 } // namespace

@@ -38,6 +38,7 @@ constexpr std::pair<std::string_view, const char*> kLocales[] = {
 std::string language = "English";
 const char* locale = "en";
 int revision = 0;
+Localization::Override override;
 /// Read on first use.
 std::optional<Texts> texts;
 std::unique_ptr<icu::PluralRules> pluralRules;
@@ -163,6 +164,12 @@ void Localization::SetLanguage(std::string_view name) {
     ++revision;
 }
 
+void Localization::SetOverride(Override source) {
+    override = std::move(source);
+    // Labels that already show a text take it again.
+    ++revision;
+}
+
 const std::string& Localization::Language() {
     return language;
 }
@@ -181,6 +188,12 @@ Localization::Table Localization::Verify(std::string_view name) {
 
 bool Localization::Has(std::string_view key) {
     return CurrentTexts().contains(key);
+}
+
+std::string Localization::Shown(std::string_view key) {
+    if (override)
+        if (std::optional<std::string> text = override(key); text && !text->empty()) return std::move(*text);
+    return Get(key);
 }
 
 std::string Localization::Get(std::string_view key) {

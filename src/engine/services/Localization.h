@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,8 +34,16 @@ public:
     static Table Verify(std::string_view name);
 
     static bool Has(std::string_view key);
-    /// The text for `key`. A missing one is reported, and shows as the key itself.
+    /// The language's own text for `key`. A missing one is reported, and shows as the key itself.
     static std::string Get(std::string_view key);
+    /// The text shown for `key`: the override's where it gives one, else the language's own. Labels given a key in
+    /// their layout show this.
+    static std::string Shown(std::string_view key);
+
+    /// Texts that stand before those of every language, such as the ones that the game's remote settings give: a text
+    /// for each key it replaces, and nothing (or an empty text) for the others.
+    using Override = std::function<std::optional<std::string>(std::string_view key)>;
+    static void SetOverride(Override source);
 
     /// The language's plural category for a count: "zero", "one", "two", "few", "many" or "other".
     static std::string PluralCategory(std::int64_t count);

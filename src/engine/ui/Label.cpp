@@ -170,7 +170,7 @@ void Label::FollowLanguage() const {
     if (languageRevision == Localization::Revision()) return;
     languageRevision = Localization::Revision();
     // While `Verify` builds, a missing text is for the start-up's check to tell, with its place.
-    if (!key.empty()) text = Layout::IsVerifying() && !Localization::Has(key) ? key : Localization::Get(key);
+    if (!key.empty()) text = Layout::IsVerifying() && !Localization::Has(key) ? key : Localization::Shown(key);
     printedFormat.reset();
 }
 

@@ -22,13 +22,18 @@ void UI_GiftPopup::Start() {
     if (StoreManager::IsRaining) StoreManager::Instance->ToggleRain(false);
     fader->SetAlpha(0);
 
-    reward = HourlyGift::Grant(HourlyGift::Draw(Random::Value(), HourlyGift::CalculateGoldOdds()));
+    if (!granted) GrantReward();
+    reward = *std::exchange(granted, std::nullopt);
     if (reward.type == ItemType::Key) UI_MainScreen::Instance->CheckForChestKeys();
     ShowReward();
     if (StateManager::DarkMode) StyleForDarkMode();
 
     Run(Countdown());
     Run(AnimateGift());
+}
+
+void UI_GiftPopup::GrantReward() {
+    granted = HourlyGift::Grant(HourlyGift::Draw(Random::Value(), HourlyGift::CalculateGoldOdds()));
 }
 
 void UI_GiftPopup::ShowReward() {

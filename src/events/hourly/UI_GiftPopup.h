@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/popups/PopupHelper.h"
 #include "events/hourly/HourlyGift.h"
 
@@ -7,8 +9,13 @@ namespace engine {
 class ParticleEmitter;
 }
 
-/// The free gift. Its reward is granted as the popup starts; then a parcel drops in, for the player to open.
+/// The free gift. Its reward is granted with the claim, before the popup is built; then a parcel drops in, for the
+/// player to open.
 class UI_GiftPopup : public PopupHelper {
+public:
+    /// Draws and grants the gift, in the frame that marks it claimed.
+    static void GrantReward();
+
 private:
     void Start() override;
     void ShowReward();
@@ -37,4 +44,6 @@ private:
     std::vector<Ref<Sprite>> bgs = Children<Sprite>("bg");
 
     HourlyGift::Reward reward;
+    // What `GrantReward` granted, for the popup that shows it.
+    static inline std::optional<HourlyGift::Reward> granted;
 };

@@ -9,6 +9,7 @@
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "events/Gorvenne_PointConifg.h"
+#include "events/hourly/UI_GiftPopup.h"
 #include "profile/UserProfile.h"
 
 using Enums::ScreenState;
@@ -95,11 +96,13 @@ void UI_GiftWidget::OnIconClicked() {
 
 void UI_GiftWidget::Claim() {
     Gorvenne_PointConifg::Report(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_OnlineRewards);
+    // The gift is paid in the frame, and so in the commit, that marks it claimed, before its popup is built.
+    UserProfile::ResetHourlyGift();
+    UI_GiftPopup::GrantReward();
     StateManager::GoTo(ScreenState::Gift);
     UI_HUD::Instance->TurnOff();
 
     ResetButton();
-    UserProfile::ResetHourlyGift();
     timer = Run(Countdown());
     PunchScale(icon, 1, 0.5f);
     Tint(icon, ColorList::Bleach, idleIconColor, 0.5f);

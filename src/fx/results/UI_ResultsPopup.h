@@ -164,7 +164,7 @@ private:
     static inline Enums::ChestTypes chestType = Enums::ChestTypes::None;
     static inline int chestLevel = 0;
     static inline bool darkChest = false;
-    /// Shown on a card, and not yet granted.
+    /// Shown on a card: stored, and not yet told to the screens.
     static inline int xpDue = 0;
     int buttonPos = 0;
     bool revealFinished = false;

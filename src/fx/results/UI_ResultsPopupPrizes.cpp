@@ -134,9 +134,10 @@ void UI_ResultsPopup::CreateResultsPrizes() {
                                      .goldMultiplier = _goldMultiplier});
     ChestRoll::Grant(prizes, darkChest);
     xpDue = prizes.front().Amount;
-    // After a battle no screen is waiting to offer a level-up, so the experience is stored with the rest; over the
-    // lobby it would offer one before the card has shown it.
+    // The experience is stored with the rest. After a battle no screen is waiting to offer a level-up; over the lobby
+    // it would offer one before the card has shown it, so the screens hear of it when the card closes.
     if (mode == Mode::Battle) GrantExperience();
+    if (xpDue > 0) UserProfile::StoreXP(SaturatingSum(UserProfile::XP(), xpDue));
 
     if (IsFirstBossKill() && GameServicesManager::Instance)
         GameServicesManager::Instance->BeatBossAchievement(LevelManager::GetBoss(false));
@@ -163,8 +164,8 @@ void UI_ResultsPopup::GrantExperience() {
 }
 
 void UI_ResultsPopup::FinishCollection() {
-    const int amount = xpDue;
-    GrantExperience();
+    const int amount = std::exchange(xpDue, 0);
+    if (amount > 0) UserProfile::AnnounceXP();
     if (amount > 0 && UserProfile::IsLevelingUp() && FXManager::Instance && FXManager::Instance->IsActiveInTree()) {
         const Vec2 xpCard = ItemsMover->items.front()->GetNode().WorldPosition();
         FXManager::Instance->ShowFlyingItemFX(VectorX::AddOffsetY(xpCard, 20), UI_XpLevelUpPopup::XpTargetPos, amount,
