@@ -203,7 +203,7 @@ TEST(Texts, NoTwoOffersShareAName) {
 
 /// The gem shop and the town's stalls are different places, and a player who is sent to one must not look for it
 /// among the other: no stall's name, and no sentence about stalls, holds a word of the language for a shop, whether
-/// the shop's button uses it or not (Chinese 店 beside 商店, Korean 가게 beside 상점).
+/// the shop's button uses it or not (Chinese 店 and 铺 beside 商店, Korean 가게 beside 상점).
 TEST(Texts, NoStallIsNamedOrSpokenOfWithTheShopsWord) {
     Resources::SetRoot(SourceDir() / "content");
     const std::map<std::string, std::vector<std::string>> shopWords{
@@ -214,8 +214,8 @@ TEST(Texts, NoStallIsNamedOrSpokenOfWithTheShopsWord) {
         {"Italian", {"negozi"}},
         {"Portuguese", {"loja"}},
         {"Russian", {"магазин"}},
-        {"ChineseSimplified", {"店"}},
-        {"ChineseTraditional", {"店"}},
+        {"ChineseSimplified", {"店", "铺"}},
+        {"ChineseTraditional", {"店", "舖", "鋪"}},
         {"Japanese", {"ショップ", "店"}},
         {"Korean", {"상점", "가게"}},
     };
