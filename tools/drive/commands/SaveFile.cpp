@@ -19,13 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The save, once the driver has let go of it. Only between launches.
-fs::path SaveFile() {
+/// A file of the save, the save itself or one beside it, once the driver has let go of it. Only between launches.
+fs::path FileOfTheSave(std::string_view suffix, std::string_view missing) {
     if (Driver::Instance().GameIsRunning()) throw Failure("this works only between launches; quit first");
     Driver::Instance().CloseStoredData();
-    const fs::path file = options.launch.dataDir / "preferences.db";
-    if (!fs::exists(file)) throw Failure("there is no save yet; start the game first");
+    const fs::path file = options.launch.dataDir / ("preferences.db" + std::string(suffix));
+    if (!fs::exists(file)) throw Failure(std::string(missing));
     return file;
+}
+
+fs::path SaveFile() {
+    return FileOfTheSave("", "there is no save yet; start the game first");
 }
 
 void RunSql(const Arguments& a) {
@@ -157,11 +161,7 @@ void CopySaveAs(const Arguments& a) {
 
 /// The log of the save's last writes, as a kill leaves it. Only between launches.
 fs::path LogFile() {
-    if (Driver::Instance().GameIsRunning()) throw Failure("this works only between launches; quit first");
-    Driver::Instance().CloseStoredData();
-    const fs::path file = options.launch.dataDir / "preferences.db-wal";
-    if (!fs::exists(file)) throw Failure("the save has no log of its last writes; kill the game first");
-    return file;
+    return FileOfTheSave("-wal", "the save has no log of its last writes; kill the game first");
 }
 
 /// Where a frame of the log starts, and how long it is, from the page size in the log's header.
