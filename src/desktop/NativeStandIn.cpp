@@ -1,6 +1,7 @@
 #include "desktop/NativeStandIn.h"
 
 #include "desktop/TestStore.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/PlainFile.h"
 #include "sdk/core/OsvarinSDK_AndroidUtil.h"
 
@@ -57,9 +58,10 @@ void NativeStandIn::ReadOverrides(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadPlainFile(file, kMostOverrideBytes, problem);
     if (!problem.empty()) return Log::Error(fmt::format("{} is ignored: {}", file.string(), problem));
     if (!text) return;
-    const auto overrides = nlohmann::json::parse(*text, nullptr, false);
-    if (!overrides.is_object()) return Log::Error(file.string() + " is not a JSON object, and is ignored");
-    for (const auto& entry : overrides.items()) {
+    const std::optional<nlohmann::json> overrides = engine::ReadJson<nlohmann::json>(*text, &problem);
+    if (!overrides) return Log::Error(fmt::format("{} is ignored: {}", file.string(), problem));
+    if (!overrides->is_object()) return Log::Error(file.string() + " is not a JSON object, and is ignored");
+    for (const auto& entry : overrides->items()) {
         NativeValue* known = values.Find(entry.key());
         if (const NativeValue value = FromJson(entry.value()); known && known->index() == value.index())
             *known = value;

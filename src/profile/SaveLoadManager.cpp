@@ -1,5 +1,6 @@
 #include "profile/SaveLoadManager.h"
 
+#include "engine/core/JsonReader.h"
 #include "profile/UserProfile.h"
 #include "profile/storage/ProfileFormat.h"
 
@@ -9,22 +10,34 @@ namespace {
 
 constexpr std::int64_t kProgressPerLevel = 100'000;
 
+using Json = nlohmann::json;
+
+/// What the one reader makes of a profile's text: nothing, or no object, where it cannot be read.
+Json Read(std::string_view text) {
+    return engine::ReadJson<Json>(text).value_or(Json::value_t::discarded);
+}
+
 /// Nothing, with the reason logged, for a text that is not JSON.
 std::optional<int> XPLevelIn(const std::string& save) {
-    try {
-        const auto profile = nlohmann::json::parse(save);
-        const auto level = profile.find("xplevel");
-        return level != profile.end() && level->is_string() ? ParseInt(level->get<std::string>()).value_or(0) : 0;
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error(error.what());
+    std::string problem;
+    const std::optional<Json> profile = engine::ReadJson<Json>(save, &problem);
+    if (!profile) {
+        Log::Error(problem);
         return std::nullopt;
     }
+    const auto level = profile->find("xplevel");
+    return level != profile->end() && level->is_string() ? ParseInt(level->get<std::string>()).value_or(0) : 0;
 }
 
 /// A profile is a JSON object, any key of which may be missing; a new player's is at the first level with no
-/// experience, and a player has come as far as the progress number says.
+/// experience, and a player has come as far as the progress number says. One that the reader refuses holds nothing,
+/// which makes it damage that the store takes from the last good copy; why is said once.
 Preferences::Standing HowFarIn(std::string_view text) {
-    const auto profile = nlohmann::json::parse(text, nullptr, false);
+    std::string problem;
+    const Json profile = engine::ReadJson<Json>(text, &problem).value_or(Json::value_t::discarded);
+    static std::string told;
+    if (!problem.empty() && std::exchange(told, problem) != problem)
+        Log::Warning("A stored profile cannot be read: " + problem);
     if (!profile.is_object()) return {Preferences::Held::Nothing};
     const auto number = [&](const char* key) {
         const auto found = profile.find(key);
@@ -50,8 +63,8 @@ std::set<std::string, std::less<>> UnreadableKeysIn(std::string_view text) {
 /// The game stores every key of the profile each time, so one that lacks a key that another holds, and that this build
 /// stores, has lost it; so has one with a value that cannot be read where the other's can, as a number made a word.
 bool LacksPart(std::string_view text, std::string_view whole) {
-    const auto profile = nlohmann::json::parse(text, nullptr, false);
-    const auto other = nlohmann::json::parse(whole, nullptr, false);
+    const Json profile = Read(text);
+    const Json other = Read(whole);
     if (!profile.is_object() || !other.is_object()) return false;
     for (const auto& [key, value] : other.items()) {
         if (UserProfile::IsStoredKey(key) && !profile.contains(key)) return true;

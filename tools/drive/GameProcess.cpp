@@ -34,6 +34,8 @@ std::optional<Json> Receive(int socket) {
         if (count <= 0) return std::nullopt;
         line.append(chunk, count);
     }
+    // Between the two halves of drive, which write every message: no outside text, and the log of a long run may be
+    // larger than any file that the game reads.
     return Json::parse(line);
 }
 

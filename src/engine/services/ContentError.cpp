@@ -1,7 +1,6 @@
 #include "engine/services/ContentError.h"
 
 #include <cstring>
-#include <regex>
 
 namespace engine {
 
@@ -95,71 +94,6 @@ std::string Abridged(std::string_view value) {
     size_t end = kMostBytes;
     while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xc0) == 0x80) --end;
     return std::string(value.substr(0, end)) + "...";
-}
-
-std::optional<std::string> JsonNestingProblem(std::string_view json) {
-    int line = 1;
-    size_t lineStart = 0;
-    int depth = 0;
-    bool inString = false;
-    for (size_t at = 0; at < json.size(); ++at) {
-        const char c = json[at];
-        if (c == '\n') {
-            ++line;
-            lineStart = at + 1;
-        } else if (inString) {
-            if (c == '\\') ++at;
-            inString = c != '"';
-        } else if (c == '"') {
-            inString = true;
-        } else if ((c == '[' || c == '{') && ++depth > kMostJsonNesting) {
-            return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) +
-                   ": the value is nested more than " + std::to_string(kMostJsonNesting) + " deep";
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return std::nullopt;
-}
-
-namespace {
-
-/// How many bytes of `text` from `at` make one character of UTF-8; 0 where they make none.
-size_t CharacterAt(std::string_view text, size_t at) {
-    const auto byte = [&](size_t index) { return static_cast<unsigned char>(text[index]); };
-    const unsigned char lead = byte(at);
-    const size_t length = lead < 0x80                    ? 1
-                          : lead >= 0xc2 && lead <= 0xdf ? 2
-                          : lead >= 0xe0 && lead <= 0xef ? 3
-                          : lead >= 0xf0 && lead <= 0xf4 ? 4
-                                                         : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (size_t next = at + 1; next < at + length; ++next)
-        if ((byte(next) & 0xc0) != 0x80) return 0;
-    return length;
-}
-
-std::string WithBrokenBytesWritten(std::string_view text) {
-    std::string written;
-    for (size_t at = 0; at < text.size();) {
-        if (const size_t length = CharacterAt(text, at)) {
-            written += text.substr(at, length);
-            at += length;
-        } else {
-            written += fmt::format("\\x{:02X}", static_cast<unsigned char>(text[at++]));
-        }
-    }
-    return written;
-}
-
-} // namespace
-
-std::string JsonSyntaxProblem(std::string_view readersMessage) {
-    static const std::regex place(R"(at line (\d+), column (\d+): (.*))");
-    const std::string message = WithBrokenBytesWritten(readersMessage);
-    std::smatch found;
-    if (!std::regex_search(message, found, place)) return message;
-    return "line " + found[1].str() + ", column " + found[2].str() + ": " + found[3].str();
 }
 
 } // namespace engine

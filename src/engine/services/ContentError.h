@@ -38,15 +38,4 @@ std::map<std::string, int> JsonValueLines(std::string_view json);
 /// A value as a sentence quotes it: a long one is cut after some 40 bytes, at a character's start, and ends in "...".
 std::string Abridged(std::string_view value);
 
-/// The most that a JSON text of the content nests its arrays and objects: far beyond the few levels of the game's own,
-/// and well within what reading, writing and comparing values can take.
-inline constexpr int kMostJsonNesting = 100;
-
-/// "line 2, column 112: the value is nested more than 100 deep" for a text that nests deeper than that, else nothing.
-std::optional<std::string> JsonNestingProblem(std::string_view json);
-
-/// "line 3, column 5: syntax error while parsing object - unexpected '}'" from what the JSON reader threw. A byte of
-/// what it quotes that is no UTF-8 is written as \xFF, so that the sentence can be shown.
-std::string JsonSyntaxProblem(std::string_view readersMessage);
-
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/services/Localization.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/services/ContentError.h"
 #include "engine/services/Resources.h"
@@ -50,8 +51,6 @@ Texts ReadTexts(std::string_view name) {
     const std::optional<std::string> json = Resources::ReadText(path, ".json");
     if (!json) throw ContentError(Resources::Unreadable(path, ".json"));
 
-    if (const std::optional<std::string> problem = JsonNestingProblem(*json))
-        throw ContentError(file + ", " + *problem);
     // The members in file order, with any repeats: a repeated key leaves only its last value in the object.
     std::vector<std::string> keys;
     std::vector<nlohmann::json> values;
@@ -62,13 +61,10 @@ Texts ReadTexts(std::string_view name) {
         if (event == Event::value || event == Event::object_end || event == Event::array_end) values.push_back(parsed);
         return true;
     };
-    nlohmann::json table;
-    try {
-        table = nlohmann::json::parse(*json, noteMember);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ContentError(file + ", " + JsonSyntaxProblem(error.what()));
-    }
-    if (!table.is_object()) throw ContentError(file + " holds no object of texts by key");
+    std::string problem;
+    const std::optional<nlohmann::json> table = ReadJson<nlohmann::json>(*json, &problem, noteMember);
+    if (!table) throw ContentError(file + ", " + problem);
+    if (!table->is_object()) throw ContentError(file + " holds no object of texts by key");
 
     const std::vector<int> lines = JsonMemberLines(*json);
     const auto place = [&](size_t index) {

@@ -1,5 +1,6 @@
 #include "engine/services/RemoteSettings.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
 #include "engine/services/Resources.h"
@@ -15,8 +16,6 @@
 namespace engine {
 namespace {
 
-/// Several times all the tables and texts that it could replace.
-constexpr std::uintmax_t kMostBytes = 4 << 20;
 /// Of a value written into a message.
 constexpr size_t kMostShownBytes = 60;
 constexpr size_t kMostShownMembers = 8;
@@ -53,7 +52,7 @@ std::string Shortened(std::string text) {
 
 void RemoteSettings::Load(const std::filesystem::path& dataDir) {
     std::string problem;
-    const std::optional<std::string> text = ReadPlainFile(dataDir / FileName, kMostBytes, problem);
+    const std::optional<std::string> text = ReadPlainFile(dataDir / FileName, kMostJsonBytes, problem);
     if (!problem.empty()) Log::Warning(fmt::format("{} is ignored: {}", FileName, problem));
     LoadFromText(text.value_or("{}"));
 }
@@ -62,17 +61,13 @@ void RemoteSettings::LoadFromText(std::string_view json) {
     values.clear();
     asked.clear();
     refused.clear();
-    try {
-        Json object = Json::parse(json);
-        if (object.is_object()) {
-            // Moved, never copied: a value nested ever so deep costs no more than its parsing did.
-            for (auto& [key, value] : object.items()) values[key] = std::move(value);
-        } else {
-            Log::Warning(fmt::format("{} is ignored: it is not a JSON object", FileName));
-        }
-    } catch (const Json::exception& error) {
-        Log::Warning(fmt::format("{} is ignored: {}", FileName, error.what()));
-    }
+    std::string problem;
+    if (std::optional<Json> object = ReadJson<Json>(json, &problem); !object)
+        Log::Warning(fmt::format("{} is ignored: {}", FileName, problem));
+    else if (!object->is_object())
+        Log::Warning(fmt::format("{} is ignored: it is not a JSON object", FileName));
+    else
+        for (auto& [key, value] : object->items()) values[key] = std::move(value);
     Updated.Raise();
 }
 

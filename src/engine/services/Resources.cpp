@@ -1,5 +1,6 @@
 #include "engine/services/Resources.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
 
@@ -120,8 +121,8 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {"text/", ".json", 2 << 20, "a language's texts"},
-    {"", ".json", 2 << 20, "a table of gifts or purchases"},
+    {"text/", ".json", kMostJsonBytes, "a language's texts"},
+    {"", ".json", kMostJsonBytes, "a table of gifts or purchases"},
     {"", ".csv", 4 << 20, "a table"},
     {"", ".xml", 4 << 20, "a layout"},
     {"", "", 64 << 20, "a file of the game"},

@@ -1,6 +1,7 @@
 #include "events/tables/GiftJson.h"
 
 #include "engine/Engine.h"
+#include "engine/core/JsonReader.h"
 #include "engine/services/ContentError.h"
 #include "engine/services/Resources.h"
 
@@ -13,7 +14,7 @@ constexpr std::string_view kExtension = ".json";
 } // namespace
 
 Json Parse(std::string_view text) {
-    return Json::parse(text, nullptr, false);
+    return engine::ReadJson<Json>(text).value_or(Json::value_t::discarded);
 }
 
 int IntOf(const Json& value) {
@@ -49,16 +50,12 @@ Json LoadArray(std::string_view path) {
     std::string problem;
     if (const std::optional<std::string> text = Resources::ReadText(path, kExtension); !text) {
         problem = Resources::Unreadable(path, kExtension);
-    } else if (const std::optional<std::string> tooDeep = JsonNestingProblem(*text)) {
-        problem = file + ", " + *tooDeep;
+    } else if (std::optional<Json> root = engine::ReadJson<Json>(*text, &problem); !root) {
+        problem = file + ", " + problem;
+    } else if (root->is_array()) {
+        return std::move(*root);
     } else {
-        try {
-            const Json root = Json::parse(*text);
-            if (root.is_array()) return root;
-            problem = file + " holds no array of entries";
-        } catch (const Json::parse_error& error) {
-            problem = file + ", " + JsonSyntaxProblem(error.what());
-        }
+        problem = file + " holds no array of entries";
     }
     if (StrictContent::IsOn()) throw ContentError(problem);
     Log::Error(problem);

@@ -222,6 +222,8 @@ struct ReadReport {
     /// The keys that could be read only in part, or not at all.
     std::set<std::string_view> damaged;
     bool isJsonObject = true;
+    /// Why the text is no JSON object, where it is none.
+    std::string problem;
 };
 
 /// Takes all that can be read from a text, however damaged. Other members keep the values that they have. Entries

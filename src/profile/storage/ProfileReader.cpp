@@ -2,6 +2,7 @@
 #include "data/tables/HeroDB.h"
 #include "data/tables/LevelDB.h"
 #include "data/tables/StoreDB.h"
+#include "engine/core/JsonReader.h"
 #include "profile/storage/ProfileFormat.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ constexpr int kMaxLevelStars = 3;
 constexpr int kMaxAmuletLevel = 24;
 
 Json ParseLeniently(std::string_view text) {
-    return Json::parse(text, nullptr, false);
+    return engine::ReadJson<Json>(text).value_or(Json::value_t::discarded);
 }
 
 /// Finds `"key":"value"` in a text that is no longer JSON as a whole.
@@ -416,8 +417,10 @@ std::int64_t MostXpAt(int level) {
 }
 
 ReadReport ReadProfile(const std::string& text) {
-    Json object = ParseLeniently(text);
-    ReadReport report{.isJsonObject = object.is_object()};
+    std::string problem;
+    Json object = engine::ReadJson<Json>(text, &problem).value_or(Json::value_t::discarded);
+    if (problem.empty() && !object.is_object()) problem = "it is no JSON object";
+    ReadReport report{.isJsonObject = object.is_object(), .problem = std::move(problem)};
     ForEachKey([&](std::string_view key, auto&& member) {
         const bool inObject = report.isJsonObject && object.contains(key);
         const Json value = inObject              ? std::move(object[std::string(key)])

@@ -65,7 +65,8 @@ void FillMissingKeys(const std::set<std::string_view>& read) {
 
 void KeepIfDamaged(const std::string& text, const ReadReport& report) {
     if (report.isJsonObject && report.damaged.empty()) return;
-    const std::string what = report.isJsonObject ? fmt::format("{}", fmt::join(report.damaged, ", ")) : "not JSON";
+    const std::string what = report.isJsonObject ? fmt::format("{}", fmt::join(report.damaged, ", "))
+                                                 : "it cannot be read: " + report.problem;
     const std::string sideKey = Preferences::KeepDamaged(UserProfile::UserKey, text);
     Log::Error(fmt::format("The stored profile is damaged ({}); its text is kept under \"{}\"", what, sideKey));
     UserProfile::Save();

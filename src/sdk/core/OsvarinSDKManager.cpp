@@ -1,5 +1,6 @@
 #include "sdk/core/OsvarinSDKManager.h"
 
+#include "engine/core/JsonReader.h"
 #include "sdk/core/OsvarinSDKForAndroid.h"
 #include "sdk/core/OsvarinSDK_ConfigData.h"
 #include "sdk/framework/OsvarinSDK_StorageMgr.h"
@@ -65,12 +66,16 @@ const std::optional<std::vector<OsvarinSDKManager::PayConfigItem>>& OsvarinSDKMa
         Log::Warning("OsvarinSDK_PayData 文件不存在");
         return payConfigCache;
     }
-    try {
-        return payConfigCache = nlohmann::json::parse(*text).get<std::vector<PayConfigItem>>();
-    } catch (const nlohmann::json::exception&) {
-        Log::Warning("OsvarinSDK_PayData 格式异常");
-        throw;
+    std::string problem;
+    if (const std::optional<nlohmann::json> table = engine::ReadJson<nlohmann::json>(*text, &problem)) {
+        try {
+            return payConfigCache = table->get<std::vector<PayConfigItem>>();
+        } catch (const nlohmann::json::exception& error) {
+            problem = error.what();
+        }
     }
+    Log::Warning("OsvarinSDK_PayData 格式异常");
+    throw std::runtime_error("OsvarinSDK_PayData: " + problem);
 }
 
 void OsvarinSDKManager::showRewardVideo(std::function<void()> success, std::function<void()> fail) {

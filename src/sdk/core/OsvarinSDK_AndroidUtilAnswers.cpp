@@ -1,5 +1,6 @@
 // Payments and videos: the requests, their answers, and the orders that wait for delivery.
 
+#include "engine/core/JsonReader.h"
 #include "engine/services/Native.h"
 #include "sdk/core/OsvarinSDKManager.h"
 #include "sdk/core/OsvarinSDK_AndroidUtil.h"
@@ -14,7 +15,13 @@ using Answer = OsvarinSDK_AndroidUtil::videoCall;
 
 std::optional<Answer> ReadAnswer(const std::string& text) {
     try {
-        const auto json = nlohmann::json::parse(text);
+        std::string problem;
+        const std::optional<nlohmann::json> read = engine::ReadJson<nlohmann::json>(text, &problem);
+        if (!read) {
+            Log::Warning(problem);
+            return std::nullopt;
+        }
+        const nlohmann::json& json = *read;
         const Answer defaults;
         return Answer{json.value("code", defaults.code), json.value("flag", defaults.flag),
                       json.value("action_id", defaults.action_id), json.value("order_id", defaults.order_id)};

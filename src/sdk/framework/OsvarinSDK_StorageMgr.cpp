@@ -1,5 +1,6 @@
 #include "sdk/framework/OsvarinSDK_StorageMgr.h"
 
+#include "engine/core/JsonReader.h"
 #include "sdk/core/OsvarinSDK_GlobalEventValue.h"
 #include "sdk/core/OsvarinSDK_GlobalValue.h"
 #include "sdk/framework/OsvarinSDK_EventCenter.h"
@@ -77,10 +78,10 @@ void OsvarinSDK_StorageMgr::AddKey(const std::string& key, const std::string& ty
 }
 
 OsvarinSDK_StorageMgr::Registry OsvarinSDK_StorageMgr::GetAllKey() const {
-    const auto stored = nlohmann::ordered_json::parse(Preferences::GetString(kRegistryKey), nullptr, false);
+    const auto stored = engine::ReadJson<nlohmann::ordered_json>(Preferences::GetString(kRegistryKey));
     Registry keys;
-    if (!stored.is_object()) return keys;
-    for (const auto& entry : stored.items())
+    if (!stored || !stored->is_object()) return keys;
+    for (const auto& entry : stored->items())
         if (entry.value().is_string()) keys[entry.key()] = entry.value().get<std::string>();
     return keys;
 }

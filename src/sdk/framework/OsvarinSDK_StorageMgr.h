@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/JsonReader.h"
 #include "sdk/framework/OsvarinSDK_BaseManager.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,7 +32,10 @@ public:
     }
     template <class T, class Json = nlohmann::json>
     T GetObject(const std::string& key, const T& defaultVal, bool addPrefix) {
-        return Json::parse(GetString(key, Json(defaultVal).dump(), addPrefix)).template get<T>();
+        std::string problem;
+        const auto stored = engine::ReadJson<Json>(GetString(key, Json(defaultVal).dump(), addPrefix), &problem);
+        if (!stored) throw std::runtime_error(fmt::format("The stored \"{}\" cannot be read: {}", key, problem));
+        return stored->template get<T>();
     }
 
     /// A key keeps its first type.

@@ -1,5 +1,6 @@
 #include "sdk/net/OsvarinSDK_WebRequest.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/ui/Picture.h"
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,9 @@ void Download(const HttpRequest& request, WebRequest::Callback<Result> callback,
 
 std::optional<WebRequest::ResourceArchive> OpenArchive(const std::string& bytes) {
     try {
-        return nlohmann::json::parse(bytes).get<WebRequest::ResourceArchive>();
+        const std::optional<nlohmann::json> archive = engine::ReadJson<nlohmann::json>(bytes);
+        if (!archive) return std::nullopt;
+        return archive->get<WebRequest::ResourceArchive>();
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

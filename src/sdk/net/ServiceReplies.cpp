@@ -1,5 +1,7 @@
 #include "sdk/net/ServiceReplies.h"
 
+#include "engine/core/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -10,7 +12,8 @@ using Goods = ServiceReplies::Goods;
 template <class Reader>
 auto TryRead(const std::string& text, Reader read) -> decltype(read(Json())) {
     try {
-        return read(Json::parse(text));
+        const std::optional<Json> reply = engine::ReadJson<Json>(text);
+        return reply ? read(*reply) : decltype(read(Json())){};
     } catch (const Json::exception&) {
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "engine/Engine.h"
+#include "engine/core/JsonReader.h"
 #include "profile/UserProfile.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,11 @@ namespace {
 
 /// Before the first start there is none; the game gives the keys that a script does not set their defaults.
 nlohmann::ordered_json StoredProfile() {
-    return nlohmann::ordered_json::parse(Preferences::GetString(UserProfile::UserKey, "{}"));
+    std::string problem;
+    std::optional<nlohmann::ordered_json> profile =
+        ReadJson<nlohmann::ordered_json>(Preferences::GetString(UserProfile::UserKey, "{}"), &problem);
+    if (!profile) throw Failure("the stored profile cannot be read: " + problem);
+    return std::move(*profile);
 }
 
 std::string ProfileValue(const std::string& key) {

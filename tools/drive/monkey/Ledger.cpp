@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "app/StateManager.h"
+#include "engine/core/JsonReader.h"
 #include "engine/services/Preferences.h"
 #include "profile/UserProfile.h"
 
@@ -14,6 +15,14 @@ using Json = nlohmann::json;
 
 constexpr const char* kPurses[] = {"gold",    "darkgold",     "gems",      "arenaCoins",   "keys",
                                    "gemKeys", "superGemKeys", "dark_keys", "dark_gemKeys", "dark_superGemKeys"};
+
+/// The profile as the game stored it, which it always reads back.
+Json Stored(std::string_view text) {
+    std::string problem;
+    std::optional<Json> profile = engine::ReadJson<Json>(text, &problem);
+    if (!profile) throw Failure("the stored profile cannot be read: " + problem);
+    return std::move(*profile);
+}
 
 int Balance(const Json& profile, const char* key) {
     const Json& value = profile.at(key);
@@ -28,8 +37,8 @@ void Ledger::Check() {
     const std::string older = std::exchange(previous, std::move(current));
     if (older.empty() || previous.empty()) return;
 
-    const Json before = Json::parse(older);
-    Json after = Json::parse(previous);
+    const Json before = Stored(older);
+    Json after = Stored(previous);
     std::string paid;
     for (const char* purse : kPurses) {
         if (Balance(after, purse) < 0) throw Failure(fmt::format("the balance of {} is negative", purse));

@@ -1,0 +1,64 @@
+#include "engine/core/JsonReader.h"
+#include "engine/Engine.h"
+#include "support/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Nested(int depth, std::string_view open = "[", std::string_view inner = "", std::string_view close = "]") {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    text += inner;
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+}
+
+TEST(JsonReader, TakesValuesWithinItsBoundsAndSaysWhyItRefusesOthers) {
+    const std::string longest(kMostJsonBytes - 2, 'a');
+    const struct {
+        std::string text;
+        std::string problem; ///< Empty where the text is read.
+    } cases[] = {
+        {Nested(kMostJsonNesting), ""},
+        {Nested(kMostJsonNesting, "{\"a\":", "1", "}"), ""},
+        // Brackets within a text, and after a quote that the text holds, are no nesting.
+        {"[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]", ""},
+        {"\"" + longest + "\"", ""},
+        {Nested(kMostJsonNesting + 1), "line 1, column 101: the value is nested more than 100 deep"},
+        {"{\"deck\":\n  " + Nested(200'000, "{\"a\":", "1", "}"),
+         "line 2, column 498: the value is nested more than 100 deep"},
+        {"\"" + longest + "a\"", "it is 2.0 MB, larger than the 2 MB that a JSON text may be"},
+        {"{\"gold\": 5,\n \"gems\": }", "line 2, column 10: syntax error while parsing value - unexpected '}'; "
+                                        "expected '[', '{', or a literal"},
+        {"[1] [2]", "line 1, column 5: syntax error while parsing value - unexpected '['; expected end of input"},
+        {"\"\xff\"", "line 1, column 2: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; "
+                     "last read: '\"\\xFF'"},
+        {"", "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
+             "literal"},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        std::string said = "untouched";
+        const std::optional<Json> read = ReadJson<Json>(text, &said);
+        EXPECT_EQ(read.has_value(), problem.empty());
+        if (!problem.empty()) EXPECT_EQ(said, problem);
+        // What the reader gives can be copied, compared and written, which the library does by recursion.
+        if (read) EXPECT_EQ(Json(*read).dump(), read->dump());
+    }
+}
+
+TEST(JsonReader, KeepsTheOrderOfMembersAndShowsEachToWhoeverNotes) {
+    std::vector<std::string> keys;
+    const auto note = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (depth == 1 && event == nlohmann::json::parse_event_t::key) keys.push_back(parsed.get<std::string>());
+        return true;
+    };
+    EXPECT_EQ(ReadJson<Json>(R"({"b": 1, "a": [2]})")->dump(), R"({"b":1,"a":[2]})");
+    EXPECT_TRUE(ReadJson<nlohmann::json>(R"({"b": 1, "a": {"c": 2}, "b": 3})", nullptr, note));
+    EXPECT_THAT(keys, testing::ElementsAre("b", "a", "b"));
+}
+
+} // namespace
