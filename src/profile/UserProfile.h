@@ -103,11 +103,15 @@ public:
     static int XPLevel();
     static void SetXPLevel(int value);
     static int XpRequired();
+    /// What a level-up from `level` needs.
+    static int XpRequiredAt(int level);
     static bool IsLevelingUp();
-    /// Takes one pending level with its rewards; does nothing when none is pending.
-    static void LevelUpXP();
+    /// How many level-ups the experience pays for now, one after another, each at its own level's need.
+    static int LevelsDue();
+    /// Takes so many of the pending levels with their rewards, in one save; does nothing when none is pending.
+    static void LevelUpXP(int levels = 1);
     /// The same without telling the lobby or analytics.
-    static void LevelUpXPInGameplay();
+    static void LevelUpXPInGameplay(int levels = 1);
 
     // Settings, one-time flags and the tutorial
 

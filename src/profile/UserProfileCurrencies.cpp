@@ -52,12 +52,17 @@ int ByXPLevel(int atFirstLevel, int perLevel) {
     return Sum(atFirstLevel, perLevel * (std::int64_t{state._xplevel} - 1));
 }
 
-void TakeLevel() {
-    Add(state._gems, Tuning::XpRewardGems);
-    Add(state._xp, -std::int64_t{UserProfile::XpRequired()});
-    Add(state._xplevel, 1);
-    Add(state._energy, UserProfile::EnergyMax());
-    Add(state._keys, 1);
+/// As many of `levels` as are pending; how many that was.
+int TakeLevels(int levels) {
+    int taken = 0;
+    for (; taken < levels && UserProfile::IsLevelingUp(); ++taken) {
+        Add(state._gems, Tuning::XpRewardGems);
+        Add(state._xp, -std::int64_t{UserProfile::XpRequired()});
+        Add(state._xplevel, 1);
+        Add(state._energy, UserProfile::EnergyMax());
+        Add(state._keys, 1);
+    }
+    return taken;
 }
 
 } // namespace
@@ -197,16 +202,28 @@ void UserProfile::SetXPLevel(int value) {
 }
 
 int UserProfile::XpRequired() {
-    return ByXPLevel(Tuning::XpRequirement, Tuning::XpReqIncremental);
+    return XpRequiredAt(XPLevel());
+}
+
+int UserProfile::XpRequiredAt(int level) {
+    return Sum(Tuning::XpRequirement, Tuning::XpReqIncremental * (std::int64_t{level} - 1));
 }
 
 bool UserProfile::IsLevelingUp() {
     return XP() >= XpRequired() && XPLevel() < kLastXPLevel;
 }
 
-void UserProfile::LevelUpXP() {
-    if (!IsLevelingUp()) return;
-    TakeLevel();
+int UserProfile::LevelsDue() {
+    // Every need is at least 1, so this ends within the levels that are left.
+    std::int64_t xp = XP();
+    int due = 0;
+    for (int level = XPLevel(); level < kLastXPLevel && xp >= XpRequiredAt(level); ++level, ++due)
+        xp -= XpRequiredAt(level);
+    return due;
+}
+
+void UserProfile::LevelUpXP(int levels) {
+    if (TakeLevels(levels) == 0) return;
     ProfileSignals::XPChanged.Raise(XP());
     ProfileSignals::EnergyChanged.Raise(Energy());
     ProfileSignals::GemsChanged.Raise(Gems());
@@ -214,8 +231,6 @@ void UserProfile::LevelUpXP() {
     Save();
 }
 
-void UserProfile::LevelUpXPInGameplay() {
-    if (!IsLevelingUp()) return;
-    TakeLevel();
-    Save();
+void UserProfile::LevelUpXPInGameplay(int levels) {
+    if (TakeLevels(levels) > 0) Save();
 }

@@ -64,6 +64,33 @@ TEST_F(ProfileRules, APendingLevelUpPaysOnce) {
     EXPECT_EQ(UserProfile::Energy(), 30 + Tuning::EnergyStartNew + 1);
 }
 
+TEST_F(ProfileRules, LevelsTakenAtOncePayWhatTakingThemOneByOneDoes) {
+    const auto afterLevelUps = [](auto levelUp) {
+        UserProfile::SetXPLevel(40);
+        UserProfile::SetXP(40'000);
+        UserProfile::SetGems(0);
+        UserProfile::SetKeys(0);
+        UserProfile::SetEnergy(0);
+        const int due = UserProfile::LevelsDue();
+        levelUp(due);
+        return std::tuple(due, UserProfile::XPLevel(), UserProfile::XP(), UserProfile::Gems(), UserProfile::Keys(),
+                          UserProfile::Energy(), UserProfile::IsLevelingUp());
+    };
+    const auto atOnce = afterLevelUps([](int due) { UserProfile::LevelUpXP(due); });
+    const auto oneByOne = afterLevelUps([](int due) {
+        for (int level = 0; level < due; ++level) UserProfile::LevelUpXP();
+    });
+    EXPECT_EQ(atOnce, oneByOne);
+    // 3000 + 3075 + ... + 3750 is 37,125 of the 40,000; the next level needs 3825.
+    EXPECT_EQ(std::get<0>(atOnce), 11);
+    EXPECT_EQ(std::get<2>(atOnce), 2875);
+    EXPECT_FALSE(std::get<6>(atOnce));
+    // Asked for more than are due, it takes those that are.
+    UserProfile::SetXP(3825);
+    UserProfile::LevelUpXP(5);
+    EXPECT_EQ(std::tuple(UserProfile::XPLevel(), UserProfile::XP()), std::tuple(52, 0));
+}
+
 TEST_F(ProfileRules, EachCampaignKeepsItsOwnBestStarsAndChapters) {
     for (int stars : {2, 3, 1}) Win(0, stars);
     UserProfile::GiveChapterReward(7);

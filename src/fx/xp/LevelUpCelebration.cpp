@@ -47,8 +47,16 @@ void LevelUpCelebration::CallItQuits() {
 }
 
 void LevelUpCelebration::FillLabels() {
-    levelLabels->SetText(std::to_string(UserProfile::XPLevel() + 1));
-    xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), UserProfile::XpRequired()));
+    const int level = UserProfile::XPLevel();
+    levels = std::max(1, UserProfile::LevelsDue());
+    std::int64_t need = 0;
+    for (int taken = 0; taken < levels; ++taken) need += UserProfile::XpRequiredAt(level + taken);
+    levelLabels->SetText(std::to_string(level + levels));
+    xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), need));
+    for (const Ref<Label>& times : timesLabels) {
+        times->Parent()->SetActive(levels > 1);
+        times->SetText(fmt::format("×{}", levels));
+    }
     bonusLabels->SetText(fmt::format("+{}% {}", Tuning::XpAttackBonus, LanguageManager::Get("xp_pop_atkbonus")));
     attackSubLabel->SetText(TextWith("xp_pop_atkdesc2", Tuning::XpAttackBonus));
     energyTitleLabels->SetText(

@@ -3,17 +3,20 @@
 #include "app/popups/PopupHelper.h"
 
 /// What the lobby's level-up popup and the one inside the results have in common: the new level and its rewards,
-/// revealed one by one, and a button to collect them.
+/// revealed one by one, and a button to collect them. However many levels are due, one showing takes them all: the
+/// level reached, and each reward marked with how many times it comes.
 class LevelUpCelebration : public PopupHelper {
 public:
-    /// Shows the level that is due, from the start.
+    /// Shows the levels that are due, from the start.
     void Setup();
-    /// The collect button. It counts once for each level shown.
+    /// The collect button. It counts once for each showing.
     void CallItQuits();
 
 protected:
-    /// Performs the level-up and leaves, or goes on to the next.
+    /// Performs the level-ups shown and leaves, or goes on to those that fell due since.
     virtual void Collect() = 0;
+    /// How many levels the showing takes.
+    int Levels() const { return levels; }
 
     Ref<Node> bar = Child("bar");
     Ref<Node> energyReward = Child("energyReward");
@@ -39,8 +42,12 @@ private:
     Ref<Label> attackSubLabel = Child<Label>("attackReward/detail");
     Ref<Label> energyTitleLabels = Child<Label>("energyReward/title");
     Ref<Label> lootSubLabel = Child<Label>("gemReward/detail");
+    std::array<Ref<Label>, 3> timesLabels{Child<Label>("attackReward/times/count"),
+                                          Child<Label>("energyReward/times/count"),
+                                          Child<Label>("gemReward/times/count")};
 
     float barWidth = bar->Width();
     SequenceHandle intro;
     bool clicked = false;
+    int levels = 1;
 };

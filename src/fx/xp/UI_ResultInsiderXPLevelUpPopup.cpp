@@ -9,10 +9,10 @@ REGISTER_COMPONENT(UI_ResultInsiderXPLevelUpPopup);
 
 void UI_ResultInsiderXPLevelUpPopup::Collect() {
     using Enums::ItemType;
-    UserProfile::LevelUpXPInGameplay();
+    UserProfile::LevelUpXPInGameplay(Levels());
 
     UI_ResultsPopup& results = *UI_ResultsPopup::Instance;
-    FXManager::Instance->ShowFlyingItemFX({}, results.GetGemsPos(), Tuning::XpRewardGems, ItemType::Gems);
+    FXManager::Instance->ShowFlyingItemFX({}, results.GetGemsPos(), Tuning::XpRewardGems * Levels(), ItemType::Gems);
     FXManager::Instance->ShowFlyingItemFX({}, results.GetEnergyPos(), UserProfile::EnergyMax(), ItemType::Energy);
 
     if (UserProfile::IsLevelingUp())

@@ -25,7 +25,7 @@ void UI_XpLevelUpPopup::HighlightIcon() {
 }
 
 void UI_XpLevelUpPopup::Collect() {
-    UserProfile::LevelUpXP();
+    UserProfile::LevelUpXP(Levels());
     FlyRewards();
     if (UserProfile::IsLevelingUp()) LoadPopup<Enums::Popups::XpLevelUpPopup>(GetNode().Parent());
     QuitPopup(true);
@@ -39,5 +39,6 @@ void UI_XpLevelUpPopup::FlyRewards() const {
     const int energyCap = UserProfile::EnergyMax();
     if (UserProfile::Energy() <= energyCap)
         effects.ShowFlyingItemFX(energyReward->WorldPosition(), hud.GetEnergyPos(), energyCap, ItemType::Energy);
-    effects.ShowFlyingItemFX(gemReward->WorldPosition(), hud.GetGemsPos(), Tuning::XpRewardGems, ItemType::Gems);
+    effects.ShowFlyingItemFX(gemReward->WorldPosition(), hud.GetGemsPos(), Tuning::XpRewardGems * Levels(),
+                             ItemType::Gems);
 }
