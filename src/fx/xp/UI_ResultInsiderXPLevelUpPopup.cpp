@@ -9,11 +9,13 @@ REGISTER_COMPONENT(UI_ResultInsiderXPLevelUpPopup);
 
 void UI_ResultInsiderXPLevelUpPopup::Collect() {
     using Enums::ItemType;
+    const int energyBefore = UserProfile::Energy();
     UserProfile::LevelUpXPInGameplay(Levels());
 
     UI_ResultsPopup& results = *UI_ResultsPopup::Instance;
     FXManager::Instance->ShowFlyingItemFX({}, results.GetGemsPos(), Tuning::XpRewardGems * Levels(), ItemType::Gems);
-    FXManager::Instance->ShowFlyingItemFX({}, results.GetEnergyPos(), UserProfile::EnergyMax(), ItemType::Energy);
+    FXManager::Instance->ShowFlyingItemFX({}, results.GetEnergyPos(), UserProfile::Energy() - energyBefore,
+                                          ItemType::Energy);
 
     if (UserProfile::IsLevelingUp())
         Setup();

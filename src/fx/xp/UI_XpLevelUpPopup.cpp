@@ -25,20 +25,22 @@ void UI_XpLevelUpPopup::HighlightIcon() {
 }
 
 void UI_XpLevelUpPopup::Collect() {
+    const int energyBefore = UserProfile::Energy();
     UserProfile::LevelUpXP(Levels());
-    FlyRewards();
+    FlyRewards(energyBefore);
     if (UserProfile::IsLevelingUp()) LoadPopup<Enums::Popups::XpLevelUpPopup>(GetNode().Parent());
     QuitPopup(true);
     UI_HUD_widget::_Available = true;
 }
 
-void UI_XpLevelUpPopup::FlyRewards() const {
+void UI_XpLevelUpPopup::FlyRewards(int energyBefore) const {
     using Enums::ItemType;
     FXManager& effects = *FXManager::Instance;
     const UI_HUD& hud = *UI_HUD::Instance;
-    const int energyCap = UserProfile::EnergyMax();
-    if (UserProfile::Energy() <= energyCap)
-        effects.ShowFlyingItemFX(energyReward->WorldPosition(), hud.GetEnergyPos(), energyCap, ItemType::Energy);
+    // The energy flies where the level-ups filled it from empty: for one level, where it is now within the cap.
+    const int energyGiven = UserProfile::Energy() - energyBefore;
+    if (energyBefore <= 0)
+        effects.ShowFlyingItemFX(energyReward->WorldPosition(), hud.GetEnergyPos(), energyGiven, ItemType::Energy);
     effects.ShowFlyingItemFX(gemReward->WorldPosition(), hud.GetGemsPos(), Tuning::XpRewardGems * Levels(),
                              ItemType::Gems);
 }

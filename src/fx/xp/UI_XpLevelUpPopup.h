@@ -16,7 +16,7 @@ private:
     void Wake() override;
     void Start() override;
     void Collect() override;
-    void FlyRewards() const;
+    void FlyRewards(int energyBefore) const;
 
     Ref<Node> xpIcon = Child("xpIcon");
 };
