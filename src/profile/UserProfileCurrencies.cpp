@@ -214,7 +214,7 @@ bool UserProfile::IsLevelingUp() {
 }
 
 int UserProfile::LevelsDue() {
-    // Every need is at least 1, so this ends within the levels that are left.
+    // Taken as the level-ups would take them, each at its own level, and none past the last level.
     std::int64_t xp = XP();
     int due = 0;
     for (int level = XPLevel(); level < kLastXPLevel && xp >= XpRequiredAt(level); ++level, ++due)
