@@ -67,8 +67,9 @@ void UI_ArenaFinalePopup::CreatePrizes() {
     UserProfile::SaveArenaResults(reached == floors, prizeAmount);
 
     BuildLadder(floors, reached, arena);
-    StageLabels->SetText(fmt::format("{} {}{}/{}", Localization::ToUpper(LanguageManager::Get("arena_stage")), reached,
-                                     stageDarkColor, floors));
+    const std::string floorOf = Localization::ToUpper(LanguageManager::Get("arena_floor_of"));
+    StageLabels->SetText(ReplaceAll(ReplaceAll(floorOf, "_X_", std::to_string(reached)), "_Y_",
+                                    fmt::format("{}{}[-]", stageDarkColor, floors)));
     if (UI_ArenaWidget::Instance) UI_ArenaWidget::Instance->CheckForArenaStatus();
 }
 

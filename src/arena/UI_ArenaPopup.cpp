@@ -118,9 +118,12 @@ void UI_ArenaPopup::SwitchDarkDeck(bool on) {
 
 void UI_ArenaPopup::ShowHeading() {
     const int arena = UserProfile::ArenaProgress();
-    DungeonTitleLabels->SetText(UpperText("arena_name") + " " + ReplaceAll(Core::ToRoman(arena + 1), "|", "I"));
-    DungeonFloorLabels->SetText(fmt::format("{} {}[BCAACAFF]/{}", UpperText("arena_stage"), Floor().ArenaIndex + 1,
-                                            ArenaDB::GetCurrentArena().size()));
+    DungeonTitleLabels->SetText(
+        ReplaceAll(UpperText("arena_title"), "_X_", ReplaceAll(Core::ToRoman(arena + 1), "|", "I")));
+    // The count of floors is greyed.
+    DungeonFloorLabels->SetText(
+        ReplaceAll(ReplaceAll(UpperText("arena_floor_of"), "_X_", std::to_string(Floor().ArenaIndex + 1)), "_Y_",
+                   fmt::format("[BCAACAFF]{}[-]", ArenaDB::GetCurrentArena().size())));
     Child<Label>("floorTitle")->SetText(DungeonFloorLabels->Text());
     Child<Sprite>("ArenaTopSprite")->ShowAtNativeSize(fmt::format("arena_top_{:02}", std::min(kLastTopPicture, arena)));
 }

@@ -31,20 +31,23 @@ std::string Shouted(std::string_view key) {
 
 std::string LevelTitle() {
     if (StateManager::IsCampaignBattle())
-        return fmt::format("{} {}", LanguageManager::Get("xp_pop_level"), LevelManager::CurrentLevelIndex + 1);
-    return fmt::format("{} {}[7A6F85FF]/{}", Shouted("arena_stage"), UserProfile::ArenaLevelProgress() + 1,
-                       ArenaDB::GetCurrentArena().size());
+        return ReplaceAll(LanguageManager::Get("level_number"), "_X_",
+                          std::to_string(LevelManager::CurrentLevelIndex + 1));
+    const std::string floor =
+        ReplaceAll(Shouted("arena_floor_of"), "_X_", std::to_string(UserProfile::ArenaLevelProgress() + 1));
+    return ReplaceAll(floor, "_Y_", fmt::format("[7A6F85FF]{}[-]", ArenaDB::GetCurrentArena().size()));
 }
 
 std::string LevelSubTitle() {
     if (StateManager::IsCampaignBattle()) return Shouted(ToString(LevelManager::CurrentStage));
-    return Shouted("arena_name") + " " + Core::ToRoman(UserProfile::ArenaProgress() + 1);
+    return ReplaceAll(Shouted("arena_title"), "_X_", Core::ToRoman(UserProfile::ArenaProgress() + 1));
 }
 
 std::string WaveTitle() {
     if (LevelManager::IsLastWave()) return LanguageManager::Get("level_finalwave");
-    return fmt::format("{} {} / {}", LanguageManager::Get("level_wave"), LevelManager::currentWaveIndex + 1,
-                       LevelManager::WaveCount());
+    const std::string wave =
+        ReplaceAll(LanguageManager::Get("level_wave_of"), "_X_", std::to_string(LevelManager::currentWaveIndex + 1));
+    return ReplaceAll(wave, "_Y_", std::to_string(LevelManager::WaveCount()));
 }
 
 std::string WaveRibbon() {
@@ -173,7 +176,7 @@ Sequence CinematicManager::AnimateSkillTitle(std::string skillName) {
 }
 
 void CinematicManager::ShowEnemySkillTitle(Enums::EnemyType type) {
-    ShowSkillTitle(type >= Enums::EnemyType::None ? "Enemy Skill" : LanguageManager::Get(EnemyRules::SkillKey(type)));
+    ShowSkillTitle(LanguageManager::Get(type >= Enums::EnemyType::None ? "skill_enemy" : EnemyRules::SkillKey(type)));
 }
 
 void CinematicManager::BlinkTinter(Enums::TileType type) {
