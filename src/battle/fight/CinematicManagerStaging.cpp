@@ -2,6 +2,7 @@
 
 #include "app/Boot.h"
 #include "app/StateManager.h"
+#include "arena/UI_ArenaPopup.h"
 #include "battle/board/GameManager.h"
 #include "battle/fight/CinematicManager.h"
 #include "battle/fight/Hero.h"
@@ -9,7 +10,6 @@
 #include "battle/hud/BattleStatsProfile.h"
 #include "battle/hud/UI_PausePopup.h"
 #include "data/ColorList.h"
-#include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/ScreenUtil.h"
 #include "data/Tuning.h"
@@ -33,14 +33,13 @@ std::string LevelTitle() {
     if (StateManager::IsCampaignBattle())
         return ReplaceAll(LanguageManager::Get("level_number"), "_X_",
                           std::to_string(LevelManager::CurrentLevelIndex + 1));
-    const std::string floor =
-        ReplaceAll(Shouted("arena_floor_of"), "_X_", std::to_string(UserProfile::ArenaLevelProgress() + 1));
-    return ReplaceAll(floor, "_Y_", fmt::format("[7A6F85FF]{}[-]", ArenaDB::GetCurrentArena().size()));
+    return UI_ArenaPopup::FloorOf(UserProfile::ArenaLevelProgress() + 1,
+                                  static_cast<int>(ArenaDB::GetCurrentArena().size()), "[7A6F85FF]");
 }
 
 std::string LevelSubTitle() {
     if (StateManager::IsCampaignBattle()) return Shouted(ToString(LevelManager::CurrentStage));
-    return ReplaceAll(Shouted("arena_title"), "_X_", Core::ToRoman(UserProfile::ArenaProgress() + 1));
+    return UI_ArenaPopup::Title(UserProfile::ArenaProgress());
 }
 
 std::string WaveTitle() {
