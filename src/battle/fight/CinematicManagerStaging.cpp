@@ -31,7 +31,7 @@ std::string Shouted(std::string_view key) {
 
 std::string LevelTitle() {
     if (StateManager::IsCampaignBattle())
-        return ReplaceAll(LanguageManager::Get("level_number"), "_X_",
+        return ReplaceAll(LanguageManager::Get("xp_pop_level_x"), "_X_",
                           std::to_string(LevelManager::CurrentLevelIndex + 1));
     return UI_ArenaPopup::FloorOf(UserProfile::ArenaLevelProgress() + 1,
                                   static_cast<int>(ArenaDB::GetCurrentArena().size()), "[7A6F85FF]");

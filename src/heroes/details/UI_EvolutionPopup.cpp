@@ -67,7 +67,7 @@ void UI_EvolutionPopup::ShowAvailability() {
         ->SetText(fmt::format("[C3BEE1FF]{}[-]", ReplaceAll(LanguageManager::Get("heroes_levelreq_number"), "_X_",
                                                             fmt::format("[FF0000]{}[-]", Data->LevelMax()))));
     Child<Label>("currentLevelLabel")
-        ->SetText(ReplaceAll(LanguageManager::Get("heroes_levelcur_number"), "_X_", std::to_string(Data->Level)));
+        ->SetText(ReplaceAll(LanguageManager::Get("heroes_levelcur_x"), "_X_", std::to_string(Data->Level)));
 }
 
 void UI_EvolutionPopup::SetupEvoUI() {
