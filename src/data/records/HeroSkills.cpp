@@ -52,5 +52,5 @@ std::string HeroData::LeaderSkill::StringFormatted() const {
     const std::string reachKey = ReachTile == Enums::TileType::None ? ToString(ReachClass) : ToString(ReachTile);
     std::string text = ReplaceAll(LanguageManager::Get("skill_leader"), "_X_", LanguageManager::Get(StatKey(Type)));
     text = ReplaceAll(text, "_Y_", Localization::ToUpper(LanguageManager::Get(reachKey)));
-    return ReplaceAll(text, "_Z_", fmt::format("{}%.", RoundToInt((Value - 1) * 100)));
+    return ReplaceAll(text, "_Z_", std::to_string(RoundToInt((Value - 1) * 100)));
 }
