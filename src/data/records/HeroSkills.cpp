@@ -40,8 +40,9 @@ HeroData::BattleSkill::BattleSkill(Enums::TileType colour, Enums::HeroTier tier)
 
 std::string HeroData::BattleSkill::StringFormatted() const {
     if (Type == BattleSkillType::None) return "";
+    // The heal's texts set the percent sign as their language does ("30 %" in French and German).
     const std::string value =
-        Type == BattleSkillType::Heal ? fmt::format("{:.7g}%", Value * 100) : fmt::format("{:.7g}x", Value);
+        Type == BattleSkillType::Heal ? fmt::format("{:.7g}", Value * 100) : fmt::format("{:.7g}x", Value);
     return ReplaceAll(LanguageManager::Get(std::ranges::find(kSkills, Type, &SkillKind::type)->textKey), "_X_", value);
 }
 
