@@ -57,10 +57,9 @@ void LevelUpCelebration::FillLabels() {
         times->Parent()->SetActive(levels > 1);
         times->SetText(fmt::format("×{}", levels));
     }
-    bonusLabels->SetText(fmt::format("+{}% {}", Tuning::XpAttackBonus, LanguageManager::Get("xp_pop_atkbonus")));
+    bonusLabels->SetText(TextWith("xp_pop_atkbonus", Tuning::XpAttackBonus));
     attackSubLabel->SetText(TextWith("xp_pop_atkdesc2", Tuning::XpAttackBonus));
-    energyTitleLabels->SetText(
-        fmt::format("{} +{}", LanguageManager::Get("xp_pop_stamina"), Tuning::XpRewardEnergyCap));
+    energyTitleLabels->SetText(TextWith("xp_pop_stamina", Tuning::XpRewardEnergyCap));
     lootSubLabel->SetText(TextWith("xp_pop_extradesc", Tuning::XpRewardGems));
 }
 
