@@ -379,9 +379,7 @@ void PreferenceDatabase::Closer::operator()(sqlite3* connection) const {
 
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
-    const DatabasePath path = DatabasePathOf(file);
-    const int result =
-        sqlite3_open_v2(path.name.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path.access);
+    const int result = OpenDatabase(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, opened);
     connection.reset(opened);
     Check(opened, result);
     // Until the file has been read, closing must not fold the log into what may be a damaged database.
@@ -494,8 +492,7 @@ bool PreferenceDatabase::Error::CannotOpen() const {
 
 PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::path& file, const NameOf& nameOf) {
     sqlite3* opened = nullptr;
-    const DatabasePath path = DatabasePathOf(file);
-    const int result = sqlite3_open_v2(path.name.c_str(), &opened, SQLITE_OPEN_READONLY, path.access);
+    const int result = OpenDatabase(file, SQLITE_OPEN_READONLY, opened);
     std::unique_ptr<sqlite3, Closer> damaged(opened);
     if (result != SQLITE_OK) return {};
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -550,7 +547,7 @@ std::string PreferenceDatabase::Damage(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::file_size(file, error) == 0 && !error) return "it is empty";
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const int result = OpenDatabase(file, SQLITE_OPEN_READONLY, opened);
     std::unique_ptr<sqlite3, Closer> held(opened);
     try {
         Check(opened, result);

@@ -4,6 +4,7 @@
 #include "Driver.h"
 #include "Options.h"
 #include "engine/Engine.h"
+#include "engine/services/DatabasePath.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -34,7 +35,7 @@ fs::path SaveFile() {
 
 void RunSql(const Arguments& a) {
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open_v2(SaveFile().c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = engine::OpenDatabase(SaveFile(), SQLITE_OPEN_READWRITE, connection);
     char* error = nullptr;
     if (opened == SQLITE_OK) sqlite3_exec(connection, a[0].c_str(), nullptr, nullptr, &error);
     const std::string problem = error ? error : opened != SQLITE_OK ? sqlite3_errmsg(connection) : "";
@@ -46,7 +47,7 @@ void RunSql(const Arguments& a) {
 /// The first column of the first row that the query gives, as text; empty when it gives none.
 std::string Query(const std::string& sql) {
     sqlite3* connection = nullptr;
-    sqlite3_open_v2(SaveFile().c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    engine::OpenDatabase(SaveFile(), SQLITE_OPEN_READONLY, connection);
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
     if (result == SQLITE_OK) result = sqlite3_step(statement);
@@ -65,7 +66,7 @@ using Entries = std::map<std::pair<std::string, std::string>, std::string>;
 
 Entries ReadEntries() {
     sqlite3* connection = nullptr;
-    sqlite3_open_v2(SaveFile().c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    engine::OpenDatabase(SaveFile(), SQLITE_OPEN_READONLY, connection);
     const auto text = [](sqlite3_stmt* row, int column) {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
         return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
