@@ -311,12 +311,17 @@ std::optional<LogReplay> ReplayedLog(const Store& store, bool existed) {
         if (!bytes) return std::nullopt;
         main = std::move(*bytes);
     }
-    const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm");
+    std::string problem;
+    const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm", problem);
     const std::string_view state = existed ? "empty" : "missing";
     if (!log) {
         // Nothing in it can be read, but it is not deleted either: it goes aside with what stands at the save's name.
         std::error_code error;
         if (!main.empty() || fs::file_size(file + "-wal", error) == 0 || error) return std::nullopt;
+        if (!problem.empty())
+            return LogReplay{fmt::format("is {} beside a log of its last writes that is not read ({})", state, problem),
+                             {},
+                             !existed};
         return LogReplay{
             fmt::format("is {} beside a log of its last writes with no frame that can be read", state), {}, !existed};
     }
