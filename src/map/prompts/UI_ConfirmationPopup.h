@@ -81,6 +81,9 @@ public:
     /// `None` from the moment that closing starts.
     ScreenType ConfirmationState = ScreenType::None;
 
+    /// Says that a purchase's goods cannot be taken, and closes: nothing is charged.
+    void RefuseGoods();
+
 private:
     enum class BackKey { Closes, Ignored };
 
@@ -112,8 +115,6 @@ private:
     /// The same, and takes them if they are there and the profile can take all of the goods; where it cannot, as a
     /// count at the top of its range, the purchase is refused and nothing is charged.
     bool PayGems(int price, const std::vector<PrizeData>& goods);
-    /// Says that the goods cannot be taken, and closes.
-    void RefuseGoods();
 
     void AndroidQuitConfirmed();
     void OnRateUsConfirmed();

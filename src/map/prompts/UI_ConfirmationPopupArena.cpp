@@ -165,6 +165,8 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(ArenaOfferPtr data) {
     PlaySfx(SoundClips::Click);
     actions.confirm = [this, data] {
         if (kArenaCoins.Owned() < data->Price) return PlaySfx(SoundClips::Error);
+        if (!UserProfile::CanTake({{data->Type, data->Amount, static_cast<Enums::LevelDrop>(data->ItemIndex)}}))
+            return RefuseGoods();
         if (UI_ArenaPopup::Instance) UI_ArenaPopup::Instance->PurchaseItem();
         CallItQuits();
     };
