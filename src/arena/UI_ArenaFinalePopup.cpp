@@ -7,6 +7,7 @@
 #include "arena/UI_ArenaWidget.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
+#include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "data/tables/ArenaDB.h"
@@ -84,12 +85,13 @@ void UI_ArenaFinalePopup::BuildLadder(int floors, int reached, int arena) {
 }
 
 Sequence UI_ArenaFinalePopup::StartArenaClock() {
+    const std::string caption = LanguageManager::Get("arena_finale_next");
     for (int left = 0; left >= 0;) {
         left = UserProfile::ArenaCoolDownRemainingSecs();
-        ArenaTimerLabel->SetText(Core::TimerFromSeconds(std::max(0, left)));
+        ArenaTimerLabel->SetText(ReplaceAll(caption, "_X_", Core::TimerFromSeconds(std::max(0, left))));
         co_await Seconds(1);
     }
-    ArenaTimerLabel->SetText("00:00:00");
+    ArenaTimerLabel->SetText(ReplaceAll(caption, "_X_", "00:00:00"));
 }
 
 Sequence UI_ArenaFinalePopup::AnimateEntrance() {

@@ -63,6 +63,7 @@ void UI_BundleWidget::InitWithCooldown(bool isDark) {
     OnDarkMode(StateManager::DarkMode);
     button->SetActive(false);
     notAvailableNode->SetActive(true);
+    CheckForNoBundleVisuals();
     Run(CountDown());
 }
 
