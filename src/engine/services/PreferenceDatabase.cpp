@@ -539,7 +539,9 @@ PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::pa
         if (!name || (schemaRead && !broken.contains(*name))) continue;
         Table& into = tables[*name];
         for (auto& [key, value] : table.values) {
-            if (into.values.try_emplace(key, std::move(value)).second) into.changed.insert(key);
+            if (!into.values.try_emplace(key, std::move(value)).second) continue;
+            into.changed.insert(key);
+            into.loose.insert(key);
         }
         if (into.values.empty()) tables.erase(*name);
     }

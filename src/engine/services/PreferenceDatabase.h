@@ -23,6 +23,8 @@ public:
         std::map<std::string, Value, std::less<>> values;
         /// Keys set or deleted since they were last written.
         std::set<std::string, std::less<>> changed;
+        /// Keys that a salvage read from the file's pages, where the database itself does not reach them.
+        std::set<std::string, std::less<>> loose;
     };
     using Tables = std::map<std::string, Table, std::less<>>;
 
