@@ -207,12 +207,35 @@ std::string ShortOf(const Standing& standing, const Standing& other) {
     return fmt::format("{}", fmt::join(parts, ", "));
 }
 
+/// The entries of the copy's side tables that the damaged file lacks, taken beside the copy's state; for the log, how
+/// many and from where.
+/// They were stored in the same commits as that state: an order open in the copy was paid for, and its goods are not
+/// in the copy's state, so it is delivered once more; one that the damaged file also holds was paid for since.
+std::string TakeSideTables(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables& copied) {
+    std::size_t taken = 0;
+    std::string tables;
+    for (auto& [name, table] : copied) {
+        if (name == kMainTable) continue;
+        const std::size_t before = taken;
+        for (auto& [key, value] : table.values) {
+            PreferenceDatabase::Table& into = salvaged[name];
+            if (!into.values.try_emplace(key, std::move(value)).second) continue;
+            into.changed.insert(key);
+            ++taken;
+        }
+        if (taken > before) tables += (tables.empty() ? "" : ", ") + name;
+    }
+    if (taken == 0) return {};
+    return fmt::format(", with the {} that it held beside it ({})", Entries(taken), tables);
+}
+
 /// The preferences that a damaged file no longer gives, as the last good copy of it holds them. What play stores with
 /// the player's state in one commit comes back from one point in time: all of it from the file where it is read there
 /// whole, and all of it from the copy where the file's state cannot be used, has lost an entry stored with it that the
 /// copy holds, or was read only from pages that the database cannot reach while a whole copy has come as far. What
-/// the file held of it is then in the file moved aside, and its state is kept under a key of its own too. Side tables
-/// are left out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
+/// the file held of it is then in the file moved aside, and its state is kept under a key of its own too, and what the
+/// copy holds beside it comes with it. Otherwise side tables are left out: an entry there that the damaged file lacks
+/// may have been taken away since, as a delivered order is, whose goods are in the file's state.
 Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied, bool copyWhole) {
     const Standing inSave = HeldIn(salvaged), inCopy = HeldIn(copied);
     const std::string& stateKey = TheState().key;
@@ -277,18 +300,19 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
     const std::size_t with = std::ranges::count_if(held->second.values, [&](const auto& entry) {
         return entry.first != stateKey && StoredWithState(entry.first);
     });
+    const std::string beside = TakeSideTables(salvaged, copied);
     const std::string kept =
         damagedKey.empty() ? "" : fmt::format(", and the one that it held is kept under \"{}\"", damagedKey);
     if (unusable)
-        return {taken, fmt::format(", \"{}\" among them{}; with it the {} stored with it, as the copy held them",
-                                   stateKey, kept, Entries(with))};
+        return {taken, fmt::format(", \"{}\" among them{}{}; with it the {} stored with it, as the copy held them",
+                                   stateKey, beside, kept, Entries(with))};
     const std::string why =
         lostPart ? fmt::format("it had lost {} of those", FewOf(lost))
                  : fmt::format("its own were read from pages that the database no longer reaches, beside a whole copy "
                                "that has come as far");
-    return {taken, fmt::format("; \"{}\" and the {} stored with it are as the copy held them, since {}: what was "
+    return {taken, fmt::format("; \"{}\" and the {} stored with it are as the copy held them{}, since {}: what was "
                                "stored with them after the copy was made is lost{}",
-                               stateKey, Entries(with), why, kept)};
+                               stateKey, Entries(with), beside, why, kept)};
 }
 
 /// Said when the player's state cannot be brought back whole, so that nobody takes the start for a new player's. A save
@@ -384,12 +408,17 @@ std::optional<LogReplay> ReplayedLog(const Store& store, bool existed) {
         if (!bytes) return std::nullopt;
         main = std::move(*bytes);
     }
-    const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm");
+    std::string problem;
+    const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm", problem);
     const std::string_view state = existed ? "empty" : "missing";
     if (!log) {
         // Nothing in it can be read, but it is not deleted either: it goes aside with what stands at the save's name.
         std::error_code error;
         if (!main.empty() || fs::file_size(file + "-wal", error) == 0 || error) return std::nullopt;
+        if (!problem.empty())
+            return LogReplay{fmt::format("is {} beside a log of its last writes that is not read ({})", state, problem),
+                             {},
+                             !existed};
         return LogReplay{
             fmt::format("is {} beside a log of its last writes with no frame that can be read", state), {}, !existed};
     }

@@ -85,7 +85,8 @@ void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
     ShowMissingArenaKeys(MissingArenaKeys());
     ShowArenaClock(false);
     actions.confirm = [this] {
-        if (!PayGems(missingGemCost)) return;
+        // Arena keys are bought up to what the battle costs, which is within their cap.
+        if (!PayGems(missingGemCost, {})) return;
         Gorvenne_PointConifg::Report(Point::Gorvenne_ArenaCompletion);
         UserProfile::SetArenaKeys(SaturatingSum(UserProfile::ArenaKeys(), missingArenaKeys));
         // The popup stands, deaf, until the battle's scene takes over.
@@ -164,6 +165,8 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(ArenaOfferPtr data) {
     PlaySfx(SoundClips::Click);
     actions.confirm = [this, data] {
         if (kArenaCoins.Owned() < data->Price) return PlaySfx(SoundClips::Error);
+        if (!UserProfile::CanTake({{data->Type, data->Amount, static_cast<Enums::LevelDrop>(data->ItemIndex)}}))
+            return RefuseGoods();
         if (UI_ArenaPopup::Instance) UI_ArenaPopup::Instance->PurchaseItem();
         CallItQuits();
     };

@@ -81,7 +81,7 @@ void UI_ConfirmationPopup::LaunchConvertCoins(Callback callback, int totalCost, 
         .Cancel();
     PlaySfx(SoundClips::Error);
     actions.confirm = [=, this] {
-        if (!PayGems(price)) return;
+        if (!PayGems(price, {{coin.type, missing}})) return;
         Coin(isDark).Add(missing);
         if (!isDark) AnalyticsManager::GoldConversion(missing, price);
         CallItQuits();
@@ -157,7 +157,9 @@ void UI_ConfirmationPopup::LaunchOutOfSpices(Callback callback, StorePtr storeDa
         UI_StorePopup::BoughtOut = true;
         UserProfile::AddRecipeItem(missing, true);
     };
-    SellMissingItems(price, grant, std::move(callback));
+    std::vector<PrizeData> goods;
+    for (const auto& [spice, count] : missing) goods.emplace_back(Enums::ItemType::Spice, count, spice);
+    SellMissingItems(price, std::move(goods), grant, std::move(callback));
 }
 
 void UI_ConfirmationPopup::LaunchOutOfEvos(Callback callback, HeroPtr heroData) {
@@ -174,16 +176,19 @@ void UI_ConfirmationPopup::LaunchOutOfEvos(Callback callback, HeroPtr heroData) 
         UI_EvolutionPopup::BoughtOut = true;
         UserProfile::AddEvos(missing, true);
     };
-    SellMissingItems(price, grant, std::move(callback));
+    std::vector<PrizeData> goods;
+    for (const auto& [evo, count] : missing)
+        goods.emplace_back(Enums::ItemType::Evo, count, static_cast<Enums::LevelDrop>(ToInt(evo)));
+    SellMissingItems(price, std::move(goods), grant, std::move(callback));
 }
 
 /// The screens that lack these items hide the top bar, so it shows only for as long as the question stands.
-void UI_ConfirmationPopup::SellMissingItems(int price, Callback grant, Callback retry) {
+void UI_ConfirmationPopup::SellMissingItems(int price, std::vector<PrizeData> goods, Callback grant, Callback retry) {
     UI_HUD::Instance->ShowAllTops();
     view->Fairy().Confirm(kGems.Price(price)).Cancel();
     PlaySfx(SoundClips::Error);
     actions.confirm = [=, this] {
-        if (!PayGems(price)) return;
+        if (!PayGems(price, goods)) return;
         grant();
         if (retry) retry();
         CallItQuits();
