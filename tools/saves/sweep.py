@@ -29,8 +29,8 @@ was, under some name: nothing may overwrite it.
 
     tools/saves/sweep.py tests/scenarios/profiles/late-game.inc --copy --play tests/scenarios/saves/won-battle.steps
 
-With --ledger, the save is made by paying for a gem pack through the test store, claiming the first total-pay tier
-and killing the game; the log is then folded into the save, as the database does every thousand pages, and each leaf
+With --ledger, the save is made by claiming the first total-pay tier, paying for a gem pack through the test store and
+killing the game; the log is then folded into the save, as the database does every thousand pages, and each leaf
 page of the save is zeroed in turn. Each case is started and quit twice and judged by the ledger: no tier claimable
 again whose gold is held, none marked claimed without its gold, no paid order without its goods (or still open, to be
 delivered), no currency above what the undamaged run holds, and the damaged save still in the folder.
@@ -470,9 +470,9 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
 
 # The ledger: what a paid order and a claimed tier leave, judged against the state before them and the undamaged run.
 
-LEDGER_STEPS = ["profile isGetFirstDouble True", "start", "quit", "start", "approach gems02", "native pay ok",
-                "order gems02", "wait 3", "expect goods gems02 1", "settle",
-                f"include {os.path.join(ROOT, 'tests/scenarios/saves/claimed-tier.steps')}", "kill"]
+LEDGER_STEPS = ["profile isGetFirstDouble True", "profile totalPay 30", "start", "quit", "start",
+                f"include {os.path.join(ROOT, 'tests/scenarios/saves/claimed-tier.steps')}", "back", "approach gems02",
+                "native pay ok", "order gems02", "wait 3", "expect goods gems02 1", "kill"]
 TIER_KEY = "otheruserprofileTotalPayReWardData"
 
 

@@ -232,7 +232,8 @@ std::string TakeSideTables(PreferenceDatabase::Tables& salvaged, PreferenceDatab
 /// The preferences that a damaged file no longer gives, as the last good copy of it holds them. What play stores with
 /// the player's state in one commit comes back from one point in time: all of it from the file where it is read there
 /// whole, and all of it from the copy where the file's state cannot be used, has lost an entry stored with it that the
-/// copy holds, or was read only from pages that the database cannot reach while a whole copy has come as far. What
+/// copy holds, or was read from pages that the database cannot reach and that give two values of one of them, while a
+/// whole copy has come as far. What
 /// the file held of it is then in the file moved aside, and its state is kept under a key of its own too, and what the
 /// copy holds beside it comes with it. Otherwise side tables are left out: an entry there that the damaged file lacks
 /// may have been taken away since, as a delivered order is, whose goods are in the file's state.
@@ -249,9 +250,9 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
     }
     PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
     const std::vector<std::string> lost = LostWithState(salvaged, copied);
-    std::vector<std::string> loose;
-    for (const std::string& key : table.loose) {
-        if (StoredWithState(key)) loose.push_back(key);
+    std::vector<std::string> doubtful;
+    for (const std::string& key : table.doubtful) {
+        if (StoredWithState(key)) doubtful.push_back(key);
     }
     // A damaged save's state that has come less far than the copy's, as an old page read where the new one is lost
     // can give, is no better than none.
@@ -259,9 +260,10 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
     const bool unusable = LessThanCopy(salvaged, inCopy) || LacksPartOfCopy(salvaged, copied) || behind;
     const bool copyHasState = inCopy.held != Held::Nothing;
     const bool lostPart = copyHasState && !lost.empty();
-    // Rows that lie on pages the database does not reach may be ones that it freed, of an earlier state.
-    const bool looseBesideWholeCopy = !loose.empty() && copyWhole && copyHasState && inCopy.AsFarAs(inSave);
-    const bool together = unusable || lostPart || looseBesideWholeCopy;
+    // Rows that lie on pages the database does not reach may be ones that it freed, of an earlier state: where the
+    // pages give two values of one, nothing tells which is the player's.
+    const bool doubtBesideWholeCopy = !doubtful.empty() && copyWhole && copyHasState && inCopy.AsFarAs(inSave);
+    const bool together = unusable || lostPart || doubtBesideWholeCopy;
     std::string damagedKey;
     std::set<std::string, std::less<>> replaced;
     if (together) {
@@ -291,7 +293,8 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
         std::string note;
         if (table.loose.contains(stateKey))
             note = fmt::format("; its \"{}\" was read from pages that the database no longer reaches, {}", stateKey,
-                               copyHasState ? "and has come further than the copy's" : "as no copy holds one");
+                               copyHasState ? "which give it once, and it holds as much as the copy's"
+                                            : "as no copy holds one");
         if (!lost.empty())
             note += fmt::format("; it had lost {} stored with \"{}\", and no copy holds one to take them from",
                                 FewOf(lost), stateKey);
@@ -308,8 +311,9 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
                                    stateKey, beside, kept, Entries(with))};
     const std::string why =
         lostPart ? fmt::format("it had lost {} of those", FewOf(lost))
-                 : fmt::format("its own were read from pages that the database no longer reaches, beside a whole copy "
-                               "that has come as far");
+                 : fmt::format("the pages that the database no longer reaches, which its own were read from, give "
+                               "two values of {}, beside a whole copy that has come as far",
+                               FewOf(doubtful));
     return {taken, fmt::format("; \"{}\" and the {} stored with it are as the copy held them{}, since {}: what was "
                                "stored with them after the copy was made is lost{}",
                                stateKey, Entries(with), beside, why, kept)};
