@@ -19,8 +19,7 @@ constexpr Color kItemGlow = ColorList::IngredientFontColor.WithAlpha(0.18f);
 void ShowHeroOffer(PromptView& view, const ArenaOfferData& offer) {
     const HeroData& hero = *HeroDB::GetData(offer.ItemIndex);
     const bool token = offer.Type == ItemType::Token;
-    const std::string name = Phrase(hero.DisplayName(), Text(token ? "Token" : "Figurine"));
-    view.Title(Localization::ToUpper(name), InkOf(hero.TileType))
+    view.Title(Localization::ToUpper(PieceName(hero, token)), InkOf(hero.TileType))
         .Picture(HeroPiece(hero, token), GlowOf(hero.TileType, 0.35f))
         .Message(Text(token ? "to_levelup" : "to_unlock"))
         .Progress(GoalOf(hero, token), offer.Amount);

@@ -32,7 +32,7 @@ struct MarketGoods {
 
 MarketGoods HeroGoods(const HeroData& hero, bool token) {
     return {token ? ScreenType::MarketItemToken : ScreenType::MarketItemFigurine,
-            Phrase(hero.DisplayName(), Text(token ? "Token" : "Figurine")),
+            PieceName(hero, token),
             HeroPiece(hero, token),
             GlowOf(hero.TileType, 0.35f),
             token ? "confirm_tokensleft" : "confirm_figurinesleft",
@@ -109,7 +109,7 @@ void UI_ConfirmationPopup::LaunchCoinPack(int index, bool isDark) {
     Open(isDark ? ScreenType::BuyDarkGold : ScreenType::BuyCoins, BackKey::Closes)
         .Title(name, {Coin(isDark).color, isDark ? Color::Grey : ColorList::GoldFontColor2})
         .Picture(CoinPile(index, isDark), isDark ? Color::White.WithAlpha(0.1f) : GlowOf(TileType::Yellow, 0.15f))
-        .Message(Phrase(Text("confirm_buy"), name) + "?")
+        .Message(ReplaceAll(Text("confirm_buy"), "_X_", name))
         .Amount(Coin(isDark).Amount(gold))
         .Confirm(kGems.Price(price))
         .Cancel();
