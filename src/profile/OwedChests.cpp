@@ -3,7 +3,7 @@
 namespace {
 
 /// Holds words such as "Dark:ShopGem".
-constexpr std::string_view kKey = "owed_chests";
+constexpr std::string_view kKey = OwedChests::Key;
 
 std::vector<OwedChests::Chest> Read() {
     std::vector<OwedChests::Chest> chests;

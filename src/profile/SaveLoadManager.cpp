@@ -1,6 +1,7 @@
 #include "profile/SaveLoadManager.h"
 
 #include "engine/core/JsonReader.h"
+#include "profile/OwedChests.h"
 #include "profile/UserProfile.h"
 #include "profile/storage/ProfileFormat.h"
 
@@ -29,9 +30,23 @@ std::optional<int> XPLevelIn(const std::string& save) {
     return level != profile->end() && level->is_string() ? ParseInt(level->get<std::string>()).value_or(0) : 0;
 }
 
+/// The levels won and the stars of a campaign's text: each level is its stars and whether its drop is still there,
+/// ",3,True_", and a stage's levels end at "/".
+std::pair<std::int64_t, std::int64_t> LevelsAndStarsIn(std::string_view text) {
+    std::int64_t won = 0, stars = 0;
+    for (const std::string& level : Split(text, '_')) {
+        const std::vector<std::string> fields = Split(level.substr(level.find_last_of('/') + 1), ',');
+        const int count = fields.size() > 1 ? ParseInt(fields[1]).value_or(0) : 0;
+        won += count > 0;
+        stars += std::max(count, 0);
+    }
+    return {won, stars};
+}
+
 /// A profile is a JSON object, any key of which may be missing; a new player's is at the first level with no
-/// experience, and a player has come as far as the progress number says. One that the reader refuses holds nothing,
-/// which makes it damage that the store takes from the last good copy; why is said once.
+/// experience, and a player has come as far as the progress number says, and holds the levels won, the stars and the
+/// heroes that play never takes away. One that the reader refuses holds nothing, which makes it damage that the store
+/// takes from the last good copy; why is said once.
 Preferences::Standing HowFarIn(std::string_view text) {
     std::string problem;
     const Json profile = engine::ReadJson<Json>(text, &problem).value_or(Json::value_t::discarded);
@@ -39,13 +54,28 @@ Preferences::Standing HowFarIn(std::string_view text) {
     if (!problem.empty() && std::exchange(told, problem) != problem)
         Log::Warning("A stored profile cannot be read: " + problem);
     if (!profile.is_object()) return {Preferences::Held::Nothing};
-    const auto number = [&](const char* key) {
+    const auto textOf = [&](const char* key) {
         const auto found = profile.find(key);
-        return found != profile.end() && found->is_string() ? ParseInt(found->get<std::string>()).value_or(0) : 0;
+        return found != profile.end() && found->is_string() ? found->get<std::string_view>() : std::string_view();
     };
+    const auto number = [&](const char* key) { return ParseInt(textOf(key)).value_or(0); };
     const int level = number("xplevel"), xp = number("xp");
     if (level <= 1 && xp <= 0) return {Preferences::Held::NewPlayer};
-    return {Preferences::Held::Progress, std::int64_t{level} * kProgressPerLevel + xp};
+    const auto [won, stars] = LevelsAndStarsIn(textOf("subLevels"));
+    const auto [wonDark, starsDark] = LevelsAndStarsIn(textOf("subLevels_Dark"));
+    const auto heroes = Read(textOf("heroProgress"));
+    return {Preferences::Held::Progress,
+            std::int64_t{level} * kProgressPerLevel + xp,
+            {{"levels won", won + wonDark},
+             {"stars", stars + starsDark},
+             {"heroes", heroes.is_array() ? std::ssize(heroes) : 0}}};
+}
+
+/// The preferences that play stores in the same commit as the profile: its progress number, the states of the gift
+/// events and the pass, and the chests still owed.
+bool StoredWithProfile(std::string_view key) {
+    return key == SaveLoadManager::AndroidCloudProgressPrefix || key.starts_with(UserProfile::OtherUserKey) ||
+           key == OwedChests::Key;
 }
 
 /// The keys of a profile's text whose values cannot be read, as a new one would start without them; the profile in
@@ -90,7 +120,7 @@ std::string SaveLoadManager::Load(std::string_view key) {
 }
 
 void SaveLoadManager::KeepProfileWhole() {
-    Preferences::KeepStateUnder(std::string(UserProfile::UserKey), HowFarIn, LacksPart);
+    Preferences::KeepStateUnder(std::string(UserProfile::UserKey), HowFarIn, LacksPart, StoredWithProfile);
 }
 
 bool SaveLoadManager::IsNewBuild() {

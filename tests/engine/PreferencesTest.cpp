@@ -177,16 +177,22 @@ TEST_F(PreferencesTest, WhatADamagedSaveLostOfThePreferencesComesFromItsLastGood
 }
 
 /// The player's state as a game would judge it: "played" is one with progress, as far as the number after it says,
-/// "new" a new player's, and any other text none at all.
+/// with as many levels won as the number after "won", "new" a new player's, and any other text none at all. The gifts'
+/// states are stored with it.
 class PlayerStateTest : public PreferencesTest {
 protected:
     void SetUp() override {
-        Preferences::KeepStateUnder("state", [](std::string_view text) {
-            using enum Preferences::Held;
-            if (text.starts_with("played"))
-                return Preferences::Standing{Progress, text.size() > 7 ? std::stoi(std::string(text.substr(7))) : 0};
-            return Preferences::Standing{text == "new" ? NewPlayer : Nothing};
-        });
+        Preferences::KeepStateUnder(
+            "state",
+            [](std::string_view text) {
+                using enum Preferences::Held;
+                if (!text.starts_with("played")) return Preferences::Standing{text == "new" ? NewPlayer : Nothing};
+                const std::size_t won = text.find(" won ");
+                const auto number = [&](std::size_t at) { return at < text.size() ? std::atoi(text.data() + at) : 0; };
+                return Preferences::Standing{
+                    Progress, number(7), {{"levels won", won == text.npos ? 0 : number(won + 5)}}};
+            },
+            nullptr, [](std::string_view key) { return key.starts_with("gift"); });
         PreferencesTest::SetUp();
     }
     void TearDown() override {
@@ -250,18 +256,24 @@ TEST_F(PlayerStateTest, TheCopyIsNeverReplacedByLess) {
         EXPECT_EQ(InTheCopy("state"), "played");
     }
 
-    // One that has come less far is played on, and the copy kept, session after session, until it has come as far.
-    Preferences::SetString("state", "played 9");
+    // One that has come less far, or holds fewer of what play never takes back, however far it has come, is damage
+    // too; and one that holds as much of each replaces the copy.
+    Preferences::SetString("state", "played 9 won 5");
     Restart();
-    for (const char* played : {"played 3", "played 4", "played 8"}) {
+    const std::pair<const char*, const char*> lesser[] = {
+        {"played 3 won 5", "it has come less far"},
+        {"played 12 won 4", "levels won 4 of 5"},
+        {"played 8 won 2", "it has come less far, levels won 2 of 5"},
+    };
+    for (const auto& [played, said] : lesser) {
         Preferences::SetString("state", played);
         Restart();
-        EXPECT_EQ(Preferences::GetString("state"), played);
-        EXPECT_THAT(LoggedLines().back(), HasSubstr("has come less far than the one in"));
-        EXPECT_EQ(InTheCopy("state"), "played 9") << played;
+        EXPECT_EQ(Preferences::GetString("state"), "played 9 won 5") << played;
+        EXPECT_THAT(LoggedLines(), Contains(HasSubstr(fmt::format("({}), which play never takes back", said))));
+        EXPECT_EQ(InTheCopy("state"), "played 9 won 5") << played;
     }
-    Preferences::SetString("state", "played 10");
-    EXPECT_EQ(InTheCopy("state"), "played 10");
+    Preferences::SetString("state", "played 10 won 5");
+    EXPECT_EQ(InTheCopy("state"), "played 10 won 5");
 
     // What is written after a read that found damage stays out of the copy until a save is read whole.
     Preferences::SetString("state", "played");
@@ -277,6 +289,37 @@ TEST_F(PlayerStateTest, TheCopyIsNeverReplacedByLess) {
     EXPECT_EQ(InTheCopy("state"), "");
 }
 
+TEST_F(PlayerStateTest, WhatIsStoredWithTheStateComesBackFromOnePointInTime) {
+    // A gift claimed and paid in one commit after the copy was made, and the game killed before it closed: the save
+    // holds the later point in time, the copy the earlier one.
+    const auto playOnAndKill = [&] {
+        Preferences::SetString("state", "played 5");
+        Preferences::SetString("gift", "ready");
+        Preferences::SetInt("music", 1);
+        Restart();
+        Preferences::SetString("state", "played 6");
+        Preferences::SetString("gift", "claimed");
+        Preferences::SetInt("music", 0);
+        const std::filesystem::path copy = Save().string() + ".last-good", held = copy.string() + ".held";
+        std::filesystem::copy_file(copy, held, std::filesystem::copy_options::overwrite_existing);
+        Preferences::Close();
+        std::filesystem::rename(held, copy);
+    };
+    const std::pair<const char*, const char*> losses[] = {
+        {"the gift's row", "DELETE FROM preferences WHERE key = 'gift'"},
+        {"the state's row", "DELETE FROM preferences WHERE key = 'state'"},
+    };
+    for (const auto& [lost, sql] : losses) {
+        playOnAndKill();
+        RunSql(sql);
+        Restart();
+        EXPECT_EQ(Preferences::GetString("state"), "played 5") << lost;
+        EXPECT_EQ(Preferences::GetString("gift"), "ready") << lost << ": never claimed beside the state that paid it";
+        EXPECT_EQ(Preferences::GetInt("music"), 0) << lost << ": a setting is not stored with the state";
+        EXPECT_THAT(LoggedLines(), Contains(HasSubstr("1 entry stored with it")));
+    }
+    EXPECT_EQ(Preferences::GetString("state_damaged"), "played 6") << "the later state is kept";
+}
 TEST_F(PlayerStateTest, WithoutACopyADamagedStateIsToldAndANewPlayerIsNot) {
     Restart();
     EXPECT_THAT(LoggedLines(), Not(Contains(HasSubstr("no last good copy"))));

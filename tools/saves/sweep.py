@@ -29,6 +29,14 @@ was, under some name: nothing may overwrite it.
 
     tools/saves/sweep.py tests/scenarios/profiles/late-game.inc --copy --play tests/scenarios/saves/won-battle.steps
 
+With --ledger, the save is made by claiming the first total-pay tier, paying for a gem pack through the test store and
+killing the game; the log is then folded into the save, as the database does every thousand pages, and each leaf
+page of the save is zeroed in turn. Each case is started and quit twice and judged by the ledger: no tier claimable
+again whose gold is held, none marked claimed without its gold, no paid order without its goods (or still open, to be
+delivered), no currency above what the undamaged run holds, and the damaged save still in the folder.
+
+    tools/saves/sweep.py tests/scenarios/profiles/late-game.inc --ledger
+
 With --folder-length, every data folder that the game plays in has a path of that many bytes, in folders within
 folders: longer than the database takes a path (520), or nearly as long as the system takes one (3900).
 
@@ -460,6 +468,133 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
     return name, faults, outcome
 
 
+# The ledger: what a paid order and a claimed tier leave, judged against the state before them and the undamaged run.
+
+LEDGER_STEPS = ["profile isGetFirstDouble True", "profile totalPay 30", "start", "quit", "start",
+                f"include {os.path.join(ROOT, 'tests/scenarios/saves/claimed-tier.steps')}", "back", "approach gems02",
+                "native pay ok", "order gems02", "wait 3", "expect goods gems02 1", "kill"]
+TIER_KEY = "otheruserprofileTotalPayReWardData"
+
+
+def fold_log(folder):
+    """The log of the last writes folded into the save, as the database does every thousand pages."""
+    connection = sqlite3.connect(os.path.join(folder, "preferences.db"))
+    connection.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+    connection.close()
+
+
+def leaf_pages(file):
+    """The pages of the save that are leaves of a table or an index, from 1."""
+    size = page_size(file)
+    data = file_bytes(file)
+    return [page for page in range(1, len(data) // size + 1)
+            if data[(page - 1) * size + (100 if page == 1 else 0)] in (0x0A, 0x0D)]
+
+
+class Ledger:
+    """What the player holds of what a payment and a claim move."""
+
+    def __init__(self, preferences):
+        profile = profile_in(preferences) or {}
+        number = lambda key: int(profile.get(key) or 0)
+        self.gold, self.gems, self.paid = number("gold"), number("gems"), number("totalPay")
+        try:
+            self.tier = json.loads(preferences.get(TIER_KEY) or "{}").get("1", "0")
+        except ValueError:
+            self.tier = "?"
+
+    def __str__(self):
+        return f"gold {self.gold}, gems {self.gems}, totalPay {self.paid}, tier 1 {self.tier}"
+
+
+def open_orders(folder):
+    with tempfile.TemporaryDirectory() as scratch:
+        for suffix in ("", "-wal"):
+            if os.path.exists(os.path.join(folder, "preferences.db" + suffix)):
+                shutil.copyfile(os.path.join(folder, "preferences.db" + suffix), os.path.join(scratch, "s" + suffix))
+        try:
+            connection = sqlite3.connect(os.path.join(scratch, "s"))
+            count = connection.execute("SELECT count(*) FROM side_orders").fetchone()[0]
+            connection.close()
+            return count
+        except sqlite3.Error:
+            return 0
+
+
+def ledger_faults(found, orders, before, undamaged):
+    """What the ledger of a case breaks: `before` is the copy's state, from before the payment and the claim."""
+    faults = []
+    reward = undamaged.gold - before.gold
+    if found.tier != "2" and found.gold >= before.gold + reward:
+        faults.append(f"tier 1 can be claimed again with its {reward} gold held")
+    if found.tier == "2" and found.gold < before.gold + reward:
+        faults.append("tier 1 is marked claimed without its gold")
+    if found.paid < undamaged.paid and orders == 0:
+        faults.append("the paid order has neither its goods nor an open order")
+    for name in ("gold", "gems", "paid"):
+        if getattr(found, name) > getattr(undamaged, name):
+            faults.append(f"{name} {getattr(found, name)} is above the undamaged run's {getattr(undamaged, name)}")
+    return faults
+
+
+def play_ledger_case(drive, base, work, page, before, undamaged, length):
+    folder = os.path.join(work, f"leaf-{page:03}")
+    shutil.copytree(base, folder)
+    overwrite(page, 0)(os.path.join(folder, "preferences.db"))
+    damaged = file_bytes(os.path.join(folder, "preferences.db"))
+    folder = placed(folder, length)
+    faults = []
+    for start in range(2):
+        status, output, _ = run_drive(drive, folder, ["start", "wait 3", "quit"])
+        if status != 0:
+            faults.append(f"start {start + 1} failed with {status}: {output.strip().splitlines()[-1:]}")
+    found = Ledger(Run(folder).preferences)
+    faults += ledger_faults(found, open_orders(folder), before, undamaged)
+    if not files_holding(folder, damaged):
+        faults.append("the damaged save is gone")
+    return f"leaf page {page} zeroed", faults, str(found)
+
+
+def sweep_ledger(args, includes, length):
+    work = args.keep or tempfile.mkdtemp(prefix="sweep-")
+    os.makedirs(work, exist_ok=bool(not args.keep))
+    base = os.path.join(work, "base")
+    os.makedirs(base)
+    made = placed(base, length)
+    status, output, _ = run_drive(args.drive, made, [*includes([args.profile]), *LEDGER_STEPS])
+    if status != 0:
+        sys.exit(f"cannot make the save:\n{output}")
+    # Folded in and damaged where the database can open the file by its path.
+    if made != base:
+        os.rename(made, base)
+    before = Ledger(read_preferences(os.path.join(base, "preferences.db.last-good")) or {})
+    fold_log(base)
+    control = os.path.join(work, "undamaged")
+    shutil.copytree(base, control)
+    control = placed(control, length)
+    for _ in range(2):
+        status, output, _ = run_drive(args.drive, control, ["start", "wait 3", "quit"])
+        if status != 0:
+            sys.exit(f"the undamaged save cannot be played:\n{output}")
+    undamaged = Ledger(Run(control).preferences)
+    if faults := ledger_faults(undamaged, open_orders(control), before, undamaged):
+        sys.exit(f"the undamaged run breaks the ledger: {'; '.join(faults)}")
+    pages = leaf_pages(os.path.join(base, "preferences.db"))
+    print(f"{args.profile}: before the payment and the claim {before}; after them {undamaged}; {len(pages)} leaf pages")
+    faulty = 0
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        futures = [pool.submit(play_ledger_case, args.drive, base, work, page, before, undamaged, length)
+                   for page in pages]
+        for future in futures:
+            name, faults, found = future.result()
+            faulty += bool(faults)
+            print(f"FAULT {name}: {'; '.join(faults)} ({found})" if faults else f"{name}: {found}")
+    print(f"{len(pages) - faulty} of {len(pages)} cases keep the ledger")
+    if not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    return 1 if faulty else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("profile", help="a profile script, as tests/scenarios/profiles/late-game.inc")
@@ -471,12 +606,16 @@ def main():
     parser.add_argument("--copy", action="store_true", help="damage the last good copy too, in every way, each case")
     parser.add_argument("--only", help="only the cases whose name holds this text")
     parser.add_argument("--keep", help="keep every case's data folder in this folder, which must not exist")
+    parser.add_argument("--ledger", action="store_true",
+                        help="pay for an order and claim a tier, kill, fold the log in, and zero each leaf page")
     parser.add_argument("--folder-length", type=int, default=0,
                         help="play in data folders whose paths are this many bytes long")
     args = parser.parse_args()
     length = args.folder_length
 
     includes = lambda files: [f"include {os.path.abspath(file)}" for file in files]
+    if args.ledger:
+        return sweep_ledger(args, includes, length)
     plays = [["start", *includes(args.play), "quit"], ["start", "quit"]]
     work = args.keep or tempfile.mkdtemp(prefix="sweep-")
     os.makedirs(work, exist_ok=bool(not args.keep))

@@ -564,7 +564,13 @@ PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::pa
         if (!name || (schemaRead && !broken.contains(*name))) continue;
         Table& into = tables[*name];
         for (auto& [key, value] : table.values) {
-            if (into.values.try_emplace(key, std::move(value)).second) into.changed.insert(key);
+            const auto [held, added] = into.values.try_emplace(key, std::move(value));
+            if (!added) {
+                if (into.loose.contains(key) && held->second != value) into.doubtful.insert(key);
+                continue;
+            }
+            into.changed.insert(key);
+            into.loose.insert(key);
         }
         if (into.values.empty()) tables.erase(*name);
     }

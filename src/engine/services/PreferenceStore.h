@@ -71,6 +71,8 @@ struct PlayerState {
     std::string key;
     std::function<Standing(std::string_view)> judge;
     std::function<bool(std::string_view, std::string_view)> lacks;
+    /// The other keys of the preferences that play stores in the same commit as the state.
+    std::function<bool(std::string_view)> together;
 };
 
 PlayerState& TheState();

@@ -350,8 +350,18 @@ void OpenFolder(const fs::path& dataDir) {
 } // namespace
 
 void Preferences::KeepStateUnder(std::string key, std::function<Standing(std::string_view text)> judge,
-                                 std::function<bool(std::string_view text, std::string_view whole)> lacks) {
-    TheState() = {std::move(key), std::move(judge), std::move(lacks)};
+                                 std::function<bool(std::string_view text, std::string_view whole)> lacks,
+                                 std::function<bool(std::string_view key)> together) {
+    TheState() = {std::move(key), std::move(judge), std::move(lacks), std::move(together)};
+}
+
+bool Preferences::Standing::AsFarAs(const Standing& other) const {
+    if (held != other.held) return held > other.held;
+    if (held != Held::Progress) return true;
+    return reached >= other.reached && std::ranges::all_of(other.kept, [this](const auto& count) {
+               const auto mine = kept.find(count.first);
+               return (mine != kept.end() ? mine->second : 0) >= count.second;
+           });
 }
 
 void Preferences::OpenInMemory() {
@@ -436,6 +446,10 @@ void Preferences::DeleteAll() {
     auto& table = TableNamed(kMainTable);
     for (const auto& [key, value] : table.values) table.changed.insert(key);
     table.values.clear();
+}
+
+void Preferences::TakeAsChosen() {
+    CurrentStore()->copyHeld = Standing{};
 }
 
 std::string Preferences::KeepDamaged(std::string_view key, std::string text) {

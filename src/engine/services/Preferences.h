@@ -37,19 +37,26 @@ public:
 
     /// How much of the player's state a stored text holds.
     enum class Held { Nothing, NewPlayer, Progress };
-    /// That, and how far a state of progress has come: play never takes a state less far than it was.
+    /// That, how far a state of progress has come, and counts of what it holds that play never takes back (levels
+    /// won, say), by name: play never takes a state less far than it was, nor lowers any of those counts.
     struct Standing {
         Held held = Held::Nothing;
         std::int64_t reached = 0;
-        auto operator<=>(const Standing&) const = default;
+        std::map<std::string, std::int64_t, std::less<>> kept;
+        bool operator==(const Standing&) const = default;
+        /// Holds at least as much as `other`: more of the player's state, or progress that has come as far and holds
+        /// at least as much of each count.
+        bool AsFarAs(const Standing& other) const;
     };
     /// The player's state is the text under `key`, and `judge` tells how much of it a text holds. A save from which
     /// no state can be read, or only a new player's, where the last good copy holds progress, is damaged, and the
     /// state comes from the copy; so is one whose state of progress `lacks` a part of the copy's. The copy is replaced
-    /// only from a save that was read whole and has come as far as the copy has. Until this is called, any save that
-    /// reads counts as whole.
+    /// only from a save that was read whole and has come as far as the copy has. The keys that `together` names are
+    /// stored by play in the same commit as the state, and come back with it from one point in time: a save that has
+    /// lost one of them that the copy holds is damaged too. Until this is called, any save that reads counts as whole.
     static void KeepStateUnder(std::string key, std::function<Standing(std::string_view text)> judge,
-                               std::function<bool(std::string_view text, std::string_view whole)> lacks = nullptr);
+                               std::function<bool(std::string_view text, std::string_view whole)> lacks = nullptr,
+                               std::function<bool(std::string_view key)> together = nullptr);
 
     /// Creates the folder if need be and holds it and the save until `Close`. An unreadable database is moved aside
     /// once a new one holds what can still be read out of it, and what it has lost of the preferences is taken from
@@ -79,6 +86,9 @@ public:
     static void DeleteKey(std::string_view key);
     /// Starts over: the last good copy is replaced too, when the store is next closed.
     static void DeleteAll();
+    /// The player's state as it is now stored is one that the player chose, as a save brought from elsewhere: the last
+    /// good copy is replaced by it when the store is next closed, though it holds less.
+    static void TakeAsChosen();
     /// Stores a text that could not be used under `key` + "_damaged", or a numbered key beside it that holds no other
     /// text, and returns that key.
     static std::string KeepDamaged(std::string_view key, std::string text);

@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <set>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace engine::saving {
 namespace {
@@ -161,6 +164,49 @@ struct Taken {
     std::string note;
 };
 
+/// The entries of the preferences that play stores together with the player's state, in the same commit: its own key
+/// first.
+bool StoredWithState(std::string_view key) {
+    const PlayerState& state = TheState();
+    return key == state.key || (state.together && state.together(key));
+}
+
+/// "a, b and 3 others": for the log.
+std::string FewOf(const std::vector<std::string>& keys) {
+    constexpr std::size_t kNamed = 3;
+    std::string named;
+    for (std::size_t at = 0; at < keys.size() && at < kNamed; ++at)
+        named += fmt::format("{}\"{}\"", at == 0 ? "" : at + 1 == keys.size() ? " and " : ", ", keys[at]);
+    if (keys.size() > kNamed) named += fmt::format(" and {} more", keys.size() - kNamed);
+    return named;
+}
+
+/// The entries stored with the player's state that the copy holds and a file lacks, but for the state itself.
+std::vector<std::string> LostWithState(const PreferenceDatabase::Tables& tables,
+                                       const PreferenceDatabase::Tables& copied) {
+    std::vector<std::string> lost;
+    const auto held = copied.find(kMainTable);
+    if (held == copied.end()) return lost;
+    const auto table = tables.find(kMainTable);
+    for (const auto& [key, value] : held->second.values) {
+        const bool there = table != tables.end() && table->second.values.contains(key);
+        if (key != TheState().key && StoredWithState(key) && !there) lost.push_back(key);
+    }
+    return lost;
+}
+
+/// What a state of progress holds less of than `other`, for the log: "levels won 0 of 180, heroes 2 of 61".
+std::string ShortOf(const Standing& standing, const Standing& other) {
+    std::vector<std::string> parts;
+    if (standing.reached < other.reached) parts.push_back("it has come less far");
+    for (const auto& [name, count] : other.kept) {
+        const auto mine = standing.kept.find(name);
+        const std::int64_t held = mine != standing.kept.end() ? mine->second : 0;
+        if (held < count) parts.push_back(fmt::format("{} {} of {}", name, held, count));
+    }
+    return fmt::format("{}", fmt::join(parts, ", "));
+}
+
 /// The entries of the copy's side tables that the damaged file lacks, taken beside the copy's state; for the log, how
 /// many and from where.
 /// They were stored in the same commits as that state: an order open in the copy was paid for, and its goods are not
@@ -183,39 +229,94 @@ std::string TakeSideTables(PreferenceDatabase::Tables& salvaged, PreferenceDatab
     return fmt::format(", with the {} that it held beside it ({})", Entries(taken), tables);
 }
 
-/// The preferences that a damaged file no longer gives, as the last good copy of it holds them, and the player's whole
-/// state from the copy when the file's own cannot be used, which is then kept under a key of its own, with what the
-/// copy holds beside it. Otherwise side tables are left out: an entry there that the damaged file lacks may have been
-/// taken away since, as a delivered order is, whose goods are in the file's state.
-Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied) {
+/// The preferences that a damaged file no longer gives, as the last good copy of it holds them. What play stores with
+/// the player's state in one commit comes back from one point in time: all of it from the file where it is read there
+/// whole, and all of it from the copy where the file's state cannot be used, has lost an entry stored with it that the
+/// copy holds, or was read from pages that the database cannot reach and that give two values of one of them, while a
+/// whole copy has come as far. What
+/// the file held of it is then in the file moved aside, and its state is kept under a key of its own too, and what the
+/// copy holds beside it comes with it. Otherwise side tables are left out: an entry there that the damaged file lacks
+/// may have been taken away since, as a delivered order is, whose goods are in the file's state.
+Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied, bool copyWhole) {
+    const Standing inSave = HeldIn(salvaged), inCopy = HeldIn(copied);
+    const std::string& stateKey = TheState().key;
+    auto held = copied.find(kMainTable);
+    if (held == copied.end()) {
+        const auto table = salvaged.find(kMainTable);
+        if (table == salvaged.end() || !table->second.loose.contains(stateKey)) return {};
+        return {0, fmt::format("; its \"{}\" was read from pages that the database no longer reaches, as no copy "
+                               "holds one",
+                               stateKey)};
+    }
+    PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
+    const std::vector<std::string> lost = LostWithState(salvaged, copied);
+    std::vector<std::string> doubtful;
+    for (const std::string& key : table.doubtful) {
+        if (StoredWithState(key)) doubtful.push_back(key);
+    }
     // A damaged save's state that has come less far than the copy's, as an old page read where the new one is lost
     // can give, is no better than none.
-    const bool behind = HeldIn(salvaged).held == Held::Progress && HeldIn(salvaged) < HeldIn(copied);
-    const bool takesState = LessThanCopy(salvaged, HeldIn(copied)) || LacksPartOfCopy(salvaged, copied) || behind;
-    auto held = copied.find(kMainTable);
-    if (held == copied.end()) return {};
-    PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
-    const std::string& stateKey = TheState().key;
+    const bool behind = inSave.held == Held::Progress && !inSave.AsFarAs(inCopy);
+    const bool unusable = LessThanCopy(salvaged, inCopy) || LacksPartOfCopy(salvaged, copied) || behind;
+    const bool copyHasState = inCopy.held != Held::Nothing;
+    const bool lostPart = copyHasState && !lost.empty();
+    // Rows that lie on pages the database does not reach may be ones that it freed, of an earlier state: where the
+    // pages give two values of one, nothing tells which is the player's.
+    const bool doubtBesideWholeCopy = !doubtful.empty() && copyWhole && copyHasState && inCopy.AsFarAs(inSave);
+    const bool together = unusable || lostPart || doubtBesideWholeCopy;
     std::string damagedKey;
-    if (auto unusable = table.values.find(stateKey); takesState && unusable != table.values.end()) {
-        if (unusable->second != Value(std::string())) {
-            damagedKey = DamagedKeyFor(table, stateKey, unusable->second);
-            table.values.insert_or_assign(damagedKey, std::move(unusable->second));
+    std::set<std::string, std::less<>> replaced;
+    if (together) {
+        if (auto own = table.values.find(stateKey); own != table.values.end() && own->second != Value(std::string())) {
+            damagedKey = DamagedKeyFor(table, stateKey, own->second);
+            table.values.insert_or_assign(damagedKey, std::move(own->second));
             table.changed.insert(damagedKey);
         }
-        table.values.erase(unusable);
+        for (auto entry = table.values.begin(); entry != table.values.end();) {
+            if (!StoredWithState(entry->first)) {
+                ++entry;
+                continue;
+            }
+            replaced.insert(entry->first);
+            table.changed.insert(entry->first);
+            entry = table.values.erase(entry);
+        }
     }
     std::size_t taken = 0;
     for (auto& [key, value] : held->second.values) {
         if (!table.values.try_emplace(key, std::move(value)).second) continue;
         table.changed.insert(key);
-        ++taken;
+        // The state taken in place of the file's own counts as lost; the entries stored with it are only replaced.
+        taken += key == stateKey || !replaced.contains(key);
     }
-    if (!takesState) return {taken};
+    if (!together) {
+        std::string note;
+        if (table.loose.contains(stateKey))
+            note = fmt::format("; its \"{}\" was read from pages that the database no longer reaches, {}", stateKey,
+                               copyHasState ? "which give it once, and it holds as much as the copy's"
+                                            : "as no copy holds one");
+        if (!lost.empty())
+            note += fmt::format("; it had lost {} stored with \"{}\", and no copy holds one to take them from",
+                                FewOf(lost), stateKey);
+        return {taken, note};
+    }
+    const std::size_t with = std::ranges::count_if(held->second.values, [&](const auto& entry) {
+        return entry.first != stateKey && StoredWithState(entry.first);
+    });
     const std::string beside = TakeSideTables(salvaged, copied);
     const std::string kept =
         damagedKey.empty() ? "" : fmt::format(", and the one that it held is kept under \"{}\"", damagedKey);
-    return {taken, fmt::format(", \"{}\" among them{}{}", stateKey, beside, kept)};
+    if (unusable)
+        return {taken, fmt::format(", \"{}\" among them{}{}; with it the {} stored with it, as the copy held them",
+                                   stateKey, beside, kept, Entries(with))};
+    const std::string why =
+        lostPart ? fmt::format("it had lost {} of those", FewOf(lost))
+                 : fmt::format("the pages that the database no longer reaches, which its own were read from, give "
+                               "two values of {}, beside a whole copy that has come as far",
+                               FewOf(doubtful));
+    return {taken, fmt::format("; \"{}\" and the {} stored with it are as the copy held them{}, since {}: what was "
+                               "stored with them after the copy was made is lost{}",
+                               stateKey, Entries(with), beside, why, kept)};
 }
 
 /// Said when the player's state cannot be brought back whole, so that nobody takes the start for a new player's. A save
@@ -355,6 +456,13 @@ std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Sta
         else if (LacksPartOfCopy(store.tables, copied))
             damage =
                 fmt::format("its \"{}\" lacks parts that {} holds", key, LastGoodCopy(store.file).filename().string());
+        else if (const Standing inSave = HeldIn(store.tables); inSave.held == Held::Progress && !inSave.AsFarAs(inCopy))
+            damage = fmt::format("its \"{}\" holds less than the one in {} ({}), which play never takes back", key,
+                                 LastGoodCopy(store.file).filename().string(), ShortOf(inSave, inCopy));
+        else if (const std::vector<std::string> lost = LostWithState(store.tables, copied);
+                 inCopy.held != Held::Nothing && !lost.empty())
+            damage = fmt::format("it has lost {} that play stores with its \"{}\", which {} holds", FewOf(lost), key,
+                                 LastGoodCopy(store.file).filename().string());
         // What is moved aside, or left where it is when the start is refused, is the save as it was found.
         if (!damage.empty()) store.database->KeepLogOnClose();
     } catch (const PreferenceDatabase::Error& error) {
@@ -367,9 +475,10 @@ std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Sta
 /// What the log says of the last good copy's part in mending a damaged save.
 std::string WhatTheCopyGave(const fs::path& copy, const Taken& taken) {
     if (!IsThere(copy))
-        return fmt::format("there was no {} to take what it had lost of the preferences from",
-                           copy.filename().string());
-    if (taken.entries == 0) return fmt::format("{} gave none of the preferences that it had lost", copy.string());
+        return fmt::format("there was no {} to take what it had lost of the preferences from{}",
+                           copy.filename().string(), taken.note);
+    if (taken.entries == 0)
+        return fmt::format("{} gave none of the preferences that it had lost{}", copy.string(), taken.note);
     return fmt::format("the {} that it had lost of the preferences {} taken from {}{}",
                        taken.entries == 1 ? "one" : std::to_string(taken.entries), Were(taken.entries), copy.string(),
                        taken.note);
@@ -393,10 +502,6 @@ void SaveMend::ReadOrReplaceDatabase(Store& store, bool existed) {
     const std::string damage = replay ? replay->said : DamageIn(store, copied.tables, inCopy, emptyBesideItsLog);
     if (damage.empty()) {
         store.copyHeld = inCopy;
-        if (HeldIn(store.tables) < inCopy)
-            Log::Warning(fmt::format("{} holds a \"{}\" that has come less far than the one in {}, and the copy is "
-                                     "kept as it is",
-                                     store.file.string(), TheState().key, copy.string()));
     } else {
         // Read where it lies: nothing is moved aside before the new save holds all that it gives.
         PreferenceDatabase::Tables salvaged = replay ? std::move(replay->tables)
@@ -404,7 +509,7 @@ void SaveMend::ReadOrReplaceDatabase(Store& store, bool existed) {
                                                   ? PreferenceDatabase::Salvage(store.file, NameByState)
                                                   : PreferenceDatabase::Tables();
         const std::size_t kept = EntriesIn(salvaged);
-        const Taken taken = TakeLostPreferences(salvaged, copied.tables);
+        const Taken taken = TakeLostPreferences(salvaged, copied.tables, copied.damage.empty());
         if (replay) {
             const std::optional<std::string> aside = ReplaceSave(store, salvaged);
             Log::Error(fmt::format("{} {}; {} as {}, the {} read from {} {} kept, and {}", store.file.string(), damage,
@@ -456,7 +561,7 @@ void SaveMend::FinishReplacement(const Store& store) {
     }
     const PreferenceDatabase::Tables held = PreferenceDatabase::Salvage(made);
     const bool further = IsThere(file) && PreferenceDatabase::Damage(file).empty() &&
-                         HeldIn(PreferenceDatabase::Salvage(file)) > HeldIn(held);
+                         !HeldIn(held).AsFarAs(HeldIn(PreferenceDatabase::Salvage(file)));
     try {
         if (further) {
             std::string aside = made + ".damaged";
@@ -484,13 +589,13 @@ void SaveMend::FinishReplacement(const Store& store) {
 
 /// Kept so that damage to the save costs nothing that was stored when it was last read whole.
 void SaveMend::KeepLastGoodCopy(Store& store) {
-    if (!store.database || !store.copyHeld || HeldIn(store.tables) < *store.copyHeld) return;
+    if (!store.database || !store.copyHeld || !HeldIn(store.tables).AsFarAs(*store.copyHeld)) return;
     // A state that cannot be used is kept in the save for whoever can read it, but is no copy to come back to.
     if (StateText(store.tables) && HeldIn(store.tables).held == Held::Nothing) return;
     const Standing least = *store.copyHeld;
     try {
         if (!store.database->CopyTo(LastGoodCopy(store.file), [least](const PreferenceDatabase::Tables& copied) {
-                return HeldIn(copied) >= least;
+                return HeldIn(copied).AsFarAs(least);
             }))
             Log::Error(fmt::format("{} holds less of \"{}\" than the game stored in it, and its last good copy is "
                                    "kept as it is",

@@ -149,6 +149,26 @@ void ScribbleCopy(const Arguments& a) {
     ScribbleOn(CopyFile(), a);
 }
 
+/// Zeroes the first leaf page of a table that holds the text, as the row of a key: a page of the save lost whole.
+void ZeroLeafHolding(const Arguments& a) {
+    const fs::path file = SaveFile();
+    const std::uintmax_t size = PageSize(file);
+    std::string bytes(fs::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    constexpr char kTableLeaf = 0x0d;
+    for (std::uintmax_t at = 0; at + size <= bytes.size(); at += size) {
+        const std::string_view page = std::string_view(bytes).substr(at, size);
+        // The first page begins with the file's header.
+        if (page[at == 0 ? 100 : 0] != kTableLeaf || page.find(a[0]) == page.npos) continue;
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(static_cast<std::streamoff>(at));
+        const std::string zeros(size, '\0');
+        out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+        return;
+    }
+    throw Failure(fmt::format("no leaf page of the save holds \"{}\"", a[0]));
+}
+
 /// The save and the log of its writes under another name of the folder, as a start that ended midway leaves them.
 void CopySaveAs(const Arguments& a) {
     const fs::path file = SaveFile();
@@ -276,6 +296,10 @@ const CommandSet commands{
      "between launches: the save holds those entries, each with its value, and no others"},
     {"save cut PAGES", Runs::InDriver, Cut, "between launches: cut so many pages off the end of the save file"},
     {"save scribble PAGE", Runs::InDriver, Scribble, "between launches: overwrite one page of the save file (from 1)"},
+    {"save zero PAGE", Runs::InDriver, [](const Arguments& a) { ScribbleOn(SaveFile(), a, '\0'); },
+     "between launches: zero one page of the save file (from 1)"},
+    {"save zero leaf TEXT", Runs::InDriver, ZeroLeafHolding,
+     "between launches: zero the first leaf page of a table of the save that holds the text, as a key's row"},
     {"copy scribble PAGE", Runs::InDriver, ScribbleCopy,
      "between launches: overwrite one page of the save's last good copy (from 1)"},
     {"copy zero PAGE", Runs::InDriver, [](const Arguments& a) { ScribbleOn(CopyFile(), a, '\0'); },

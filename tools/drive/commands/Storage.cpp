@@ -30,6 +30,9 @@ void SetProfileValue(const Arguments& a) {
     nlohmann::ordered_json profile = StoredProfile();
     profile[a[0]] = a[1];
     Preferences::SetString(UserProfile::UserKey, profile.dump());
+    // A script sets the player up as play would have left them, fewer heroes or none of the levels won as well: it is
+    // damage only where the script damages the save.
+    Preferences::TakeAsChosen();
 }
 
 /// Empty for one that is not stored.
