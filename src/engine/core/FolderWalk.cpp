@@ -53,9 +53,11 @@ void AddFiles(FolderWalk& walk, const fs::path& root, const fs::path& within, in
 
 } // namespace
 
-FolderWalk::FolderWalk(fs::path root) : root(std::move(root)), resolved(Resolved(this->root)) {}
+FolderWalk::FolderWalk(fs::path root) : root(std::move(root)) {}
 
 std::vector<FolderEntry> FolderWalk::List(const fs::path& folder) {
+    // Only once it lists, so that a walk that finds every listing known already costs nothing.
+    if (resolved.empty()) resolved = Resolved(root);
     std::vector<FolderEntry> listed;
     std::error_code unreadable;
     for (fs::directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;

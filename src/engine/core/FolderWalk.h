@@ -59,7 +59,7 @@ public:
 
 private:
     std::filesystem::path root;
-    /// Where the root leads, for telling whether a link leads back within it.
+    /// Where the root leads, for telling whether a link leads back within it; found when first needed.
     std::filesystem::path resolved;
     std::set<std::pair<std::uintmax_t, std::uintmax_t>> entered; ///< Device and inode.
     int entries = 0;
