@@ -126,6 +126,9 @@ void Launch::Open(const LaunchOptions& options) {
     Resources::SetRoot(options.contentDir.empty() ? ShippedContentDir() : options.contentDir);
     const std::filesystem::path bakedDir = options.bakedDir.empty() ? BuiltBakeDir() : options.bakedDir;
     CheckContent(options.dataDir, bakedDir);
+    // Until here a signal to quit ends the start at once, as its default does, and nothing of the player's has been
+    // opened that a quit would store; from here on the game answers it as it does the close button.
+    Application::CatchQuitSignals();
     SaveLoadManager::KeepProfileWhole();
     options.dataDir.empty() ? Preferences::OpenInMemory() : OpenDataFolder(options.dataDir);
     Native::Attach(std::make_shared<NativeStandIn>(options.dataDir));

@@ -109,7 +109,7 @@ void PngReader::ReadRow(std::uint32_t* row) {
 }
 
 void PngReader::Fail() const {
-    throw std::runtime_error("cannot read it: " + message);
+    throw PngError(message);
 }
 
 } // namespace engine
