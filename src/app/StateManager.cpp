@@ -53,10 +53,52 @@ void StateManager::GoTo(Enums::ScreenState state, Subject pass) {
         if (!isLoading) Log::Warning("Already set to: " + ToString(state));
         return;
     }
+    const Enums::ScreenState left = ScreenState;
+    leftFrom = PreviousState;
+    leftSubject = std::exchange(shownSubject, pass);
     PreviousState = isLoading ? state : ScreenState;
     ScreenState = state;
     RunEvents(PreviousState, false, {});
+
+    const int failures = Layout::Failures();
+    const std::optional<Enums::ScreenState> outer = std::exchange(entering, state);
+    Build(state, pass);
+    if (Layout::Failures() != failures && ScreenState == state && !isLoading) {
+        entering = outer;
+        Log::Error(fmt::format("The screen {} cannot be built: back to {}", ToString(state), ToString(left)));
+        ScreenState = left;
+        PreviousState = leftFrom;
+        shownSubject = leftSubject;
+        Build(left, shownSubject);
+        return RunEvents(left, true, shownSubject);
+    }
     RunEvents(state, true, pass);
+    entering = outer;
+    if (Layout::Failures() != failures && !isLoading) GiveUp(state);
+}
+
+void StateManager::Build(Enums::ScreenState state, const Subject& subject) {
+    if (const auto builder = builders.find(state); builder != builders.end()) builder->second(subject);
+}
+
+void StateManager::SetBuilder(Enums::ScreenState state, Builder build) {
+    if (build)
+        builders[state] = std::move(build);
+    else
+        builders.erase(state);
+}
+
+void StateManager::GiveUp(Enums::ScreenState state) {
+    // An entry that went on to another screen, as some do, has nothing to go back to.
+    if (state != ScreenState || state == PreviousState) return;
+    const Enums::ScreenState back = PreviousState;
+    Log::Error(fmt::format("The screen {} cannot be built: back to {}", ToString(state), ToString(back)));
+    ScreenState = back;
+    PreviousState = std::exchange(leftFrom, back);
+    shownSubject = leftSubject;
+    RunEvents(state, false, {});
+    Build(back, shownSubject);
+    RunEvents(back, true, shownSubject);
 }
 
 void StateManager::ToggleDarkMode(bool on) {
