@@ -47,13 +47,14 @@ void RunEvents(Enums::ScreenState state, bool on, const StateManager::Subject& s
 
 } // namespace
 
+using enum Enums::ScreenState;
+
 void StateManager::GoTo(Enums::ScreenState state, Subject pass) {
     const bool isLoading = state == Enums::ScreenState::Loading;
     if (state == ScreenState) {
         if (!isLoading) Log::Warning("Already set to: " + ToString(state));
         return;
     }
-    const Enums::ScreenState left = ScreenState;
     leftFrom = PreviousState;
     leftSubject = std::exchange(shownSubject, pass);
     PreviousState = isLoading ? state : ScreenState;
@@ -63,18 +64,30 @@ void StateManager::GoTo(Enums::ScreenState state, Subject pass) {
     const int failures = Layout::Failures();
     const std::optional<Enums::ScreenState> outer = std::exchange(entering, state);
     Build(state, pass);
-    if (Layout::Failures() != failures && ScreenState == state && !isLoading) {
-        entering = outer;
-        Log::Error(fmt::format("The screen {} cannot be built: back to {}", ToString(state), ToString(left)));
-        ScreenState = left;
-        PreviousState = leftFrom;
-        shownSubject = leftSubject;
-        Build(left, shownSubject);
-        return RunEvents(left, true, shownSubject);
-    }
-    RunEvents(state, true, pass);
+    const bool unbuilt = Layout::Failures() != failures && ScreenState == state && !isLoading;
+    if (!unbuilt) RunEvents(state, true, pass);
     entering = outer;
-    if (Layout::Failures() != failures && !isLoading) GiveUp(state);
+    if (unbuilt)
+        GoBack(state, false);
+    else if (Layout::Failures() != failures && !isLoading)
+        GiveUp(state);
+}
+
+void StateManager::GiveUp(Enums::ScreenState state) {
+    // An entry that went on to another screen, as some do, has nothing to go back to.
+    if (state == ScreenState && state != PreviousState) GoBack(state, true);
+}
+
+void StateManager::GoBack(Enums::ScreenState state, bool told) {
+    // The lobby held for a moment is no screen to go back to: the lobby is.
+    const Enums::ScreenState back = PreviousState == Loading ? MainLobby : PreviousState;
+    Log::Error(fmt::format("The screen {} cannot be built: back to {}", ToString(state), ToString(back)));
+    ScreenState = back;
+    PreviousState = std::exchange(leftFrom, back);
+    shownSubject = leftSubject;
+    if (told) RunEvents(state, false, {});
+    Build(back, shownSubject);
+    RunEvents(back, true, shownSubject);
 }
 
 void StateManager::Build(Enums::ScreenState state, const Subject& subject) {
@@ -86,19 +99,6 @@ void StateManager::SetBuilder(Enums::ScreenState state, Builder build) {
         builders[state] = std::move(build);
     else
         builders.erase(state);
-}
-
-void StateManager::GiveUp(Enums::ScreenState state) {
-    // An entry that went on to another screen, as some do, has nothing to go back to.
-    if (state != ScreenState || state == PreviousState) return;
-    const Enums::ScreenState back = PreviousState;
-    Log::Error(fmt::format("The screen {} cannot be built: back to {}", ToString(state), ToString(back)));
-    ScreenState = back;
-    PreviousState = std::exchange(leftFrom, back);
-    shownSubject = leftSubject;
-    RunEvents(state, false, {});
-    Build(back, shownSubject);
-    RunEvents(back, true, shownSubject);
 }
 
 void StateManager::ToggleDarkMode(bool on) {

@@ -52,4 +52,6 @@ private:
     static inline std::optional<Enums::ScreenState> entering;
     static inline std::map<Enums::ScreenState, Builder> builders;
     static void Build(Enums::ScreenState state, const Subject& subject);
+    /// From the screen of `state`, whose entry may have been `told`, to the one that it was entered from.
+    static void GoBack(Enums::ScreenState state, bool told);
 };

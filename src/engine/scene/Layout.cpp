@@ -68,15 +68,18 @@ std::unique_ptr<Node> Layout::Build(std::string_view path) {
 }
 
 Ref<Node> Layout::TryInstantiate(std::string_view path, NodeArg parent, std::string_view what) {
-    std::unique_ptr<Node> built;
+    std::unique_ptr<Node> built = TryBuild(path, what);
+    return built ? parent->Adopt(std::move(built)) : Ref<Node>();
+}
+
+std::unique_ptr<Node> Layout::TryBuild(std::string_view path, std::string_view what) {
     try {
-        built = Build(path);
+        return Build(path);
     } catch (const std::exception& error) {
         ++declined;
         Log::Fault(fmt::format("{}: {} cannot be built, and is not shown", error.what(), what));
-        return {};
+        return nullptr;
     }
-    return parent->Adopt(std::move(built));
 }
 
 void Layout::Verify(std::string_view path) {

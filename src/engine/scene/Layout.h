@@ -49,6 +49,8 @@ public:
     /// For a screen that the player can do without: one that cannot be built is logged as a fault, with what it was
     /// to be (`what`), and nothing is added. Absent then.
     static Ref<Node> TryInstantiate(std::string_view path, NodeArg parent, std::string_view what);
+    /// The same, still outside the tree. Null then.
+    static std::unique_ptr<Node> TryBuild(std::string_view path, std::string_view what);
 
     /// Counts the layouts that failed to build, whoever caught the error. A screen compares the count before and after
     /// it is entered.
