@@ -8,7 +8,8 @@ at its start, so a run fails only if it lost something or lost its way.
 
 With --fails, the layout is not removed but made to fail wherever it is built next (drive's `layout fails`), as a
 screen that cannot be built would: a run then fails if the player is trapped, a fault other than that screen's is
-logged, or something is charged without its goods.
+logged, or something is charged without its goods. Where nothing can be shown without the layout, as without the
+lobby, the game may close instead, with the box that names it.
 
     tools/content/layout-sweep.py tests/scenarios/profiles/late-game.inc --seeds 1 2 3 --inputs 3000
     tools/content/layout-sweep.py tests/scenarios/profiles/late-game.inc --fails --seeds 3 4 5
@@ -60,13 +61,21 @@ def file_of(content, path):
 COPY = "content remove sound/jingles/VictoryJingle.abc"
 
 
+def closed_without(layout, output):
+    """The game closed with the box that tells of the layout that cannot be built."""
+    return any("the game has quit, saying: " in line and "screens built with the game are damaged" in line and
+               f"{layout}.xml" in line for line in output)
+
+
 def run(drive, profile, layout, seed, inputs, fails):
     change = f"layout fails {layout}" if fails else f"content remove {layout}"
     script = f"include {os.path.abspath(profile)}\n{COPY}\nstart\n{change}\nmonkey {inputs}\n"
     # In a folder of its own, where a run that loses its way leaves its picture.
     with tempfile.TemporaryDirectory() as folder:
         done = subprocess.run([drive, "--seed", str(seed)], input=script, text=True, capture_output=True, cwd=folder)
-    return layout, seed, done.returncode, (done.stdout + done.stderr).strip().splitlines()
+    output = (done.stdout + done.stderr).strip().splitlines()
+    status = 0 if fails and done.returncode != 0 and closed_without(layout, output) else done.returncode
+    return layout, seed, status, output
 
 
 def main():
