@@ -137,6 +137,12 @@ void Launch::Open(const LaunchOptions& options) {
     std::vector<std::string> layouts;
     for (const SceneEntry& scene : kScenes) layouts.emplace_back(scene.layout);
     Scenes::SetList(std::move(layouts));
+    // A screen on the way to the lobby is passed over, and a battle ends before it starts; without the lobby itself
+    // there is nothing to play.
+    Scenes::SetStandIn(SceneIndex::kBoot, SceneIndex::kSplash);
+    Scenes::SetStandIn(SceneIndex::kSplash, SceneIndex::kLobby);
+    Scenes::SetStandIn(SceneIndex::kBattle, SceneIndex::kLobby);
+    Scenes::SetStandIn(SceneIndex::kArenaBattle, SceneIndex::kLobby);
 }
 
 void Launch::Close() {

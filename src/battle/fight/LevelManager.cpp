@@ -192,7 +192,8 @@ void LevelManager::SetupSubLevel() {
     if (dark) DarkPointAtlas = "DarkPointAtlas";
     BattleStatsProfile::Turns = 0;
 
-    PayFor(*leveldata);
+    // Charged once the whole scene stands: a battle whose board or enemies cannot be built ends before it starts.
+    Scenes::Loaded.Subscribe(this, [level = *leveldata](int) { PayFor(level); });
     SoundManager::Instance->PlayMusic(OpeningSong());
     LevelDots::LevelStarted();
 }
