@@ -334,4 +334,9 @@ void Blueprint::Define(const std::string& path, std::string_view xml) {
     documents.try_emplace(path, path, xml);
 }
 
+void Blueprint::Forget() {
+    blueprints.clear();
+    documents.clear();
+}
+
 } // namespace engine
