@@ -30,7 +30,7 @@ std::string Start() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Quiet();
-    Resources::SetRoot(fuzz::SourceDir() / "content");
+    Resources::SetRoot(fuzz::ContentDir());
     Preferences::OpenInMemory();
     RemoteSettings::Clear();
     FixedTables::Load();

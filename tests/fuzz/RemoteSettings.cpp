@@ -28,7 +28,7 @@ const fuzz::Scratch& DataFolder() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Quiet();
-    Resources::SetRoot(fuzz::SourceDir() / "content");
+    Resources::SetRoot(fuzz::ContentDir());
     Preferences::OpenInMemory();
     return 0;
 }

@@ -11,7 +11,7 @@ using namespace engine;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Quiet();
-    Resources::SetRoot(fuzz::SourceDir() / "content");
+    Resources::SetRoot(fuzz::ContentDir());
     Localization::SetOverride([](std::string_view key) { return RemoteSettings::GetText(key); });
     Localization::Get("btn_ok");
     return 0;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace fuzz {
 
@@ -27,6 +28,7 @@ std::vector<BakedFolder::Listed> RecordedFiles(const std::filesystem::path& reco
         const std::vector<std::string> fields = engine::Split(line, '\t');
         if (fields.size() == 3 && fields[0] != "end") listed.push_back({fields[0], fields[1], fields[2]});
     }
+    if (listed.empty()) throw std::runtime_error(record.string() + " lists no file");
     return listed;
 }
 

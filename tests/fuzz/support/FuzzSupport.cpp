@@ -14,10 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path BuildDir() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
 /// The content's folders and kinds of file that the game reads as text; the rest are the bake's sources.
 bool IsReadAsText(const fs::path& relative) {
     const std::string extension = relative.extension();
@@ -26,12 +22,26 @@ bool IsReadAsText(const fs::path& relative) {
 
 } // namespace
 
+namespace {
+
+/// A target that ran without what it reads would pass every input and find nothing.
+fs::path Required(fs::path folder) {
+    if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + " is missing");
+    return folder;
+}
+
+} // namespace
+
 fs::path SourceDir() {
-    return BuildDir().parent_path();
+    return Required(GORVENNE_SOURCE_DIR);
+}
+
+fs::path ContentDir() {
+    return Required(SourceDir() / "content");
 }
 
 fs::path BakedDir() {
-    return BuildDir() / "baked";
+    return Required(fs::path(GORVENNE_BUILD_DIR) / "baked");
 }
 
 std::pair<std::string_view, std::string_view> NameAndBytes(std::string_view input) {
@@ -70,7 +80,7 @@ fs::path Scratch::Write(const fs::path& file, std::string_view bytes) const {
 }
 
 ContentCopy::ContentCopy() : scratch("content") {
-    const fs::path content = SourceDir() / "content";
+    const fs::path content = ContentDir();
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content)) {
         const fs::path relative = entry.path().lexically_relative(content);
         if (!entry.is_regular_file() || !IsReadAsText(relative)) continue;
@@ -92,7 +102,7 @@ ContentCopy::Changed::Changed(const ContentCopy& copy, fs::path changed, std::st
 }
 
 ContentCopy::Changed::~Changed() {
-    fs::copy_file(SourceDir() / "content" / file, copy.Root() / file, fs::copy_options::overwrite_existing);
+    fs::copy_file(ContentDir() / file, copy.Root() / file, fs::copy_options::overwrite_existing);
 }
 
 } // namespace fuzz

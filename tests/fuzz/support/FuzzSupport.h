@@ -10,8 +10,9 @@
 /// What every fuzz target shares: where the project is, a folder of its own, and a quiet log.
 namespace fuzz {
 
-/// The project's root folder, and what the bake made for this build, found from where the target was built.
+/// The project's root folder, and what the bake made for this build.
 std::filesystem::path SourceDir();
+std::filesystem::path ContentDir();
 std::filesystem::path BakedDir();
 
 /// The input as text.
