@@ -3,14 +3,13 @@
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
 #include "app/splash/GorvenneIntro.h"
+#include "arena/UI_ArenaPopup.h"
 #include "arena/UI_ArenaWidget.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
-#include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "data/tables/ArenaDB.h"
-#include "engine/services/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "fx/FXManager.h"
 #include "fx/results/ResultsCounter.h"
@@ -67,8 +66,7 @@ void UI_ArenaFinalePopup::CreatePrizes() {
     UserProfile::SaveArenaResults(reached == floors, prizeAmount);
 
     BuildLadder(floors, reached, arena);
-    StageLabels->SetText(fmt::format("{} {}{}/{}", Localization::ToUpper(LanguageManager::Get("arena_stage")), reached,
-                                     stageDarkColor, floors));
+    StageLabels->SetText(UI_ArenaPopup::FloorOf(reached, floors, stageDarkColor));
     if (UI_ArenaWidget::Instance) UI_ArenaWidget::Instance->CheckForArenaStatus();
 }
 

@@ -116,11 +116,21 @@ void UI_ArenaPopup::SwitchDarkDeck(bool on) {
     team->UpdateDeckStats(false);
 }
 
+std::string UI_ArenaPopup::Title(int arena) {
+    // Core's numerals write the one as a bar; a heading spells it.
+    return ReplaceAll(UpperText("arena_title"), "_X_", ReplaceAll(Core::ToRoman(arena + 1), "|", "I"));
+}
+
+std::string UI_ArenaPopup::FloorOf(int floor, int floors, std::string_view shade) {
+    const std::string text = ReplaceAll(UpperText("arena_floor_of"), "_X_", std::to_string(floor));
+    return ReplaceAll(text, "_Y_", fmt::format("{}{}[-]", shade, floors));
+}
+
 void UI_ArenaPopup::ShowHeading() {
     const int arena = UserProfile::ArenaProgress();
-    DungeonTitleLabels->SetText(UpperText("arena_name") + " " + ReplaceAll(Core::ToRoman(arena + 1), "|", "I"));
-    DungeonFloorLabels->SetText(fmt::format("{} {}[BCAACAFF]/{}", UpperText("arena_stage"), Floor().ArenaIndex + 1,
-                                            ArenaDB::GetCurrentArena().size()));
+    DungeonTitleLabels->SetText(Title(arena));
+    DungeonFloorLabels->SetText(
+        FloorOf(Floor().ArenaIndex + 1, static_cast<int>(ArenaDB::GetCurrentArena().size()), "[BCAACAFF]"));
     Child<Label>("floorTitle")->SetText(DungeonFloorLabels->Text());
     Child<Sprite>("ArenaTopSprite")->ShowAtNativeSize(fmt::format("arena_top_{:02}", std::min(kLastTopPicture, arena)));
 }

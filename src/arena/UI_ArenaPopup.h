@@ -26,6 +26,10 @@ public:
     static int GetBonusMultiplier(const HeroData& hero) { return hero.ArenaBonusMultiplier(); }
     /// Null once every floor is won.
     static LevelPtr CurrentFloorData();
+    /// "ARENA II", as the arena's pages and battles head the arena of that index.
+    static std::string Title(int arena);
+    /// "FLOOR 3/10", the count of floors in `shade` (a colour tag), as the arena's pages and battles head a floor.
+    static std::string FloorOf(int floor, int floors, std::string_view shade);
 
     void EnterPressed();
     void ForceQuitScreen();

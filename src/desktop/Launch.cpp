@@ -3,6 +3,7 @@
 #include "app/ContentCheck.h"
 #include "app/SceneIndex.h"
 #include "data/Enums.h"
+#include "data/LanguageManager.h"
 #include "desktop/NativeStandIn.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/BakedFile.h"
@@ -148,6 +149,13 @@ std::optional<std::string> Launch::DamageFound() {
     const std::optional<BakeDamage::Found> found = BakeDamage::First();
     if (!found) return std::nullopt;
     return DamagedBuild("The game has closed", found->what, found->problem);
+}
+
+std::optional<std::string> Launch::DamageTold() {
+    const std::optional<BakeDamage::Found> found = BakeDamage::First();
+    if (!found) return std::nullopt;
+    // Play had its texts by then, so the player reads it as the rest of the game.
+    return LanguageManager::Get(found->what == "sounds" ? "closed_damaged_sounds" : "closed_damaged_pictures");
 }
 
 void Launch::LoadFirstScene() {

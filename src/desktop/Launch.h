@@ -23,8 +23,11 @@ public:
     static void Open(const LaunchOptions& options);
     /// Runs the last callbacks, commits, and lets go of the data folder.
     static void Close();
-    /// Play ended because a baked file was found damaged when it was read: the sentence for the player.
+    /// Play ended because a baked file was found damaged when it was read: the sentence for the log, which names the
+    /// file and what is wrong with it.
     static std::optional<std::string> DamageFound();
+    /// The same, as the player is told it, in the language that play was in: what to do, without the file.
+    static std::optional<std::string> DamageTold();
 
     // Either takes effect at the end of the next frame.
     static void LoadFirstScene();

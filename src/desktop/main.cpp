@@ -29,10 +29,10 @@ int main(int argc, char** argv) try {
         window.Run(Launch::Close);
     }
     if (const std::optional<std::string> damage = Launch::DamageFound()) {
-        // Told as a refusal at the start is, once the game has closed as a quit would.
+        // Told as a refusal at the start is, once the game has closed as a quit would; the file stays in the log.
         fmt::print(stderr, "gorvenne: {}\n", *damage);
         Window::RequireDisplay();
-        Window::ShowRefusal("Gorvenne", *damage);
+        Window::ShowRefusal("Gorvenne", Launch::DamageTold().value_or(*damage));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -1,5 +1,7 @@
 #include "events/GiftCell.h"
 
+#include "data/LanguageManager.h"
+
 void GiftCell::Show(const GiftItem& item) {
     const std::optional<GiftLook> look = GiftLook::Of(item);
     iconSprite->SetActive(look.has_value());
@@ -11,5 +13,5 @@ void GiftCell::Show(const GiftItem& item) {
 }
 
 std::string GiftCell::KindText(const GiftItem& item, const GiftLook& look) const {
-    return item.Kind() == Enums::ItemType::Evo ? "EVO" : look.name;
+    return item.Kind() == Enums::ItemType::Evo ? LanguageManager::Get("gift_evo") : look.name;
 }

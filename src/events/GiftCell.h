@@ -16,7 +16,7 @@ protected:
 
     Ref<Label> rewardLabels = Child<Label>("rewardLabels");
 
-    /// The look's name, but "EVO" for every evolution item.
+    /// The look's name, but one word for every evolution item.
     virtual std::string KindText(const GiftItem& item, const GiftLook& look) const;
 
 private:

@@ -50,7 +50,7 @@ void UI_ChapterPage::InitChapter(int posIndex) {
     RegisterButton(unlockButton, &UI_ChapterPage::UnlockChapter);
     NodesFader->SetAlpha(0);
     GetNode().position = {posIndex * (Screen::Width() / 4 + 94), HeightShift};
-    TitleLabels->SetText(fmt::format("{} {}", LanguageManager::Get("level_chapter"), posIndex + 1));
+    TitleLabels->SetText(ReplaceAll(LanguageManager::Get("level_chapter"), "_X_", std::to_string(posIndex + 1)));
 
     starNodeTemplate->SetActive(false);
     if (posIndex < std::ssize(kNodeSlots)) AddNodes(kNodeSlots[posIndex]);

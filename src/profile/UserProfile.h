@@ -91,6 +91,9 @@ public:
     static void SetTotalPay(int value);
     /// Grants without counting up on the top bar or offering a level-up.
     static void ClaimPrizes(const std::vector<PrizeData>& prizes);
+    /// Whether every one of these goods can be added in full. A count at the top of its range would take a price and
+    /// not the goods, so a purchase asks this first, and is refused with nothing charged where it is false.
+    static bool CanTake(const std::vector<PrizeData>& goods);
 
     // Experience
 

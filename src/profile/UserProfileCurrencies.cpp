@@ -1,6 +1,7 @@
 #include "data/Core.h"
 #include "data/Tuning.h"
 #include "data/records/PrizeData.h"
+#include "data/tables/HeroDB.h"
 #include "profile/ProfileSignals.h"
 #include "profile/ProfileState.h"
 
@@ -45,6 +46,25 @@ void ClaimPrize(const PrizeData& prize) {
     case ItemType::Spice:
     case ItemType::Material: return UserProfile::AddRecipeItem(ToInt(prize.Drop), prize.Amount, false);
     default: Core::LogWarning("ClaimPrizes not claimed!! :" + ToString(prize.Type));
+    }
+}
+
+/// What a prize adds to, as it stands, and how much it adds to that.
+std::pair<int, std::int64_t> HeldAndAdded(const PrizeData& prize) {
+    if (const int* balance = BalanceOf(prize.Type)) return {*balance, prize.Amount};
+    const int index = ToInt(prize.Drop);
+    switch (prize.Type) {
+    case ItemType::Token: return {UserProfile::GetTokens(index), prize.Amount};
+    case ItemType::Figurine:
+        // A hero's figurine becomes tokens once the hero is unlocked.
+        if (const HeroPtr hero = HeroDB::GetData(index); hero && hero->IsUnlocked())
+            return {UserProfile::GetTokens(index),
+                    std::int64_t{prize.Amount} * Tuning::RepeatedFigurineTokenConversion};
+        return {UserProfile::GetFigurines(index), prize.Amount};
+    case ItemType::Spice:
+    case ItemType::Material: return {UserProfile::GetRecipeItem(index), prize.Amount};
+    case ItemType::Evo: return {UserProfile::GetEvo(static_cast<Enums::Evos>(index)), prize.Amount};
+    default: return {0, 0};
     }
 }
 
@@ -167,6 +187,18 @@ void UserProfile::SetTotalPay(int value) {
 void UserProfile::ClaimPrizes(const std::vector<PrizeData>& prizes) {
     for (const PrizeData& prize : prizes) ClaimPrize(prize);
     Save();
+}
+
+bool UserProfile::CanTake(const std::vector<PrizeData>& goods) {
+    // The same count may be named twice, as gold and a pack's gold.
+    std::map<std::pair<ItemType, Enums::LevelDrop>, std::int64_t> added;
+    for (const PrizeData& prize : goods) {
+        const auto [held, more] = HeldAndAdded(prize);
+        std::int64_t& sum = added[{prize.Type, prize.Drop}];
+        sum += std::max<std::int64_t>(more, 0);
+        if (held + sum > std::numeric_limits<int>::max()) return false;
+    }
+    return true;
 }
 
 int UserProfile::XP() {

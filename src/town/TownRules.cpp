@@ -93,11 +93,11 @@ int SpeedUpCost(const StoreData& stall) {
     return cost == 0 && !stall.IsReadyToCollect() ? 1 : cost;
 }
 
-std::string BeatChapterText(int chapterIndex) {
+std::string BeatChapterText(int chapterIndex, bool inDarkMode) {
     // The first stall has no chapter before it, and names the Forest's last.
     const int chapter = (chapterIndex + kStallsPerRegion) % kStallsPerRegion + 1;
     const auto region = static_cast<StageType>(std::max(0, chapterIndex) / kStallsPerRegion);
-    const std::string text = ReplaceAll(LanguageManager::Get("beat_chapter"), "_X_",
+    const std::string text = ReplaceAll(LanguageManager::Get(inDarkMode ? "beat_chapter_dark" : "beat_chapter"), "_X_",
                                         Localization::ToUpper(LanguageManager::Get(ToString(region))));
     return ReplaceAll(text, "_Y_", std::to_string(chapter));
 }

@@ -21,8 +21,8 @@ float SaleProgress(const StoreData& stall);
 /// The gems that end the sale now.
 int SpeedUpCost(const StoreData& stall);
 
-/// "Beat FOREST chapter 3", for the chapter of that number among all 30.
-std::string BeatChapterText(int chapterIndex);
+/// "Beat FOREST chapter 3", for the chapter of that number among all 30; with "in dark mode." for a dark one.
+std::string BeatChapterText(int chapterIndex, bool inDarkMode = false);
 
 /// "02_04": the part of a stall's sprite names that says which it is.
 std::string SpriteId(const StoreData& stall);

@@ -4,7 +4,6 @@
 #include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
-#include "engine/services/Localization.h"
 #include "heroes/items/UI_EvoWidget.h"
 #include "heroes/items/UI_RecipeItemWidget.h"
 #include "profile/UserProfile.h"
@@ -107,12 +106,14 @@ void UI_StorePopup::ShowNextStar() {
     Child<Sprite>("ToOpenIcon")->ShowAtNativeSize(TownRules::BubbleSprite(*data));
 
     const int minutes = (data->GetDuration(next) - data->GetDuration()) / 60;
-    Child<Label>("DurationLabels")->SetText("+" + LanguageManager::Count(minutes, "stall_pop_min"));
+    Child<Label>("DurationLabels")
+        ->SetText(ReplaceAll(LanguageManager::Get("stall_pop_moremin"), "_X_", std::to_string(minutes)));
 
     const int gold = data->GetPayout(next) - data->GetPayout();
     EarningsLabels->SetText("+" + Core::GroupThousands(OffersSixthStar() ? data->GetDarkPayout(next) : gold));
     const int percent = static_cast<int>(std::lround(100.0f * gold / std::max(1, data->GetPayout())));
-    Child<Label>("EarningsPercentageLabel")->SetText(OffersSixthStar() ? "" : fmt::format("{}%", percent));
+    Child<Label>("EarningsPercentageLabel")
+        ->SetText(OffersSixthStar() ? "" : ReplaceAll(LanguageManager::Get("percent"), "_X_", std::to_string(percent)));
 }
 
 void UI_StorePopup::CreateRecipeItems() {
@@ -143,7 +144,7 @@ void UI_StorePopup::ShowLevelRequirement() {
     Child("NotAvailableNode")->SetAlpha(reached ? 0 : 1);
     Child<Label>("requiredLevelLabel")->SetText(std::to_string(required));
     Child<Label>("currentLevelLabel")
-        ->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_levelcur"), UserProfile::XPLevel()));
+        ->SetText(ReplaceAll(LanguageManager::Get("heroes_levelcur_x"), "_X_", std::to_string(UserProfile::XPLevel())));
 }
 
 void UI_StorePopup::ShowSixthStar() {
@@ -155,8 +156,7 @@ void UI_StorePopup::ShowSixthStar() {
     if (data->IsRespectiveDarkBossBeat()) return;
 
     const Ref<Label> reason = Child<Label>("DarkBlockLabel");
-    reason->SetText(
-        fmt::format("{} {}.", TownRules::BeatChapterText(data->LevelIndex()), Localization::Get("in_dark_mode")));
+    reason->SetText(TownRules::BeatChapterText(data->LevelIndex(), true));
     reason->Parent()->SetActive(true);
     UpgradeButton->SetActive(false);
 }

@@ -162,6 +162,10 @@ Sequence UI_Store::AnimateCollectButton() {
 }
 
 void UI_Store::SpeedUpStoreSalesCallback() {
+    // The gems buy the takings now: a purse that cannot take them is not charged.
+    const bool fits = UserProfile::CanTake(
+        {{Enums::ItemType::Gold, Data->GetPayout()}, {Enums::ItemType::DarkGold, Data->GetDarkPayout(Data->Stars())}});
+    if (!fits) return UI_ConfirmationPopup::Instance->RefuseGoods();
     if (Data->IsOpen()) SpeedUpStoreSales();
     UI_ConfirmationPopup::Instance->CallItQuits();
 }

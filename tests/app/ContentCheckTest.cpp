@@ -233,16 +233,16 @@ const Damage kDamages[] = {
      "text/French.json: there is no text \"level_turns_many\", the form of \"level_turns\" that French's plural rules "
      "choose for 1000000"},
     {"text/Russian.json", "\"level_turns_one\": \"ход\"", "\"level_turns_one\": \"ход _X_\"",
-     "text/Russian.json, line 373, key \"level_turns_one\": the form has the placeholders _X_ where \"level_turns\" "
+     "text/Russian.json, line 388, key \"level_turns_one\": the form has the placeholders _X_ where \"level_turns\" "
      "has "
      "none"},
     {"text/English.json", "  \"level_turns_one\": \"turn\",\n",
      "  \"level_turns_one\": \"turn\",\n  \"level_turns_few\": \"turns\",\n",
-     "text/English.json, line 352, key \"level_turns_few\": English's plural rules choose the form \"few\" for no "
+     "text/English.json, line 367, key \"level_turns_few\": English's plural rules choose the form \"few\" for no "
      "count"},
     {"text/Russian.json", "  \"level_turns_one\": \"ход\",\n",
      "  \"level_turns_one\": \"ход\",\n  \"level_turns_two\": \"хода\",\n",
-     "text/Russian.json, line 374, key \"level_turns_two\": Russian's plural rules choose the form \"two\" for no "
+     "text/Russian.json, line 389, key \"level_turns_two\": Russian's plural rules choose the form \"two\" for no "
      "count"},
     // Steps of a hero's evolutions are read as a stall's are.
     {"data/HeroDB.csv", "Stock,,2,0-4,", "Stock,,2,0-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1,",

@@ -254,6 +254,9 @@ TEST_F(ShippedTables, EverythingHasANameInEveryLanguage) {
         keys.insert(keys.end(), {stall.NameKey, stall.ChapterKey, ToString(stall.Stage)});
     for (LevelDrop spice : Drops(IsDropSpice)) keys.push_back(ToString(spice).substr(14));
     for (LevelDrop gemstone : Drops(IsDropMaterial)) keys.push_back(GetMaterialName(gemstone));
+    // A class's amulet and a pack's hero of a class are named in one text each, which agrees with the class's word.
+    for (const HeroPtr& hero : AllHeroes())
+        keys.insert(keys.end(), {"amulet_of_" + ToString(hero->Class), "pack_mighty_" + ToString(hero->Class)});
 
     for (LanguageManager::Locations language : EnumValues<LanguageManager::Locations>()) {
         LanguageManager::SetLanguage(language);

@@ -64,7 +64,8 @@ TEST(Formats, ListsGoThereAndBack) {
 
 TEST(Formats, ItemNames) {
     Resources::SetRoot(SourceDir() / "content");
-    EXPECT_EQ(GetEvoName(Evos::Evo_Green_05), "Green Evo VI");
+    // The grade stays on the line of its name.
+    EXPECT_EQ(GetEvoName(Evos::Evo_Green_05), "Green Evo\u00A0VI");
     EXPECT_EQ(GetEvoName(Evos::None), "");
     EXPECT_EQ(GetMaterialName(LevelDrop::gemstone_00_emerald), "Emerald");
     EXPECT_EQ(GetMaterialName(LevelDrop::gold_2x), "gold_2x");

@@ -31,3 +31,56 @@ TEST(Window, OpensWithinTheDisplaysUsableAreaKeepingItsShape) {
         EXPECT_NEAR(size.y, c.opens.y, 0.01f) << c.usable.x << "x" << c.usable.y;
     }
 }
+
+TEST(Window, BreaksARefusalWhereItsLanguageAllowsAndNeverInsideALetter) {
+    const auto columns = [](const std::string& line) {
+        int count = 0;
+        for (size_t at = 0; at < line.size(); ++at) {
+            const auto byte = static_cast<unsigned char>(line[at]);
+            if ((byte & 0xC0) == 0x80) continue;
+            // The letters of these cases that take three bytes are all wide.
+            count += byte >= 0xE0 ? 2 : 1;
+        }
+        return count;
+    };
+    const auto linesOf = [](const std::string& text) {
+        std::vector<std::string> lines;
+        for (size_t start = 0;;) {
+            const size_t end = text.find('\n', start);
+            lines.push_back(text.substr(start, end - start));
+            if (end == std::string::npos) return lines;
+            start = end + 1;
+        }
+    };
+    const std::string japanese = "ゲームを終了しました。ゲームと一緒に作られた画像が壊れています。./play "
+                                 "でもう一度作り直してください。";
+    const std::string path = "Cannot start, because /home/someone/games/gorvenne/build/baked/art/Interface/0.png is "
+                             "missing.";
+    struct Case {
+        std::string sentence;
+        size_t lines;
+    };
+    for (const Case& c : {
+             Case{"Short.", 1},
+             Case{std::string(70, 'a') + " and more", 2},
+             Case{japanese, 2},
+             Case{path, 2},
+             Case{"生" + std::string(40, 'x') + "成" + std::string(40, 'y'), 2},
+         }) {
+        const std::string broken = Window::RefusalLines(c.sentence);
+        const std::vector<std::string> lines = linesOf(broken);
+        EXPECT_EQ(lines.size(), c.lines) << broken;
+        std::string rejoined;
+        for (const std::string& line : lines) {
+            EXPECT_LE(columns(line), 64) << line;
+            EXPECT_FALSE(line.empty() || line.back() == ' ') << broken;
+            // Cut inside a letter, a line would end or begin with a byte of the middle of one.
+            EXPECT_NE(static_cast<unsigned char>(line.front()) & 0xC0, 0x80) << broken;
+            rejoined += line;
+        }
+        std::string plain = c.sentence;
+        std::erase(plain, ' ');
+        std::erase(rejoined, ' ');
+        EXPECT_EQ(rejoined, plain);
+    }
+}

@@ -172,3 +172,13 @@ TEST_F(WriteAheadLogTest, WithoutItsIndexALogWhoseEndIsZeroedIsStillDamaged) {
     EXPECT_TRUE(read->IsDamaged());
     EXPECT_EQ(StateIn(read->Replay(main)), StateAfter(CommitOf(lastFrameOf.back() - 1) - 1));
 }
+
+TEST_F(WriteAheadLogTest, ALogLongerThanIsReadSaysSo) {
+    // Sparse, so that it takes no room on the disk.
+    const fs::path file = folder.Path() / "save.db-wal";
+    WriteBytes(file, log);
+    fs::resize_file(file, (std::uintmax_t{1} << 30) + 1);
+    std::string problem;
+    EXPECT_FALSE(WriteAheadLog::Read(file, folder.Path() / "save.db-shm", problem));
+    EXPECT_EQ(problem, "it is larger than 1073741824 bytes");
+}

@@ -64,7 +64,8 @@ void Obey(const std::string& request, const std::vector<std::string>& words) {
         reply["faults"] = std::exchange(Journal::faults, {});
         reply["clock"] = Clock::UtcNow().UnixMicroseconds();
         reply["closed"] = !GameIsRunning();
-        if (const std::optional<std::string> closing = Launch::DamageFound(); closing && !GameIsRunning())
+        // What the player's box says; the file that was damaged is in the log.
+        if (const std::optional<std::string> closing = Launch::DamageTold(); closing && !GameIsRunning())
             reply["closing"] = *closing;
         Send(socket, reply);
         if (!GameIsRunning()) break;

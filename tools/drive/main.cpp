@@ -26,6 +26,8 @@ int main(int argc, char** argv) try {
     app.add_option("--now", now, "Where the wall clock starts, in UTC")->capture_default_str();
     app.add_option("--shots", options.shotsDir, "The folder for pictures with a relative path");
     app.add_flag("--keep-going", options.keepGoing, "Play on after a fault in the game, and fail at the end");
+    app.add_option("--data-dir-length", options.dataDirLength,
+                   "Makes the fresh data folder's path that many bytes long, in folders within folders");
     app.footer("Commands:\n" + drive::DescribeCommands());
     CLI11_PARSE(app, argc, argv);
 
@@ -37,9 +39,15 @@ int main(int argc, char** argv) try {
     // What scripts set up and look at between launches is opened as the game opens it.
     SaveLoadManager::KeepProfileWhole();
     const bool scratch = options.launch.dataDir.empty();
-    if (scratch) options.launch.dataDir = MakeScratchFolder();
+    if (!scratch && options.dataDirLength) throw std::runtime_error("--data-dir-length makes a fresh data folder");
+    const std::filesystem::path scratchFolder = scratch ? MakeScratchFolder() : std::filesystem::path();
+    if (scratch) options.launch.dataDir = scratchFolder;
+    if (options.dataDirLength) {
+        options.launch.dataDir /= drive::FoldersToLength(scratchFolder, options.dataDirLength);
+        std::filesystem::create_directories(options.launch.dataDir);
+    }
     const bool passed = drive::Driver::Instance().Run(script);
-    if (scratch) std::filesystem::remove_all(options.launch.dataDir);
+    if (scratch) std::filesystem::remove_all(scratchFolder);
     for (const std::filesystem::path& copy : {options.launch.contentDir, options.launch.bakedDir})
         if (!copy.empty()) std::filesystem::remove_all(copy);
     // What CTest takes for a skipped test.

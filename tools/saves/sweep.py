@@ -29,6 +29,9 @@ was, under some name: nothing may overwrite it.
 
     tools/saves/sweep.py tests/scenarios/profiles/late-game.inc --copy --play tests/scenarios/saves/won-battle.steps
 
+With --folder-length, every data folder that the game plays in has a path of that many bytes, in folders within
+folders: longer than the database takes a path (520), or nearly as long as the system takes one (3900).
+
 It needs a built drive (build/bin/drive, or --drive), and ends non-zero when a case is a fault.
 """
 
@@ -44,6 +47,24 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def placed(folder, length):
+    """The folder, moved to a path of `length` bytes in folders within folders beside it; where it is without a length.
+    Damage is done before, where the database can open the file by its path."""
+    if not length:
+        return folder
+    path = folder + "-long"
+    while len(os.fsencode(path)) < length:
+        left = length - len(os.fsencode(path))
+        # Each name takes its separator too, and none is left shorter than one byte.
+        name = min(200, left - 1)
+        if left - (name + 1) == 1:
+            name -= 1
+        path = os.path.join(path, "d" * name)
+    os.makedirs(os.path.dirname(path))
+    os.rename(folder, path)
+    return path
 
 
 def run_drive(drive, folder, lines):
@@ -310,7 +331,7 @@ def files_holding(folder, data):
     return held
 
 
-def play_log_case(drive, base, work, number, name, damage, control, states):
+def play_log_case(drive, base, work, number, name, damage, control, states, length):
     """A case of damage to the log, or to the save beside it, played with a start and a quit, twice: the save then holds
     what the whole log did, or what the log held up to some commit where the start told what it could not replay."""
     folder = os.path.join(work, f"{number:03}-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"))
@@ -319,6 +340,7 @@ def play_log_case(drive, base, work, number, name, damage, control, states):
     damage(os.path.join(folder, "preferences.db"))
     with open(os.path.join(folder, "preferences.db-wal"), "rb") as f:
         damaged_log = f.read()
+    folder = placed(folder, length)
     faults, outcome = [], "whole"
     # The keys that a start and a quit change on their own, in the profile and beside it, are not the log's to keep.
     moved = {key for key in control.preferences if control.preferences.get(key) != states[-1].get(key)}
@@ -348,6 +370,8 @@ def play_log_case(drive, base, work, number, name, damage, control, states):
                     outcome = f"as commit {matches[-1]} of {len(states) - 1} left it, told"
             if not files_holding(folder, damaged_log):
                 faults.append("the log is gone")
+            if "preferences.db.last-good is unreadable" in logged:
+                faults.append("the log calls the undamaged copy unreadable")
             for named in re.findall(r"(/\S+?\.damaged(?:-\d+)?)\b", logged):
                 if not os.path.exists(named):
                     faults.append(f"the log names {os.path.basename(named)}, which is not there")
@@ -356,7 +380,7 @@ def play_log_case(drive, base, work, number, name, damage, control, states):
     return name, faults, outcome
 
 
-def play_case(drive, base, work, number, name, damage, plays, controls, copy_controls, copy_damage=None):
+def play_case(drive, base, work, number, name, damage, plays, controls, copy_controls, length, copy_damage=None):
     args_kill = bool(copy_controls)
     folder = os.path.join(work, f"{number:04}-" + re.sub(r"[^A-Za-z0-9]+", "-", name).strip("-"))
     shutil.copytree(base, folder)
@@ -367,6 +391,7 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
     if copy_damage:
         copy_damage(copy)
         damaged_copy, copy_whole = file_bytes(copy), reads_whole(copy)
+    folder = placed(folder, length)
     faults, outcome, copy_told, named_damage = [], "whole", False, set()
     for number, (steps, control) in enumerate(zip(plays, controls)):
         status, output, logged = run_drive(drive, folder, steps)
@@ -374,6 +399,8 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
         if number == 0:
             damage_told = "is unreadable (" in logged or "cannot be written (" in logged
             copy_told = "preferences.db.last-good is unreadable" in logged
+            if copy_told and damaged_copy is None:
+                faults.append("the log calls the undamaged copy unreadable")
             new_player = "no last good copy holds one" in logged or (
                 copy_told and "but no \"userprofile\" that can be used" in logged)
             # Values that could be read in neither file, named in the log.
@@ -444,7 +471,10 @@ def main():
     parser.add_argument("--copy", action="store_true", help="damage the last good copy too, in every way, each case")
     parser.add_argument("--only", help="only the cases whose name holds this text")
     parser.add_argument("--keep", help="keep every case's data folder in this folder, which must not exist")
+    parser.add_argument("--folder-length", type=int, default=0,
+                        help="play in data folders whose paths are this many bytes long")
     args = parser.parse_args()
+    length = args.folder_length
 
     includes = lambda files: [f"include {os.path.abspath(file)}" for file in files]
     plays = [["start", *includes(args.play), "quit"], ["start", "quit"]]
@@ -452,6 +482,7 @@ def main():
     os.makedirs(work, exist_ok=bool(not args.keep))
     base = os.path.join(work, "base")
     os.makedirs(base)
+    base = placed(base, length)
     status, output, _ = run_drive(args.drive, base, [*includes([args.profile]), "start", *includes(args.before),
                                                      "kill" if args.kill else "quit"])
     if status != 0:
@@ -471,6 +502,7 @@ def main():
     # What a start and a quit give on the save and its log undamaged, and what each commit of the log held.
     log_control_folder = os.path.join(work, "undamaged-log")
     shutil.copytree(base, log_control_folder)
+    log_control_folder = placed(log_control_folder, length)
     log_control = None
     if os.path.exists(save + "-wal"):
         status, output, _ = run_drive(args.drive, log_control_folder, ["start", "quit"])
@@ -482,6 +514,7 @@ def main():
     # What the same steps give on the save undamaged.
     control_folder = os.path.join(work, "undamaged")
     shutil.copytree(base, control_folder)
+    control_folder = placed(control_folder, length)
     controls = []
     for steps in plays:
         status, output, _ = run_drive(args.drive, control_folder, steps)
@@ -495,6 +528,7 @@ def main():
     if args.kill:
         copy_folder = os.path.join(work, "from-the-copy")
         shutil.copytree(base, copy_folder)
+        copy_folder = placed(copy_folder, length)
         for suffix in ("-wal", "-shm"):
             if os.path.exists(os.path.join(copy_folder, "preferences.db" + suffix)):
                 os.remove(os.path.join(copy_folder, "preferences.db" + suffix))
@@ -510,10 +544,11 @@ def main():
     print(f"{args.profile}: {pages} pages of {page_size(save)} bytes{wal}, {len(cases)} cases")
     faulty = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        futures = [pool.submit(play_log_case, args.drive, base, work, number, name, damage, log_control, states)
+        futures = [pool.submit(play_log_case, args.drive, base, work, number, name, damage, log_control, states,
+                               length)
                    if "log" in name else
                    pool.submit(play_case, args.drive, base, work, number, name, damage, plays, controls, copy_controls,
-                               copy_damage)
+                               length, copy_damage)
                    for number, (name, damage, copy_damage) in enumerate(cases)]
         for future in futures:
             name, faults, outcome = future.result()

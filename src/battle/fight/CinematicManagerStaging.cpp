@@ -2,6 +2,7 @@
 
 #include "app/Boot.h"
 #include "app/StateManager.h"
+#include "arena/UI_ArenaPopup.h"
 #include "battle/board/GameManager.h"
 #include "battle/fight/CinematicManager.h"
 #include "battle/fight/Hero.h"
@@ -9,7 +10,6 @@
 #include "battle/hud/BattleStatsProfile.h"
 #include "battle/hud/UI_PausePopup.h"
 #include "data/ColorList.h"
-#include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/ScreenUtil.h"
 #include "data/Tuning.h"
@@ -31,20 +31,22 @@ std::string Shouted(std::string_view key) {
 
 std::string LevelTitle() {
     if (StateManager::IsCampaignBattle())
-        return fmt::format("{} {}", LanguageManager::Get("xp_pop_level"), LevelManager::CurrentLevelIndex + 1);
-    return fmt::format("{} {}[7A6F85FF]/{}", Shouted("arena_stage"), UserProfile::ArenaLevelProgress() + 1,
-                       ArenaDB::GetCurrentArena().size());
+        return ReplaceAll(LanguageManager::Get("xp_pop_level_x"), "_X_",
+                          std::to_string(LevelManager::CurrentLevelIndex + 1));
+    return UI_ArenaPopup::FloorOf(UserProfile::ArenaLevelProgress() + 1,
+                                  static_cast<int>(ArenaDB::GetCurrentArena().size()), "[7A6F85FF]");
 }
 
 std::string LevelSubTitle() {
     if (StateManager::IsCampaignBattle()) return Shouted(ToString(LevelManager::CurrentStage));
-    return Shouted("arena_name") + " " + Core::ToRoman(UserProfile::ArenaProgress() + 1);
+    return UI_ArenaPopup::Title(UserProfile::ArenaProgress());
 }
 
 std::string WaveTitle() {
     if (LevelManager::IsLastWave()) return LanguageManager::Get("level_finalwave");
-    return fmt::format("{} {} / {}", LanguageManager::Get("level_wave"), LevelManager::currentWaveIndex + 1,
-                       LevelManager::WaveCount());
+    const std::string wave =
+        ReplaceAll(LanguageManager::Get("level_wave_of"), "_X_", std::to_string(LevelManager::currentWaveIndex + 1));
+    return ReplaceAll(wave, "_Y_", std::to_string(LevelManager::WaveCount()));
 }
 
 std::string WaveRibbon() {
@@ -173,7 +175,7 @@ Sequence CinematicManager::AnimateSkillTitle(std::string skillName) {
 }
 
 void CinematicManager::ShowEnemySkillTitle(Enums::EnemyType type) {
-    ShowSkillTitle(type >= Enums::EnemyType::None ? "Enemy Skill" : LanguageManager::Get(EnemyRules::SkillKey(type)));
+    ShowSkillTitle(LanguageManager::Get(type >= Enums::EnemyType::None ? "skill_enemy" : EnemyRules::SkillKey(type)));
 }
 
 void CinematicManager::BlinkTinter(Enums::TileType type) {

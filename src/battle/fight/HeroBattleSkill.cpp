@@ -98,7 +98,10 @@ std::string Hero::GetHeroSkillName() const {
     constexpr std::array kKeys{"skill_yellow", "skill_blue", "skill_red", "skill_green", "skill_purple"};
     const std::string rank = Core::ToRoman(Data->TierValue() + 1);
     const BattleSkillType type = Data->MyBattleSkill.Type;
-    return type == BattleSkillType::None ? rank : LanguageManager::Get(kKeys.at(ToInt(type))) + " " + rank;
+    if (type == BattleSkillType::None) return rank;
+    return ReplaceAll(
+        ReplaceAll(LanguageManager::Get("skill_ranked"), "_X_", LanguageManager::Get(kKeys.at(ToInt(type)))), "_Y_",
+        rank);
 }
 
 Sequence Hero::PerformSkill() {

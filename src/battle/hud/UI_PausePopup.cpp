@@ -44,7 +44,8 @@ void UI_PausePopup::OnDisable() {
 
 void UI_PausePopup::ShowStars() {
     const auto [twoStars, threeStars] = LevelManager::LevelNewData.StarRequirements;
-    CurrentTurnLabel->SetText(fmt::format("{} {}", LanguageManager::Get("level_turn"), BattleStatsProfile::Turns + 1));
+    CurrentTurnLabel->SetText(
+        ReplaceAll(LanguageManager::Get("level_turn_number"), "_X_", std::to_string(BattleStatsProfile::Turns + 1)));
     ShowStarLimit(*TwoStarLabel, *TwoStarNope, twoStars);
     ShowStarLimit(*ThreeStarLabel, *ThreeStarNope, threeStars);
     TopAnchor->SetActive(StateManager::IsCampaignBattle());

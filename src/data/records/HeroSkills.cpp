@@ -40,8 +40,9 @@ HeroData::BattleSkill::BattleSkill(Enums::TileType colour, Enums::HeroTier tier)
 
 std::string HeroData::BattleSkill::StringFormatted() const {
     if (Type == BattleSkillType::None) return "";
+    // The heal's texts set the percent sign as their language does ("30 %" in French and German).
     const std::string value =
-        Type == BattleSkillType::Heal ? fmt::format("{:.7g}%", Value * 100) : fmt::format("{:.7g}x", Value);
+        Type == BattleSkillType::Heal ? fmt::format("{:.7g}", Value * 100) : fmt::format("{:.7g}x", Value);
     return ReplaceAll(LanguageManager::Get(std::ranges::find(kSkills, Type, &SkillKind::type)->textKey), "_X_", value);
 }
 
@@ -52,5 +53,5 @@ std::string HeroData::LeaderSkill::StringFormatted() const {
     const std::string reachKey = ReachTile == Enums::TileType::None ? ToString(ReachClass) : ToString(ReachTile);
     std::string text = ReplaceAll(LanguageManager::Get("skill_leader"), "_X_", LanguageManager::Get(StatKey(Type)));
     text = ReplaceAll(text, "_Y_", Localization::ToUpper(LanguageManager::Get(reachKey)));
-    return ReplaceAll(text, "_Z_", fmt::format("{}%.", RoundToInt((Value - 1) * 100)));
+    return ReplaceAll(text, "_Z_", std::to_string(RoundToInt((Value - 1) * 100)));
 }

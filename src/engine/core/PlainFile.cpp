@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace engine {
 
@@ -68,6 +69,50 @@ std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std:
     close(descriptor);
     if (!problem.empty()) return std::nullopt;
     return text;
+}
+
+std::optional<PlainFileReader> PlainFileReader::Open(const std::filesystem::path& file, std::uintmax_t mostBytes,
+                                                     std::string& problem) {
+    problem.clear();
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno != ENOENT) problem = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        problem = std::strerror(errno);
+    else if (!S_ISREG(status.st_mode))
+        problem = "it is not a regular file";
+    else if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+        problem = fmt::format("it is larger than {} bytes", mostBytes);
+    if (!problem.empty()) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    return PlainFileReader(descriptor, static_cast<std::uintmax_t>(status.st_size));
+}
+
+PlainFileReader::PlainFileReader(PlainFileReader&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), size(other.size) {}
+
+PlainFileReader::~PlainFileReader() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+std::string PlainFileReader::Read(std::uintmax_t offset, std::size_t length) const {
+    if (offset >= size) return {};
+    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(length, size - offset)), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got =
+            pread(descriptor, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(offset + filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
 }
 
 } // namespace engine

@@ -26,4 +26,27 @@ std::string ReadWholePlainFile(const std::filesystem::path& file, std::uintmax_t
 std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std::uintmax_t mostBytes,
                                          std::string& problem);
 
+/// A regular file of at most `mostBytes`, read a part at a time where it is too long to hold whole. Never waits on a
+/// pipe or a device.
+class PlainFileReader {
+public:
+    /// Nothing when the file cannot be read so; `problem` then says why, as `ReadPlainFile` does.
+    static std::optional<PlainFileReader> Open(const std::filesystem::path& file, std::uintmax_t mostBytes,
+                                               std::string& problem);
+    PlainFileReader(PlainFileReader&& other) noexcept;
+    PlainFileReader& operator=(PlainFileReader&&) = delete;
+    ~PlainFileReader();
+
+    /// As it was when it was opened.
+    std::uintmax_t Size() const { return size; }
+    /// Up to `length` bytes from `offset`: fewer where the file ends sooner, or cannot be read further.
+    std::string Read(std::uintmax_t offset, std::size_t length) const;
+
+private:
+    PlainFileReader(int descriptor, std::uintmax_t size) : descriptor(descriptor), size(size) {}
+
+    int descriptor;
+    std::uintmax_t size;
+};
+
 } // namespace engine

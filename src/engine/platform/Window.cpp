@@ -18,6 +18,9 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <thread>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 namespace engine {
 namespace {
@@ -30,36 +33,26 @@ constexpr int kMostStepsPerFrame = 4;
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
 /// The box of a refusal is as wide as its longest line, and the system's boxes break none of their own.
-constexpr size_t kRefusalLineLength = 64;
+constexpr int kRefusalColumns = 64;
 /// How soon a minimised window, which waits for events, answers a signal to quit.
 constexpr int kSignalPollMilliseconds = 100;
 
-/// Breaks at blanks, and inside a long path after a slash, so that no line is much longer than `length`.
-std::string BrokenIntoLines(std::string_view sentence, size_t length) {
-    std::string broken;
-    size_t lineStart = 0;
-    for (size_t at = 0; at < sentence.size();) {
-        const size_t blank = sentence.find(' ', at);
-        std::string_view word = sentence.substr(at, blank == sentence.npos ? sentence.npos : blank - at);
-        at += word.size() + 1;
-        if (broken.size() > lineStart) {
-            if (broken.size() - lineStart + 1 + word.size() > length) {
-                broken += '\n';
-                lineStart = broken.size();
-            } else {
-                broken += ' ';
-            }
-        }
-        while (word.size() > length) {
-            const size_t slash = word.rfind('/', length - 1);
-            const size_t cut = slash == word.npos || slash == 0 ? length : slash + 1;
-            broken.append(word.substr(0, cut)).push_back('\n');
-            lineStart = broken.size();
-            word.remove_prefix(cut);
-        }
-        broken += word;
+/// Columns on the screen: two for a letter of Chinese, Japanese or Korean.
+int ColumnsOf(const icu::UnicodeString& text) {
+    int columns = 0;
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        const auto width =
+            static_cast<UEastAsianWidth>(u_getIntPropertyValue(text.char32At(at), UCHAR_EAST_ASIAN_WIDTH));
+        columns += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
     }
-    return broken;
+    return columns;
+}
+
+icu::UnicodeString WithoutTrailingBlanks(icu::UnicodeString text) {
+    int32_t end = text.length();
+    while (end > 0 && u_isWhitespace(text.charAt(end - 1))) --end;
+    text.truncate(end);
+    return text;
 }
 
 struct Video {
@@ -120,6 +113,40 @@ struct DisplayLoss {
 };
 
 } // namespace
+
+std::string Window::RefusalLines(std::string_view sentence) {
+    const icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(sentence.data(), static_cast<int32_t>(sentence.size())));
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return std::string(sentence);
+    breaks->setText(text);
+
+    icu::UnicodeString lines, line;
+    const auto endLine = [&] {
+        lines.append(WithoutTrailingBlanks(line)).append(u'\n');
+        line.remove();
+    };
+    for (int32_t start = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
+         start = end, end = breaks->next()) {
+        icu::UnicodeString piece(text, start, end - start);
+        if (!line.isEmpty() && ColumnsOf(line) + ColumnsOf(WithoutTrailingBlanks(piece)) > kRefusalColumns) endLine();
+        // A piece with no break of its own, such as a long path, is cut where the line is full, between letters.
+        while (ColumnsOf(WithoutTrailingBlanks(piece)) > kRefusalColumns) {
+            int32_t cut = 0;
+            while (ColumnsOf(icu::UnicodeString(piece, 0, piece.moveIndex32(cut, 1))) <= kRefusalColumns)
+                cut = piece.moveIndex32(cut, 1);
+            line = icu::UnicodeString(piece, 0, cut);
+            endLine();
+            piece.remove(0, cut);
+        }
+        line.append(piece);
+    }
+    lines.append(WithoutTrailingBlanks(line));
+    std::string broken;
+    return lines.toUTF8String(broken);
+}
 
 class Window::Loop : public Object {
 public:
@@ -357,7 +384,7 @@ void Window::ShowRefusal(const std::string& title, const std::string& sentence) 
     // A signal to quit is answered by the next step, which never comes while the box is up; with nothing to save, it
     // may end the game at once.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
-    const std::string lines = BrokenIntoLines(sentence, kRefusalLineLength);
+    const std::string lines = RefusalLines(sentence);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) != 0)
         Log::Warning(std::string("The refusal could not be shown: ") + SDL_GetError());
 }

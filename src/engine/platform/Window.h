@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,6 +18,10 @@ public:
     /// Tells the player, in a box of its own, why the game cannot start, and returns when they close it. An interrupt
     /// or a termination meanwhile ends the process. Does nothing where there is no display to show it on.
     static void ShowRefusal(const std::string& title, const std::string& sentence);
+    /// The sentence as the refusal's box shows it, which breaks no line of its own: broken where its language allows,
+    /// as a path is after a slash, into lines of at most 64 columns (a letter of Chinese, Japanese or Korean takes
+    /// two), and between letters where a word is longer than that.
+    static std::string RefusalLines(std::string_view sentence);
 
     /// The size a window opens at on a display whose usable area is `usable`: the asked size if it fits, and otherwise
     /// the largest of its shape (or of the screen's, if none was asked) that does, with room for the title bar. It is

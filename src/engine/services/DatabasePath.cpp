@@ -91,4 +91,9 @@ DatabasePath DatabasePathOf(const std::filesystem::path& file) {
     return {fmt::format("{}{}/{}", kThroughFolder, *handle, file.filename().native()), through};
 }
 
+int OpenDatabase(const std::filesystem::path& file, int flags, sqlite3*& connection) {
+    const DatabasePath path = DatabasePathOf(file);
+    return sqlite3_open_v2(path.name.c_str(), &connection, flags, path.access);
+}
+
 } // namespace engine

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+struct sqlite3;
+
 namespace engine {
 
 /// How the database is to reach a file. The database takes paths of no more than about 500 bytes, where the system
@@ -14,5 +16,10 @@ struct DatabasePath {
 };
 
 DatabasePath DatabasePathOf(const std::filesystem::path& file);
+
+/// Opens a file of the save, in a folder of any length: every reader and writer of the save's files opens them here,
+/// so that none reaches a file in another way than the others do. Returns the database's result code; `connection`
+/// is set even when opening fails, and is to be closed either way.
+int OpenDatabase(const std::filesystem::path& file, int flags, sqlite3*& connection);
 
 } // namespace engine

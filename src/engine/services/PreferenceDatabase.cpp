@@ -203,8 +203,9 @@ std::pair<std::uint64_t, std::size_t> VarintOf(std::string_view bytes, std::size
 }
 
 /// The rows of key-value tables read straight from the file's pages, for a file whose first page, which holds the
-/// names of the tables and where they start, is lost, or one of whose tables SQLite cannot reach: every leaf page of
-/// a table whose cells are records of a text and a value, gathered by the tree that they hang from.
+/// names of the tables and where they start, is lost, or one of whose tables SQLite cannot reach: every page of a
+/// table whose cells are records of a text and a value, gathered by the tree that they hang from. A table without row
+/// numbers keeps its rows in a tree of the kind that indexes have, on its inner pages too.
 class PageReader {
 public:
     explicit PageReader(std::string bytes) : bytes(std::move(bytes)) {
@@ -234,6 +235,8 @@ public:
         for (std::size_t page = 1; page <= Pages(); ++page) {
             for (const std::size_t child : Children(page)) parents.try_emplace(child, page);
         }
+        std::map<std::size_t, Tree> found;
+        std::set<std::size_t> indexes;
         for (std::size_t page = 1; page <= Pages(); ++page) {
             const std::optional<std::vector<Cell>> cells = Cells(page);
             if (!cells) continue;
@@ -242,12 +245,23 @@ public:
             for (const Cell& cell : *cells) {
                 std::optional<std::vector<Value>> record = Record(cell);
                 if (!record) continue;
-                if (record->size() == 2 && std::holds_alternative<std::string>((*record)[0]))
-                    trees[top].values.try_emplace(std::get<std::string>((*record)[0]), std::move((*record)[1]));
-                if (top == 1 && record->size() == 5 && (*record)[0] == Value(std::string("table")) &&
-                    std::holds_alternative<int>((*record)[3]))
-                    names[static_cast<std::size_t>(std::get<int>((*record)[3]))] = AsString((*record)[1]);
+                if (record->size() == 2 && std::holds_alternative<std::string>((*record)[0])) {
+                    Tree& tree = found[top];
+                    tree.keyed = !cell.numbered;
+                    tree.onlyNumbers = tree.onlyNumbers && std::holds_alternative<int>((*record)[1]);
+                    tree.table.values.try_emplace(std::get<std::string>((*record)[0]), std::move((*record)[1]));
+                }
+                if (top != 1 || record->size() != 5 || !std::holds_alternative<int>((*record)[3])) continue;
+                const auto root = static_cast<std::size_t>(std::get<int>((*record)[3]));
+                if ((*record)[0] == Value(std::string("table"))) names[root] = AsString((*record)[1]);
+                if ((*record)[0] == Value(std::string("index"))) indexes.insert(root);
             }
+        }
+        for (auto& [top, tree] : found) {
+            // A tree of keys that is not a table's is an index, whose records hold the key and the number of its row
+            // in the table: where the schema is lost, a tree of keys and numbers alone is taken for one.
+            const bool index = tree.keyed && (indexes.contains(top) || (!names.contains(top) && tree.onlyNumbers));
+            if (!index) trees[top] = std::move(tree.table);
         }
     }
 
@@ -255,7 +269,17 @@ private:
     struct Cell {
         std::size_t page;
         std::size_t at;
+        /// A cell of a table with row numbers, which it holds before its record; otherwise of a tree of keys.
+        bool numbered;
     };
+
+    struct Tree {
+        PreferenceDatabase::Table table;
+        bool keyed = false;
+        bool onlyNumbers = true;
+    };
+
+    static constexpr unsigned kTableLeaf = 0x0d, kTableInner = 0x05, kKeyLeaf = 0x0a, kKeyInner = 0x02;
 
     unsigned Byte(std::size_t at) const { return ByteOf(bytes, at); }
     unsigned Two(std::size_t at) const { return Byte(at) << 8 | Byte(at + 1); }
@@ -274,7 +298,7 @@ private:
 
     std::vector<std::size_t> Children(std::size_t page) const {
         const std::size_t header = HeaderOf(page);
-        if (Byte(header) != 0x05) return {};
+        if (Byte(header) != kTableInner && Byte(header) != kKeyInner) return {};
         const unsigned count = Two(header + 3);
         if (header + 12 + 2 * count > Start(page) + usable) return {};
         std::vector<std::size_t> children{Four(header + 8)};
@@ -286,18 +310,21 @@ private:
         return children;
     }
 
-    /// The cells of a table's leaf page, or nothing when the page is no such leaf.
+    /// The cells that hold records on a page: a table's leaf, or any page of a tree of keys. Nothing when the page is
+    /// none of those. A cell of an inner page begins with the page to its left, which is passed over.
     std::optional<std::vector<Cell>> Cells(std::size_t page) const {
         const std::size_t header = HeaderOf(page);
-        if (Byte(header) != 0x0d) return std::nullopt;
+        const unsigned kind = Byte(header);
+        if (kind != kTableLeaf && kind != kKeyLeaf && kind != kKeyInner) return std::nullopt;
+        const std::size_t headerBytes = kind == kKeyInner ? 12 : 8, skipped = kind == kKeyInner ? 4 : 0;
         const unsigned count = Two(header + 3);
         const std::size_t end = Start(page) + usable;
-        if (count == 0 || header + 8 + 2 * count > end) return std::nullopt;
+        if (count == 0 || header + headerBytes + 2 * count > end) return std::nullopt;
         std::vector<Cell> cells;
         for (unsigned cell = 0; cell < count; ++cell) {
-            const std::size_t at = Start(page) + Two(header + 8 + 2 * cell);
-            if (at < header + 8 + 2 * count || at >= end) return std::nullopt;
-            cells.push_back({page, at});
+            const std::size_t at = Start(page) + Two(header + headerBytes + 2 * cell);
+            if (at < header + headerBytes + 2 * count || at + skipped >= end) return std::nullopt;
+            cells.push_back({page, at + skipped, kind == kTableLeaf});
         }
         return cells;
     }
@@ -305,10 +332,11 @@ private:
     /// The cell's whole payload, from its overflow pages too, or nothing when they are lost.
     std::optional<std::string> Payload(const Cell& cell) const {
         const auto [size, sizeBytes] = Varint(cell.at);
-        const auto [rowid, rowidBytes] = Varint(cell.at + sizeBytes);
-        (void)rowid;
+        const std::size_t rowidBytes = cell.numbered ? Varint(cell.at + sizeBytes).second : 0;
         const std::size_t start = cell.at + sizeBytes + rowidBytes;
-        const std::size_t most = usable - 35, least = (usable - 12) * 32 / 255 - 23;
+        // A tree of keys keeps less of a record on its own page than a table does.
+        const std::size_t most = cell.numbered ? usable - 35 : (usable - 12) * 64 / 255 - 23;
+        const std::size_t least = (usable - 12) * 32 / 255 - 23;
         std::size_t local = size;
         if (size > most) {
             local = least + (size - least) % (usable - 4);
@@ -389,9 +417,7 @@ void PreferenceDatabase::Closer::operator()(sqlite3* connection) const {
 
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
-    const DatabasePath path = DatabasePathOf(file);
-    const int result =
-        sqlite3_open_v2(path.name.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path.access);
+    const int result = OpenDatabase(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, opened);
     connection.reset(opened);
     Check(opened, result);
     // Until the file has been read, closing must not fold the log into what may be a damaged database.
@@ -504,8 +530,7 @@ bool PreferenceDatabase::Error::CannotOpen() const {
 
 PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::path& file, const NameOf& nameOf) {
     sqlite3* opened = nullptr;
-    const DatabasePath path = DatabasePathOf(file);
-    const int result = sqlite3_open_v2(path.name.c_str(), &opened, SQLITE_OPEN_READONLY, path.access);
+    const int result = OpenDatabase(file, SQLITE_OPEN_READONLY, opened);
     std::unique_ptr<sqlite3, Closer> damaged(opened);
     if (result != SQLITE_OK) return {};
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -560,7 +585,7 @@ std::string PreferenceDatabase::Damage(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::file_size(file, error) == 0 && !error) return "it is empty";
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const int result = OpenDatabase(file, SQLITE_OPEN_READONLY, opened);
     std::unique_ptr<sqlite3, Closer> held(opened);
     try {
         Check(opened, result);

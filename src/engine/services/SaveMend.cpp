@@ -161,9 +161,32 @@ struct Taken {
     std::string note;
 };
 
+/// The entries of the copy's side tables that the damaged file lacks, taken beside the copy's state; for the log, how
+/// many and from where.
+/// They were stored in the same commits as that state: an order open in the copy was paid for, and its goods are not
+/// in the copy's state, so it is delivered once more; one that the damaged file also holds was paid for since.
+std::string TakeSideTables(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables& copied) {
+    std::size_t taken = 0;
+    std::string tables;
+    for (auto& [name, table] : copied) {
+        if (name == kMainTable) continue;
+        const std::size_t before = taken;
+        for (auto& [key, value] : table.values) {
+            PreferenceDatabase::Table& into = salvaged[name];
+            if (!into.values.try_emplace(key, std::move(value)).second) continue;
+            into.changed.insert(key);
+            ++taken;
+        }
+        if (taken > before) tables += (tables.empty() ? "" : ", ") + name;
+    }
+    if (taken == 0) return {};
+    return fmt::format(", with the {} that it held beside it ({})", Entries(taken), tables);
+}
+
 /// The preferences that a damaged file no longer gives, as the last good copy of it holds them, and the player's whole
-/// state from the copy when the file's own cannot be used, which is then kept under a key of its own. Side tables are
-/// left out: an entry there that the damaged file lacks may have been taken away since, as a delivered order is.
+/// state from the copy when the file's own cannot be used, which is then kept under a key of its own, with what the
+/// copy holds beside it. Otherwise side tables are left out: an entry there that the damaged file lacks may have been
+/// taken away since, as a delivered order is, whose goods are in the file's state.
 Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied) {
     // A damaged save's state that has come less far than the copy's, as an old page read where the new one is lost
     // can give, is no better than none.
@@ -189,9 +212,10 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
         ++taken;
     }
     if (!takesState) return {taken};
+    const std::string beside = TakeSideTables(salvaged, copied);
     const std::string kept =
         damagedKey.empty() ? "" : fmt::format(", and the one that it held is kept under \"{}\"", damagedKey);
-    return {taken, fmt::format(", \"{}\" among them{}", stateKey, kept)};
+    return {taken, fmt::format(", \"{}\" among them{}{}", stateKey, beside, kept)};
 }
 
 /// Said when the player's state cannot be brought back whole, so that nobody takes the start for a new player's. A save
@@ -287,12 +311,17 @@ std::optional<LogReplay> ReplayedLog(const Store& store, bool existed) {
         if (!bytes) return std::nullopt;
         main = std::move(*bytes);
     }
-    const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm");
+    std::string problem;
+    const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm", problem);
     const std::string_view state = existed ? "empty" : "missing";
     if (!log) {
         // Nothing in it can be read, but it is not deleted either: it goes aside with what stands at the save's name.
         std::error_code error;
         if (!main.empty() || fs::file_size(file + "-wal", error) == 0 || error) return std::nullopt;
+        if (!problem.empty())
+            return LogReplay{fmt::format("is {} beside a log of its last writes that is not read ({})", state, problem),
+                             {},
+                             !existed};
         return LogReplay{
             fmt::format("is {} beside a log of its last writes with no frame that can be read", state), {}, !existed};
     }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -15,8 +16,15 @@ constexpr std::size_t kHeaderBytes = 32;
 constexpr std::size_t kFrameHeaderBytes = 24;
 constexpr std::uint32_t kMagic = 0x377f0682;
 constexpr std::uint32_t kVersion = 3007000;
-/// A log this long is not the game's, which checkpoints long before: it is left to the database.
-constexpr std::uintmax_t kMostBytes = 64u << 20;
+/// The game folds its log into the save every thousand pages or so; a log is read up to this long all the same, a part
+/// at a time. A longer one is named, and left as it is.
+constexpr std::uintmax_t kMostLogBytes = std::uintmax_t{1} << 30;
+/// No save of the game's grows this large: a page past it is no page of one.
+constexpr std::uintmax_t kMostSaveBytes = 64u << 20;
+/// The index of a log of the longest that is read takes a few megabytes.
+constexpr std::uintmax_t kMostIndexBytes = 64u << 20;
+/// How much of the log is read at once.
+constexpr std::size_t kReadBytes = 1u << 20;
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
     const auto byte = [&](std::size_t i) {
@@ -81,7 +89,7 @@ struct Index {
 
 Index IndexOf(const std::filesystem::path& file, const std::string& salts) {
     std::string problem;
-    const std::optional<std::string> bytes = ReadPlainFile(file, kMostBytes, problem);
+    const std::optional<std::string> bytes = ReadPlainFile(file, kMostIndexBytes, problem);
     // Its header is there twice, in the machine's own byte order, and keeps the log's salts as the log does; the pages
     // follow in blocks of 32 KB, the first of which begins with the header and the checkpoint's 40 bytes.
     constexpr std::size_t kIndexHeaderBytes = 48;
@@ -110,47 +118,70 @@ Index IndexOf(const std::filesystem::path& file, const std::string& salts) {
 std::optional<WriteAheadLog> WriteAheadLog::Read(const std::filesystem::path& file,
                                                  const std::filesystem::path& index) {
     std::string problem;
-    std::optional<std::string> bytes = ReadPlainFile(file, kMostBytes, problem);
-    if (!bytes) return std::nullopt;
+    return Read(file, index, problem);
+}
+
+std::optional<WriteAheadLog> WriteAheadLog::Read(const std::filesystem::path& file, const std::filesystem::path& index,
+                                                 std::string& problem) {
+    std::optional<PlainFileReader> reader = PlainFileReader::Open(file, kMostLogBytes, problem);
+    if (!reader) return std::nullopt;
     WriteAheadLog log;
-    Index indexed = IndexOf(index, bytes->size() >= kHeaderBytes ? bytes->substr(16, 8) : std::string());
+    log.file = file;
+    std::string header = reader->Read(0, kHeaderBytes);
+    Index indexed = IndexOf(index, header.size() >= kHeaderBytes ? header.substr(16, 8) : std::string());
     log.indexedFrames = indexed.frames;
-    if (bytes->size() < kHeaderBytes && log.indexedFrames == 0) return std::nullopt;
-    bytes->resize(std::max(bytes->size(), kHeaderBytes), '\0');
-    log.bytes = std::move(*bytes);
-    const std::string& data = log.bytes;
-    const std::uint32_t magic = BigEndian(data, 0);
+    if (header.size() < kHeaderBytes && log.indexedFrames == 0) return std::nullopt;
+    header.resize(kHeaderBytes, '\0');
+    const std::uint32_t magic = BigEndian(header, 0);
     // A damaged header still leaves the frames, which name their own salts and carry their own checksums.
     const bool bigEndian = (magic & ~1u) == kMagic ? (magic & 1) != 0 : false;
-    log.headerWhole = (magic & ~1u) == kMagic && BigEndian(data, 4) == kVersion && IsPageSize(BigEndian(data, 8)) &&
-                      RunOn({}, data, 0, 24, bigEndian) == Stored(data, 24);
-    log.pageSize = BigEndian(data, 8);
+    log.headerWhole = (magic & ~1u) == kMagic && BigEndian(header, 4) == kVersion && IsPageSize(BigEndian(header, 8)) &&
+                      RunOn({}, header, 0, 24, bigEndian) == Stored(header, 24);
+    log.pageSize = BigEndian(header, 8);
     if (!IsPageSize(log.pageSize)) log.pageSize = 4096;
     const std::size_t frameBytes = kFrameHeaderBytes + log.pageSize;
-    const std::size_t count = (data.size() - kHeaderBytes) / frameBytes;
+    const std::size_t count =
+        reader->Size() > kHeaderBytes ? static_cast<std::size_t>((reader->Size() - kHeaderBytes) / frameBytes) : 0;
     if (count == 0 && log.indexedFrames == 0) return std::nullopt;
 
-    const auto at = [&](std::size_t frame) { return kHeaderBytes + frame * frameBytes; };
-    const auto salts = [&](std::size_t offset) { return Stored(data, offset); };
+    // One pass over the frames, a part of the log at a time: each frame's header, and whether its checksum runs on
+    // from the one that the frame before it stores.
+    struct Scanned {
+        std::uint32_t page = 0, commitSize = 0;
+        Checksum salt;
+        bool sums = false;
+    };
+    std::vector<Scanned> scanned;
+    scanned.reserve(count);
+    Checksum seed = Stored(header, 24);
+    const std::size_t framesAtOnce = std::max<std::size_t>(1, kReadBytes / frameBytes);
+    for (std::size_t first = 0; first < count; first += framesAtOnce) {
+        const std::size_t frames = std::min(framesAtOnce, count - first);
+        const std::string block = reader->Read(kHeaderBytes + first * frameBytes, frames * frameBytes);
+        if (block.size() < frames * frameBytes) break;
+        for (std::size_t at = 0; at < block.size(); at += frameBytes) {
+            const Checksum sum =
+                RunOn(RunOn(seed, block, at, 8, bigEndian), block, at + kFrameHeaderBytes, log.pageSize, bigEndian);
+            scanned.push_back(
+                {BigEndian(block, at), BigEndian(block, at + 4), Stored(block, at + 8), sum == Stored(block, at + 16)});
+            seed = Stored(block, at + 16);
+        }
+    }
+
     const auto verifies = [&](std::size_t frame, Checksum salt) {
-        const std::size_t offset = at(frame);
-        const Checksum seed = frame == 0 ? Stored(data, 24) : Stored(data, at(frame - 1) + 16);
-        if (salts(offset + 8) != salt) return false;
-        const Checksum sum =
-            RunOn(RunOn(seed, data, offset, 8, bigEndian), data, offset + kFrameHeaderBytes, log.pageSize, bigEndian);
-        return sum == Stored(data, offset + 16);
+        return scanned[frame].salt == salt && scanned[frame].sums;
     };
     // The salts of the latest writes: the header's, or where it is damaged, those of the first frame that checks out.
     std::optional<Checksum> salt;
-    if (log.headerWhole) salt = salts(16);
+    if (log.headerWhole) salt = Stored(header, 16);
     // Zeros check out after zeros, so a frame of no salts is none of the log's.
     const auto checksOut = [&](std::size_t frame) {
-        return salts(at(frame) + 8) != Checksum{} && verifies(frame, salts(at(frame) + 8));
+        return scanned[frame].salt != Checksum{} && verifies(frame, scanned[frame].salt);
     };
-    for (std::size_t frame = 1; !salt && frame < count; ++frame) {
-        if (checksOut(frame)) salt = salts(at(frame) + 8);
+    for (std::size_t frame = 1; !salt && frame < scanned.size(); ++frame) {
+        if (checksOut(frame)) salt = scanned[frame].salt;
     }
-    if (!salt) salt = salts(16);
+    if (!salt) salt = Stored(header, 16);
     if (!log.headerWhole) {
         // The index keeps the salts that the header held.
         indexed = IndexOf(index, SaltBytes(*salt));
@@ -158,17 +189,17 @@ std::optional<WriteAheadLog> WriteAheadLog::Read(const std::filesystem::path& fi
     }
     // The latest writes end at the last frame of their salts; a damaged frame among them is theirs all the same.
     std::size_t end = 0;
-    for (std::size_t frame = 0; frame < count; ++frame) {
-        if (salts(at(frame) + 8) == *salt) end = frame + 1;
+    for (std::size_t frame = 0; frame < scanned.size(); ++frame) {
+        if (scanned[frame].salt == *salt) end = frame + 1;
     }
     // Where the log was never started again, nothing older follows the latest writes: a damaged frame at the end,
     // salts and all, is theirs too. Older frames check out among themselves, from the second of them on.
     bool older = false;
-    for (std::size_t frame = end + 1; frame < count && !older; ++frame) older = checksOut(frame);
-    if (!older) end = count;
+    for (std::size_t frame = end + 1; frame < scanned.size() && !older; ++frame) older = checksOut(frame);
+    if (!older) end = scanned.size();
     for (std::size_t frame = 0; frame < end; ++frame) {
-        const std::size_t offset = at(frame);
-        Frame read{BigEndian(data, offset), BigEndian(data, offset + 4), verifies(frame, *salt), false, offset};
+        Frame read{scanned[frame].page, scanned[frame].commitSize, verifies(frame, *salt), false,
+                   kHeaderBytes + frame * frameBytes};
         // The page of a damaged frame, which its own header may no longer tell, is known from the index.
         read.pageKnown = read.whole || frame < indexed.pages.size();
         if (!read.whole && frame < indexed.pages.size()) read.page = indexed.pages[frame];
@@ -184,7 +215,7 @@ std::vector<WriteAheadLog::Commit> WriteAheadLog::CommitsOf() const {
         commit.frames.push_back(&frame);
         // A page past what any save holds is no page of this one, however its checksum came out.
         const bool placed =
-            frame.page != 0 && frame.page <= kMostBytes / pageSize && frame.commitSize <= kMostBytes / pageSize;
+            frame.page != 0 && frame.page <= kMostSaveBytes / pageSize && frame.commitSize <= kMostSaveBytes / pageSize;
         commit.whole = commit.whole && frame.whole && placed;
         // The size on a damaged frame cannot be trusted to end a commit: it and the next one are lost together.
         if (frame.whole && frame.commitSize != 0) {
@@ -229,6 +260,9 @@ int WriteAheadLog::CommitsReplayed() const {
 }
 
 std::string WriteAheadLog::Replay(const std::string& main) const {
+    std::string problem;
+    const std::optional<PlainFileReader> reader = PlainFileReader::Open(file, kMostLogBytes, problem);
+    if (!reader) throw std::runtime_error(fmt::format("{} cannot be read again ({})", file.string(), problem));
     std::string image = main;
     const std::uint32_t mainPageSize = PageSizeOf(main);
     // A main file of another page size than its log cannot take the log's pages: the log alone is replayed.
@@ -240,8 +274,11 @@ std::string WriteAheadLog::Replay(const std::string& main) const {
         if (!commit.whole) continue;
         for (const Frame* frame : commit.frames) {
             const std::size_t at = static_cast<std::size_t>(frame->page - 1) * pageSize;
+            const std::string page = reader->Read(frame->offset + kFrameHeaderBytes, pageSize);
+            if (page.size() < pageSize)
+                throw std::runtime_error(fmt::format("{} was cut short while it was read", file.string()));
             if (image.size() < at + pageSize) image.resize(at + pageSize, '\0');
-            image.replace(at, pageSize, bytes, frame->offset + kFrameHeaderBytes, pageSize);
+            image.replace(at, pageSize, page);
         }
         image.resize(static_cast<std::size_t>(commit.frames.back()->commitSize) * pageSize, '\0');
     }

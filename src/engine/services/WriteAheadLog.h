@@ -19,9 +19,14 @@ public:
     /// Nothing when there is no such file or it holds not even one frame, and its index (the "-shm" file) counts none.
     /// The index tells a log that was cut short.
     static std::optional<WriteAheadLog> Read(const std::filesystem::path& file, const std::filesystem::path& index);
+    /// As above; where the file is there but cannot be read as a log, `problem` says why, as "it is larger than
+    /// 1073741824 bytes".
+    static std::optional<WriteAheadLog> Read(const std::filesystem::path& file, const std::filesystem::path& index,
+                                             std::string& problem);
 
     /// The pages of `main` (a database file's bytes, perhaps none) as the log's first `CommitsReplayed` commits left
-    /// them: all of them when the log is whole.
+    /// them: all of them when the log is whole. The pages are read from the file again, which throws a runtime_error
+    /// when it no longer can.
     std::string Replay(const std::string& main) const;
     /// The latest commit whose state can be replayed exactly. The database itself stops before the first damaged one;
     /// here a damaged commit is passed over where later whole ones write each of its pages again.
@@ -54,7 +59,7 @@ private:
     };
     std::vector<Commit> CommitsOf() const;
 
-    std::string bytes;
+    std::filesystem::path file;
     std::uint32_t pageSize = 0;
     bool headerWhole = false;
     std::uint32_t indexedFrames = 0;

@@ -22,7 +22,7 @@ std::string ModeSprite(std::string name) {
 }
 
 std::string Pieces(int amount, const std::string& name) {
-    return fmt::format("{}x {}", amount, name);
+    return ReplaceAll(ReplaceAll(LanguageManager::Get("gift_pieces"), "_X_", std::to_string(amount)), "_Y_", name);
 }
 
 std::string Sum(int amount, std::string_view currencyKey) {

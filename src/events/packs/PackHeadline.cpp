@@ -30,8 +30,7 @@ void PackHeadline::ShowHero(const GiftItem& figurine) {
     figDetails->SetActive(true);
     figNameLabels->SetText(capitalName ? Localization::ToUpper(hero->DisplayName()) : hero->DisplayName());
     bigRewardNumLabels->SetText(fmt::format("x{}", figurine.num));
-    figInfoLabels->SetText(LanguageManager::Get("superLabel") + LanguageManager::Get(ToString(hero->Class)) +
-                           LanguageManager::Get("suwarriorLabel"));
+    figInfoLabels->SetText(LanguageManager::Get("pack_mighty_" + ToString(hero->Class)));
     for (const Ref<Label>& label : {figNameLabels, bigRewardNumLabels, figInfoLabels}) {
         label->color = ColorList::GetFontColor(hero->TileType);
         label->outlineColor = ColorList::GetIdleColor(hero->TileType);

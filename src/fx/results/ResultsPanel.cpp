@@ -44,7 +44,7 @@ void ResultsPanel::Setup(int starsWon) {
     DefeatNode->SetActive(!IsWin());
     VictoryLabels->SetActive(IsWin());
     SubTitleLabels->SetText(
-        fmt::format("{} {}", LanguageManager::Get("xp_pop_level"), LevelManager::CurrentLevelIndex + 1));
+        ReplaceAll(LanguageManager::Get("xp_pop_level_x"), "_X_", std::to_string(LevelManager::CurrentLevelIndex + 1)));
     if (StateManager::DarkMode) SetupDarkMode();
     if (!IsWin()) return;
 

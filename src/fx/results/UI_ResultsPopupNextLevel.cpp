@@ -5,6 +5,7 @@
 #include "data/Events.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "data/records/StoreData.h"
 #include "fx/FXManager.h"
 #include "fx/results/ResultsCounter.h"
@@ -129,6 +130,8 @@ Sequence UI_ResultsPopup::WaitForAdvert() {
 
 void UI_ResultsPopup::CostGemsEnergyButtonClicked() {
     if (UserProfile::Gems() < GemsCostGetEnergy) return PlaySfx(SoundClips::Error);
+    // Energy at the top of its range would take the gems and add nothing.
+    if (!UserProfile::CanTake({{Enums::ItemType::Energy, GemGetEnergy}})) return PlaySfx(SoundClips::Error);
     if (!TakeClick()) return;
     UserProfile::SetGems(UserProfile::Gems() - GemsCostGetEnergy);
     ReceiveEnergy(GemGetEnergy);

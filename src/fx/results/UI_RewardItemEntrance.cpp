@@ -127,7 +127,8 @@ Sequence UI_RewardItem::ConvertToTokens() {
     const auto pace = [this, first](float slow, float usual) { return first ? slow : usual * spd(); };
 
     PlaySfx(SoundClips::HeroCollect);
-    CountLabel->SetText("[FF0000]" + LanguageManager::Get("Owned"));
+    // The figurine is the hero's already, and turns into tokens.
+    CountLabel->SetText(fmt::format("[FF0000]{}[-]", LanguageManager::Get("Owned")));
     PunchScale(CountLabel, 0.1f, pace(0.6f, 0.4f));
     co_await Seconds(pace(1, 0.4f));
 

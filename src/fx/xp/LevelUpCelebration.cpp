@@ -49,10 +49,9 @@ void LevelUpCelebration::CallItQuits() {
 void LevelUpCelebration::FillLabels() {
     levelLabels->SetText(std::to_string(UserProfile::XPLevel() + 1));
     xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), UserProfile::XpRequired()));
-    bonusLabels->SetText(fmt::format("+{}% {}", Tuning::XpAttackBonus, LanguageManager::Get("xp_pop_atkbonus")));
+    bonusLabels->SetText(TextWith("xp_pop_atkbonus", Tuning::XpAttackBonus));
     attackSubLabel->SetText(TextWith("xp_pop_atkdesc2", Tuning::XpAttackBonus));
-    energyTitleLabels->SetText(
-        fmt::format("{} +{}", LanguageManager::Get("xp_pop_stamina"), Tuning::XpRewardEnergyCap));
+    energyTitleLabels->SetText(TextWith("xp_pop_stamina", Tuning::XpRewardEnergyCap));
     lootSubLabel->SetText(TextWith("xp_pop_extradesc", Tuning::XpRewardGems));
 }
 

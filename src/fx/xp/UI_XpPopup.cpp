@@ -22,11 +22,12 @@ void UI_XpPopup::FillLabels() {
     levelLabels->SetText(std::to_string(level));
     xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), UserProfile::XpRequired()));
     bonusLabels->SetText(
-        fmt::format("+{}% {}", Tuning::XpAttackBonus * level, LanguageManager::Get("xp_pop_atkbonus")));
+        ReplaceAll(LanguageManager::Get("xp_pop_atkbonus"), "_X_", std::to_string(Tuning::XpAttackBonus * level)));
     gemPrizeLabels->SetText(std::to_string(Tuning::XpRewardGems));
-    bonusPrizeLabels->SetText(fmt::format("+{}%", Tuning::XpAttackBonus));
+    bonusPrizeLabels->SetText(
+        ReplaceAll(LanguageManager::Get("percent_more"), "_X_", std::to_string(Tuning::XpAttackBonus)));
     energyCapPrizeLabels->SetText(
-        fmt::format("+{} {}", Tuning::XpRewardEnergyCap, LanguageManager::Get("confirm_maxed")));
+        ReplaceAll(LanguageManager::Get("xp_pop_staminamax"), "_X_", std::to_string(Tuning::XpRewardEnergyCap)));
 }
 
 Sequence UI_XpPopup::Intro() {

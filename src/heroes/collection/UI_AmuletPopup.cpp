@@ -9,7 +9,6 @@
 #include "data/Sounds.h"
 #include "data/tables/AmuletDB.h"
 #include "data/tables/HeroDB.h"
-#include "engine/services/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "fx/FXManager.h"
 #include "heroes/collection/BackButtonAnchor.h"
@@ -93,10 +92,7 @@ void UI_AmuletPopup::OnDarkMode(bool on) {
 }
 
 void UI_AmuletPopup::ShowTitle() {
-    const std::string heroClass = LanguageManager::Get(ToString(SelectedAmulet));
-    const std::string rune = LanguageManager::Get("rune");
-    const bool english = LanguageManager::Language == LanguageManager::Locations::English;
-    runeLabels->SetText(english ? heroClass + " " + Localization::ToUpper(rune) : rune + " - " + heroClass);
+    runeLabels->SetText(LanguageManager::Get("amulet_of_" + ToString(SelectedAmulet)));
 }
 
 void UI_AmuletPopup::ShowAmulet() {

@@ -123,8 +123,11 @@ void UI_CharacterInfo::ShowActions() {
 
 /// The number of levels chosen, and what they will cost.
 void UI_CharacterInfo::ShowChoice() {
-    const std::string action = LanguageManager::Get(Data->IsUnlocked() ? "btn_levelup" : "btn_unlock");
-    LevelUpEvolveLabels->SetText(MultiCounter > 1 ? fmt::format("{} {}x", action, MultiCounter) : action);
+    // Only an unlocked hero is offered several levels at once.
+    const bool several = Data->IsUnlocked() && MultiCounter > 1;
+    LevelUpEvolveLabels->SetText(
+        several ? ReplaceAll(LanguageManager::Get("btn_levelup_times"), "_X_", std::to_string(MultiCounter))
+                : LanguageManager::Get(Data->IsUnlocked() ? "btn_levelup" : "btn_unlock"));
     LevelUpCostLabels->SetText(Core::GroupThousands(Price()));
     LevelUpCostLabels->color = HeroDeals::Purse(*Data) < Price() ? Color::Red
                                : Data->IsDark                    ? ColorList::DarkGoldFontColor

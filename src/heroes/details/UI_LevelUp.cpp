@@ -35,7 +35,8 @@ void UI_LevelUp::OnEnable() {
     UpgradeHero();
     WriteNumbers(&Row::after);
     const Ref<Label> levelLine = Child<Label>("LevelDisplayLabels");
-    if (!Evolve) levelLine->SetText(fmt::format("{} {}", LanguageManager::Get("heroes_level"), hero->Level));
+    if (!Evolve)
+        levelLine->SetText(ReplaceAll(LanguageManager::Get("heroes_level_number"), "_X_", std::to_string(hero->Level)));
     PaintOld(*levelLine);
 
     PaintRows();

@@ -49,8 +49,10 @@ void UI_EvoPopup::ShowItem(Enums::TileType colour) {
     Border->color = name->color;
     EvoSprite->ShowAtNativeSize(ToString(SelectedEvo));
     Child<Label>("EvoCountLabels")
-        ->SetText(fmt::format("{}{} [-]{}{}", youHaveColor, LanguageManager::Get("finder_pop_youhave"),
-                              ColorList::GetFontString(colour, true), UserProfile::GetEvo(SelectedEvo)));
+        ->SetText(fmt::format("{}{}[-]", youHaveColor,
+                              ReplaceAll(LanguageManager::Get("finder_pop_youhave_count"), "_X_",
+                                         fmt::format("{}{}[-]", ColorList::GetFontString(colour, true),
+                                                     UserProfile::GetEvo(SelectedEvo)))));
 }
 
 void UI_EvoPopup::ShowStall(Enums::TileType colour) {

@@ -98,7 +98,8 @@ void UI_ItemPopup::ShowItem() {
 void UI_ItemPopup::ShowHeader(std::string sprite, std::string name, int owned, std::string_view infoKey) {
     itemSprite->ShowAtNativeSize(std::move(sprite));
     itemNameLabels->SetText(Localization::ToUpper(name));
-    Child<Label>("itemCountLabel")->SetText(fmt::format("{} {}", LanguageManager::Get("finder_pop_youhave"), owned));
+    Child<Label>("itemCountLabel")
+        ->SetText(ReplaceAll(LanguageManager::Get("finder_pop_youhave_count"), "_X_", std::to_string(owned)));
     if (!infoKey.empty()) Child<Label>("infoLabel")->SetText(LanguageManager::Get(infoKey));
 }
 

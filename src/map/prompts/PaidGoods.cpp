@@ -2,6 +2,7 @@
 
 #include "app/StateManager.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "map/prompts/PromptKit.h"
 #include "profile/OwedChests.h"
 
@@ -59,6 +60,17 @@ bool PaidGoods::IsSold(int index, bool bundle, bool isDark) {
     const std::ptrdiff_t count = !bundle ? std::ssize(Tuning::ShopGemPackages())
                                          : std::ssize(isDark ? Tuning::DarkChestBundles() : Tuning::ChestBundles());
     return index >= 0 && index < count;
+}
+
+bool PaidGoods::CanDeliver(int index, bool bundle, bool isDark) {
+    if (!IsSold(index, bundle, isDark)) return true;
+    const PaidGoods goods = (!bundle     ? GemPack(index)
+                             : index < 0 ? StarterPack(isDark)
+                                         : ChestBundle(index, isDark))
+                                .goods;
+    return UserProfile::CanTake({{Enums::ItemType::Gems, goods.gems},
+                                 {isDark && bundle ? Enums::ItemType::DarkGold : Enums::ItemType::Gold, goods.gold},
+                                 {Enums::ItemType::Energy, goods.energy}});
 }
 
 PaidGoods PaidGoods::Deliver(int index, bool bundle, bool isDark) {

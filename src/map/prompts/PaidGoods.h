@@ -9,6 +9,9 @@ struct PaidGoods {
     static PaidGoods Deliver(int index, bool bundle, bool isDark);
     /// Whether `Deliver` knows the product: a gem pack or chest bundle of the tables, or the starter pack.
     static bool IsSold(int index, bool bundle, bool isDark);
+    /// What `Deliver` would credit now, before the product is asked for: a product whose goods the profile cannot take
+    /// in full is not sold, since the store would take the money for less.
+    static bool CanDeliver(int index, bool bundle, bool isDark);
 
     /// `None` for a gem pack.
     Enums::BundleTypes bundleType = Enums::BundleTypes::None;

@@ -32,11 +32,8 @@ void Currency::Fly(int amount, Vec2 from) const {
         FXManager::Instance->ShowFlyingItemFX(Screen::ToWorld(from), (*UI_HUD::Instance.*counter)(), amount, type);
 }
 
-std::string Phrase(const std::string& first, const std::string& second) {
-    using enum LanguageManager::Locations;
-    const auto language = LanguageManager::Language;
-    const bool joined = language == ChineseSimplified || language == ChineseTraditional || language == Japanese;
-    return first + (joined ? "" : " ") + second;
+std::string PieceName(const HeroData& hero, bool token) {
+    return ReplaceAll(Text(token ? "finder_pop_tokenname" : "finder_pop_figurinename"), "_X_", hero.DisplayName());
 }
 
 std::string Shortfall(int owned, int needed) {

@@ -45,8 +45,8 @@ inline std::string Text(std::string_view key) {
     return LanguageManager::Get(key);
 }
 
-/// Joins two words as the language does: Chinese and Japanese put no blank between them.
-std::string Phrase(const std::string& first, const std::string& second);
+/// The name of a hero's token or figurine, as "Basil token" or "Jeton Basil".
+std::string PieceName(const HeroData& hero, bool token);
 /// "[FF0000]3[-]/10".
 std::string Shortfall(int owned, int needed);
 std::string CoinPile(int size, bool isDark);

@@ -99,8 +99,18 @@ bool UI_ConfirmationPopup::HasGems(int price) {
     return false;
 }
 
-bool UI_ConfirmationPopup::PayGems(int price) {
+bool UI_ConfirmationPopup::PayGems(int price, const std::vector<PrizeData>& goods) {
+    if (!UserProfile::CanTake(goods)) {
+        RefuseGoods();
+        return false;
+    }
     if (!HasGems(price)) return false;
     kGems.Add(-price);
     return true;
+}
+
+void UI_ConfirmationPopup::RefuseGoods() {
+    PlaySfx(SoundClips::Error);
+    if (UI_HUD::Instance) UI_HUD::Instance->ShowTopMessage(Text("error_message"), true);
+    CallItQuits();
 }

@@ -4,6 +4,7 @@
 #include "data/records/ArenaOfferData.h"
 #include "data/records/BundleData.h"
 #include "data/records/MarketItemData.h"
+#include "data/records/PrizeData.h"
 #include "data/records/StoreData.h"
 #include "map/prompts/PaidGoods.h"
 
@@ -80,6 +81,9 @@ public:
     /// `None` from the moment that closing starts.
     ScreenType ConfirmationState = ScreenType::None;
 
+    /// Says that a purchase's goods cannot be taken, and closes: nothing is charged.
+    void RefuseGoods();
+
 private:
     enum class BackKey { Closes, Ignored };
 
@@ -108,15 +112,16 @@ private:
     void OnCancelClicked();
     /// If gems are short, the out-of-gems kind takes the place of the present one.
     bool HasGems(int price);
-    /// The same, and takes them if they are there.
-    bool PayGems(int price);
+    /// The same, and takes them if they are there and the profile can take all of the goods; where it cannot, as a
+    /// count at the top of its range, the purchase is refused and nothing is charged.
+    bool PayGems(int price, const std::vector<PrizeData>& goods);
 
     void AndroidQuitConfirmed();
     void OnRateUsConfirmed();
     Sequence RewardGems(Callback callback);
 
     void GoToGemChests();
-    void SellMissingItems(int price, Callback grant, Callback retry);
+    void SellMissingItems(int price, std::vector<PrizeData> goods, Callback grant, Callback retry);
 
     void LaunchCoinPack(int index, bool isDark);
 

@@ -19,8 +19,7 @@ constexpr Color kItemGlow = ColorList::IngredientFontColor.WithAlpha(0.18f);
 void ShowHeroOffer(PromptView& view, const ArenaOfferData& offer) {
     const HeroData& hero = *HeroDB::GetData(offer.ItemIndex);
     const bool token = offer.Type == ItemType::Token;
-    const std::string name = Phrase(hero.DisplayName(), Text(token ? "Token" : "Figurine"));
-    view.Title(Localization::ToUpper(name), InkOf(hero.TileType))
+    view.Title(Localization::ToUpper(PieceName(hero, token)), InkOf(hero.TileType))
         .Picture(HeroPiece(hero, token), GlowOf(hero.TileType, 0.35f))
         .Message(Text(token ? "to_levelup" : "to_unlock"))
         .Progress(GoalOf(hero, token), offer.Amount);
@@ -85,7 +84,8 @@ void UI_ConfirmationPopup::LaunchArenaKeyPopup() {
     ShowMissingArenaKeys(MissingArenaKeys());
     ShowArenaClock(false);
     actions.confirm = [this] {
-        if (!PayGems(missingGemCost)) return;
+        // Arena keys are bought up to what the battle costs, which is within their cap.
+        if (!PayGems(missingGemCost, {})) return;
         Gorvenne_PointConifg::Report(Point::Gorvenne_ArenaCompletion);
         UserProfile::SetArenaKeys(SaturatingSum(UserProfile::ArenaKeys(), missingArenaKeys));
         // The popup stands, deaf, until the battle's scene takes over.
@@ -164,6 +164,8 @@ void UI_ConfirmationPopup::LaunchBuyArenaItem(ArenaOfferPtr data) {
     PlaySfx(SoundClips::Click);
     actions.confirm = [this, data] {
         if (kArenaCoins.Owned() < data->Price) return PlaySfx(SoundClips::Error);
+        if (!UserProfile::CanTake({{data->Type, data->Amount, static_cast<Enums::LevelDrop>(data->ItemIndex)}}))
+            return RefuseGoods();
         if (UI_ArenaPopup::Instance) UI_ArenaPopup::Instance->PurchaseItem();
         CallItQuits();
     };

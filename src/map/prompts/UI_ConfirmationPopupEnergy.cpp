@@ -2,6 +2,7 @@
 
 #include "app/GeneralManager.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "data/tables/LevelDB.h"
 #include "map/prompts/PromptKit.h"
 #include "sdk/services/AnalyticsManager.h"
@@ -64,7 +65,7 @@ void UI_ConfirmationPopup::EnergyClickedPremium() {
     if (clicked) return;
     ShowPress(view->premiumEnergyButton, 0.1f, 0.3f);
     const Potion potion = PremiumPotion();
-    if (!PayGems(potion.price)) return;
+    if (!PayGems(potion.price, {{Enums::ItemType::Energy, potion.energy}})) return;
     Gorvenne_PointConifg::Report(Point::Gorvenne_BuyEnergy);
     AnalyticsManager::ReportEnergyPurchased(GeneralManager::IsAdAvailable() ? 1 : 2, potion.price);
     CollectEnergy(potion.energy);

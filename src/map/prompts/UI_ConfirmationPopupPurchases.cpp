@@ -1,6 +1,7 @@
 // Real money: asking for a product, crediting the answer, and showing what was bought.
 
 #include "app/GeneralManager.h"
+#include "app/StateManager.h"
 #include "app/darkmode/UI_DarkModeButton.h"
 #include "app/lobby/IdleLobby.h"
 #include "data/Events.h"
@@ -49,10 +50,12 @@ void FlyGoods(const PaidGoods& goods) {
 } // namespace
 
 void UI_ConfirmationPopup::AttemptGemsPurchase(int index) {
+    if (!PaidGoods::CanDeliver(index, false, false)) return RefuseGoods();
     GeneralManager::Purchaser->BuyConsumable(index);
 }
 
 void UI_ConfirmationPopup::AttemptBundlePurchase(int index) {
+    if (!PaidGoods::CanDeliver(index, true, StateManager::DarkMode)) return RefuseGoods();
     GeneralManager::Purchaser->BuyBundle(index);
 }
 

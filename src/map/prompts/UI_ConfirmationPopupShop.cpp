@@ -3,6 +3,7 @@
 #include "app/lobby/UI_MainScreen.h"
 #include "data/Events.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "engine/services/Localization.h"
 #include "fx/FXManager.h"
 #include "heroes/team/UI_TeamPopup.h"
@@ -31,7 +32,7 @@ struct MarketGoods {
 
 MarketGoods HeroGoods(const HeroData& hero, bool token) {
     return {token ? ScreenType::MarketItemToken : ScreenType::MarketItemFigurine,
-            Phrase(hero.DisplayName(), Text(token ? "Token" : "Figurine")),
+            PieceName(hero, token),
             HeroPiece(hero, token),
             GlowOf(hero.TileType, 0.35f),
             token ? "confirm_tokensleft" : "confirm_figurinesleft",
@@ -57,6 +58,18 @@ MarketGoods GoodsOf(const MarketItemData& data) {
     if (data.Type != ItemType::Energy) return HeroGoods(*data.HeroData, data.Type == ItemType::Token);
     return {ScreenType::MarketItemEnergy, Text("confirm_energytitle"), "energy_bundle_0", GlowOf(TileType::Red, 0.3f),
             "shop_market_left",           "confirm_energydesc",        std::nullopt};
+}
+
+/// What an offer of the market adds, as the profile counts it.
+PrizeData GoodsOf(const MarketItemData& data, int amount) {
+    switch (data.Type) {
+    case ItemType::Energy:
+        return {ItemType::Energy, SaturateToInt(std::int64_t{amount} * Tuning::MarketEnergyPerPotion)};
+    case ItemType::Key: return {data.IsDark ? ItemType::DarkKey : ItemType::Key, amount};
+    case ItemType::GemKey: return {data.IsDark ? ItemType::DarkGemKey : ItemType::GemKey, amount};
+    case ItemType::SuperGemKey: return {data.IsDark ? ItemType::DarkSuperGemKey : ItemType::SuperGemKey, amount};
+    default: return {data.Type, amount, static_cast<Enums::LevelDrop>(data.Index)};
+    }
 }
 
 void ShowMarketChoice(PromptView& view, const MarketItemData& data, int amount) {
@@ -96,19 +109,13 @@ void UI_ConfirmationPopup::LaunchCoinPack(int index, bool isDark) {
     Open(isDark ? ScreenType::BuyDarkGold : ScreenType::BuyCoins, BackKey::Closes)
         .Title(name, {Coin(isDark).color, isDark ? Color::Grey : ColorList::GoldFontColor2})
         .Picture(CoinPile(index, isDark), isDark ? Color::White.WithAlpha(0.1f) : GlowOf(TileType::Yellow, 0.15f))
-        .Message(Phrase(Text("confirm_buy"), name) + "?")
+        .Message(ReplaceAll(Text("confirm_buy"), "_X_", name))
         .Amount(Coin(isDark).Amount(gold))
         .Confirm(kGems.Price(price))
         .Cancel();
     PlaySfx(UserProfile::Gems() < price ? SoundClips::Error : SoundClips::GemCollect);
     actions.confirm = [=, this] {
-        // A purse at the top of its range would take the gems and not the gold.
-        if (Coin(isDark).Owned() > std::numeric_limits<int>::max() - gold) {
-            PlaySfx(SoundClips::Error);
-            if (UI_HUD::Instance) UI_HUD::Instance->ShowTopMessage(Text("error_message"), true);
-            return CallItQuits();
-        }
-        if (!PayGems(price)) return;
+        if (!PayGems(price, {{Coin(isDark).type, gold}})) return;
         if (!isDark)
             Gorvenne_PointConifg::Report(std::array{Gorvenne_BuyGold1, Gorvenne_BuyGold2, Gorvenne_BuyGold3}.at(index));
         Coin(isDark).Add(gold);
@@ -161,6 +168,7 @@ void UI_ConfirmationPopup::LaunchMarketOffer(MarketItemPtr data, std::function<v
     };
     actions.confirm = [=, this] {
         const int price = data->GetItemBudget(*amount);
+        if (!UserProfile::CanTake({GoodsOf(*data, *amount)})) return RefuseGoods();
         if (Coin(data->IsDark).Owned() < price)
             return LaunchConvertCoins([=] { purchase(Gorvenne_BuyCompletion); }, price, data->IsDark);
         purchase(Gorvenne_Buy);
@@ -181,7 +189,12 @@ void UI_ConfirmationPopup::LaunchFigBundlePrompt(BundlePtr bundleData) {
         .Cancel();
     PlaySfx(SoundClips::GemCollect);
     actions.confirm = [this, bundleData] {
-        if (!PayGems(bundleData->GemCost)) return;
+        const BundleData& bundle = *bundleData;
+        if (!PayGems(bundle.GemCost,
+                     {{Enums::ItemType::Figurine, bundle.FigReward, static_cast<Enums::LevelDrop>(bundle.HeroIndex)},
+                      {Enums::ItemType::Energy, bundle.EnergyReward},
+                      {Coin(bundle.IsDark).type, bundle.GoldReward}}))
+            return;
         PurchaseFigBundle(*bundleData);
         CallItQuits();
     };

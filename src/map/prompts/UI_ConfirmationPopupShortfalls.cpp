@@ -6,7 +6,6 @@
 #include "data/Events.h"
 #include "data/Tuning.h"
 #include "data/tables/HeroDB.h"
-#include "engine/services/Localization.h"
 #include "heroes/details/UI_EvolutionPopup.h"
 #include "map/prompts/PromptKit.h"
 #include "sdk/services/AnalyticsManager.h"
@@ -31,11 +30,6 @@ OrderedMap<Item, int> Missing(const OrderedMap<Item, int>& required, int (*owned
 int SpiceTier(Enums::LevelDrop spice) {
     const std::string name = ToString(spice);
     return name.size() > 14 ? ParseInt(name.substr(11, 2)).value_or(0) : 0;
-}
-
-/// German nouns keep their capital in the middle of a sentence.
-std::string InSentence(const std::string& noun) {
-    return LanguageManager::Language == LanguageManager::Locations::German ? noun : Localization::ToLower(noun);
 }
 
 void GoToGemPacks() {
@@ -81,7 +75,7 @@ void UI_ConfirmationPopup::LaunchConvertCoins(Callback callback, int totalCost, 
         .Cancel();
     PlaySfx(SoundClips::Error);
     actions.confirm = [=, this] {
-        if (!PayGems(price)) return;
+        if (!PayGems(price, {{coin.type, missing}})) return;
         Coin(isDark).Add(missing);
         if (!isDark) AnalyticsManager::GoldConversion(missing, price);
         CallItQuits();
@@ -92,11 +86,12 @@ void UI_ConfirmationPopup::LaunchConvertCoins(Callback callback, int totalCost, 
 void UI_ConfirmationPopup::LaunchOutOfTokens(int index, bool unlocked) {
     const HeroData& hero = *HeroDB::GetData(index);
     const PromptView::Goal goal = GoalOf(hero, unlocked);
-    const std::string word = InSentence(Text(unlocked ? "Tokens" : "heroes_figs"));
+    // Each kind of piece has sentences of its own, whose words agree with it.
+    const std::string_view kind = unlocked ? "tokens" : "figurines";
     Open(ScreenType::OutOfTokens, BackKey::Closes)
-        .Title(Phrase(Text("confirm_notenough"), word))
+        .Title(Text(fmt::format("confirm_notenough_{}", kind)))
         .Picture(HeroPiece(hero, unlocked), GlowOf(TileType::Red, 0.1f))
-        .Message(Phrase(Text("confirm_openchests"), word))
+        .Message(Text(fmt::format("confirm_openchests_{}", kind)))
         .Amount({.text = Shortfall(goal.owned, goal.total)})
         .Confirm("confirm_gotostore")
         .Cancel();
@@ -133,7 +128,7 @@ void UI_ConfirmationPopup::LaunchNotEnoughBubbles(StorePtr data, std::string bub
         .Picture(std::move(bubbleName), GlowOf(TileType::Red, 0.1f))
         .Message(Text("confirm_pop_enemydesc"))
         .Amount({.text = Shortfall(data->EnemyBubbles(), data->GetEnemyBubbleReq())})
-        .ConfirmWithText(ReplaceAll(ReplaceAll(Text("level_levelselect"), ":", ""), "：", ""))
+        .Confirm("level_levelselect_button")
         .Cancel();
     PlaySfx(SoundClips::Error);
     StoreManager::PauseRain(true);
@@ -157,7 +152,9 @@ void UI_ConfirmationPopup::LaunchOutOfSpices(Callback callback, StorePtr storeDa
         UI_StorePopup::BoughtOut = true;
         UserProfile::AddRecipeItem(missing, true);
     };
-    SellMissingItems(price, grant, std::move(callback));
+    std::vector<PrizeData> goods;
+    for (const auto& [spice, count] : missing) goods.emplace_back(Enums::ItemType::Spice, count, spice);
+    SellMissingItems(price, std::move(goods), grant, std::move(callback));
 }
 
 void UI_ConfirmationPopup::LaunchOutOfEvos(Callback callback, HeroPtr heroData) {
@@ -174,16 +171,19 @@ void UI_ConfirmationPopup::LaunchOutOfEvos(Callback callback, HeroPtr heroData) 
         UI_EvolutionPopup::BoughtOut = true;
         UserProfile::AddEvos(missing, true);
     };
-    SellMissingItems(price, grant, std::move(callback));
+    std::vector<PrizeData> goods;
+    for (const auto& [evo, count] : missing)
+        goods.emplace_back(Enums::ItemType::Evo, count, static_cast<Enums::LevelDrop>(ToInt(evo)));
+    SellMissingItems(price, std::move(goods), grant, std::move(callback));
 }
 
 /// The screens that lack these items hide the top bar, so it shows only for as long as the question stands.
-void UI_ConfirmationPopup::SellMissingItems(int price, Callback grant, Callback retry) {
+void UI_ConfirmationPopup::SellMissingItems(int price, std::vector<PrizeData> goods, Callback grant, Callback retry) {
     UI_HUD::Instance->ShowAllTops();
     view->Fairy().Confirm(kGems.Price(price)).Cancel();
     PlaySfx(SoundClips::Error);
     actions.confirm = [=, this] {
-        if (!PayGems(price)) return;
+        if (!PayGems(price, goods)) return;
         grant();
         if (retry) retry();
         CallItQuits();

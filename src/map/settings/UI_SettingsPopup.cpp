@@ -11,7 +11,6 @@
 #include "data/Events.h"
 #include "data/Sounds.h"
 #include "engine/services/Browser.h"
-#include "engine/services/Localization.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/BoolPrefs.h"
 #include "profile/UserProfile.h"
@@ -115,7 +114,7 @@ void UI_SettingsPopup::UpdateDiagonals() {
     const std::vector<Color>& labels = on ? DiagonalsOnColors : DiagonalsOffColors;
     ShowOption(*DiagonalsButton,
                {diagonalsFace, on ? kDiagonalsOnColor : kDiagonalsOffColor, labels.at(0), labels.at(1)},
-               "diagonals_" + state, Localization::ToUpper(LanguageManager::Get("options_diagonals_" + state)));
+               "diagonals_" + state, LanguageManager::Get("options_diagonals_" + state));
 }
 
 void UI_SettingsPopup::ToggleDiagonals() {

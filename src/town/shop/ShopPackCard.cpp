@@ -11,7 +11,9 @@ void ShopPackCard::Show(const Pack& pack) {
     item->ShowAtNativeSize(pack.sprite);
     reward->SetText(Core::GroupThousands(pack.reward));
     price->SetText(pack.price);
-    bottomLine->SetText(pack.saving ? LanguageManager::Get("shop_gem_save") + *pack.saving : "");
+    bottomLine->SetText(pack.savingPercent > 0 ? ReplaceAll(LanguageManager::Get("shop_gem_save"), "_X_",
+                                                            std::to_string(pack.savingPercent))
+                                               : "");
 }
 
 void ShopPackCard::ShowAffordable(bool affordable) {

@@ -2,8 +2,6 @@
 
 #include "engine/Engine.h"
 
-#include <optional>
-
 /// The card of a pack of gold, dark gold or gems.
 class ShopPackCard : public Component {
 public:
@@ -12,8 +10,8 @@ public:
         std::string sprite;
         int reward;
         std::string price;
-        /// What follows the word for saving, as " 25%"; no value for no line at all.
-        std::optional<std::string> saving;
+        /// The share saved against the smallest pack, in percent; a pack that saves nothing says nothing.
+        int savingPercent = 0;
     };
 
     void Show(const Pack& pack);

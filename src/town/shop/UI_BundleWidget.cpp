@@ -4,6 +4,7 @@
 #include "data/ColorList.h"
 #include "data/Core.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
 #include "data/Tuning.h"
 #include "data/tables/HeroDB.h"
 #include "engine/services/Localization.h"
@@ -163,13 +164,13 @@ void UI_BundleWidget::ShowSoldOut() {
 Sequence UI_BundleWidget::CountDown() {
     const bool cooldown = UserProfile::CheckForBundleCooldown();
     const bool untilNext = cooldown || purchased;
-    const std::string timerPrefix = Localization::Get(untilNext ? "bundle_next" : "sale_ends");
+    const std::string caption = LanguageManager::Get(untilNext ? "bundle_next" : "sale_ends");
     const int remaining = UserProfile::GetBundleRemainingSeconds();
     if (!cooldown && remaining > 0 && remaining < kHurrySeconds) timerLabel->color = ColorList::Bad;
 
     while (true) {
         const int shown = UserProfile::GetBundleRemainingSeconds() + (untilNext ? Tuning::BundleCooldownInSecs : 0);
-        timerLabel->SetText(timerPrefix + " " + Core::TimerFromSeconds(std::max(shown, 0)));
+        timerLabel->SetText(ReplaceAll(caption, "_X_", Core::TimerFromSeconds(std::max(shown, 0))));
         if (shown <= 0) co_return;
         co_await Seconds(1);
     }

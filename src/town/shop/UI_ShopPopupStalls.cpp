@@ -22,9 +22,9 @@ using Enums::ItemType;
 
 namespace {
 
-constexpr std::array CoinPackageTags{"", "25%", "35%"};
-// The gems' tags carry their blank, so that the two smallest packs can show the word for saving alone.
-constexpr std::array GemPackageTags{"", "", " 15%", " 20%", " 25%", " 30%"};
+/// What each pack saves against the smallest, in percent.
+constexpr std::array kCoinPackageSavings{0, 25, 35};
+constexpr std::array kGemPackageSavings{0, 0, 15, 20, 25, 30};
 constexpr std::string_view kNewBundleKey = "bundle_notify";
 
 Tuning::IntList CoinPrices(bool isDark) {
@@ -50,10 +50,9 @@ void AttemptGemsPurchase(int pack) {
         Core::LogWarning("PURCHASE ERROR - STORE NOT FOUND");
 }
 
-/// The battle shop names the saving of every pack; the shop screen not that of the two smallest, nor during a sale.
-std::optional<std::string> GemSaving(int pack, bool onSale) {
-    if (!UI_ShopPopup::isBattleShop() && (onSale || pack < 2)) return std::nullopt;
-    return GemPackageTags.at(pack);
+/// The battle shop names the saving of every pack that has one; the shop screen none during a sale.
+int GemSaving(int pack, bool onSale) {
+    return !UI_ShopPopup::isBattleShop() && onSale ? 0 : kGemPackageSavings.at(pack);
 }
 
 } // namespace
@@ -113,7 +112,7 @@ void UI_ShopPopup::SetupCoinCards(bool isDark) {
                         .sprite = fmt::format("{}shop_coins_{}", isDark ? "dark_" : "", i),
                         .reward = rewards.at(i),
                         .price = Core::GroupThousands(CoinPrices(isDark).at(i)),
-                        .saving = std::string(" ") + CoinPackageTags.at(i)});
+                        .savingPercent = kCoinPackageSavings.at(i)});
         const auto buy = [=, this] { isDark ? BuyDarkGold(i) : BuyGold(i); };
         RegisterButton(cards[i], this, buy, false);
     }
@@ -127,7 +126,7 @@ void UI_ShopPopup::SetupGemCards(bool onSale) {
                                .sprite = fmt::format("shop_gems_{}", pack),
                                .reward = Tuning::ShopGemPackages().at(pack),
                                .price = fmt::format("¥{}", Tuning::ShopGemPackagesPrice().at(pack)),
-                               .saving = GemSaving(pack, onSale)});
+                               .savingPercent = GemSaving(pack, onSale)});
         if (onSale && IsReduced(position)) cards[position]->ShowSaleTab(GemSale::Text("x_off"));
         const auto buy = [=, this] { BuyGems(position); };
         RegisterButton(cards[position], this, buy, false);
@@ -209,12 +208,9 @@ void UI_ShopPopup::UpdateMarketTimer() {
     if (!Tuning::IsMarketUnlocked()) return;
     UserProfile::CheckForLootRefresh();
     const int seconds = StateManager::DarkMode ? UserProfile::RefreshDarkSecs() : UserProfile::RefreshSecs();
-    // Hours and minutes in the language's own words, where they were in English under every language.
-    const std::string time =
-        ReplaceAll(ReplaceAll(LanguageManager::Get("shop_market_newitems_time"), "_X_", std::to_string(seconds / 3600)),
-                   "_Y_", std::to_string(seconds % 3600 / 60));
-    Child<Label>("marketTimer")
-        ->SetText(fmt::format("[D5C8E2FF]{}[-] {}", LanguageManager::Get("shop_market_newitems"), time));
+    const std::string hours =
+        ReplaceAll(LanguageManager::Get("shop_market_newitems"), "_X_", std::to_string(seconds / 3600));
+    Child<Label>("marketTimer")->SetText(ReplaceAll(hours, "_Y_", std::to_string(seconds % 3600 / 60)));
 }
 
 void UI_ShopPopup::ShowMarketLocked() {

@@ -69,20 +69,9 @@ void MoveDataFolder(const fs::path& relative) {
     });
 }
 
-/// Folders within the first data folder whose path is `bytes` long, in names of at most 200 bytes.
+/// Folders within the first data folder whose path is `bytes` long.
 fs::path LongPath(std::size_t bytes) {
-    const std::size_t start =
-        FirstDataFolder().empty() ? options.launch.dataDir.native().size() : FirstDataFolder().native().size();
-    if (bytes < start + 2) throw Failure(fmt::format("the data folder's path already takes {} bytes", start));
-    fs::path relative;
-    for (std::size_t left = bytes - start; left > 0;) {
-        // Each name takes its separator too, and none is left shorter than one byte.
-        std::size_t name = std::min<std::size_t>(200, left - 1);
-        if (left - (name + 1) == 1) --name;
-        relative /= std::string(name, 'd');
-        left -= name + 1;
-    }
-    return relative;
+    return FoldersToLength(FirstDataFolder().empty() ? options.launch.dataDir : FirstDataFolder(), bytes);
 }
 
 const CommandSet commands{
@@ -124,4 +113,19 @@ const CommandSet commands{
 };
 
 } // namespace
+
+fs::path FoldersToLength(const fs::path& folder, std::size_t bytes) {
+    const std::size_t start = folder.native().size();
+    if (bytes < start + 2) throw Failure(fmt::format("the data folder's path already takes {} bytes", start));
+    fs::path relative;
+    for (std::size_t left = bytes - start; left > 0;) {
+        // Each name takes its separator too, and none is left shorter than one byte.
+        std::size_t name = std::min<std::size_t>(200, left - 1);
+        if (left - (name + 1) == 1) --name;
+        relative /= std::string(name, 'd');
+        left -= name + 1;
+    }
+    return relative;
+}
+
 } // namespace drive

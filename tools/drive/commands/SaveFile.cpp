@@ -4,6 +4,7 @@
 #include "Driver.h"
 #include "Options.h"
 #include "engine/Engine.h"
+#include "engine/services/DatabasePath.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -34,7 +35,7 @@ fs::path SaveFile() {
 
 void RunSql(const Arguments& a) {
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open_v2(SaveFile().c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = engine::OpenDatabase(SaveFile(), SQLITE_OPEN_READWRITE, connection);
     char* error = nullptr;
     if (opened == SQLITE_OK) sqlite3_exec(connection, a[0].c_str(), nullptr, nullptr, &error);
     const std::string problem = error ? error : opened != SQLITE_OK ? sqlite3_errmsg(connection) : "";
@@ -46,7 +47,7 @@ void RunSql(const Arguments& a) {
 /// The first column of the first row that the query gives, as text; empty when it gives none.
 std::string Query(const std::string& sql) {
     sqlite3* connection = nullptr;
-    sqlite3_open_v2(SaveFile().c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    engine::OpenDatabase(SaveFile(), SQLITE_OPEN_READONLY, connection);
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
     if (result == SQLITE_OK) result = sqlite3_step(statement);
@@ -65,7 +66,7 @@ using Entries = std::map<std::pair<std::string, std::string>, std::string>;
 
 Entries ReadEntries() {
     sqlite3* connection = nullptr;
-    sqlite3_open_v2(SaveFile().c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    engine::OpenDatabase(SaveFile(), SQLITE_OPEN_READONLY, connection);
     const auto text = [](sqlite3_stmt* row, int column) {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
         return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
@@ -184,6 +185,40 @@ void OverwriteFrame(const Arguments& a, char byte) {
     bytes.write(junk.data(), static_cast<std::streamsize>(junk.size()));
 }
 
+std::string BytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Commits that write pages of the save until its log has grown so long, then the statements, all left as a kill leaves
+/// them: the save as it was before, and the log with its index beside it.
+void GrowLog(const Arguments& a) {
+    const fs::path file = SaveFile();
+    const auto longest = static_cast<std::uintmax_t>(ToNumber(a[0]) * (1 << 20));
+    const std::string main = BytesOf(file);
+    sqlite3* connection = nullptr;
+    const int opened = engine::OpenDatabase(file, SQLITE_OPEN_READWRITE, connection);
+    const auto run = [&](const std::string& sql) {
+        if (opened != SQLITE_OK || sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const std::string problem = sqlite3_errmsg(connection);
+            sqlite3_close(connection);
+            throw Failure("sqlite3: " + problem);
+        }
+    };
+    run("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; PRAGMA synchronous = OFF");
+    const fs::path log = file.string() + "-wal", index = file.string() + "-shm";
+    // The database writes no page that a commit leaves as it was: an entry of its own changes in each, and goes in
+    // the last.
+    constexpr const char* kFiller = "'a log grown long'";
+    while (!fs::exists(log) || fs::file_size(log) < longest)
+        run(fmt::format("INSERT OR REPLACE INTO preferences VALUES ({}, randomblob(16000))", kFiller));
+    run(fmt::format("BEGIN; DELETE FROM preferences WHERE key = {}; {}; COMMIT", kFiller, a[1]));
+    const std::string logged = BytesOf(log), indexed = BytesOf(index);
+    sqlite3_close(connection);
+    for (const auto& [to, bytes] : {std::pair{file, main}, std::pair{log, logged}, std::pair{index, indexed}})
+        std::ofstream(to, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 /// Root writes to any file that has no write permission, but not to an immutable one.
 void SetImmutable(const fs::path& file, bool immutable) {
     if (geteuid() != 0) return;
@@ -259,6 +294,9 @@ const CommandSet commands{
          fs::resize_file(log, FrameOf(log, a[0]).first);
      },
      "between launches: cut the log of the save's last writes at the start of that frame"},
+    {"save log grow MIB STATEMENTS", Runs::InDriver, GrowLog,
+     "between launches: commit again and again until the log of the save's last writes holds so many MiB, then commit "
+     "the statements, and leave the save as a kill does"},
     {"save readonly", Runs::InDriver, [](const Arguments&) { SetReadOnly(true); },
      "between launches: make the save file read-only, for root as well, in a folder still writable"},
     {"save writable", Runs::InDriver, [](const Arguments&) { SetReadOnly(false); },
