@@ -30,17 +30,6 @@ namespace fs = std::filesystem;
 /// The folders of layouts; the other XML files of the content are sources of the bake.
 constexpr std::string_view kLayoutFolders[] = {"scenes", "prefabs", "ui", "Gorvenne", "OsvarinSDK"};
 
-void ReadTables() {
-    FixedTables::Load();
-    HeroDB::Init();
-    AmuletDB::Verify();
-    Gorvenne_PayConfig::Init();
-    for (const std::string_view path :
-         {Gorvenne_FirstPayDB::DataPath, Gorvenne_TotalPayDB::DataPath, Gorvenne_PassPayDB::DataPath,
-          Gorvenne_NewUserRewardDB::DataPath, Gorvenne_OnLineDB::DataPath, Gorvenne_DailyTimePayDB::DataPath})
-        GiftTable().Load(path);
-}
-
 using Keys = std::vector<std::string>;
 
 std::string TextFile(std::string_view language) {
@@ -215,6 +204,17 @@ void ReadPublisherFiles() {
 }
 
 } // namespace
+
+void ContentCheck::ReadTables() {
+    FixedTables::Load();
+    HeroDB::Init();
+    AmuletDB::Verify();
+    Gorvenne_PayConfig::Init();
+    for (const std::string_view path :
+         {Gorvenne_FirstPayDB::DataPath, Gorvenne_TotalPayDB::DataPath, Gorvenne_PassPayDB::DataPath,
+          Gorvenne_NewUserRewardDB::DataPath, Gorvenne_OnLineDB::DataPath, Gorvenne_DailyTimePayDB::DataPath})
+        GiftTable().Load(path);
+}
 
 void ContentCheck::Run() {
     const StrictContent strict;

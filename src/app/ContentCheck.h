@@ -11,4 +11,8 @@ namespace ContentCheck {
 /// fault found.
 void Run();
 
+/// Reads every table as `Run` does, which must be within a `StrictContent`: a table that cannot be read throws a
+/// ContentError. Nothing is held or checked against the art and the texts.
+void ReadTables();
+
 } // namespace ContentCheck

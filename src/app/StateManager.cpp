@@ -47,16 +47,58 @@ void RunEvents(Enums::ScreenState state, bool on, const StateManager::Subject& s
 
 } // namespace
 
+using enum Enums::ScreenState;
+
 void StateManager::GoTo(Enums::ScreenState state, Subject pass) {
     const bool isLoading = state == Enums::ScreenState::Loading;
     if (state == ScreenState) {
         if (!isLoading) Log::Warning("Already set to: " + ToString(state));
         return;
     }
+    leftFrom = PreviousState;
+    leftSubject = std::exchange(shownSubject, pass);
     PreviousState = isLoading ? state : ScreenState;
     ScreenState = state;
     RunEvents(PreviousState, false, {});
-    RunEvents(state, true, pass);
+
+    const int failures = Layout::Failures();
+    const std::optional<Enums::ScreenState> outer = std::exchange(entering, state);
+    Build(state, pass);
+    const bool unbuilt = Layout::Failures() != failures && ScreenState == state && !isLoading;
+    if (!unbuilt) RunEvents(state, true, pass);
+    entering = outer;
+    if (unbuilt)
+        GoBack(state, false);
+    else if (Layout::Failures() != failures && !isLoading)
+        GiveUp(state);
+}
+
+void StateManager::GiveUp(Enums::ScreenState state) {
+    // An entry that went on to another screen, as some do, has nothing to go back to.
+    if (state == ScreenState && state != PreviousState) GoBack(state, true);
+}
+
+void StateManager::GoBack(Enums::ScreenState state, bool told) {
+    // The lobby held for a moment is no screen to go back to: the lobby is.
+    const Enums::ScreenState back = PreviousState == Loading ? MainLobby : PreviousState;
+    Log::Error(fmt::format("The screen {} cannot be built: back to {}", ToString(state), ToString(back)));
+    ScreenState = back;
+    PreviousState = std::exchange(leftFrom, back);
+    shownSubject = leftSubject;
+    if (told) RunEvents(state, false, {});
+    Build(back, shownSubject);
+    RunEvents(back, true, shownSubject);
+}
+
+void StateManager::Build(Enums::ScreenState state, const Subject& subject) {
+    if (const auto builder = builders.find(state); builder != builders.end()) builder->second(subject);
+}
+
+void StateManager::SetBuilder(Enums::ScreenState state, Builder build) {
+    if (build)
+        builders[state] = std::move(build);
+    else
+        builders.erase(state);
 }
 
 void StateManager::ToggleDarkMode(bool on) {

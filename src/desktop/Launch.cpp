@@ -126,6 +126,9 @@ void Launch::Open(const LaunchOptions& options) {
     Resources::SetRoot(options.contentDir.empty() ? ShippedContentDir() : options.contentDir);
     const std::filesystem::path bakedDir = options.bakedDir.empty() ? BuiltBakeDir() : options.bakedDir;
     CheckContent(options.dataDir, bakedDir);
+    // Until here a signal to quit ends the start at once, as its default does, and nothing of the player's has been
+    // opened that a quit would store; from here on the game answers it as it does the close button.
+    Application::CatchQuitSignals();
     SaveLoadManager::KeepProfileWhole();
     options.dataDir.empty() ? Preferences::OpenInMemory() : OpenDataFolder(options.dataDir);
     Native::Attach(std::make_shared<NativeStandIn>(options.dataDir));
@@ -134,6 +137,12 @@ void Launch::Open(const LaunchOptions& options) {
     std::vector<std::string> layouts;
     for (const SceneEntry& scene : kScenes) layouts.emplace_back(scene.layout);
     Scenes::SetList(std::move(layouts));
+    // A screen on the way to the lobby is passed over, and a battle ends before it starts; without the lobby itself
+    // there is nothing to play.
+    Scenes::SetStandIn(SceneIndex::kBoot, SceneIndex::kSplash);
+    Scenes::SetStandIn(SceneIndex::kSplash, SceneIndex::kLobby);
+    Scenes::SetStandIn(SceneIndex::kBattle, SceneIndex::kLobby);
+    Scenes::SetStandIn(SceneIndex::kArenaBattle, SceneIndex::kLobby);
 }
 
 void Launch::Close() {

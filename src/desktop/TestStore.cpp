@@ -46,9 +46,11 @@ void TestStore::Request(int actionCode) {
 void TestStore::ShowSheet(int actionCode) {
     const std::string_view layout = actionCode == Bridge::ACTION_AD_WATCH ? Layout::Named<"Prefabs/Desktop/VideoCard">
                                                                           : Layout::Named<"Prefabs/Desktop/PaySheet">;
-    Layout::Instantiate(layout, this)->Require<TestStoreSheet>()->closed.Subscribe(this, [=, this](bool accepted) {
-        Settle(actionCode, accepted ? Outcome::Accept : Outcome::Decline);
-    });
+    // A sheet that cannot be shown is one that the player turned down.
+    const Ref<Node> sheet = Layout::TryInstantiate(layout, this, "the store's sheet");
+    if (!sheet) return Settle(actionCode, Outcome::Decline);
+    sheet->Require<TestStoreSheet>()->closed.Subscribe(
+        this, [=, this](bool accepted) { Settle(actionCode, accepted ? Outcome::Accept : Outcome::Decline); });
 }
 
 void TestStore::Settle(int actionCode, Outcome outcome) {

@@ -18,7 +18,6 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     Window::RequireDisplay();
-    Application::CatchQuitSignals();
     Random::Seed(std::random_device()());
     Launch::Open(options);
     layout.empty() ? Launch::LoadFirstScene() : Launch::LoadLayoutFile(layout);

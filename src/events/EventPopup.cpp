@@ -67,8 +67,8 @@ void EventPopup::GoGems() {
 
 void EventPopup::ShowClaim() {
     // Granted in the frame that records the claim, before the popup that shows it is built.
-    UI_RewardPopup::Show(UI_RewardPopup::DealGiftType());
     UI_HUD::Instance->TurnOff();
+    UI_RewardPopup::Show(UI_RewardPopup::DealGiftType());
     PlaySfx(SoundClips::MagicChest, true);
 }
 

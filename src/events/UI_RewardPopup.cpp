@@ -70,8 +70,10 @@ GiftPrizes UI_RewardPopup::DealGiftType() {
 
 void UI_RewardPopup::Show(GiftPrizes granted) {
     alreadyGranted = std::move(granted);
-    Guarded("reward popup", [] { LoadPopup<Enums::Popups::RewardPopup>(); });
+    bool shown = false;
+    Guarded("reward popup", [&] { shown = static_cast<bool>(LoadPopup<Enums::Popups::RewardPopup>()); });
     alreadyGranted.reset();
+    if (!shown) LeadOn();
 }
 
 void UI_RewardPopup::Wake() {
@@ -141,12 +143,17 @@ void UI_RewardPopup::FinishChestReveal() {
 void UI_RewardPopup::ButtonClicked() {
     if (std::exchange(clicked, true)) return;
     PlaySfx(SoundClips::GemCollect);
+    QuitPopup(true);
+    LeadOn();
+}
+
+void UI_RewardPopup::LeadOn() {
+    UI_HUD::Instance->ShowAllTops();
     if (std::exchange(GeneralManager::IsAviliableShowLobby, false)) {
         UI_HUD::Instance->SwitchRightAnchor(true);
         if (StateManager::ScreenState != Enums::ScreenState::MainLobby)
             StateManager::GoTo(Enums::ScreenState::MainLobby);
     }
-    QuitPopup(true);
     if (UI_ZonePopup::Instance) UI_ZonePopup::Instance->FinishQuickLootOtherStore();
     Gorvenne_StoreGridWidget::UpdateCheckButton();
     if (UI_MainScreen::Instance) UI_MainScreen::Instance->UpdateAllNotifications();

@@ -16,7 +16,7 @@ public:
 
     /// Grants every item of the claim.
     static GiftPrizes DealGiftType();
-    /// Opens the popup for prizes that have been granted already.
+    /// Opens the popup for prizes that have been granted already. Without it, the player goes where its button leads.
     static void Show(GiftPrizes granted);
 
 private:
@@ -28,6 +28,8 @@ private:
     Sequence CheckForSpeedUpTap();
     void FinishChestReveal();
     void ButtonClicked();
+    /// Where the popup's button leads, with the top bar back.
+    static void LeadOn();
 
     /// Set only while `Show` loads the popup.
     static inline std::optional<GiftPrizes> alreadyGranted;

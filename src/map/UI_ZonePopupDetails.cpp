@@ -257,6 +257,12 @@ void UI_ZonePopup::QuickLoot() {
     else
         LevelInfo->HideFairy();
     AnalyticsManager::ReportQuickLootAnalytics();
+    // The results show over the level, whose state stays. Without them nothing is paid, and the raid can be tried
+    // again.
+    if (!LoadPopup<Enums::Popups::ResultsPopup>()) {
+        LootClicked = false;
+        return;
+    }
     Events::Instance->UI_LAUNCH_RESULTS(true);
 }
 

@@ -169,6 +169,10 @@ const Damage kDamages[] = {
      "data/PayDB.json, line 2, column 607: the value is nested more than 100 deep"},
     {"scenes/Lobby.xml", "<node name=\"logoNest\">", kDeepLayout.c_str(),
      "scenes/Lobby.xml:24: elements are nested more than 100 deep"},
+    // Repeats multiply: these two lines would make ten billion nodes.
+    {"scenes/Lobby.xml", "<node name=\"logoNest\">",
+     "<node name=\"logoNest\"><repeat count=\"100000\"><repeat count=\"100000\"><node/></repeat></repeat>",
+     "scenes/Lobby.xml:24: the layout makes more than 20000 elements"},
     {"data/ArenaDB.csv", "1,2,,,,,,,,,,,,,,1,3,1,1,0,Gold,500,", nullptr,
      "data/ArenaDB.csv, line 4: the table has no rows after its header", true},
     {"ui/Blackout.xml", "/>", ">", "ui/Blackout.xml:1: "},

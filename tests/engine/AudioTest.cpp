@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "bake/Support.h"
+
 #include "engine/core/BakedDigest.h"
 #include "support/TestSupport.h"
 
@@ -134,6 +136,32 @@ TEST(AudioDeviceTest, ALoopReachesTheDeviceAndKeepsGoingButOneDamagedUnderTheGam
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Audio::Close();
     EXPECT_GE(CountAudible(recording), kEnough);
+}
+
+// A bake that recorded a song it had made wrong: the bytes pass every proof, and the decoder meets the damage as it
+// plays. Before, the song went silent for good there, with no line; now it is as a clip damaged under the game is.
+TEST(AudioDeviceTest, ASongThatCannotBeDecodedIsReportedAsDamagedWhereThePlayReachesIt) {
+    const TemporaryFolder folder;
+    RecordTheDevice(folder);
+    std::filesystem::copy(BakedDir() / "sound", folder.Path() / "sound");
+    std::string damaged = *ReadFile(folder.Path() / "sound/MarketSong.flac");
+    for (size_t at = 20'000; at < 20'064; ++at) damaged[at] = static_cast<char>(~damaged[at]);
+    folder.Write("sound/MarketSong.flac", damaged);
+    bake::WriteRecord(folder.Path() / "sound");
+    Audio::Open(folder.Path(), true);
+    {
+        AudioSource source;
+        source.SetClip("MarketSong");
+        source.SetLoop(true);
+        source.Play();
+        for (int tries = 0; tries < 250 && !BakeDamage::First(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Audio::Close();
+    ASSERT_TRUE(BakeDamage::First());
+    EXPECT_EQ(BakeDamage::First()->what, "sounds");
+    EXPECT_THAT(BakeDamage::First()->problem, HasSubstr("sound/MarketSong.flac: cannot be decoded: "));
+    BakeDamage::Forget();
 }
 
 TEST(AudioDeviceTest, WithNowhereToPlayTheGameSaysSoOnceInItsLogAndNothingOnStandardError) {

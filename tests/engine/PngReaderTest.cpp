@@ -139,6 +139,24 @@ TEST(PngReader, TellsWhatIsWrongWithAFile) {
     folder.Write("text.png", "not a picture");
     EXPECT_THROW(ReadAll(folder.Path() / "text.png"), std::runtime_error);
     EXPECT_THROW(ReadAll(folder.Path() / "missing.png"), std::runtime_error);
+
+    // A header that claims more than any page, whose rows would take gigabytes before the data ran out.
+    const std::filesystem::path huge = folder.Path() / "huge.png";
+    std::FILE* written = std::fopen(huge.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (!setjmp(png_jmpbuf(png))) {
+        png_init_io(png, written);
+        png_set_IHDR(png, info, 60000, 60000, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        const png_byte data[] = {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01};
+        png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"), data, sizeof data);
+    }
+    png_destroy_write_struct(&png, &info);
+    std::fclose(written);
+    EXPECT_THAT([&] { ReadAll(huge); }, testing::ThrowsMessage<std::runtime_error>(
+                                            testing::HasSubstr("60000 by 60000 pixels is larger than any picture")));
 }
 
 TEST(BakedFile, IsReadOnlyAsItWasBaked) {

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/core/FolderWalk.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Browser.h"
 #include "engine/services/ContentError.h"
@@ -104,6 +105,69 @@ TEST(Resources, GiveWhatWasReadOnceHeldAndNothingMoreOnceSealed) {
     Resources::SetRoot(content);
     EXPECT_EQ(Resources::ReadText("ui/Added", ".xml"), "added");
     EXPECT_FALSE(Resources::Find("UI/Shop", ".xml"));
+}
+
+// Two links to "." double the walk at each step, and a link outside that leads to its own folder never ends: every
+// lister goes through one walk that enters each folder once, passes over a link back into the walked folder by name,
+// and still follows one that leads elsewhere.
+TEST(FolderWalk, EntersEachFolderOnceHoweverLinksLeadBack) {
+    namespace fs = std::filesystem;
+    TemporaryFolder folder;
+    folder.Write("content/ui/Shop.xml", "shop");
+    folder.Write("content/ui/popups/Chest.xml", "chest");
+    folder.Write("elsewhere/Extra.xml", "extra");
+    const fs::path content = folder.Path() / "content";
+    fs::create_symlink(".", content / "ui/a");
+    fs::create_symlink(".", content / "ui/b");
+    fs::create_symlink("..", content / "ui/popups/up");
+    fs::create_symlink("../../ui", content / "ui/popups/again");
+    fs::create_symlink(folder.Path() / "elsewhere", content / "ui/outside");
+    fs::create_symlink(".", folder.Path() / "elsewhere/round");
+    fs::create_symlink(content, folder.Path() / "elsewhere/home");
+
+    std::vector<fs::path> passed;
+    EXPECT_THAT(FolderWalk::FilesUnder(content / "ui", ".xml", [&](const fs::path& link) { passed.push_back(link); }),
+                ElementsAre("Shop.xml", "outside/Extra.xml", "popups/Chest.xml"));
+    // Outside, "home" leads back to the content and "round" to its own folder: neither leads into the folder walked,
+    // and each finds a folder that the walk has been in, which it does not enter again.
+    EXPECT_THAT(passed, ElementsAre("a", "b", "popups/again", "popups/up"));
+
+    Resources::SetRoot(content);
+    Resources::Hold();
+    EXPECT_THAT(Resources::ListWithin("ui", ".xml"), ElementsAre("ui/Shop", "ui/outside/Extra", "ui/popups/Chest"));
+    EXPECT_FALSE(Resources::Find("ui/a/Shop", ".xml"));
+    EXPECT_THAT(LoggedLines(), Contains(HasSubstr("content/ui/a leads back into")));
+}
+
+TEST(FolderWalk, RefusesWhatLiesTooDeepByName) {
+    namespace fs = std::filesystem;
+    TemporaryFolder folder;
+    fs::path deep = "content/ui";
+    for (int depth = 0; depth <= FolderWalk::kMostDepth; ++depth) deep /= "x";
+    folder.Write(deep / "Deep.xml", "deep");
+    EXPECT_THAT([&] { FolderWalk::FilesUnder(folder.Path() / "content"); },
+                testing::ThrowsMessage<FolderWalkError>(HasSubstr("x/x lies more than 32 folders deep within")));
+    Resources::SetRoot(folder.Path() / "content");
+    EXPECT_THROW(Resources::ListWithin("ui", ".xml"), ContentError);
+}
+
+// A copy from another system can leave "ChineseSimplified.JSON" beside the shipped ".json": neither is taken for the
+// other, where the first in name order used to be read.
+TEST(Resources, RefuseTwoNamesThatDifferOnlyInCase) {
+    TemporaryFolder folder;
+    folder.Write("content/text/Chinese.json", "shipped");
+    folder.Write("content/text/Chinese.JSON", "stray");
+    folder.Write("content/ui/Shop.xml", "shop");
+    folder.Write("content/UI/Shop.xml", "stray");
+    folder.Write("content/data/HeroDB.csv", "heroes");
+    folder.Write("content/data/HeroDB.txt", "notes");
+    Resources::SetRoot(folder.Path() / "content");
+    EXPECT_THAT([] { Resources::ReadText("text/Chinese", ".json"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("Chinese.JSON and ")));
+    EXPECT_THAT([] { Resources::Find("ui/Shop", ".xml"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("differ only in case")));
+    // Names that differ in more than case are told apart by their extension as before.
+    EXPECT_EQ(Resources::ReadText("data/HeroDB", ".csv"), "heroes");
 }
 
 TEST(JsonValueLines, FindEachValueOnItsLineThroughStringsThatLookLikeJson) {

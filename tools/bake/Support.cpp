@@ -1,6 +1,7 @@
 #include "bake/Support.h"
 
 #include "engine/core/BakedDigest.h"
+#include "engine/core/FolderWalk.h"
 
 #include <fmt/format.h>
 #include <glib.h>
@@ -35,11 +36,10 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
 }
 
 std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension) {
-    std::vector<fs::path> files;
-    if (!fs::is_directory(folder)) return files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().native().ends_with(extension)) files.push_back(entry.path());
-    std::ranges::sort(files);
+    std::vector<fs::path> files = engine::FolderWalk::FilesUnder(folder, extension, [&](const fs::path& link) {
+        fmt::print(stderr, "bake: {}.\n", engine::PassedOver(folder / link, folder));
+    });
+    for (fs::path& file : files) file = folder / file;
     return files;
 }
 

@@ -6,7 +6,13 @@ live in UI/Popups/. For each of them and each seed, `drive` starts the game on a
 file from the game's own copy of its content while the game runs, and plays `monkey N` on. The game read every layout
 at its start, so a run fails only if it lost something or lost its way.
 
+With --fails, the layout is not removed but made to fail wherever it is built next (drive's `layout fails`), as a
+screen that cannot be built would: a run then fails if the player is trapped, a fault other than that screen's is
+logged, or something is charged without its goods. Where nothing can be shown without the layout, as without the
+lobby, the game may close instead, with the box that names it.
+
     tools/content/layout-sweep.py tests/scenarios/profiles/late-game.inc --seeds 1 2 3 --inputs 3000
+    tools/content/layout-sweep.py tests/scenarios/profiles/late-game.inc --fails --seeds 3 4 5
 
 It needs a built drive (build/bin/drive, or --drive), prints one line for each failed run and a count for each seed,
 and ends non-zero when a run failed.
@@ -55,12 +61,20 @@ def file_of(content, path):
 COPY = "content remove sound/jingles/VictoryJingle.abc"
 
 
-def run(drive, profile, layout, seed, inputs):
-    script = f"include {os.path.abspath(profile)}\n{COPY}\nstart\ncontent remove {layout}\nmonkey {inputs}\n"
+def closed_without(layout, output):
+    """The game closed with its box for want of a scene, which the box tells in the player's language."""
+    return layout.startswith("Scenes/") and any("the game has quit, saying: " in line for line in output)
+
+
+def run(drive, profile, layout, seed, inputs, fails):
+    change = f"layout fails {layout}" if fails else f"content remove {layout}"
+    script = f"include {os.path.abspath(profile)}\n{COPY}\nstart\n{change}\nmonkey {inputs}\n"
     # In a folder of its own, where a run that loses its way leaves its picture.
     with tempfile.TemporaryDirectory() as folder:
         done = subprocess.run([drive, "--seed", str(seed)], input=script, text=True, capture_output=True, cwd=folder)
-    return layout, seed, done.returncode, (done.stdout + done.stderr).strip().splitlines()
+    output = (done.stdout + done.stderr).strip().splitlines()
+    status = 0 if fails and done.returncode != 0 and closed_without(layout, output) else done.returncode
+    return layout, seed, status, output
 
 
 def main():
@@ -72,13 +86,16 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
     parser.add_argument("--content", default=os.path.join(ROOT, "content"),
                         help="the content folder that --drive plays, to find the files' names")
+    parser.add_argument("--fails", action="store_true", help="make each layout fail to build, in place of removing it")
     args = parser.parse_args()
 
-    layouts = [file_of(args.content, path) for path in named_layouts()]
-    print(f"{len(layouts)} layouts, seeds {' '.join(map(str, args.seeds))}, monkey {args.inputs}", flush=True)
+    # A failing build is named by its resource path, a removal by its file.
+    layouts = named_layouts() if args.fails else [file_of(args.content, path) for path in named_layouts()]
+    mode = "failing to build" if args.fails else "removed"
+    print(f"{len(layouts)} layouts {mode}, seeds {' '.join(map(str, args.seeds))}, monkey {args.inputs}", flush=True)
     failed = {seed: [] for seed in args.seeds}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        runs = [pool.submit(run, args.drive, args.profile, layout, seed, args.inputs)
+        runs = [pool.submit(run, args.drive, args.profile, layout, seed, args.inputs, args.fails)
                 for seed in args.seeds for layout in layouts]
         for future in concurrent.futures.as_completed(runs):
             layout, seed, status, output = future.result()

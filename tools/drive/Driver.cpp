@@ -205,7 +205,8 @@ void Driver::Absorb(const GameProcess::Reply& reply) {
     for (const std::string& fault : reply.faults)
         if (reportedFaults.insert(fault).second) Report(fault);
 
-    if (reply.failure) throw Failure(*reply.failure);
+    // A command cut short by the game's closing says what the player was told.
+    if (reply.failure) throw Failure(*reply.failure + (reply.closing ? ", saying: " + *reply.closing : ""));
     if (!reply.faults.empty() && !options.keepGoing) throw Failure(kStoppedByFault);
 }
 

@@ -51,8 +51,6 @@ void Obey(const std::string& request, const std::vector<std::string>& words) {
     // The script may be on standard input, whose position this process would move when it exits.
     dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
     Random::Seed(seed);
-    // As the window's game does, so that a signal to quit takes the same way as the close button.
-    Application::CatchQuitSignals();
     Journal::Listen();
 
     while (const std::optional<Json> message = Receive(socket)) {

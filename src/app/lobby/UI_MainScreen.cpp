@@ -64,6 +64,7 @@ void UI_MainScreen::Wake() {
 }
 
 void UI_MainScreen::Start() {
+    Layout::TryInstantiate(Layout::Named<"Prefabs/GorvenneLogo">, logoNest, "the logo");
     Subscribe();
     if (StateManager::Firstsy) Run(TurnFirstsyOff());
     fader->position.y += iPhoneXAutoOffset::Margin();

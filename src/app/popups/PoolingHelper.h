@@ -10,10 +10,10 @@ public:
     template <class T>
     using Pool = std::vector<Ref<T>>;
 
-    /// From the layout at `path`.
+    /// From the layout at `path`. Empty if it cannot be built: what it shows is not shown.
     template <class T>
     static Pool<T> CreatePool(std::string_view path, Ref<Node> nest, int amount) {
-        const std::unique_ptr<Node> model = Layout::Exists(path) ? Layout::Build(path) : nullptr;
+        const std::unique_ptr<Node> model = Layout::Exists(path) ? Layout::TryBuild(path, "a pool's model") : nullptr;
         return CreatePool<T>(NodeArg(model.get()), nest, amount);
     }
 

@@ -1,5 +1,6 @@
 #include "app/popups/PopupHelper.h"
 
+#include "app/StateManager.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
 #include "data/Sounds.h"
@@ -72,11 +73,23 @@ Ref<Node> PopupHelper::LoadPopupAt(Enums::Popups popup, const std::string& path,
         Core::LogWarning("no such popup", path);
         return {};
     }
-    const Ref<Node> loaded = Layout::Instantiate(path, nest ? nest : PopupNest);
+    const int halfBuilt = Layout::HalfBuilt();
+    const Ref<Node> loaded = Layout::TryInstantiate(path, nest ? nest : PopupNest, "the popup " + ToString(popup));
+    if (!loaded) return {};
+    if (const Ref<PopupHelper> helper = loaded->Get<PopupHelper>())
+        helper->Run(helper->CloseIfHalfBuilt(halfBuilt, StateManager::Entering()));
     loaded->name = ToString(popup);
     loaded->SetScale(1);
     PlayVariedSfx(SoundClips::SlideSoft);
     return loaded;
+}
+
+Sequence PopupHelper::CloseIfHalfBuilt(int halfBuilt, std::optional<Enums::ScreenState> entered) {
+    co_await NextFrame();
+    if (Layout::HalfBuilt() == halfBuilt) co_return;
+    Log::Error(fmt::format("The popup {} is half built, and closes: {}", GetNode().name, Layout::LastFailure()));
+    QuitPopupInstant();
+    if (entered) StateManager::GiveUp(*entered);
 }
 
 void PopupHelper::SetupHelper() {

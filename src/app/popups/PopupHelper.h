@@ -11,8 +11,8 @@ public:
     /// The shade behind popups that ask for one; made when first needed.
     static inline Ref<Node> MainBlackout;
 
-    /// The popup sets itself up when it starts. Absent if there is no such layout. Each popup loaded so is one whose
-    /// layout the start checks.
+    /// The popup sets itself up when it starts. Absent if there is no such layout, or it cannot be built: then the
+    /// screen that was being entered for it is left again. Each popup loaded so is one whose layout the start checks.
     template <Enums::Popups popup>
     static Ref<Node> LoadPopup(Ref<Node> nest = {}) {
         return LoadPopupAt(popup, Known<popup>::layout, std::move(nest));
@@ -50,6 +50,9 @@ private:
     };
 
     static Ref<Node> LoadPopupAt(Enums::Popups popup, const std::string& path, Ref<Node> nest);
+    /// Once the popup has started: if a layout failed to build as it woke or started, it is half made, and goes as
+    /// one that could not be built does.
+    Sequence CloseIfHalfBuilt(int halfBuilt, std::optional<Enums::ScreenState> entered);
 
 protected:
     /// For one of this component's own methods.

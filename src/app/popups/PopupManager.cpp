@@ -14,61 +14,70 @@ REGISTER_COMPONENT(PopupManager);
 
 namespace {
 
+using enum Enums::ScreenState;
+
 /// The screens that always get a new popup.
-constexpr std::pair<Signal<bool> Events::*, Ref<Node> (*)(Ref<Node>)> kPlainPopups[] = {
-    {&Events::UI_On_Chests, &PopupHelper::LoadPopup<Popups::ChestsPopup>},
-    {&Events::UI_On_Results, &PopupHelper::LoadPopup<Popups::ResultsPopup>},
-    {&Events::UI_On_Gift, &PopupHelper::LoadPopup<Popups::GiftPopup>},
-    {&Events::UI_On_Daily, &PopupHelper::LoadPopup<Popups::DailyPopup>},
-    {&Events::UI_On_Settings, &PopupHelper::LoadPopup<Popups::SettingsPopup>},
-    {&Events::UI_On_FirstPay, &PopupHelper::LoadPopup<Popups::FirstPayPopup>},
-    {&Events::UI_On_TotalPay, &PopupHelper::LoadPopup<Popups::TotalPayPopup>},
-    {&Events::UI_On_OnLine, &PopupHelper::LoadPopup<Popups::OnLinePopup>},
-    {&Events::UI_On_NewUser, &PopupHelper::LoadPopup<Popups::NewUserPopup>},
-    {&Events::UI_On_PassPay, &PopupHelper::LoadPopup<Popups::PassPayPopup>},
-    {&Events::UI_On_DailyTimePay, &PopupHelper::LoadPopup<Popups::DailyTimePayPopup>},
+constexpr std::pair<Enums::ScreenState, Ref<Node> (*)(Ref<Node>)> kPlainPopups[] = {
+    {Chests, &PopupHelper::LoadPopup<Popups::ChestsPopup>},
+    {Results, &PopupHelper::LoadPopup<Popups::ResultsPopup>},
+    {Gift, &PopupHelper::LoadPopup<Popups::GiftPopup>},
+    {Daily, &PopupHelper::LoadPopup<Popups::DailyPopup>},
+    {Settings, &PopupHelper::LoadPopup<Popups::SettingsPopup>},
+    {FirstPay, &PopupHelper::LoadPopup<Popups::FirstPayPopup>},
+    {TotalPay, &PopupHelper::LoadPopup<Popups::TotalPayPopup>},
+    {OnLine, &PopupHelper::LoadPopup<Popups::OnLinePopup>},
+    {NewUser, &PopupHelper::LoadPopup<Popups::NewUserPopup>},
+    {PassPay, &PopupHelper::LoadPopup<Popups::PassPayPopup>},
+    {DailyTimePay, &PopupHelper::LoadPopup<Popups::DailyTimePayPopup>},
 };
+
+template <class T>
+T SubjectOr(const StateManager::Subject& subject, T none) {
+    const T* given = std::get_if<T>(&subject);
+    return given ? *given : none;
+}
 
 } // namespace
 
-template <class... Subject, class Open>
-void PopupManager::OnEntry(Signal<bool, Subject...>& signal, Open open) {
-    signal.Subscribe(this, [open](bool on, Subject... subject) {
-        if (on) open(subject...);
-    });
+void PopupManager::Build(Enums::ScreenState state, std::function<void(const StateManager::Subject&)> open) {
+    StateManager::SetBuilder(state, std::move(open));
+    built.push_back(state);
+}
+
+void PopupManager::OnDestroy() {
+    for (const Enums::ScreenState state : built) StateManager::SetBuilder(state, {});
 }
 
 void PopupManager::Start() {
-    Events& events = *Events::Instance;
-    for (const auto& [signal, load] : kPlainPopups) OnEntry(events.*signal, [load] { load({}); });
+    for (const auto& [state, load] : kPlainPopups) Build(state, [load](const auto&) { load({}); });
 
-    OnEntry(events.UI_On_Shop, [] {
+    Build(Shop, [](const auto&) {
         Log::Info("执行 PopupManager ShowShopPopup");
         LoadPopup<Popups::ShopPopup>();
     });
-    OnEntry(events.UI_On_ItemPopup, [](Enums::LevelDrop drop) {
+    Build(ItemDetails, [](const StateManager::Subject& subject) {
         if (UI_ItemPopup::Instance) UI_ItemPopup::Instance->Destroy();
-        UI_ItemPopup::LevelDrop = drop;
+        UI_ItemPopup::LevelDrop = SubjectOr(subject, Enums::LevelDrop::None);
         // Back from one of its levels, the finder keeps the way back that it was first given.
         if (StateManager::PreviousState != Enums::ScreenState::LevelDetails)
             UI_ItemPopup::OpenedFrom = StateManager::PreviousState;
         LoadPopup<Popups::ItemPopup>();
     });
-    OnEntry(events.UI_On_Stall, [] {
+    Build(Stall, [](const auto&) {
         if (!UI_StorePopup::Instance) LoadPopup<Popups::StallPopup>();
     });
-    OnEntry(events.UI_On_Heroes, [] {
+    Build(Heroes, [](const auto&) {
         if (UI_HeroesPopup::Instance)
             UI_HeroesPopup::Instance->ReturnToScreen();
         else
             LoadPopup<Popups::HeroesPopup>();
     });
-    OnEntry(events.UI_On_Arena, [] {
+    Build(Arena, [](const auto&) {
         if (!UI_ArenaPopup::Instance) LoadPopup<Popups::ArenaPopup>();
     });
-    OnEntry(events.UI_On_Amulets, [](Enums::HeroClass heroClass) {
+    Build(Amulets, [](const StateManager::Subject& subject) {
         if (UI_AmuletPopup::Instance) return;
-        UI_AmuletPopup::SelectedAmulet = heroClass;
+        UI_AmuletPopup::SelectedAmulet = SubjectOr(subject, Enums::HeroClass::None);
         LoadPopup<Popups::AmuletPopup>();
     });
 }

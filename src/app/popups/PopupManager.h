@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/StateManager.h"
 #include "app/popups/PopupHelper.h"
 
-/// Loads a screen's popup when its state is entered. Popups close themselves.
+/// Builds a screen's popup when its state is entered, before the entry is told. Popups close themselves.
 class PopupManager : public PopupHelper {
     void Start() override;
+    void OnDestroy() override;
 
-    /// Runs `open` on each entry that the signal reports, with its subject if it has one.
-    template <class... Subject, class Open>
-    void OnEntry(Signal<bool, Subject...>& signal, Open open);
+    void Build(Enums::ScreenState state, std::function<void(const StateManager::Subject&)> open);
+
+    std::vector<Enums::ScreenState> built;
 };

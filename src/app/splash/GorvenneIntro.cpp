@@ -27,8 +27,11 @@ void GorvenneIntro::ArmForLobby() {
 }
 
 void GorvenneIntro::ReloadLobby(NodeArg nest) {
+    // Without the logo, the lobby comes without its curtain.
+    const Ref<Node> logo = Layout::TryInstantiate(Layout::Named<"Prefabs/GorvenneLogo">, nest, "the logo");
+    if (!logo) return Scenes::Load(SceneIndex::kLobby);
     ArmForLobby();
-    Layout::Instantiate(Layout::Named<"Prefabs/GorvenneLogo">, nest)->SetScreenPosition({});
+    logo->SetScreenPosition({});
 }
 
 void GorvenneIntro::Start() {

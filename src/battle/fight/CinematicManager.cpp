@@ -213,7 +213,10 @@ Sequence CinematicManager::AnimateLevelFailed() {
     TintTo(Tinter, {0.7f, 0.1f, 0.1f, 0.2f}, 0.55f);
     co_await Seconds(1.8f);
     LevelDots::LevelFailed();
-    PopupHelper::LoadPopup<Enums::Popups::RevivePopup>(GameManager::Instance->PopupNest);
+    if (PopupHelper::LoadPopup<Enums::Popups::RevivePopup>(GameManager::Instance->PopupNest)) co_return;
+    // Without the offer, the battle is given up.
+    LevelManager::DeadEnemies.clear();
+    LevelManager::Instance->LoadResultsPopup();
 }
 
 void CinematicManager::OnRevive() {

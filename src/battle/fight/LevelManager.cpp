@@ -17,6 +17,7 @@
 #include "data/tables/AmuletDB.h"
 #include "data/tables/ArenaDB.h"
 #include "data/tables/EnemyDB.h"
+#include "engine/render/Atlases.h"
 #include "heroes/team/Decks.h"
 #include "heroes/team/TeamTotals.h"
 #include "profile/UserProfile.h"
@@ -43,7 +44,16 @@ SoundClips OpeningSong() {
     return StateManager::DarkMode ? SoundClips::DarkBattleSong : SoundClips::BattleSong;
 }
 
+/// What the battle shows is there as it was baked, or the game closes before the level's first frame: nothing is
+/// spent on a battle that cannot be shown.
+bool CanShowBattle() {
+    std::vector<const SpriteFrame*> frames;
+    for (const Ref<Sprite>& sprite : Scenes::Root().GetAll<Sprite>()) frames.push_back(sprite->Frame());
+    return Atlases::ProvePages(frames);
+}
+
 void PayFor(const LevelData& level) {
+    if (!CanShowBattle()) return;
     if (StateManager::IsArenaBattle())
         UserProfile::SetArenaKeys(UserProfile::ArenaKeys() - level.EnergyCost);
     else
@@ -182,7 +192,8 @@ void LevelManager::SetupSubLevel() {
     if (dark) DarkPointAtlas = "DarkPointAtlas";
     BattleStatsProfile::Turns = 0;
 
-    PayFor(*leveldata);
+    // Charged once the whole scene stands: a battle whose board or enemies cannot be built ends before it starts.
+    Scenes::Loaded.Subscribe(this, [level = *leveldata](int) { PayFor(level); });
     SoundManager::Instance->PlayMusic(OpeningSong());
     LevelDots::LevelStarted();
 }

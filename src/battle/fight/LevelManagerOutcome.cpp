@@ -79,14 +79,13 @@ void LevelManager::LoadResultsPopup() {
     OsvarinSDKManager::Instance()->showSpotByFinish();
     if (Stars > 0) LevelDots::LevelWon();
     const Ref<Node> nest = GameManager::Instance->PopupNest;
-    if (StateManager::IsArenaBattle()) {
-        UI_ArenaResultsPopup::GrantRewards();
-        LoadPopup<Enums::Popups::ArenaResultsPopup>(nest);
-        return;
-    }
-    // The battle's gold, chest and experience are stored before the popup that shows them is built.
-    UI_ResultsPopup::GrantRewards();
-    LoadPopup<Enums::Popups::ResultsPopup>(nest);
+    // What the battle pays is stored before the popup that shows it is built; without the popup, the way out is
+    // the one that it leads to.
+    const bool arena = StateManager::IsArenaBattle();
+    arena ? UI_ArenaResultsPopup::GrantRewards() : UI_ResultsPopup::GrantRewards();
+    const Ref<Node> results =
+        arena ? LoadPopup<Enums::Popups::ArenaResultsPopup>(nest) : LoadPopup<Enums::Popups::ResultsPopup>(nest);
+    if (!results) Run(LeaveThroughLogo({}));
 }
 
 void LevelManager::LoadLobbyScene(NodeArg screen) {

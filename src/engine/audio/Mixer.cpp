@@ -134,7 +134,16 @@ void Mixer::Run(std::stop_token stop) {
     while (!stop.stop_requested()) {
         for (const Order& order : AwaitOrders(stop))
             if (connection.context) order();
-        voices.remove_if([](Playing& playing) { return !playing.voice->Feed(); });
+        voices.remove_if([this](Playing& playing) {
+            try {
+                return !playing.voice->Feed();
+            } catch (const BakedFileError& error) {
+                BakeDamage::Report("sounds", error.what());
+            } catch (const std::exception& error) {
+                Report(error.what());
+            }
+            return true;
+        });
     }
     voices.clear();
 }

@@ -6,6 +6,8 @@
 #include <AL/alext.h>
 #include <sndfile.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -18,7 +20,8 @@ constexpr sf_count_t kBufferFrames = 8192;
 
 } // namespace
 
-Voice::Voice(const AudioClip& clip, float startSeconds, const VoiceSettings& settings) : file(nullptr, sf_close) {
+Voice::Voice(const AudioClip& clip, float startSeconds, const VoiceSettings& settings)
+    : path(clip.baked ? clip.baked->path : std::filesystem::path()), file(nullptr, sf_close) {
     SF_INFO info{};
     if (clip.baked) {
         // The decoder reads the proven bytes, so that what is heard is what was proven.
@@ -50,16 +53,30 @@ Voice::Voice(const AudioClip& clip, float startSeconds, const VoiceSettings& set
     } else {
         file.reset(sf_open(clip.file.c_str(), SFM_READ, &info));
     }
-    if (!file || info.channels != kChannels)
+    if (!file || info.channels != kChannels) {
+        if (clip.baked) throw Undecodable(sf_strerror(file.get()));
         throw std::runtime_error(clip.file.string() + " is not a stereo sound file");
+    }
     sampleRate = info.samplerate;
-    if (startSeconds > 0) sf_seek(file.get(), std::min(sf_count_t(startSeconds * sampleRate), info.frames), SEEK_SET);
+    frames = info.frames;
+    if (startSeconds > 0) {
+        const sf_count_t at =
+            sf_seek(file.get(), std::min(sf_count_t(startSeconds * sampleRate), info.frames), SEEK_SET);
+        if (at < 0 && clip.baked) throw Undecodable(sf_strerror(file.get()));
+        framesRead = std::max<sf_count_t>(at, 0);
+    }
 
     alGenSources(1, &source);
     alGenBuffers(buffers.size(), buffers.data());
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     Apply(settings);
-    for (const unsigned buffer : buffers) Queue(buffer);
+    try {
+        for (const unsigned buffer : buffers) Queue(buffer);
+    } catch (...) {
+        alDeleteSources(1, &source);
+        alDeleteBuffers(buffers.size(), buffers.data());
+        throw;
+    }
     alSourcePlay(source);
 }
 
@@ -89,13 +106,30 @@ bool Voice::Feed() {
     return queued > 0;
 }
 
+sf_count_t Voice::Read(float* into, sf_count_t count) {
+    const sf_count_t read = sf_readf_float(file.get(), into, count);
+    framesRead += std::max<sf_count_t>(read, 0);
+    // Proven bytes that the decoder stumbles over, or that end before the length that they give, were baked so: the
+    // clip cannot be heard, as one missing cannot, where it would have gone silent or stopped for good.
+    if (!path.empty() && (sf_error(file.get()) != SF_ERR_NO_ERROR || (read < count && framesRead < frames)))
+        throw Undecodable(sf_error(file.get()) != SF_ERR_NO_ERROR ? sf_strerror(file.get())
+                                                                  : "its sound ends before its length");
+    return std::max<sf_count_t>(read, 0);
+}
+
+BakedFileError Voice::Undecodable(std::string_view problem) const {
+    return BakedFileError(path, fmt::format("cannot be decoded: {}", problem));
+}
+
 void Voice::Queue(unsigned buffer) {
     std::array<float, kBufferFrames * kChannels> samples;
-    sf_count_t frames = sf_readf_float(file.get(), samples.data(), kBufferFrames);
-    if (frames < kBufferFrames && settings.loop && sf_seek(file.get(), 0, SEEK_SET) == 0)
-        frames += sf_readf_float(file.get(), samples.data() + frames * kChannels, kBufferFrames - frames);
-    if (frames == 0) return;
-    alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, samples.data(), frames * kChannels * sizeof(float), sampleRate);
+    sf_count_t count = Read(samples.data(), kBufferFrames);
+    if (count < kBufferFrames && settings.loop && sf_seek(file.get(), 0, SEEK_SET) == 0) {
+        framesRead = 0;
+        count += Read(samples.data() + count * kChannels, kBufferFrames - count);
+    }
+    if (count == 0) return;
+    alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, samples.data(), count * kChannels * sizeof(float), sampleRate);
     alSourceQueueBuffers(source, 1, &buffer);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/BakedFile.h"
 #include "engine/core/CheckEach.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/Texture.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -268,6 +270,20 @@ void Atlases::VerifyPages() {
                     fmt::format("is not {} by {} pixels, as the index says", pages[i].width, pages[i].height));
         },
         [&](size_t i) { return pages[i].file.path.string(); });
+}
+
+bool Atlases::ProvePages(std::span<const SpriteFrame* const> frames) {
+    std::set<const Texture*> pages;
+    for (const SpriteFrame* frame : frames)
+        if (frame && frame->texture && frame->texture->IsBaked()) pages.insert(frame->texture);
+    try {
+        for (const Texture* page : pages) page->ReadFile();
+    } catch (const BakedFileError& error) {
+        Log::Error(std::string("A page of the bake is not as it was baked: ") + error.what());
+        BakeDamage::Report("pictures", error.what());
+        return false;
+    }
+    return true;
 }
 
 const SpriteFrame* Atlases::Find(std::string_view name, std::string_view atlas) {

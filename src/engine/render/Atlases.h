@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     /// Throws, naming the page, unless every page of the index is there, as it was baked, and of the size the index
     /// gives it. No page is decoded.
     static void VerifyPages();
+
+    /// Proves the pages of these frames by the bake's record, decoding none, as play does before it spends something on
+    /// a screen that must show them. False, with the first that is missing or damaged reported as `BakeDamage`, if
+    /// one is not as it was baked.
+    static bool ProvePages(std::span<const SpriteFrame* const> frames);
 
     /// Null if there is no such sprite.
     static const SpriteFrame* Find(std::string_view name, std::string_view atlas = {});

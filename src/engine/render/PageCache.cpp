@@ -52,9 +52,25 @@ std::uint32_t* RowOf(SDL_Surface& image, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(image.pixels) + y * image.pitch);
 }
 
+/// ReadPage's own work.
+void ReadRows(const Texture& file, float density, const std::function<void(PageRows&)>& take);
+
 } // namespace
 
 void ReadPage(const Texture& file, float density, const std::function<void(PageRows&)>& take) {
+    try {
+        ReadRows(file, density, take);
+    } catch (const PngError& error) {
+        if (!file.IsBaked()) throw;
+        // The bytes were proven to be those baked, so the bake made them so: the page cannot be shown, as one missing
+        // cannot.
+        throw BakedFileError(file.Path(), "cannot be decoded: " + error.Reason());
+    }
+}
+
+namespace {
+
+void ReadRows(const Texture& file, float density, const std::function<void(PageRows&)>& take) {
     PngReader png(file.ReadFile());
     // Rounded up, so that no sprite loses more than the display shows.
     const auto scaled = [&](int pixels) {
@@ -88,6 +104,8 @@ void ReadPage(const Texture& file, float density, const std::function<void(PageR
         batch.rows = 0;
     }
 }
+
+} // namespace
 
 void ReadPages(std::span<const Texture* const> files, float density,
                const std::function<void(std::size_t, PageRows&)>& take) {

@@ -23,6 +23,9 @@ void OnWarning(png_structp, png_const_charp) {}
 
 /// Far above any page of the bake.
 constexpr std::uintmax_t kMostPageBytes = 256 << 20;
+/// Of a picture's width and height: four times the bake's largest page. A few bytes of a damaged file can claim a
+/// picture of a million pixels a side, whose rows alone would take gigabytes.
+constexpr png_uint_32 kLargestSide = 8192;
 
 std::string WholeFile(const std::filesystem::path& path) {
     try {
@@ -69,6 +72,11 @@ void PngReader::Open() {
     if (setjmp(png_jmpbuf(png))) Fail();
     png_set_read_fn(png, this, ReadBytes);
     png_read_info(png, info);
+    if (png_get_image_width(png, info) > kLargestSide || png_get_image_height(png, info) > kLargestSide) {
+        message = fmt::format("{} by {} pixels is larger than any picture of the game", png_get_image_width(png, info),
+                              png_get_image_height(png, info));
+        Fail();
+    }
     // Palettes, grey, 16 bits and missing alpha all become 8-bit RGBA, ordered to read as ARGB words.
     png_set_expand(png);
     png_set_strip_16(png);
@@ -109,7 +117,7 @@ void PngReader::ReadRow(std::uint32_t* row) {
 }
 
 void PngReader::Fail() const {
-    throw std::runtime_error("cannot read it: " + message);
+    throw PngError(message);
 }
 
 } // namespace engine

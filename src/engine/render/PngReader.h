@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,21 @@ struct png_info_def;
 
 namespace engine {
 
+/// Bytes that are no picture that can be decoded: "cannot read it: bad adaptive filter value".
+class PngError : public std::runtime_error {
+public:
+    explicit PngError(const std::string& reason) : runtime_error("cannot read it: " + reason), reason(reason) {}
+
+    /// "bad adaptive filter value".
+    const std::string& Reason() const { return reason; }
+
+private:
+    std::string reason;
+};
+
 /// A PNG file, decoded a row at a time as 32-bit ARGB words with straight alpha, whatever its own form, so that a
-/// large picture need never be held whole. Throws `std::runtime_error` if the file cannot be read or is damaged.
+/// large picture need never be held whole. Throws `std::runtime_error` if the file cannot be read, and a PngError if it
+/// is damaged.
 class PngReader {
 public:
     explicit PngReader(const std::filesystem::path& file);

@@ -11,6 +11,10 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateNesting = 32;
+/// Of the elements that one layout makes, its templates' and repeats' included: some ten times the world map's, the
+/// game's largest. Repeats within repeats, and templates that use another twice, multiply, so that a file of a few
+/// lines could otherwise make billions.
+constexpr int kMostElements = 20'000;
 /// Of the elements within one file: far beyond the dozen or so of the game's deepest.
 constexpr int kMostNesting = 100;
 /// Where a template that is named without a folder is looked for.
@@ -119,14 +123,14 @@ Blueprint* FindNamed(Blueprint& root, std::string_view name) {
 /// Expands the elements of one document under one set of variables.
 class Expander {
 public:
-    Expander(const Document& document, Variables variables, int nesting)
-        : document(document), variables(std::move(variables)), nesting(nesting) {}
+    Expander(const Document& document, Variables variables, int nesting, int& made)
+        : document(document), variables(std::move(variables)), nesting(nesting), elementsMade(made) {}
 
     /// A document is either one element, or a <template> round one whose attributes are the parameters' defaults.
     /// Takes the parameters out of `arguments`.
-    static Blueprint ExpandDocument(const Document& document, Variables& arguments, int nesting) {
+    static Blueprint ExpandDocument(const Document& document, Variables& arguments, int nesting, int& made) {
         const pugi::xml_node root = document.Root();
-        Expander expander(document, {}, nesting);
+        Expander expander(document, {}, nesting, made);
         std::vector<Blueprint> roots;
         if (std::string_view(root.name()) == "template") {
             const std::optional<std::string> origin = expander.PlaceOf(root);
@@ -147,6 +151,10 @@ private:
     void Expand(pugi::xml_node element, std::vector<Blueprint>& into) const {
         if (element.type() != pugi::node_element) throw LayoutError(TextOrigin(element) + ": stray text");
         if (!ConditionHolds(element)) return;
+        if (++elementsMade > kMostElements)
+            Fail(element, fmt::format("the layout makes more than {} elements, as repeats within repeats or templates "
+                                      "that use others many times can",
+                                      kMostElements));
 
         const std::string_view tag = element.name();
         if (tag == "repeat")
@@ -204,7 +212,7 @@ private:
         const Document* used = FindTemplate(name);
         if (!used) Fail(element, "missing template \"" + name + "\"" + WhatStandsForTemplate(name));
 
-        Blueprint blueprint = ExpandDocument(*used, arguments, nesting + 1);
+        Blueprint blueprint = ExpandDocument(*used, arguments, nesting + 1, elementsMade);
         auto merged = std::make_shared<Attributes>(Origin(element) + " (" + blueprint.attributes->Origin() + ")");
         for (const Attributes::Entry& entry : blueprint.attributes->Entries()) merged->Set(entry);
         for (auto& [attribute, value] : arguments) Set(*merged, attribute, value);
@@ -303,6 +311,7 @@ private:
     const Document& document;
     Variables variables;
     int nesting;
+    int& elementsMade; ///< By the expansion of the layout so far, in all of its documents.
 };
 
 } // namespace
@@ -312,7 +321,8 @@ const Blueprint& Blueprint::Load(std::string_view path) {
     const Document* document = FindDocument(path);
     if (!document) throw LayoutError("missing template \"" + std::string(path) + "\"");
     Variables noArguments;
-    return blueprints.emplace(path, Expander::ExpandDocument(*document, noArguments, 0)).first->second;
+    int made = 0;
+    return blueprints.emplace(path, Expander::ExpandDocument(*document, noArguments, 0, made)).first->second;
 }
 
 Blueprint Blueprint::Read(std::string_view path) {
@@ -321,7 +331,8 @@ Blueprint Blueprint::Read(std::string_view path) {
     if (!text) throw LayoutError("missing template \"" + std::string(path) + "\"");
     const Document document(std::string(path), *text);
     Variables noArguments;
-    return Expander::ExpandDocument(document, noArguments, 0);
+    int made = 0;
+    return Expander::ExpandDocument(document, noArguments, 0, made);
 }
 
 bool Blueprint::Exists(std::string_view path) {
@@ -332,6 +343,11 @@ void Blueprint::Define(const std::string& path, std::string_view xml) {
     blueprints.clear();
     documents.erase(path);
     documents.try_emplace(path, path, xml);
+}
+
+void Blueprint::Forget() {
+    blueprints.clear();
+    documents.clear();
 }
 
 } // namespace engine

@@ -18,6 +18,8 @@ struct Blueprint {
     static Blueprint Read(std::string_view path);
     static bool Exists(std::string_view path);
     static void Define(const std::string& path, std::string_view xml);
+    /// Drops every file read and expanded so far.
+    static void Forget();
 };
 
 } // namespace engine

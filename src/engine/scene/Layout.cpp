@@ -58,7 +58,28 @@ Ref<Node> Layout::Instantiate(std::string_view path, NodeArg parent) {
 }
 
 std::unique_ptr<Node> Layout::Build(std::string_view path) {
-    return Build(Blueprint::Load(path));
+    try {
+        return Build(Blueprint::Load(path));
+    } catch (const std::exception& error) {
+        ++failures;
+        lastFailure = error.what();
+        throw;
+    }
+}
+
+Ref<Node> Layout::TryInstantiate(std::string_view path, NodeArg parent, std::string_view what) {
+    std::unique_ptr<Node> built = TryBuild(path, what);
+    return built ? parent->Adopt(std::move(built)) : Ref<Node>();
+}
+
+std::unique_ptr<Node> Layout::TryBuild(std::string_view path, std::string_view what) {
+    try {
+        return Build(path);
+    } catch (const std::exception& error) {
+        ++declined;
+        Log::Fault(fmt::format("{}: {} cannot be built, and is not shown", error.what(), what));
+        return nullptr;
+    }
 }
 
 void Layout::Verify(std::string_view path) {

@@ -46,6 +46,20 @@ public:
     static Ref<Node> Instantiate(std::string_view path, NodeArg parent);
     /// The same, still outside the tree: nothing has woken yet.
     static std::unique_ptr<Node> Build(std::string_view path);
+    /// For a screen that the player can do without: one that cannot be built is logged as a fault, with what it was
+    /// to be (`what`), and nothing is added. Absent then.
+    static Ref<Node> TryInstantiate(std::string_view path, NodeArg parent, std::string_view what);
+    /// The same, still outside the tree. Null then.
+    static std::unique_ptr<Node> TryBuild(std::string_view path, std::string_view what);
+
+    /// Counts the layouts that failed to build, whoever caught the error. A screen compares the count before and after
+    /// it is entered.
+    static int Failures() { return failures; }
+    /// Counts only those that no `TryInstantiate` took in: whatever was being made when they failed is half made. A
+    /// scene compares this count, since the screens that it opens as it starts may do without their own.
+    static int HalfBuilt() { return failures - declined; }
+    /// The error of the last failure.
+    static const std::string& LastFailure() { return lastFailure; }
 
     /// Builds the file afresh outside the tree and drops what it made, so that every attribute is read as the nodes
     /// and components read it. Pictures are not required, so the atlases need not be loaded. Throws a `LayoutError`.
@@ -62,6 +76,10 @@ public:
 
 private:
     static std::unique_ptr<Node> Build(const Blueprint& blueprint);
+
+    static inline int failures = 0;
+    static inline int declined = 0;
+    static inline std::string lastFailure;
 };
 
 } // namespace engine

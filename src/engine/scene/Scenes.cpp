@@ -1,7 +1,10 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/core/BakedFile.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Layout.h"
+
+#include <map>
 
 namespace engine {
 namespace {
@@ -16,6 +19,7 @@ struct Request {
 };
 
 std::vector<std::string> sceneList;
+std::map<int, int> standIns;
 int currentIndex = -1;
 std::optional<Request> request;
 
@@ -53,6 +57,11 @@ bool AdvanceRequest() {
 
 void Scenes::SetList(std::vector<std::string> layoutPaths) {
     sceneList = std::move(layoutPaths);
+    standIns.clear();
+}
+
+void Scenes::SetStandIn(int index, int standIn) {
+    standIns[index] = standIn;
 }
 
 std::optional<int> Scenes::IndexOf(std::string_view name) {
@@ -180,10 +189,30 @@ void Scenes::SwitchScene() {
     currentIndex = next.index;
     if (next.background) *next.background = {.progress = 1, .done = true};
 
-    Guarded("loading " + next.layout, [&] { Layout::Instantiate(next.layout, Current()); });
+    const int halfBuilt = Layout::HalfBuilt();
+    try {
+        Layout::Instantiate(next.layout, Current());
+    } catch (const std::exception& error) {
+        return GiveUp(next.layout, error.what());
+    }
     StartNewComponents();
+    if (Layout::HalfBuilt() != halfBuilt) return GiveUp(next.layout, Layout::LastFailure());
     Loaded.Raise(currentIndex);
     CarryOutRemovals();
+}
+
+void Scenes::GiveUp(const std::string& layout, const std::string& problem) {
+    RemoveNow(Current());
+    CarryOutRemovals();
+    const auto standIn = standIns.find(currentIndex);
+    if (standIn == standIns.end() || currentIndex < 0) {
+        Log::Fault(fmt::format("{}: the scene {} cannot be built, and the game closes", problem, layout));
+        BakeDamage::Report("screens", problem);
+        return;
+    }
+    Log::Fault(fmt::format("{}: the scene {} cannot be built, and {} loads in its place", problem, layout,
+                           sceneList.at(standIn->second)));
+    Load(standIn->second);
 }
 
 void Scenes::NotifyPause(bool paused) {

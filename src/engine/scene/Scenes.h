@@ -18,6 +18,9 @@ class Scenes {
 public:
     /// The layouts of the scenes, by index.
     static void SetList(std::vector<std::string> layoutPaths);
+    /// When the scene at `index` cannot be built, or a build fails as it starts, what was made of it goes, and the
+    /// scene at `standIn` loads in its place; without a stand-in, the game closes as for a damaged bake.
+    static void SetStandIn(int index, int standIn);
     /// Takes a layout's path or just its last name.
     static std::optional<int> IndexOf(std::string_view name);
     /// -1 before the first.
@@ -28,7 +31,8 @@ public:
     static std::shared_ptr<BackgroundLoad> LoadInBackground(int index);
     /// Replaces the scene at the end of the frame with any layout.
     static void LoadLayout(std::string path);
-    /// After a scene has woken and started, with its index.
+    /// After a scene has woken and started whole, with its index. What a scene charges for is charged here, so that a
+    /// scene that could not be built charges nothing.
     static inline Signal<int> Loaded;
 
     /// Above the scene and the persistent nodes.
@@ -67,6 +71,8 @@ private:
     static void RemoveNow(Node& node);
     static void Retire(const std::vector<Ref<Component>>& components);
     static void SwitchScene();
+    /// The scene that has just been made is taken away, and why is logged; its stand-in is asked for.
+    static void GiveUp(const std::string& layout, const std::string& problem);
 };
 
 } // namespace engine

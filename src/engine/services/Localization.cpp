@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <unicode/locid.h>
 #include <unicode/plurrule.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <cmath>
 #include <fmt/format.h>
@@ -44,6 +46,32 @@ Localization::Override override;
 std::optional<Texts> texts;
 std::unique_ptr<icu::PluralRules> pluralRules;
 
+/// Why a text cannot be shown as it stands: a character that draws nothing, a box for a missing glyph or text turned
+/// about, as a NUL, a control or format character, a separator of lines or paragraphs, or one of no script. A line's
+/// end is a text's own: labels break there.
+std::optional<std::string> CharacterProblem(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t at = 0; at < length;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, at, length, character);
+        if (character < 0) return "it is not UTF-8";
+        if (character == '\n') continue;
+        switch (u_charType(character)) {
+        case U_CONTROL_CHAR:
+        case U_FORMAT_CHAR:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR:
+        case U_PRIVATE_USE_CHAR:
+        case U_SURROGATE:
+        case U_UNASSIGNED:
+            return fmt::format("it holds U+{:04X}, a character that no text of the game may hold", character);
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
 /// Throws a ContentError that names the file, and the line and key where it can.
 Texts ReadTexts(std::string_view name) {
     const std::string path = "text/" + std::string(name);
@@ -75,7 +103,10 @@ Texts ReadTexts(std::string_view name) {
         const nlohmann::json& text = values.at(index);
         if (!text.is_string())
             throw ContentError(fmt::format("{}: {} is not a text", place(index), Abridged(text.dump())));
-        if (const std::optional<std::string> problem = MarkupProblem(text.get_ref<const std::string&>()))
+        const std::string& shown = text.get_ref<const std::string&>();
+        if (const std::optional<std::string> problem = CharacterProblem(shown))
+            throw ContentError(fmt::format("{}: {}", place(index), *problem));
+        if (const std::optional<std::string> problem = MarkupProblem(shown))
             throw ContentError(fmt::format("{}: {}", place(index), *problem));
         const int line = index < lines.size() ? lines[index] : 0;
         if (!read.emplace(keys[index], Localization::Entry{text.get<std::string>(), line}).second)
@@ -239,6 +270,7 @@ std::optional<std::string> Localization::CannotReplace(std::string_view text, st
     const auto listed = [](const std::vector<std::string>& placeholders) {
         return placeholders.empty() ? std::string("none") : fmt::format("{}", fmt::join(placeholders, " and "));
     };
+    if (const std::optional<std::string> problem = CharacterProblem(standIn)) return problem;
     if (given != wanted)
         return fmt::format("it has the placeholders {} where the game's text has {}", listed(given), listed(wanted));
     if (const std::optional<std::string> problem = MarkupProblem(standIn))

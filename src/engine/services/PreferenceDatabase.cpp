@@ -344,6 +344,10 @@ private:
         }
         const std::size_t end = Start(cell.page) + usable;
         if (start + local + (local < size ? 4 : 0) > end || size > bytes.size()) return std::nullopt;
+        // Cells that overlap, or chains of overflow pages that go round, could give the whole file again for each
+        // cell of each page, and take hours.
+        if (size > kMostReadings * bytes.size() - taken) return std::nullopt;
+        taken += size;
         std::string payload = bytes.substr(start, local);
         std::size_t next = local < size ? Four(start + local) : 0;
         for (std::size_t pages = 0; payload.size() < size; ++pages) {
@@ -395,8 +399,14 @@ private:
         return values;
     }
 
+    /// A sound file's cells share no byte, and the freed ones whose chains run into pages used again since are few:
+    /// so the cells of a file give at most this many times its bytes between them, and those past it are not read.
+    static constexpr std::size_t kMostReadings = 16;
+
     std::string bytes;
     std::size_t pageSize = 0, usable = 0, bestSize = 0;
+    /// Of the payloads read so far.
+    mutable std::size_t taken = 0;
 };
 
 } // namespace

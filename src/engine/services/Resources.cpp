@@ -1,8 +1,10 @@
 #include "engine/services/Resources.h"
 
+#include "engine/core/FolderWalk.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
+#include "engine/services/ContentError.h"
 
 #include <fmt/format.h>
 
@@ -10,6 +12,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
@@ -46,9 +49,6 @@ struct Listing {
 /// it was. A listing is trusted only once its folder has gone unchanged for longer than any such grain.
 constexpr auto kSettleTime = 2s;
 
-/// Folders deeper than this are not looked into, so that a link to a folder above cannot lead round for ever.
-constexpr int kMostFolderDepth = 32;
-
 fs::path root;
 std::mutex mutex; // Guards the listings and the files kept, for lookups from any thread.
 std::unordered_map<std::string, Listing> listings;
@@ -57,20 +57,20 @@ bool sealed = false;
 /// What was read of each file while holding, by its path.
 std::unordered_map<std::string, std::string> kept;
 
-Listing ReadListing(const fs::path& folder, fs::file_time_type modified) {
+Listing ReadListing(FolderWalk& walk, const fs::path& folder, fs::file_time_type modified) {
     Listing listing{modified, fs::file_time_type::clock::now() - modified > kSettleTime, {}};
-    std::error_code vanishedListsNothing;
-    for (const fs::directory_entry& found : fs::directory_iterator(folder, vanishedListsNothing)) {
-        const fs::path& path = found.path();
-        listing.entries.push_back({path.filename(), Lowered(path.stem().native()), Lowered(path.extension().native()),
-                                   Lowered(path.filename().native()), found.is_directory(), found.is_regular_file()});
+    for (const FolderEntry& found : walk.List(folder)) {
+        const fs::path name(found.name);
+        if (found.kind == FolderEntry::Kind::LinkIn) Log::Warning(PassedOver(folder / name, root) + ".");
+        listing.entries.push_back({found.name, Lowered(name.stem().native()), Lowered(name.extension().native()),
+                                   Lowered(found.name), found.kind == FolderEntry::Kind::Folder,
+                                   found.kind == FolderEntry::Kind::File});
     }
-    std::ranges::sort(listing.entries, {}, &Entry::name);
     return listing;
 }
 
 /// The entries of a folder under the root, read again only when the folder may have changed since.
-const std::vector<Entry>& EntriesOf(const fs::path& folder) {
+const std::vector<Entry>& EntriesOf(FolderWalk& walk, const fs::path& folder) {
     static const std::vector<Entry> none;
     if (holding) {
         if (const auto known = listings.find(folder.native()); known != listings.end()) return known->second.entries;
@@ -83,16 +83,40 @@ const std::vector<Entry>& EntriesOf(const fs::path& folder) {
         return none;
     }
     Listing& listing = listings[folder.native()];
-    if (!listing.settled || listing.modified != modified) listing = ReadListing(folder, modified);
+    if (!listing.settled || listing.modified != modified) listing = ReadListing(walk, folder, modified);
     return listing.entries;
 }
 
-void AddWithin(const fs::path& folder, const fs::path& path, std::string_view extension, int depth,
+const std::vector<Entry>& EntriesOf(const fs::path& folder) {
+    FolderWalk walk(root);
+    try {
+        return EntriesOf(walk, folder);
+    } catch (const FolderWalkError& error) {
+        throw ContentError(error.what());
+    }
+}
+
+/// The entry that `matches`, the only one: of two whose names differ only in case, as a copy made on another system
+/// may leave beside the shipped one, neither is taken for the other.
+const Entry* OnlyMatch(const fs::path& folder, const std::function<bool(const Entry&)>& matches) {
+    const std::vector<Entry>& entries = EntriesOf(folder);
+    const auto found = std::ranges::find_if(entries, matches);
+    if (found == entries.end()) return nullptr;
+    const auto other = std::find_if(std::next(found), entries.end(), [&](const Entry& entry) {
+        return matches(entry) && entry.lowerName == found->lowerName;
+    });
+    if (other != entries.end())
+        throw ContentError(fmt::format("{} and {} differ only in case, and only one of them is the game's",
+                                       (folder / found->name).string(), (folder / other->name).string()));
+    return &*found;
+}
+
+void AddWithin(FolderWalk& walk, const fs::path& folder, const fs::path& path, std::string_view extension, int depth,
                std::vector<std::string>& paths) {
-    if (depth > kMostFolderDepth) return;
-    for (const Entry& entry : EntriesOf(folder)) {
+    if (!walk.Enter(folder, depth)) return;
+    for (const Entry& entry : EntriesOf(walk, folder)) {
         if (entry.isFile && entry.extension == extension) paths.push_back(path / fs::path(entry.name).stem());
-        if (entry.isFolder) AddWithin(folder / entry.name, path / entry.name, extension, depth + 1, paths);
+        if (entry.isFolder) AddWithin(walk, folder / entry.name, path / entry.name, extension, depth + 1, paths);
     }
 }
 
@@ -102,10 +126,9 @@ std::optional<fs::path> FolderAt(const fs::path& path) {
     for (const fs::path& step : path) {
         if (step.empty()) break;
         const std::string wanted = Lowered(step.native());
-        const std::vector<Entry>& entries = EntriesOf(folder);
-        const auto found = std::ranges::find_if(
-            entries, [&](const Entry& entry) { return entry.isFolder && entry.lowerName == wanted; });
-        if (found == entries.end()) return std::nullopt;
+        const Entry* found =
+            OnlyMatch(folder, [&](const Entry& entry) { return entry.isFolder && entry.lowerName == wanted; });
+        if (!found) return std::nullopt;
         folder /= found->name;
     }
     return folder;
@@ -187,10 +210,11 @@ std::optional<fs::path> Resources::Find(std::string_view path, std::string_view 
     if (!folder) return std::nullopt;
     const std::string name = Lowered(wanted.filename().native());
     const std::string type = Lowered(extension);
-    for (const Entry& entry : EntriesOf(*folder))
-        if (entry.isFile && entry.stem == name && (type.empty() || entry.extension == type))
-            return *folder / entry.name;
-    return std::nullopt;
+    const Entry* found = OnlyMatch(*folder, [&](const Entry& entry) {
+        return entry.isFile && entry.stem == name && (type.empty() || entry.extension == type);
+    });
+    if (!found) return std::nullopt;
+    return *folder / found->name;
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view path, std::string_view extension) {
@@ -231,7 +255,14 @@ std::string Resources::Unreadable(std::string_view path, std::string_view extens
 std::vector<std::string> Resources::ListWithin(std::string_view folder, std::string_view extension) {
     std::vector<std::string> paths;
     const std::scoped_lock lock(mutex);
-    if (const auto found = FolderAt(folder)) AddWithin(*found, folder, Lowered(extension), 0, paths);
+    if (const auto found = FolderAt(folder)) {
+        FolderWalk walk(root);
+        try {
+            AddWithin(walk, *found, folder, Lowered(extension), 0, paths);
+        } catch (const FolderWalkError& error) {
+            throw ContentError(error.what());
+        }
+    }
     std::ranges::sort(paths);
     return paths;
 }

@@ -9,7 +9,9 @@
 namespace engine {
 
 /// The files under the content folder. A resource path has no extension and ignores letter case: "Data/HeroDB" is
-/// data/HeroDB.csv. No path leads out of the folder. Each folder is listed once and listed again only when its time
+/// data/HeroDB.csv, and two files or folders whose names differ only in case are refused by both names, as a
+/// ContentError. No path leads out of the folder, and a link that leads back into it is passed over, with a line in the
+/// log. Each folder is listed once and listed again only when its time
 /// shows that it may have changed, or on `SetRoot`; once the content is held, never again.
 class Resources {
 public:

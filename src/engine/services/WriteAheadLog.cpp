@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
+#include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace engine {
@@ -231,25 +233,28 @@ int WriteAheadLog::CommitsReplayed() const {
     // after that one, which is then replayed exactly as it was written. Past it, the state would mix pages of before
     // and after the damage.
     const std::vector<Commit> commits = CommitsOf();
-    int reached = 0;
-    for (std::size_t last = 0; last < commits.size(); ++last) {
-        if (!commits[last].whole || !commits[last].finished) continue;
-        bool covered = true;
-        for (std::size_t damaged = 0; damaged < last && covered; ++damaged) {
-            if (commits[damaged].whole) continue;
-            for (const Frame* frame : commits[damaged].frames) {
-                const auto writtenAgain = [&](std::size_t later) {
-                    return commits[later].whole && std::ranges::any_of(commits[later].frames, [&](const Frame* again) {
-                               return again->page == frame->page;
-                           });
-                };
-                bool again = false;
-                for (std::size_t later = damaged + 1; later <= last && !again && frame->pageKnown; ++later)
-                    again = writtenAgain(later);
-                covered = covered && again;
+    constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+    // The commit by which each damaged one is covered: the last of those that first write one of its pages again. Found
+    // from the end back, with the next whole commit that writes each page, so that a long log costs no more than a
+    // short one a frame.
+    std::vector<std::size_t> coveredBy(commits.size(), 0);
+    std::map<std::uint32_t, std::size_t> nextWrite;
+    for (std::size_t commit = commits.size(); commit-- > 0;) {
+        if (!commits[commit].whole) {
+            for (const Frame* frame : commits[commit].frames) {
+                const auto again = nextWrite.find(frame->page);
+                coveredBy[commit] =
+                    std::max(coveredBy[commit], frame->pageKnown && again != nextWrite.end() ? again->second : kNever);
             }
+        } else {
+            for (const Frame* frame : commits[commit].frames) nextWrite[frame->page] = commit;
         }
-        if (covered) reached = static_cast<int>(last) + 1;
+    }
+    int reached = 0;
+    std::size_t needed = 0;
+    for (std::size_t last = 0; last < commits.size(); ++last) {
+        if (!commits[last].whole) needed = std::max(needed, coveredBy[last]);
+        if (commits[last].whole && commits[last].finished && needed <= last) reached = static_cast<int>(last) + 1;
     }
     return reached;
 }

@@ -26,6 +26,8 @@ public:
     /// Changes the picture and takes its native size, leaving the scale alone.
     void ShowAtNativeSize(std::string value);
     void SetFrame(const SpriteFrame& value);
+    /// Null without a picture.
+    const SpriteFrame* Frame() const { return frame; }
 
     /// The atlas that is searched first.
     const std::string& Atlas() const { return atlas; }

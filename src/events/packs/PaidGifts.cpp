@@ -20,8 +20,8 @@ void GrantAndShow(GorvenneDBGiftType type, int id) {
     GeneralManager::IsAviliableShowLobby = true;
     GeneralManager::NowStoreGiftType = type;
     GeneralManager::NowStoreGiftIndex = {id};
-    UI_RewardPopup::Show(UI_RewardPopup::DealGiftType());
     UI_HUD::Instance->TurnOff();
+    UI_RewardPopup::Show(UI_RewardPopup::DealGiftType());
     PlaySfx(Enums::SoundClips::MagicChest, true);
 }
 

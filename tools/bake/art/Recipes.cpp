@@ -1,5 +1,7 @@
 #include "bake/art/Recipes.h"
 
+#include "engine/core/FolderWalk.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -198,9 +200,9 @@ void RequireUniqueNames(const std::vector<AtlasPlan>& plans) {
 
 std::vector<AtlasPlan> PlanAtlases(Sources& sources) {
     std::vector<fs::path> folders;
-    for (const auto& entry : fs::directory_iterator(sources.Folder()))
-        if (entry.is_directory() && entry.path().filename() != "shared") folders.push_back(entry.path());
-    std::ranges::sort(folders);
+    for (const engine::FolderEntry& entry : engine::FolderWalk(sources.Folder()).List(sources.Folder()))
+        if (entry.kind == engine::FolderEntry::Kind::Folder && entry.name != "shared")
+            folders.push_back(sources.Folder() / entry.name);
 
     std::vector<AtlasPlan> plans(folders.size());
     ParallelFor(plans.size(), [&](size_t i) { plans[i] = Planner(sources, folders[i]).Plan(); });

@@ -7,6 +7,8 @@
 #include "Player.h"
 #include "PngDamage.h"
 #include "engine/Engine.h"
+#include "engine/core/BakedDigest.h"
+#include "engine/core/FolderWalk.h"
 
 #include <fstream>
 #include <functional>
@@ -25,9 +27,11 @@ const fs::path& CopyOnce(fs::path& copy, const fs::path& from, std::string_view 
     std::string pattern = (fs::temp_directory_path() / "gorvenne-content-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw Failure("cannot make " + pattern);
     copy = pattern;
-    for (const fs::directory_entry& entry : fs::directory_iterator(from))
-        if (entry.path().filename() != leftOut)
-            fs::copy(entry.path(), copy / entry.path().filename(), fs::copy_options::recursive);
+    for (const fs::path& file : engine::FolderWalk::FilesUnder(from)) {
+        if (!leftOut.empty() && *file.begin() == leftOut) continue;
+        fs::create_directories(copy / file.parent_path());
+        fs::copy_file(from / file, copy / file);
+    }
     return copy;
 }
 
@@ -84,6 +88,23 @@ void DamagePage(const Arguments& a) {
     std::string png = *ReadFile(path);
     DamageImageData(png, a[1]);
     std::ofstream(path, std::ios::binary) << png;
+}
+
+/// Writes the record of one folder of the bake again, from the files as they are now: as a bake that recorded bytes it
+/// had made wrong would leave it, so that they pass every proof and meet only what reads them.
+void Rerecord(const Arguments& a) {
+    const fs::path folder = CopyOfBake() / fs::path(a[0]).lexically_normal();
+    const fs::path path = FileOf(CopyOfBake(), (fs::path(a[0]) / kBakeRecordName).string());
+    std::string lines;
+    int count = 0;
+    for (const std::string& line : Split(*ReadFile(path), '\n')) {
+        const std::vector<std::string> fields = Split(line, '\t');
+        if (fields.size() != 3 || fields[0] == "end") continue;
+        const std::string bytes = ReadFile(folder / fields[0]).value_or("");
+        lines += fmt::format("{}\t{}\t{}\n", fields[0], bytes.size(), BakedDigest(bytes));
+        ++count;
+    }
+    std::ofstream(path, std::ios::binary) << lines << fmt::format("end\t{}\t{}\n", count, BakedDigest(lines));
 }
 
 /// Hands each line of the art index to `change`, which gives it back changed or as it was.
@@ -243,6 +264,21 @@ const CommandSet commands{
     {"content replace FILE pipe|folder|link", Runs::InDriver,
      [](const Arguments& a) { Replace(FileOfCopy(a[0]), a[1]); },
      "in the game's own copy of its content, put a pipe, a folder or a link to nothing in a file's place"},
+    {"content link PATH TARGET", Runs::InDriver,
+     [](const Arguments& a) {
+         const fs::path link = Copy() / fs::path(a[0]).lexically_normal();
+         if (fs::path(a[0]).is_absolute() || a[0].starts_with("..")) throw Failure("the copy has no place " + a[0]);
+         fs::create_symlink(a[1], link);
+     },
+     "in the game's own copy of its content, make a link, as a player's tidying may leave one: content link ui/a ."},
+    {"content duplicate FILE NAME", Runs::InDriver,
+     [](const Arguments& a) {
+         if (fs::path(a[1]).has_parent_path()) throw Failure("a duplicate lies beside its file: " + a[1]);
+         const fs::path file = FileOfCopy(a[0]);
+         fs::copy_file(file, file.parent_path() / a[1], fs::copy_options::overwrite_existing);
+     },
+     "in the game's own copy of its content, copy a file under another name beside it, as a copy from another system "
+     "may leave one: content duplicate text/German.json German.JSON"},
     {"content nest FILE LINE COUNT BEFORE OPEN CLOSE AFTER", Runs::InDriver, Nest,
      "in the game's own copy of its content, set a line to a value nested COUNT deep, as BEFORE [[[...]]] AFTER"},
     {"content copy", Runs::InDriver, [](const Arguments&) { Copy(); },
@@ -273,6 +309,9 @@ const CommandSet commands{
     {"baked damage FILE flip|cut|filter", Runs::InDriver, DamagePage,
      "in the game's own copy of its bake, damage a page's image data and set its checksums right: turn over a byte, "
      "cut off its last third, or give its first row a filter that does not exist"},
+    {"baked record art|sound", Runs::InDriver, Rerecord,
+     "in the game's own copy of its bake, write a folder's record again to match its files as they are, as a bake that "
+     "recorded what it had made wrong would: baked record art"},
     {"baked sprite NAME FIELD NUMBER", Runs::InDriver, SetSpriteNumber,
      "in the game's own copy of its art index, set a number of a sprite's line, counting from 0: baked sprite "
      "icon_shop 8 99999"},

@@ -9,12 +9,12 @@ Ref<Node> SdkAssets<Node>::Find(const std::string& path) {
         shelf->SetActive(false);
     }
     Ref<Node>& kept = templates[ToLower(path)];
-    if (!kept) kept = Layout::Instantiate(path, shelf);
+    if (!kept) kept = Layout::TryInstantiate(path, shelf, path);
     return kept;
 }
 
 Ref<Node> SdkAssets<Node>::Instantiate(const std::string& path) {
-    return Layout::Exists(path) ? Layout::Instantiate(path, Scenes::Current()) : nullptr;
+    return Layout::Exists(path) ? Layout::TryInstantiate(path, Scenes::Current(), path) : nullptr;
 }
 
 const SpriteFrame* SdkAssets<SpriteFrame>::Find(const std::string& path) {

@@ -1,0 +1,41 @@
+// The tables, as the start reads them: one file under data/ takes the input's bytes ("data/HeroDB.csv", a line's end,
+// then the file), and every table is read as the start's check reads them, beside the shipped others. A table that
+// cannot be read ends in a ContentError; any other exception that escapes, and any crash, is a fault of its reader.
+#include "app/ContentCheck.h"
+#include "engine/services/ContentError.h"
+#include "engine/services/ContentNames.h"
+#include "support/FuzzSupport.h"
+
+using namespace engine;
+
+namespace {
+
+const fuzz::ContentCopy& Content() {
+    static const fuzz::ContentCopy copy;
+    return copy;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::Quiet();
+    Resources::SetRoot(Content().Root());
+    RemoteSettings::Clear();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::SameStart();
+    const auto [file, bytes] = fuzz::NameAndBytes(fuzz::Bytes(data, size));
+    if (!file.starts_with("data/") || !Content().Holds(file)) return -1;
+    const auto changed = Content().Change(file, bytes);
+    {
+        const StrictContent strict;
+        try {
+            ContentCheck::ReadTables();
+        } catch (const ContentError&) {
+        }
+    }
+    ContentNames::Take();
+    return 0;
+}

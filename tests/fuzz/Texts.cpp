@@ -1,0 +1,42 @@
+// The texts of a language, as the start's check reads them: one file of text/ takes the input's bytes
+// ("text/German.json", a line's end, then the file), and is read as a switch to its language would read it. Each text
+// then has its placeholders found and is weighed as a stand-in for itself, as the texts that replace it are. A file
+// that cannot be read ends in a ContentError; any other exception that escapes, and any crash, is a fault of the
+// reader.
+#include "engine/services/ContentError.h"
+#include "engine/services/Localization.h"
+#include "support/FuzzSupport.h"
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+const fuzz::ContentCopy& Content() {
+    static const fuzz::ContentCopy copy;
+    return copy;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::Quiet();
+    Resources::SetRoot(Content().Root());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto [file, bytes] = fuzz::NameAndBytes(fuzz::Bytes(data, size));
+    if (!file.starts_with("text/") || !file.ends_with(".json") || !Content().Holds(file)) return -1;
+    const auto changed = Content().Change(file, bytes);
+    try {
+        const Localization::Table table = Localization::Verify(std::filesystem::path(file).stem().native());
+        for (const auto& [key, entry] : table) {
+            Localization::Placeholders(entry.text);
+            Localization::CannotReplace(entry.text, entry.text);
+        }
+    } catch (const ContentError&) {
+    }
+    return 0;
+}

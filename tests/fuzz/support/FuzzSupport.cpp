@@ -1,0 +1,108 @@
+#include "support/FuzzSupport.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fuzz {
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The content's folders and kinds of file that the game reads as text; the rest are the bake's sources.
+bool IsReadAsText(const fs::path& relative) {
+    const std::string extension = relative.extension();
+    return extension == ".csv" || extension == ".json" || (extension == ".xml" && relative.filename() != "atlas.xml");
+}
+
+} // namespace
+
+namespace {
+
+/// A target that ran without what it reads would pass every input and find nothing.
+fs::path Required(fs::path folder) {
+    if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + " is missing");
+    return folder;
+}
+
+} // namespace
+
+fs::path SourceDir() {
+    return Required(GORVENNE_SOURCE_DIR);
+}
+
+fs::path ContentDir() {
+    return Required(SourceDir() / "content");
+}
+
+fs::path BakedDir() {
+    return Required(fs::path(GORVENNE_BUILD_DIR) / "baked");
+}
+
+std::pair<std::string_view, std::string_view> NameAndBytes(std::string_view input) {
+    const size_t end = input.find('\n');
+    if (end == input.npos) return {};
+    return {input.substr(0, end), input.substr(end + 1)};
+}
+
+void SameStart() {
+    engine::Random::Seed(1);
+    engine::Clock::SetVirtual(*engine::DateTime::Parse("2026-01-05 08:00:00"));
+}
+
+void Quiet() {
+    engine::Log::SetListener([](engine::Log::Level, std::string_view) {});
+}
+
+Scratch::Scratch(std::string_view name) {
+    // In memory where the machine has it, since a target writes its input there thousands of times a second.
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / ("gorvenne-fuzz-" + std::string(name) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    path = pattern;
+}
+
+Scratch::~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+fs::path Scratch::Write(const fs::path& file, std::string_view bytes) const {
+    const fs::path target = path / file;
+    fs::create_directories(target.parent_path());
+    std::ofstream(target, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    return target;
+}
+
+ContentCopy::ContentCopy() : scratch("content") {
+    const fs::path content = ContentDir();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content)) {
+        const fs::path relative = entry.path().lexically_relative(content);
+        if (!entry.is_regular_file() || !IsReadAsText(relative)) continue;
+        fs::create_directories((Root() / relative).parent_path());
+        fs::copy_file(entry.path(), Root() / relative);
+    }
+}
+
+bool ContentCopy::Holds(std::string_view file) const {
+    const fs::path relative = fs::path(file).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return false;
+    std::error_code missing;
+    return fs::is_regular_file(Root() / relative, missing);
+}
+
+ContentCopy::Changed::Changed(const ContentCopy& copy, fs::path changed, std::string_view bytes)
+    : copy(copy), file(std::move(changed)) {
+    copy.scratch.Write(file, bytes);
+}
+
+ContentCopy::Changed::~Changed() {
+    fs::copy_file(ContentDir() / file, copy.Root() / file, fs::copy_options::overwrite_existing);
+}
+
+} // namespace fuzz

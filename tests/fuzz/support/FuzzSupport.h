@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+/// What every fuzz target shares: where the project is, a folder of its own, and a quiet log.
+namespace fuzz {
+
+/// The project's root folder, and what the bake made for this build.
+std::filesystem::path SourceDir();
+std::filesystem::path ContentDir();
+std::filesystem::path BakedDir();
+
+/// The input as text.
+inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+/// "data/HeroDB.csv\n<the file>": which file of the content an input stands for, and its bytes.
+std::pair<std::string_view, std::string_view> NameAndBytes(std::string_view input);
+
+/// The same clock and chance for every input, as the tests have, so that an input does the same each time it is run.
+void SameStart();
+
+/// Keeps the game's log from the terminal: each input is refused in a line or two, at thousands of inputs a second.
+void Quiet();
+
+/// A folder that lasts for the run, removed at its end.
+class Scratch {
+public:
+    explicit Scratch(std::string_view name);
+    Scratch(const Scratch&) = delete;
+    ~Scratch();
+
+    const std::filesystem::path& Path() const { return path; }
+    /// Writes `bytes` to `file` within the folder, making the folders on the way; gives its path.
+    std::filesystem::path Write(const std::filesystem::path& file, std::string_view bytes) const;
+
+private:
+    std::filesystem::path path;
+};
+
+/// A copy of the content's text (tables, texts and layouts; no sources of art or sound), in which one file at a time
+/// is given other bytes and then put back, so that each input meets the shipped content but for that one file.
+class ContentCopy {
+public:
+    ContentCopy();
+
+    const std::filesystem::path& Root() const { return scratch.Path(); }
+    /// Whether `file`, relative to the content folder, is one of the copy's.
+    bool Holds(std::string_view file) const;
+    /// Until the object returned goes, `file` holds `bytes`.
+    class Changed {
+    public:
+        Changed(const ContentCopy& copy, std::filesystem::path file, std::string_view bytes);
+        Changed(const Changed&) = delete;
+        ~Changed();
+
+    private:
+        const ContentCopy& copy;
+        std::filesystem::path file;
+    };
+    Changed Change(std::string_view file, std::string_view bytes) const { return {*this, std::string(file), bytes}; }
+
+private:
+    Scratch scratch;
+};
+
+} // namespace fuzz
