@@ -164,7 +164,7 @@ std::optional<std::string> Launch::DamageTold() {
     const std::optional<BakeDamage::Found> found = BakeDamage::First();
     if (!found) return std::nullopt;
     // Play had its texts by then, so the player reads it as the rest of the game.
-    return LanguageManager::Get(found->what == "sounds" ? "closed_damaged_sounds" : "closed_damaged_pictures");
+    return LanguageManager::Get("closed_damaged_" + found->what);
 }
 
 void Launch::LoadFirstScene() {

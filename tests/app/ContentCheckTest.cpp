@@ -233,16 +233,16 @@ const Damage kDamages[] = {
      "text/French.json: there is no text \"level_turns_many\", the form of \"level_turns\" that French's plural rules "
      "choose for 1000000"},
     {"text/Russian.json", "\"level_turns_one\": \"ход\"", "\"level_turns_one\": \"ход _X_\"",
-     "text/Russian.json, line 387, key \"level_turns_one\": the form has the placeholders _X_ where \"level_turns\" "
+     "text/Russian.json, line @, key \"level_turns_one\": the form has the placeholders _X_ where \"level_turns\" "
      "has "
      "none"},
     {"text/English.json", "  \"level_turns_one\": \"turn\",\n",
      "  \"level_turns_one\": \"turn\",\n  \"level_turns_few\": \"turns\",\n",
-     "text/English.json, line 366, key \"level_turns_few\": English's plural rules choose the form \"few\" for no "
+     "text/English.json, line @, key \"level_turns_few\": English's plural rules choose the form \"few\" for no "
      "count"},
     {"text/Russian.json", "  \"level_turns_one\": \"ход\",\n",
      "  \"level_turns_one\": \"ход\",\n  \"level_turns_two\": \"хода\",\n",
-     "text/Russian.json, line 388, key \"level_turns_two\": Russian's plural rules choose the form \"two\" for no "
+     "text/Russian.json, line @, key \"level_turns_two\": Russian's plural rules choose the form \"two\" for no "
      "count"},
     // Steps of a hero's evolutions are read as a stall's are.
     {"data/HeroDB.csv", "Stock,,2,0-4,", "Stock,,2,0-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1-1,",
@@ -277,14 +277,29 @@ INSTANTIATE_TEST_SUITE_P(, DamagedContent, ValuesIn(kDamages), [](const auto& in
     return fmt::format("{}_{}", name, info.index);
 });
 
+/// The message, where "line @" stands for the line of the damaged file that holds the text of the key it names, so that
+/// a text added to the file above does not move what the case expects.
+std::string Expected(const Damage& damage, const fs::path& file) {
+    std::string message = damage.message;
+    const size_t at = message.find("line @");
+    if (at == message.npos) return message;
+    const size_t key = message.find("key \"", at) + 5;
+    const std::string quoted = "\"" + message.substr(key, message.find('"', key) - key) + "\":";
+    const std::string text = ReadFile(file).value();
+    const size_t found = text.find(quoted);
+    EXPECT_NE(found, text.npos) << quoted;
+    return message.replace(at + 5, 1, std::to_string(1 + std::count(text.begin(), text.begin() + found, '\n')));
+}
+
 TEST_P(DamagedContent, StopsTheStartWithTheFileAndThePlace) {
     Apply(GetParam());
+    const std::string expected = Expected(GetParam(), folder.Path() / GetParam().file);
     try {
         ContentCheck::Run();
         ADD_FAILURE() << "the damage went unseen";
     } catch (const ContentError& error) {
         EXPECT_THAT(error.what(), StartsWith("Cannot start, because a file of the game is damaged: "));
-        EXPECT_THAT(error.what(), HasSubstr((folder.Path() / GetParam().message).string()));
+        EXPECT_THAT(error.what(), HasSubstr((folder.Path() / expected).string()));
     }
 }
 

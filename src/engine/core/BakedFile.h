@@ -69,7 +69,7 @@ private:
 class BakeDamage {
 public:
     struct Found {
-        /// As the start says it: "pictures" or "sounds".
+        /// As the start says it: "pictures" or "sounds"; or "screens", for a scene that cannot be built.
         std::string what;
         /// The file and what is wrong with it.
         std::string problem;
