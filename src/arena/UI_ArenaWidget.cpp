@@ -22,7 +22,6 @@ REGISTER_COMPONENT(UI_ArenaWidget);
 namespace {
 
 constexpr std::string_view kFirstArenaKey = "firstArena";
-constexpr std::string_view kFinaleLayout = Layout::Named<"UI/Popups/ArenaFinalePopup">;
 
 } // namespace
 
@@ -155,10 +154,5 @@ Sequence UI_ArenaWidget::ShowFinale() {
         return StateManager::ScreenState == ScreenState::MainLobby || StateManager::ScreenState == ScreenState::Loading;
     });
 
-    if (!Layout::Exists(kFinaleLayout)) {
-        Core::LogWarning("no such popup", kFinaleLayout);
-        co_return;
-    }
-    Layout::Instantiate(kFinaleLayout, PopupNest ? PopupNest : Scenes::Find("popupNest"))->name = "ArenaFinalePopup";
-    PlayVariedSfx(Enums::SoundClips::SlideSoft);
+    PopupHelper::LoadPopup<Enums::Popups::ArenaFinalePopup>(PopupNest ? PopupNest : Scenes::Find("popupNest"));
 }

@@ -90,7 +90,7 @@ NAMED_ENUM(Popups, LevelPopup, ResultsPopup, ZonePopup, LosePopup, StallPopup, U
     EvolutionPopup, ShopPopup, ChestsPopup, XpPopup, XpLevelUpPopup, EvoPopup, HeroesPopup, HeroUnlockPopup,
     RevivePopup, GiftPopup, PausePopup, DailyPopup, SettingsPopup, StallUnlockPopup, ArenaPopup, Tutorial,
     ArenaResultsPopup, AmuletPopup, FirstPayPopup, TotalPayPopup, OnLinePopup, NewUserPopup, RewardPopup, PassPayPopup,
-    DailyTimePayPopup)
+    DailyTimePayPopup, ArenaFinalePopup, ArenaSalePopup)
 NAMED_ENUM(SoundClips, Click, Error, Slide, StallOpen, Collect, Coin, Fuse, TileMove, TileMatch, Attack, EnemyDeath,
     Jump, SlideSoftReverse, HeroLevelButton, StallLevel, XPLevel, VictoryJingle, StarUpdate, CoinTick, ButtonDown,
     VictoryShimmer, BubblePop, BuyWithGold, ChestOpen, ChestItem, SelectPotion, EnergyCharge, EnemyBite, EnemyHeal,

@@ -266,7 +266,7 @@ bool UI_MainScreen::IsPromoToBeShown() {
 
 void UI_MainScreen::ShowPromotionPopup() {
     promoShowed = true;
-    Layout::Instantiate(Layout::Named<"UI/Popups/ArenaSalePopup">, popupNest);
+    PopupHelper::LoadPopup<Enums::Popups::ArenaSalePopup>(popupNest);
 }
 
 void UI_MainScreen::CheckForSalePopupAfterDailyChest() {
