@@ -118,12 +118,11 @@ void UI_ArenaPopup::SwitchDarkDeck(bool on) {
 
 std::string UI_ArenaPopup::Title(int arena) {
     // Core's numerals write the one as a bar; a heading spells it.
-    return ReplaceAll(UpperText("arena_title"), "_X_", ReplaceAll(Core::ToRoman(arena + 1), "|", "I"));
+    return LanguageManager::Fill(UpperText("arena_title"), {ReplaceAll(Core::ToRoman(arena + 1), "|", "I")});
 }
 
 std::string UI_ArenaPopup::FloorOf(int floor, int floors, std::string_view shade) {
-    const std::string text = ReplaceAll(UpperText("arena_floor_of"), "_X_", std::to_string(floor));
-    return ReplaceAll(text, "_Y_", fmt::format("{}{}[-]", shade, floors));
+    return LanguageManager::Fill(UpperText("arena_floor_of"), {floor, fmt::format("{}{}[-]", shade, floors)});
 }
 
 void UI_ArenaPopup::ShowHeading() {

@@ -84,8 +84,8 @@ void UI_ConfirmationPopup::LaunchSpeedUpStore(Callback callback, StorePtr data) 
     const bool inMinutes = remaining > 60;
 
     Open(ScreenType::SpeedUpStall, BackKey::Ignored)
-        .Title(LanguageManager::Count(inMinutes ? remaining / 60 : remaining,
-                                      inMinutes ? "min_remaining" : "sec_remaining"))
+        .Title(LanguageManager::Count(inMinutes ? "min_remaining" : "sec_remaining",
+                                      inMinutes ? remaining / 60 : remaining))
         .Picture("clock_big", GlowOf(TileType::Red, 0.1f))
         .Message(Text("confirm_speedup"))
         .Amount(kGold.Amount(data->GetPayout()))
