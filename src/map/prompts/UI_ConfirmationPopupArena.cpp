@@ -37,8 +37,7 @@ void ShowEnergyOffer(PromptView& view, const ArenaOfferData& offer) {
 void ShowItem(PromptView& view, const std::string& name, PromptView::Ink ink, const std::string& sprite, int owned) {
     view.Title(name, ink)
         .Picture(sprite, kItemGlow)
-        .Message(Text("finder_pop_youhave"))
-        .Amount({sprite, Core::GroupThousands(owned), ink.face});
+        .Message(ReplaceAll(Text("finder_pop_youhave_count"), "_X_", Core::GroupThousands(owned)));
 }
 
 void ShowOffer(PromptView& view, const ArenaOfferData& offer) {
