@@ -193,6 +193,7 @@ Sequence UI_ArenaPopup::NextKeyCountdown() {
 
 Sequence UI_ArenaPopup::RunTimer() {
     const bool cooldown = UserProfile::IsArenaCoolingDown();
+    const std::string shopCaption = LanguageManager::Get("arena_shop_timer");
     if (UserProfile::IsArenaEnding()) {
         TimerLabels->color = ColorList::Bad;
         TimerLabels->shadowColor = ColorList::GetIdleColor(Enums::TileType::Red);
@@ -201,7 +202,9 @@ Sequence UI_ArenaPopup::RunTimer() {
         const int untilNextRun = UserProfile::ArenaCoolDownRemainingSecs();
         const int remaining = cooldown ? untilNextRun : UserProfile::ArenaRemainingSecs();
         TimerLabels->SetText(remaining < 0 ? "00:00:00" : Core::TimerFromSeconds(remaining));
-        Core::RenameLabelArray(TimerBonusLabels, Core::TimerFromSeconds(std::max(0, untilNextRun)));
+        const std::string untilNext = Core::TimerFromSeconds(std::max(0, untilNextRun));
+        TimerBonusLabels->SetText(untilNext);
+        shopTimer->SetText(LanguageManager::Fill(shopCaption, {fmt::format("[FFFFFF]{}[-]", untilNext)}));
         if (remaining < 0) co_return;
         co_await Seconds(0.3f);
     }
