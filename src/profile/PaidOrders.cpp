@@ -45,6 +45,8 @@ bool PaidOrders::Holds(std::string_view key) {
 
 void PaidOrders::Delivered(const Order& order) {
     Record().Set(order.key, std::to_string(order.actionId));
+    // A save lost whole, log and all, comes back from its copy: the copy made now holds the goods.
+    Preferences::KeepCopyOnceStored();
     if (Holds(order.key)) return;
     const std::string held = Preferences::GetString(Key);
     Preferences::SetString(Key, held.empty() ? order.key : fmt::format("{} {}", held, order.key));

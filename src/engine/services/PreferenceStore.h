@@ -61,6 +61,8 @@ struct Store {
     std::vector<FileId> companions;
     PreferenceDatabase::Tables tables;
     bool lastCommitFailed = false;
+    /// Set by `KeepCopyOnceStored`: the next commit that stores is followed by a new last good copy.
+    bool copyDue = false;
     /// As much of the player's state as the last good copy held when the save was opened: the copy is replaced only by
     /// as much. None when the read found damage: the copy then stays as it is until a save is read whole.
     std::optional<Standing> copyHeld;

@@ -400,7 +400,12 @@ bool Preferences::Commit(bool tellIfItFails) {
     if (store.lastCommitFailed) Log::Info("The preferences are being stored again");
     store.lastCommitFailed = false;
     for (auto& [name, table] : store.tables) table.changed.clear();
+    if (std::exchange(store.copyDue, false)) SaveMend::KeepLastGoodCopy(store);
     return true;
+}
+
+void Preferences::KeepCopyOnceStored() {
+    CurrentStore()->copyDue = true;
 }
 
 bool Preferences::HasKey(std::string_view key) {

@@ -73,6 +73,9 @@ public:
     /// False when the writes could not be stored; they then stay pending and the next call tries again. A file found
     /// unusable while writing is moved aside, and all that the store holds goes to a new one.
     static bool Commit(bool tellIfItFails = false);
+    /// What was just written is worth more than the copy's point in time, as goods that the player paid for: once a
+    /// commit stores it, the last good copy is made again from the save, so that a save lost whole comes back with it.
+    static void KeepCopyOnceStored();
     /// `tell` runs when a commit fails after one that did not, and whenever `Commit(true)` fails.
     static void OnFailure(std::function<void()> tell);
 

@@ -180,6 +180,13 @@ void CopySaveAs(const Arguments& a) {
     }
 }
 
+/// A file of the data folder put in the last good copy's place, as a copy that the game had no time to make again.
+void CopyFrom(const Arguments& a) {
+    const fs::path from = options.launch.dataDir / a[0];
+    if (from.filename() != a[0] || !fs::exists(from)) throw Failure("the data folder has no file " + a[0]);
+    fs::copy_file(from, SaveFile().string() + ".last-good", fs::copy_options::overwrite_existing);
+}
+
 /// The log of the save's last writes, as a kill leaves it. Only between launches.
 fs::path LogFile() {
     return FileOfTheSave("-wal", "the save has no log of its last writes; kill the game first");
@@ -308,6 +315,8 @@ const CommandSet commands{
      "between launches: cut so many pages off the end of the save's last good copy"},
     {"save copy NAME", Runs::InDriver, CopySaveAs,
      "between launches: copy the save, with its log and that log's index, to another name of the data folder"},
+    {"copy from NAME", Runs::InDriver, CopyFrom,
+     "between launches: put a file of the data folder, as `save copy` left it, in place of the save's last good copy"},
     {"save log scribble FRAME", Runs::InDriver, [](const Arguments& a) { OverwriteFrame(a, '\x5a'); },
      "between launches: overwrite one frame of the log of the save's last writes (from 1), its header and its page"},
     {"save log zero FRAME", Runs::InDriver, [](const Arguments& a) { OverwriteFrame(a, '\0'); },
