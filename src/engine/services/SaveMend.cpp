@@ -270,8 +270,8 @@ std::string WhereStateWasRead(const PreferenceDatabase::Table& table, bool copyH
 /// from pages that it has freed, while a whole copy has come as far. So too where the file holds no state and the
 /// copy's own cannot be used as it stands: the game reads what it can of it. What the file held of it is then in the
 /// file moved aside, and its state is kept under a key of its own too, and what the copy holds beside it comes with
-/// it. Otherwise side tables are left out: an entry there that the damaged file lacks
-/// may have been taken away since, as a delivered order is, whose goods are in the file's state.
+/// it. Otherwise side tables are left out: an entry there that the damaged file lacks may have been taken away since,
+/// as a delivered order is, whose goods are in the file's state.
 Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied, bool copyWhole) {
     const Standing inSave = HeldIn(salvaged), inCopy = HeldIn(copied);
     const std::string& stateKey = TheState().key;
@@ -299,7 +299,8 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
     // pages give two values of one, nothing tells which is the player's.
     const bool wholeCopyAsFar = copyWhole && copyHasState && inCopy.AsFarAs(inSave);
     const bool doubtBesideWholeCopy = !doubtful.empty() && wholeCopyAsFar;
-    // Rows that only freed pages give are of an earlier state, or of a table that is gone: never newer than the copy.
+    // Rows that only freed pages give are of an earlier state than the file's, or of a table that is gone: nothing
+    // shows that they are the player's.
     const bool freedBesideWholeCopy = !freed.empty() && wholeCopyAsFar;
     const bool onlyInCopy = OnlyCopyHoldsState(salvaged, copied);
     const bool together = unusable || lostPart || doubtBesideWholeCopy || freedBesideWholeCopy || onlyInCopy;
