@@ -47,14 +47,11 @@ std::pair<std::int64_t, std::int64_t> LevelsAndStarsIn(std::string_view text) {
 /// A profile is a JSON object, any key of which may be missing; a new player's is at the first level with no
 /// experience, and a player has come as far as the progress number says, and holds the levels won, the stars and the
 /// heroes that play never takes away. One that the reader refuses holds nothing, which makes it damage that the store
-/// takes from the last good copy; why is said once.
+/// takes from the last good copy, and says why.
 Preferences::Standing HowFarIn(std::string_view text) {
     std::string problem;
     const Json profile = engine::ReadJson<Json>(text, &problem).value_or(Json::value_t::discarded);
-    static std::string told;
-    if (!problem.empty() && std::exchange(told, problem) != problem)
-        Log::Warning("A stored profile cannot be read: " + problem);
-    if (!profile.is_object()) return {Preferences::Held::Nothing};
+    if (!profile.is_object()) return {.held = Preferences::Held::Nothing, .unreadable = problem};
     const auto textOf = [&](const char* key) {
         const auto found = profile.find(key);
         return found != profile.end() && found->is_string() ? found->get<std::string_view>() : std::string_view();

@@ -107,4 +107,50 @@ TEST_F(PageSalvageTest, ALostLeafCostsItsRowsAndNoMore) {
     }
 }
 
+/// Rows on pages that the database has freed, as a connection that leaves them as they were frees them, are of a state
+/// before the one in use: where the file's header lists those pages, what they alone give is marked, and what they
+/// give beside a row in use is passed over. Where the header is lost, two values of one key are all that shows.
+TEST_F(PageSalvageTest, RowsOnFreedPagesAreTheirsAlone) {
+    for (const bool headerLost : {false, true}) {
+        fs::remove(File());
+        written.clear();
+        Make("");
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA secure_delete = OFF; CREATE TABLE kept (key TEXT PRIMARY KEY, value); INSERT "
+                               "INTO kept SELECT key, 'old ' || value FROM preferences; CREATE TABLE spare (x); "
+                               "DROP TABLE spare; DROP TABLE kept",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+        if (headerLost) Zero(1);
+        ZeroALeaf(0x0d);
+        PreferenceDatabase::Tables tables =
+            PreferenceDatabase::Salvage(File(), [](const auto&) { return std::optional<std::string>("preferences"); });
+        const PreferenceDatabase::Table& table = tables["preferences"];
+        EXPECT_EQ(table.values.size(), written.size()) << "header lost: " << headerLost;
+        std::size_t old = 0;
+        for (const auto& [key, value] : table.values) {
+            const std::string earlier = std::visit(
+                [](const auto& was) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(was)>, std::string>)
+                        return "old " + was;
+                    else
+                        return fmt::format("old {}", was);
+                },
+                written.at(key));
+            if (value != written.at(key)) {
+                EXPECT_EQ(value, PreferenceDatabase::Value(earlier)) << key;
+                ++old;
+            }
+            if (!headerLost) EXPECT_EQ(table.freed.contains(key), value != written.at(key)) << key;
+        }
+        EXPECT_GT(old, 0u) << "the lost leaf's rows come from the freed pages alone; header lost: " << headerLost;
+        if (!headerLost) EXPECT_TRUE(table.doubtful.empty());
+        if (headerLost) EXPECT_TRUE(table.freed.empty()) << "nothing tells which pages are free";
+        if (headerLost) EXPECT_FALSE(table.doubtful.empty());
+    }
+}
+
 } // namespace

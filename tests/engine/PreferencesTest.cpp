@@ -240,6 +240,38 @@ TEST_F(PlayerStateTest, ASaveWithNoStateThatCanBeUsedTakesTheCopysWhole) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.db.damaged-7")) << "nothing to move aside";
 }
 
+/// A copy whose state cannot be used beside a save that holds none is all there is of the player: its entries come into
+/// the save for the game to read what it can, and the copy itself is moved aside as it was.
+TEST_F(PlayerStateTest, ACopysUnusableStateComesIntoASaveThatHoldsNone) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"emptied", [&] { folder.Write("preferences.db", ""); }},
+        {"no entry",
+         [&] {
+             RunSql("DELETE FROM preferences WHERE key = 'state'; UPDATE preferences SET value = "
+                    "'claimed' WHERE key = 'gift'");
+         }},
+        {"missing", [&] { std::filesystem::remove(Save()); }},
+    };
+    const std::filesystem::path copy = Save().string() + ".last-good";
+    int moved = 0;
+    for (const auto& [damage, make] : damages) {
+        Preferences::SetString("state", "scribbled");
+        Preferences::SetString("gift", "ready");
+        Preferences::SetInt("music", 1);
+        Preferences::Close();
+        std::filesystem::copy_file(Save(), copy, std::filesystem::copy_options::overwrite_existing);
+        make();
+        Restart();
+        EXPECT_EQ(Preferences::GetString("state"), "scribbled") << damage;
+        EXPECT_EQ(Preferences::GetString("gift"), "ready") << damage << ": from the state's point in time";
+        EXPECT_EQ(Preferences::GetInt("music"), 1) << damage;
+        EXPECT_THAT(LoggedLines(), Contains(HasSubstr("for the game to read what it can of that one"))) << damage;
+        EXPECT_THAT(LoggedLines(), Not(Contains(HasSubstr("no last good copy holds one")))) << damage;
+        const std::string aside = ++moved == 1 ? ".damaged" : fmt::format(".damaged-{}", moved);
+        EXPECT_TRUE(std::filesystem::exists(copy.string() + aside)) << damage;
+    }
+}
+
 TEST_F(PlayerStateTest, TheCopyIsNeverReplacedByLess) {
     Preferences::SetString("state", "played");
     Preferences::SetInt("gold", 7);

@@ -57,6 +57,14 @@ const CommandSet commands{
          if (!WasLogged(a[0])) throw Failure("nothing like that was logged");
      },
      "some line of the log so far contains the text"},
+    {"expect log once TEXT", Runs::InDriver,
+     [](const Arguments& a) {
+         const auto lines = std::ranges::count_if(Driver::Instance().LoggedLines(), [&](const std::string& line) {
+             return line.find(a[0]) != std::string::npos;
+         });
+         if (lines != 1) throw Failure(fmt::format("{} lines hold it", lines));
+     },
+     "exactly one line of the log so far contains the text"},
     {"expect unlogged TEXT", Runs::InDriver,
      [](const Arguments& a) {
          if (WasLogged(a[0])) throw Failure("that was logged");

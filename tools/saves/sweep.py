@@ -411,6 +411,9 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
             copy_told = "preferences.db.last-good is unreadable" in logged
             if copy_told and damaged_copy is None:
                 faults.append("the log calls the undamaged copy unreadable")
+            # The copy's profile, which cannot be read whole, beside a save that held none: what reads of it plays.
+            in_part = "for the game to read what it can of that one" in logged and \
+                "The stored profile is damaged (it cannot be read" in logged
             new_player = "no last good copy holds one" in logged or (
                 copy_told and "but no \"userprofile\" that can be used" in logged)
             # Values that could be read in neither file, named in the log.
@@ -425,6 +428,8 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
                 outcome = "as the copy held it, played on"
             elif new_player and lacking(control.profile, after.profile):
                 outcome = "a new player's, told"
+            elif in_part and lacking(control.profile, after.profile):
+                outcome = "read in part from the copy's profile, told"
             if "\"userprofile\" among them" in logged:
                 outcome += ", the profile taken from the copy"
             for named in re.findall(r"(/\S+?\.damaged(?:-\d+)?)\b", logged):

@@ -226,6 +226,7 @@ public:
             }
             pageSize = usable = bestSize;
         }
+        if (headed) freed = FreedPages();
     }
 
     /// Each tree's rows by the page at its top, and each table's name by the page that the schema says it starts on.
@@ -233,6 +234,8 @@ public:
         if (pageSize == 0) return;
         std::map<std::size_t, std::size_t> parents;
         for (std::size_t page = 1; page <= Pages(); ++page) {
+            // What a freed page points to is where its tree stood when it was freed.
+            if (freed.contains(page)) continue;
             for (const std::size_t child : Children(page)) parents.try_emplace(child, page);
         }
         std::map<std::size_t, Tree> found;
@@ -249,7 +252,14 @@ public:
                     Tree& tree = found[top];
                     tree.keyed = !cell.numbered;
                     tree.onlyNumbers = tree.onlyNumbers && std::holds_alternative<int>((*record)[1]);
-                    tree.table.values.try_emplace(std::get<std::string>((*record)[0]), std::move((*record)[1]));
+                    const std::string& key = std::get<std::string>((*record)[0]);
+                    const bool onFreedPage = freed.contains(page);
+                    const auto [held, added] = tree.table.values.try_emplace(key, std::move((*record)[1]));
+                    // A row on a page in use stands over one on a freed page, which is of an earlier state.
+                    if (added && onFreedPage)
+                        tree.table.freed.insert(key);
+                    else if (!added && !onFreedPage && tree.table.freed.erase(key) > 0)
+                        held->second = std::move((*record)[1]);
                 }
                 if (top != 1 || record->size() != 5 || !std::holds_alternative<int>((*record)[3])) continue;
                 const auto root = static_cast<std::size_t>(std::get<int>((*record)[3]));
@@ -295,6 +305,25 @@ private:
     }
 
     std::pair<std::uint64_t, std::size_t> Varint(std::size_t at) const { return VarintOf(bytes, at); }
+
+    /// The pages that the file's header lists as free: each page of the list that it starts names the next one and
+    /// the free pages that it holds. None where the list does not hold as many as the header says, as a damaged one
+    /// would not, for a page in use taken for a freed one would lose its rows to an older state.
+    std::set<std::size_t> FreedPages() const {
+        std::set<std::size_t> pages;
+        const std::size_t count = Four(36);
+        for (std::size_t trunk = Four(32); trunk != 0;) {
+            if (trunk < 2 || trunk > Pages() || !pages.insert(trunk).second) return {};
+            const std::size_t leaves = Four(Start(trunk) + 4);
+            if (8 + 4 * leaves > usable) return {};
+            for (std::size_t leaf = 0; leaf < leaves; ++leaf) {
+                const std::size_t freedPage = Four(Start(trunk) + 8 + 4 * leaf);
+                if (freedPage < 2 || freedPage > Pages() || !pages.insert(freedPage).second) return {};
+            }
+            trunk = Four(Start(trunk));
+        }
+        return pages.size() == count ? pages : std::set<std::size_t>();
+    }
 
     std::vector<std::size_t> Children(std::size_t page) const {
         const std::size_t header = HeaderOf(page);
@@ -405,6 +434,7 @@ private:
 
     std::string bytes;
     std::size_t pageSize = 0, usable = 0, bestSize = 0;
+    std::set<std::size_t> freed;
     /// Of the payloads read so far.
     mutable std::size_t taken = 0;
 };
@@ -574,13 +604,17 @@ PreferenceDatabase::Tables PreferenceDatabase::Salvage(const std::filesystem::pa
         if (!name || (schemaRead && !broken.contains(*name))) continue;
         Table& into = tables[*name];
         for (auto& [key, value] : table.values) {
+            const bool onFreedPages = table.freed.contains(key);
             const auto [held, added] = into.values.try_emplace(key, std::move(value));
-            if (!added) {
-                if (into.loose.contains(key) && held->second != value) into.doubtful.insert(key);
-                continue;
+            if (added) {
+                into.changed.insert(key);
+                into.loose.insert(key);
+                if (onFreedPages) into.freed.insert(key);
+            } else if (!onFreedPages && into.freed.erase(key) > 0) {
+                held->second = std::move(value);
+            } else if (!onFreedPages && into.loose.contains(key) && held->second != value) {
+                into.doubtful.insert(key);
             }
-            into.changed.insert(key);
-            into.loose.insert(key);
         }
         if (into.values.empty()) tables.erase(*name);
     }

@@ -28,6 +28,9 @@ public:
         /// Those of them whose pages gave two values: one of the pages is one that the database has freed, of an
         /// earlier state, and nothing tells which.
         std::set<std::string, std::less<>> doubtful;
+        /// Those of them read only from pages that the database has freed: of an earlier state, or of a table that is
+        /// gone.
+        std::set<std::string, std::less<>> freed;
     };
     using Tables = std::map<std::string, Table, std::less<>>;
 

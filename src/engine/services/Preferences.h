@@ -46,6 +46,8 @@ public:
         Held held = Held::Nothing;
         std::int64_t reached = 0;
         std::map<std::string, std::int64_t, std::less<>> kept;
+        /// Why a text holds nothing, where it cannot be read at all: for the log, which says it once.
+        std::string unreadable;
         bool operator==(const Standing&) const = default;
         /// Holds at least as much as `other`: more of the player's state, or progress that has come as far and holds
         /// at least as much of each count.

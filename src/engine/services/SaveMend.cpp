@@ -38,6 +38,19 @@ Standing HeldIn(const PreferenceDatabase::Tables& tables) {
     return text ? state.judge(*text) : Standing{};
 }
 
+/// ": line 1, column 656: ...", where the game can tell why a state cannot be used: for the log.
+std::string WhyUnusable(const Standing& standing) {
+    return standing.unreadable.empty() ? std::string() : ": " + standing.unreadable;
+}
+
+/// A copy's state that cannot be used, beside a save that holds none at all: what the game can still read of the
+/// copy's is more of the player than a new player's state is.
+bool OnlyCopyHoldsState(const PreferenceDatabase::Tables& tables, const PreferenceDatabase::Tables& copied) {
+    const std::string* own = StateText(tables);
+    const std::string* theirs = StateText(copied);
+    return theirs && !theirs->empty() && (!own || own->empty()) && HeldIn(copied).held == Held::Nothing;
+}
+
 /// A new player's state beside a copy that holds progress is no new start: the game never makes a new player's state
 /// while any is stored, and one put in its place by hand, or by another game's save, would replace the copy once
 /// played on.
@@ -142,6 +155,8 @@ struct Copy {
     PreferenceDatabase::Tables tables;
     /// Why the copy cannot be read whole; empty when it can, or is not there.
     std::string damage;
+    /// The file reads whole, and only the state in it cannot be used.
+    bool onlyItsState = false;
 };
 
 /// What the last good copy holds, or nothing when something else than a file stands at its name.
@@ -153,8 +168,11 @@ Copy ReadCopy(const fs::path& copy) {
     if (!IsThere(copy)) return {};
     Copy read{PreferenceDatabase::Salvage(copy, NameByState), PreferenceDatabase::Damage(copy)};
     // The game copies no state that cannot be used: one there is damage to the copy, though the file reads.
-    if (read.damage.empty() && StateText(read.tables) && HeldIn(read.tables).held == Held::Nothing)
-        read.damage = fmt::format("its \"{}\" cannot be used", TheState().key);
+    if (const Standing held = HeldIn(read.tables);
+        read.damage.empty() && StateText(read.tables) && held.held == Held::Nothing) {
+        read.damage = fmt::format("its \"{}\" cannot be used{}", TheState().key, WhyUnusable(held));
+        read.onlyItsState = true;
+    }
     return read;
 }
 
@@ -162,6 +180,8 @@ struct Taken {
     std::size_t entries = 0;
     /// What became of the player's state, for the log.
     std::string note;
+    /// The save holds the copy's state now, though it cannot be used as it stands: the game reads what it can of it.
+    bool unusableStateOfCopy = false;
 };
 
 /// The entries of the preferences that play stores together with the player's state, in the same commit: its own key
@@ -229,30 +249,45 @@ std::string TakeSideTables(PreferenceDatabase::Tables& salvaged, PreferenceDatab
     return fmt::format(", with the {} that it held beside it ({})", Entries(taken), tables);
 }
 
+/// Where a salvage found the player's state, when it was not where the database itself reads it: for the log.
+std::string WhereStateWasRead(const PreferenceDatabase::Table& table, bool copyHasState) {
+    const std::string& key = TheState().key;
+    if (table.freed.contains(key))
+        return fmt::format("; its \"{}\" was read only from pages that the database has freed, which may hold an "
+                           "earlier one, {}",
+                           key, copyHasState ? "and no whole copy has come as far" : "as no copy holds one");
+    if (table.loose.contains(key))
+        return fmt::format("; its \"{}\" was read from pages that the database no longer reaches, {}", key,
+                           copyHasState ? "which give it once, and it holds as much as the copy's"
+                                        : "as no copy holds one");
+    return {};
+}
+
 /// The preferences that a damaged file no longer gives, as the last good copy of it holds them. What play stores with
 /// the player's state in one commit comes back from one point in time: all of it from the file where it is read there
 /// whole, and all of it from the copy where the file's state cannot be used, has lost an entry stored with it that the
-/// copy holds, or was read from pages that the database cannot reach and that give two values of one of them, while a
-/// whole copy has come as far. What
-/// the file held of it is then in the file moved aside, and its state is kept under a key of its own too, and what the
-/// copy holds beside it comes with it. Otherwise side tables are left out: an entry there that the damaged file lacks
-/// may have been taken away since, as a delivered order is, whose goods are in the file's state.
+/// copy holds, or was read from pages that the database cannot reach and that give two values of one of them, or only
+/// from pages that it has freed, while a whole copy has come as far. So too where the file holds no state and the
+/// copy's own cannot be used as it stands: the game reads what it can of it. What the file held of it is then in the
+/// file moved aside, and its state is kept under a key of its own too, and what the copy holds beside it comes with
+/// it. Otherwise side tables are left out: an entry there that the damaged file lacks may have been taken away since,
+/// as a delivered order is, whose goods are in the file's state.
 Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDatabase::Tables copied, bool copyWhole) {
     const Standing inSave = HeldIn(salvaged), inCopy = HeldIn(copied);
     const std::string& stateKey = TheState().key;
     auto held = copied.find(kMainTable);
     if (held == copied.end()) {
         const auto table = salvaged.find(kMainTable);
-        if (table == salvaged.end() || !table->second.loose.contains(stateKey)) return {};
-        return {0, fmt::format("; its \"{}\" was read from pages that the database no longer reaches, as no copy "
-                               "holds one",
-                               stateKey)};
+        return {0, table != salvaged.end() ? WhereStateWasRead(table->second, false) : std::string()};
     }
     PreferenceDatabase::Table& table = salvaged[std::string(kMainTable)];
     const std::vector<std::string> lost = LostWithState(salvaged, copied);
-    std::vector<std::string> doubtful;
+    std::vector<std::string> doubtful, freed;
     for (const std::string& key : table.doubtful) {
         if (StoredWithState(key)) doubtful.push_back(key);
+    }
+    for (const std::string& key : table.freed) {
+        if (StoredWithState(key)) freed.push_back(key);
     }
     // A damaged save's state that has come less far than the copy's, as an old page read where the new one is lost
     // can give, is no better than none.
@@ -262,8 +297,13 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
     const bool lostPart = copyHasState && !lost.empty();
     // Rows that lie on pages the database does not reach may be ones that it freed, of an earlier state: where the
     // pages give two values of one, nothing tells which is the player's.
-    const bool doubtBesideWholeCopy = !doubtful.empty() && copyWhole && copyHasState && inCopy.AsFarAs(inSave);
-    const bool together = unusable || lostPart || doubtBesideWholeCopy;
+    const bool wholeCopyAsFar = copyWhole && copyHasState && inCopy.AsFarAs(inSave);
+    const bool doubtBesideWholeCopy = !doubtful.empty() && wholeCopyAsFar;
+    // Rows that only freed pages give are of an earlier state than the file's, or of a table that is gone: nothing
+    // shows that they are the player's.
+    const bool freedBesideWholeCopy = !freed.empty() && wholeCopyAsFar;
+    const bool onlyInCopy = OnlyCopyHoldsState(salvaged, copied);
+    const bool together = unusable || lostPart || doubtBesideWholeCopy || freedBesideWholeCopy || onlyInCopy;
     std::string damagedKey;
     std::set<std::string, std::less<>> replaced;
     if (together) {
@@ -290,11 +330,7 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
         taken += key == stateKey || !replaced.contains(key);
     }
     if (!together) {
-        std::string note;
-        if (table.loose.contains(stateKey))
-            note = fmt::format("; its \"{}\" was read from pages that the database no longer reaches, {}", stateKey,
-                               copyHasState ? "which give it once, and it holds as much as the copy's"
-                                            : "as no copy holds one");
+        std::string note = WhereStateWasRead(table, copyHasState);
         if (!lost.empty())
             note += fmt::format("; it had lost {} stored with \"{}\", and no copy holds one to take them from",
                                 FewOf(lost), stateKey);
@@ -309,11 +345,21 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
     if (unusable)
         return {taken, fmt::format(", \"{}\" among them{}{}; with it the {} stored with it, as the copy held them",
                                    stateKey, beside, kept, Entries(with))};
+    if (onlyInCopy)
+        return {taken,
+                fmt::format(", \"{}\" among them, though it cannot be used as it stands{}{}; with it the {} stored "
+                            "with it, as the copy held them",
+                            stateKey, beside, kept, Entries(with)),
+                true};
     const std::string why =
         lostPart ? fmt::format("it had lost {} of those", FewOf(lost))
-                 : fmt::format("the pages that the database no longer reaches, which its own were read from, give "
-                               "two values of {}, beside a whole copy that has come as far",
-                               FewOf(doubtful));
+        : !freed.empty()
+            ? fmt::format("its own {} read only from pages that the database has freed, beside a whole copy that "
+                          "has come as far",
+                          freed.size() == 1 ? FewOf(freed) + " was" : FewOf(freed) + " were")
+            : fmt::format("the pages that the database no longer reaches, which its own were read from, give "
+                          "two values of {}, beside a whole copy that has come as far",
+                          FewOf(doubtful));
     return {taken, fmt::format("; \"{}\" and the {} stored with it are as the copy held them{}, since {}: what was "
                                "stored with them after the copy was made is lost{}",
                                stateKey, Entries(with), beside, why, kept)};
@@ -321,9 +367,10 @@ Taken TakeLostPreferences(PreferenceDatabase::Tables& salvaged, PreferenceDataba
 
 /// Said when the player's state cannot be brought back whole, so that nobody takes the start for a new player's. A save
 /// and a copy that hold entries but no state that can be used are a player's, damaged both, not a new player's; so
-/// is a save without one beside a copy that could not be read whole.
-void TellOfNoCopy(const Store& store, bool damaged, Standing inCopy, bool copyHeldEntries) {
-    if (HeldIn(store.tables).held != Held::Nothing || inCopy.held != Held::Nothing) return;
+/// is a save without one beside a copy that could not be read whole. Where the save holds the copy's own now, the game
+/// says what it can read of it.
+void TellOfNoCopy(const Store& store, bool damaged, Standing inCopy, bool copyHeldEntries, bool stateFromCopy) {
+    if (stateFromCopy || HeldIn(store.tables).held != Held::Nothing || inCopy.held != Held::Nothing) return;
     const std::string& key = TheState().key;
     if (!damaged && EntriesIn(store.tables) == 0 && !copyHeldEntries) return;
     Log::Error(fmt::format("{} holds no \"{}\" that can be used, and no last good copy holds one to take it from",
@@ -332,8 +379,8 @@ void TellOfNoCopy(const Store& store, bool damaged, Standing inCopy, bool copyHe
 
 /// A copy that cannot be read whole, or that holds entries but no state that can be used beside a save without one
 /// either, may be all that is left of the player: it is moved aside, so that no copy of the save takes its place, and
-/// is named in the log for whoever can read it. True when it was moved.
-bool KeepDamagedCopy(const Store& store, const Copy& copied, Standing inCopy) {
+/// is named in the log for whoever can read it. True when it was moved. `stateTaken`: the save holds what it held now.
+bool KeepDamagedCopy(const Store& store, const Copy& copied, Standing inCopy, bool stateTaken) {
     const bool stateless =
         HeldIn(store.tables).held == Held::Nothing && inCopy.held == Held::Nothing && EntriesIn(copied.tables) > 0;
     if (copied.damage.empty() && !stateless) return false;
@@ -352,6 +399,14 @@ bool KeepDamagedCopy(const Store& store, const Copy& copied, Standing inCopy) {
                                copied.damage.empty() ? fmt::format("holds no \"{}\" that can be used", key)
                                                      : fmt::format("is unreadable ({})", copied.damage),
                                error.message()));
+    else if (stateTaken && copied.onlyItsState)
+        Log::Error(fmt::format("{} holds a \"{}\" that cannot be used as it stands; moved aside as {}, and the save "
+                               "holds its {} now, for the game to read what it can of that one",
+                               copy, key, aside, Entries(entries)));
+    else if (stateTaken)
+        Log::Error(fmt::format("{} is unreadable ({}); moved aside as {}, and the save holds the {} still readable in "
+                               "it now, \"{}\" among them, for the game to read what it can of that one",
+                               copy, copied.damage, aside, Entries(entries), key));
     else if (copied.damage.empty())
         Log::Error(fmt::format("{} holds no \"{}\" that can be used; moved aside as {}, with what can still be read "
                                "in it",
@@ -448,21 +503,24 @@ std::string DamageIn(Store& store, const PreferenceDatabase::Tables& copied, Sta
     try {
         ReadDatabase(store);
         const std::string& key = TheState().key;
-        if (HeldIn(store.tables).held == Held::Nothing && inCopy.held != Held::Nothing)
-            damage = fmt::format("it holds no \"{}\" that can be used", key);
-        else if (LessThanCopy(store.tables, inCopy))
-            damage = fmt::format("it holds a new player's \"{}\" where {} holds progress", key,
-                                 LastGoodCopy(store.file).filename().string());
-        else if (LacksPartOfCopy(store.tables, copied))
+        const std::string copyName = LastGoodCopy(store.file).filename().string();
+        const Standing inSave = HeldIn(store.tables);
+        if (inSave.held == Held::Nothing && inCopy.held != Held::Nothing)
+            damage = fmt::format("it holds no \"{}\" that can be used{}", key, WhyUnusable(inSave));
+        else if (OnlyCopyHoldsState(store.tables, copied))
             damage =
-                fmt::format("its \"{}\" lacks parts that {} holds", key, LastGoodCopy(store.file).filename().string());
-        else if (const Standing inSave = HeldIn(store.tables); inSave.held == Held::Progress && !inSave.AsFarAs(inCopy))
+                fmt::format("it holds no \"{}\", and {} holds one that cannot be used as it stands", key, copyName);
+        else if (LessThanCopy(store.tables, inCopy))
+            damage = fmt::format("it holds a new player's \"{}\" where {} holds progress", key, copyName);
+        else if (LacksPartOfCopy(store.tables, copied))
+            damage = fmt::format("its \"{}\" lacks parts that {} holds", key, copyName);
+        else if (inSave.held == Held::Progress && !inSave.AsFarAs(inCopy))
             damage = fmt::format("its \"{}\" holds less than the one in {} ({}), which play never takes back", key,
-                                 LastGoodCopy(store.file).filename().string(), ShortOf(inSave, inCopy));
+                                 copyName, ShortOf(inSave, inCopy));
         else if (const std::vector<std::string> lost = LostWithState(store.tables, copied);
                  inCopy.held != Held::Nothing && !lost.empty())
             damage = fmt::format("it has lost {} that play stores with its \"{}\", which {} holds", FewOf(lost), key,
-                                 LastGoodCopy(store.file).filename().string());
+                                 copyName);
         // What is moved aside, or left where it is when the start is refused, is the save as it was found.
         if (!damage.empty()) store.database->KeepLogOnClose();
     } catch (const PreferenceDatabase::Error& error) {
@@ -500,6 +558,7 @@ void SaveMend::ReadOrReplaceDatabase(Store& store, bool existed) {
     std::optional<LogReplay> replay = ReplayedLog(store, existed);
     const bool emptyBesideItsLog = replay || (existed && IsEmptyBesideItsLog(store.file));
     const std::string damage = replay ? replay->said : DamageIn(store, copied.tables, inCopy, emptyBesideItsLog);
+    bool stateFromCopy = false;
     if (damage.empty()) {
         store.copyHeld = inCopy;
     } else {
@@ -510,6 +569,7 @@ void SaveMend::ReadOrReplaceDatabase(Store& store, bool existed) {
                                                   : PreferenceDatabase::Tables();
         const std::size_t kept = EntriesIn(salvaged);
         const Taken taken = TakeLostPreferences(salvaged, copied.tables, copied.damage.empty());
+        stateFromCopy = taken.unusableStateOfCopy;
         if (replay) {
             const std::optional<std::string> aside = ReplaceSave(store, salvaged);
             Log::Error(fmt::format("{} {}; {} as {}, the {} read from {} {} kept, and {}", store.file.string(), damage,
@@ -531,8 +591,8 @@ void SaveMend::ReadOrReplaceDatabase(Store& store, bool existed) {
         store.tables = store.database->Read();
     }
     // Once the copy is moved aside, nothing stands at its name for a copy of this save to replace.
-    if (KeepDamagedCopy(store, copied, inCopy)) store.copyHeld = Standing{};
-    TellOfNoCopy(store, !damage.empty() || !copied.damage.empty(), inCopy, copyHeldEntries);
+    if (KeepDamagedCopy(store, copied, inCopy, stateFromCopy)) store.copyHeld = Standing{};
+    TellOfNoCopy(store, !damage.empty() || !copied.damage.empty(), inCopy, copyHeldEntries, stateFromCopy);
 }
 
 /// A new save that a game was putting in place of a damaged one when it ended. Whole, it holds all that the game

@@ -169,6 +169,51 @@ void ZeroLeafHolding(const Arguments& a) {
     throw Failure(fmt::format("no leaf page of the save holds \"{}\"", a[0]));
 }
 
+/// The file format's variable-length integer at `at`, and how many bytes it takes.
+std::pair<std::uint64_t, std::size_t> VarintAt(std::string_view bytes, std::size_t at) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < 9 && at + i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[at + i]);
+        if (i == 8) return {value << 8 | byte, 9};
+        value = value << 7 | (byte & 0x7f);
+        if ((byte & 0x80) == 0) return {value, i + 1};
+    }
+    return {value, 9};
+}
+
+/// Zeroes the first page that a key's row runs on to, past its leaf: the row lost, and the rest of its leaf kept.
+void ZeroOverflowOf(const Arguments& a) {
+    const fs::path file = SaveFile();
+    const std::size_t size = PageSize(file);
+    std::string bytes(fs::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const auto byte = [&](std::size_t at) { return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0u; };
+    const auto two = [&](std::size_t at) { return byte(at) << 8 | byte(at + 1); };
+    const std::size_t usable = size - byte(20), most = usable - 35, least = (usable - 12) * 32 / 255 - 23;
+    for (std::size_t start = 0; start + size <= bytes.size(); start += size) {
+        const std::size_t header = start + (start == 0 ? 100 : 0);
+        if (byte(header) != 0x0d) continue;
+        for (unsigned cell = 0; cell < two(header + 3); ++cell) {
+            const std::size_t at = start + two(header + 8 + 2 * cell);
+            const auto [payload, sizeBytes] = VarintAt(bytes, at);
+            const std::size_t record = at + sizeBytes + VarintAt(bytes, at + sizeBytes).second;
+            if (payload <= most) continue;
+            std::size_t local = least + (payload - least) % (usable - 4);
+            if (local > most) local = least;
+            // The record's header: its length, then the key's type, a text of (type - 13) / 2 bytes.
+            const auto [headerSize, headerBytes] = VarintAt(bytes, record);
+            const std::uint64_t type = VarintAt(bytes, record + headerBytes).first;
+            if (type < 13 || type % 2 == 0 || bytes.compare(record + headerSize, (type - 13) / 2, a[0]) != 0 ||
+                a[0].size() != (type - 13) / 2)
+                continue;
+            const std::size_t next = two(record + local) << 16 | two(record + local + 2);
+            ScribbleOn(file, {std::to_string(next)}, '\0');
+            return;
+        }
+    }
+    throw Failure(fmt::format("no row of the save that runs past its leaf has the key \"{}\"", a[0]));
+}
+
 /// The save and the log of its writes under another name of the folder, as a start that ended midway leaves them.
 void CopySaveAs(const Arguments& a) {
     const fs::path file = SaveFile();
@@ -307,6 +352,8 @@ const CommandSet commands{
      "between launches: zero one page of the save file (from 1)"},
     {"save zero leaf TEXT", Runs::InDriver, ZeroLeafHolding,
      "between launches: zero the first leaf page of a table of the save that holds the text, as a key's row"},
+    {"save zero overflow KEY", Runs::InDriver, ZeroOverflowOf,
+     "between launches: zero the first page past its leaf that the row of a key runs on to, a long profile's"},
     {"copy scribble PAGE", Runs::InDriver, ScribbleCopy,
      "between launches: overwrite one page of the save's last good copy (from 1)"},
     {"copy zero PAGE", Runs::InDriver, [](const Arguments& a) { ScribbleOn(CopyFile(), a, '\0'); },
