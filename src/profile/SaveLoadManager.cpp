@@ -44,8 +44,9 @@ std::pair<std::int64_t, std::int64_t> LevelsAndStarsIn(std::string_view text) {
 }
 
 /// A profile is a JSON object, any key of which may be missing; a new player's is at the first level with no
-/// experience, and a player has come as far as the progress number says, and holds the levels won, the stars and the
-/// heroes that play never takes away. One that the reader refuses holds nothing, which makes it damage that the store
+/// experience, and a player has come as far as the progress number says, and holds the levels won, the stars, the
+/// heroes, the chapter rewards claimed and the total paid, which play never takes away: with fewer rewards claimed,
+/// they could be claimed twice. One that the reader refuses holds nothing, which makes it damage that the store
 /// takes from the last good copy; why is said once.
 Preferences::Standing HowFarIn(std::string_view text) {
     std::string problem;
@@ -63,12 +64,17 @@ Preferences::Standing HowFarIn(std::string_view text) {
     if (level <= 1 && xp <= 0) return {Preferences::Held::NewPlayer};
     const auto [won, stars] = LevelsAndStarsIn(textOf("subLevels"));
     const auto [wonDark, starsDark] = LevelsAndStarsIn(textOf("subLevels_Dark"));
-    const auto heroes = Read(textOf("heroProgress"));
+    const auto countOf = [&](const char* key) {
+        const Json list = Read(textOf(key));
+        return list.is_array() ? std::ssize(list) : 0;
+    };
     return {Preferences::Held::Progress,
             std::int64_t{level} * kProgressPerLevel + xp,
             {{"levels won", won + wonDark},
              {"stars", stars + starsDark},
-             {"heroes", heroes.is_array() ? std::ssize(heroes) : 0}}};
+             {"heroes", countOf("heroProgress")},
+             {"chapter rewards claimed", countOf("gemRewards") + countOf("gemRewards_dark")},
+             {"total paid", number("totalPay")}}};
 }
 
 /// The preferences that play stores in the same commit as the profile: its progress number, the states of the gift

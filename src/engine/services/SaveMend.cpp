@@ -422,7 +422,17 @@ std::optional<LogReplay> ReplayedLog(const Store& store, bool existed) {
     if (existed) {
         std::string problem;
         std::optional<std::string> bytes = ReadPlainFile(store.file, std::uintmax_t{64} << 20, problem);
-        if (!bytes) return std::nullopt;
+        if (!bytes) {
+            // The database then drops what follows a damaged frame without a word: it is told at least.
+            std::string logProblem;
+            const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm", logProblem);
+            if (log && log->IsDamaged())
+                Log::Error(fmt::format(
+                    "{} cannot be read to replay the log of its last writes into ({}), and the database plays on "
+                    "without what follows the first damaged frame of that log ({})",
+                    file, problem, log->Damage()));
+            return std::nullopt;
+        }
         main = std::move(*bytes);
     }
     std::string problem;
