@@ -45,8 +45,9 @@ std::pair<std::int64_t, std::int64_t> LevelsAndStarsIn(std::string_view text) {
 }
 
 /// A profile is a JSON object, any key of which may be missing; a new player's is at the first level with no
-/// experience, and a player has come as far as the progress number says, and holds the levels won, the stars and the
-/// heroes that play never takes away. One that the reader refuses holds nothing, which makes it damage that the store
+/// experience, and a player has come as far as the progress number says, and holds the levels won, the stars, the
+/// heroes, the chapter rewards claimed and the total paid, which play never takes away: with fewer rewards claimed,
+/// they could be claimed twice. One that the reader refuses holds nothing, which makes it damage that the store
 /// takes from the last good copy, and says why.
 Preferences::Standing HowFarIn(std::string_view text) {
     std::string problem;
@@ -61,12 +62,17 @@ Preferences::Standing HowFarIn(std::string_view text) {
     if (level <= 1 && xp <= 0) return {Preferences::Held::NewPlayer};
     const auto [won, stars] = LevelsAndStarsIn(textOf("subLevels"));
     const auto [wonDark, starsDark] = LevelsAndStarsIn(textOf("subLevels_Dark"));
-    const auto heroes = Read(textOf("heroProgress"));
+    const auto countOf = [&](const char* key) {
+        const Json list = Read(textOf(key));
+        return list.is_array() ? std::ssize(list) : 0;
+    };
     return {Preferences::Held::Progress,
             std::int64_t{level} * kProgressPerLevel + xp,
             {{"levels won", won + wonDark},
              {"stars", stars + starsDark},
-             {"heroes", heroes.is_array() ? std::ssize(heroes) : 0}}};
+             {"heroes", countOf("heroProgress")},
+             {"chapter rewards claimed", countOf("gemRewards") + countOf("gemRewards_dark")},
+             {"total paid", number("totalPay")}}};
 }
 
 /// The preferences that play stores in the same commit as the profile: its progress number, the states of the gift
@@ -88,9 +94,39 @@ std::set<std::string, std::less<>> UnreadableKeysIn(std::string_view text) {
     return {report.damaged.begin(), report.damaged.end()};
 }
 
+bool TextLacksPart(std::string_view text, std::string_view whole);
+
+/// Within two values of one kind, a member or element that both hold and that lacks a part of the other's.
+bool ValueLacksPart(const Json& value, const Json& whole) {
+    if (value.is_string() && whole.is_string())
+        return TextLacksPart(value.get<std::string_view>(), whole.get<std::string_view>());
+    if (value.is_object() && whole.is_object()) {
+        return std::ranges::any_of(whole.items(), [&](const auto& member) {
+            const auto mine = value.find(member.key());
+            return mine != value.end() && ValueLacksPart(*mine, member.value());
+        });
+    }
+    if (value.is_array() && whole.is_array()) {
+        for (std::size_t at = 0; at < value.size() && at < whole.size(); ++at)
+            if (ValueLacksPart(value[at], whole[at])) return true;
+    }
+    return false;
+}
+
+/// A text stored with the profile, as the states of the gifts and the pass are, lacks a part of the other's where that
+/// reads as JSON, a number or a text that holds JSON in turn, and this one does not: nested too deep, too large or
+/// scribbled, it is what play can no longer read, and a reader would start that part again. Parts of another kind, as
+/// a cleared state beside a full one, are play's own.
+bool TextLacksPart(std::string_view text, std::string_view whole) {
+    const std::optional<Json> other = engine::ReadJson<Json>(whole);
+    if (!other) return false;
+    const std::optional<Json> value = engine::ReadJson<Json>(text);
+    return !value || ValueLacksPart(*value, *other);
+}
+
 /// The game stores every key of the profile each time, so one that lacks a key that another holds, and that this build
 /// stores, has lost it; so has one with a value that cannot be read where the other's can, as a number made a word.
-bool LacksPart(std::string_view text, std::string_view whole) {
+bool ProfileLacksPart(std::string_view text, std::string_view whole) {
     const Json profile = Read(text);
     const Json other = Read(whole);
     if (!profile.is_object() || !other.is_object()) return false;
@@ -102,6 +138,14 @@ bool LacksPart(std::string_view text, std::string_view whole) {
     const auto unreadableInWhole = UnreadableKeysIn(whole);
     return std::ranges::any_of(
         unreadable, [&](const std::string& key) { return other.contains(key) && !unreadableInWhole.contains(key); });
+}
+
+/// Of the texts stored with the profile, those whose copy is a JSON object or array are weighed so; the others, as the
+/// chests owed, are words of play's own.
+bool LacksPart(std::string_view key, std::string_view text, std::string_view whole) {
+    if (key == UserProfile::UserKey) return ProfileLacksPart(text, whole);
+    const std::optional<Json> other = engine::ReadJson<Json>(whole);
+    return other && other->is_structured() && TextLacksPart(text, whole);
 }
 
 } // namespace

@@ -72,7 +72,8 @@ struct Store {
 struct PlayerState {
     std::string key;
     std::function<Standing(std::string_view)> judge;
-    std::function<bool(std::string_view, std::string_view)> lacks;
+    /// Whether the value stored under a key, the state's or one stored with it, lacks a part of the copy's.
+    std::function<bool(std::string_view, std::string_view, std::string_view)> lacks;
     /// The other keys of the preferences that play stores in the same commit as the state.
     std::function<bool(std::string_view)> together;
 };

@@ -352,9 +352,10 @@ void OpenFolder(const fs::path& dataDir) {
 
 } // namespace
 
-void Preferences::KeepStateUnder(std::string key, std::function<Standing(std::string_view text)> judge,
-                                 std::function<bool(std::string_view text, std::string_view whole)> lacks,
-                                 std::function<bool(std::string_view key)> together) {
+void Preferences::KeepStateUnder(
+    std::string key, std::function<Standing(std::string_view text)> judge,
+    std::function<bool(std::string_view key, std::string_view text, std::string_view whole)> lacks,
+    std::function<bool(std::string_view key)> together) {
     TheState() = {std::move(key), std::move(judge), std::move(lacks), std::move(together)};
 }
 

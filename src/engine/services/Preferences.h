@@ -58,10 +58,12 @@ public:
     /// state comes from the copy; so is one whose state of progress `lacks` a part of the copy's. The copy is replaced
     /// only from a save that was read whole and has come as far as the copy has. The keys that `together` names are
     /// stored by play in the same commit as the state, and come back with it from one point in time: a save that has
-    /// lost one of them that the copy holds is damaged too. Until this is called, any save that reads counts as whole.
-    static void KeepStateUnder(std::string key, std::function<Standing(std::string_view text)> judge,
-                               std::function<bool(std::string_view text, std::string_view whole)> lacks = nullptr,
-                               std::function<bool(std::string_view key)> together = nullptr);
+    /// lost one of them that the copy holds, or holds one whose value `lacks` a part of the copy's, is damaged too.
+    /// Until this is called, any save that reads counts as whole.
+    static void KeepStateUnder(
+        std::string key, std::function<Standing(std::string_view text)> judge,
+        std::function<bool(std::string_view key, std::string_view text, std::string_view whole)> lacks = nullptr,
+        std::function<bool(std::string_view key)> together = nullptr);
 
     /// Creates the folder if need be and holds it and the save until `Close`. An unreadable database is moved aside
     /// once a new one holds what can still be read out of it, and what it has lost of the preferences is taken from

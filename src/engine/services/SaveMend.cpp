@@ -73,7 +73,7 @@ bool LacksPartOfCopy(const PreferenceDatabase::Tables& tables, const PreferenceD
     if (!state.lacks || HeldIn(tables).held != Held::Progress) return false;
     const std::string* text = StateText(tables);
     const std::string* whole = StateText(copied);
-    return text && whole && state.lacks(*text, *whole);
+    return text && whole && state.lacks(state.key, *text, *whole);
 }
 
 void ReadDatabase(Store& store) {
@@ -201,16 +201,29 @@ std::string FewOf(const std::vector<std::string>& keys) {
     return named;
 }
 
-/// The entries stored with the player's state that the copy holds and a file lacks, but for the state itself.
+/// Whether a file's entry stored with the player's state is no longer what play wrote: the copy holds the entry and
+/// the file lacks it, or holds a value that lacks a part of the copy's, as one that cannot be read where the copy's
+/// can.
+bool LostFrom(const PreferenceDatabase::Table* table, const std::string& key, const Value& copied) {
+    if (!table) return true;
+    const auto own = table->values.find(key);
+    if (own == table->values.end()) return true;
+    const PlayerState& state = TheState();
+    const std::string* text = std::get_if<std::string>(&own->second);
+    const std::string* whole = std::get_if<std::string>(&copied);
+    return state.lacks && text && whole && state.lacks(key, *text, *whole);
+}
+
+/// The entries stored with the player's state that the copy holds and a file has lost, but for the state itself.
 std::vector<std::string> LostWithState(const PreferenceDatabase::Tables& tables,
                                        const PreferenceDatabase::Tables& copied) {
     std::vector<std::string> lost;
     const auto held = copied.find(kMainTable);
     if (held == copied.end()) return lost;
     const auto table = tables.find(kMainTable);
+    const PreferenceDatabase::Table* own = table != tables.end() ? &table->second : nullptr;
     for (const auto& [key, value] : held->second.values) {
-        const bool there = table != tables.end() && table->second.values.contains(key);
-        if (key != TheState().key && StoredWithState(key) && !there) lost.push_back(key);
+        if (key != TheState().key && StoredWithState(key) && LostFrom(own, key, value)) lost.push_back(key);
     }
     return lost;
 }
@@ -464,7 +477,17 @@ std::optional<LogReplay> ReplayedLog(const Store& store, bool existed) {
     if (existed) {
         std::string problem;
         std::optional<std::string> bytes = ReadPlainFile(store.file, std::uintmax_t{64} << 20, problem);
-        if (!bytes) return std::nullopt;
+        if (!bytes) {
+            // The database then drops what follows a damaged frame without a word: it is told at least.
+            std::string logProblem;
+            const std::optional<WriteAheadLog> log = WriteAheadLog::Read(file + "-wal", file + "-shm", logProblem);
+            if (log && log->IsDamaged())
+                Log::Error(fmt::format(
+                    "{} cannot be read to replay the log of its last writes into ({}), and the database plays on "
+                    "without what follows the first damaged frame of that log ({})",
+                    file, problem, log->Damage()));
+            return std::nullopt;
+        }
         main = std::move(*bytes);
     }
     std::string problem;
