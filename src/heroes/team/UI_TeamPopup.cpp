@@ -44,11 +44,46 @@ void UI_TeamPopup::Start() {
     ProfileSignals::DeckReplaced.Subscribe(this, &UI_TeamPopup::RefreshDeck);
     AmuletDB::Upgraded.Subscribe(this, [this] { RefreshAllStatus(true); });
 
+    // Entering the team screen makes the cards that could not be made before, or is refused.
+    StateManager::SetBuilder(ScreenState::Team, [this](const StateManager::Subject&) { Ready(); });
+
     SetupDisplay();
-    light.Build(UserProfile::Deck());
-    if (UserProfile::IsDarkModeUnlocked()) dark.Build(UserProfile::DarkDeck());
+    BuildCards();
     OnDarkMode(isDarkMode());
     ToggleTeamStats();
+}
+
+void UI_TeamPopup::OnDestroy() {
+    StateManager::SetBuilder(ScreenState::Team, {});
+}
+
+bool UI_TeamPopup::Ready() {
+    return !cardsMissing || BuildCards();
+}
+
+bool UI_TeamPopup::BuildCards() {
+    light.Clear();
+    dark.Clear();
+    try {
+        light.Build(UserProfile::Deck());
+        if (UserProfile::IsDarkModeUnlocked()) dark.Build(UserProfile::DarkDeck());
+    } catch (const LayoutError&) {
+        // The popup has been told, and closes.
+        return false;
+    }
+    if (std::exchange(cardsMissing, false)) {
+        Log::Info("The team's cards are built again");
+        SetActive(true);
+    }
+    return true;
+}
+
+void UI_TeamPopup::OnPartUnbuilt() {
+    if (!std::exchange(cardsMissing, true))
+        Log::Error(
+            fmt::format("The team's cards cannot be built, and the team is not shown: {}", Layout::LastFailure()));
+    SetActive(false);
+    StateManager::GiveUp(ScreenState::Team);
 }
 
 std::vector<int> UI_TeamPopup::CurrentDeck() {
