@@ -61,6 +61,7 @@ private:
     /// A card that cannot be built closes the whole editor: a deck shown without some of its heroes would store them
     /// out of it.
     void OnPartUnbuilt() override;
+    void CardsFailed(const std::string& problem);
     bool BuildCards();
 
     DeckCards& SideOf(bool isDark) { return isDark ? dark : light; }
