@@ -92,6 +92,12 @@ Sequence UI_ArenaPopup::AnimateEntrance(bool animateIsland) {
 
 /// Leaves the guard set: the team screen has the buttons until it confirms or cancels.
 Sequence UI_ArenaPopup::ShowTeamSelection(bool animateBonus) {
+    if (!UI_TeamPopup::Instance || !UI_TeamPopup::Instance->Ready()) {
+        // With no cards to choose from, the arena stays as it was.
+        PlaySfx(SoundClips::Error);
+        clicked = false;
+        co_return;
+    }
     clicked = true;
     FadeTo(Fader, 0, 0.2f);
     SlideButtonsOut();

@@ -146,7 +146,8 @@ void UI_ChapterPage::ShowGoals() {
     unlockButton->SetActive(ReadyToUnlock());
     lockNode->position.y = ReadyToUnlock() ? 58 : 0;
     if (ReadyToUnlock() && !chapterParticles && Layout::Exists(kParticlesLayout))
-        chapterParticles = Layout::Instantiate(kParticlesLayout, this)->Get<ParticleEmitter>();
+        if (const Ref<Node> sparkle = Layout::TryInstantiate(kParticlesLayout, this, "a chapter's sparkle"))
+            chapterParticles = sparkle->Get<ParticleEmitter>();
 }
 
 void UI_ChapterPage::ShowGoal(const Goal& goal, std::string text, bool met) const {

@@ -118,7 +118,9 @@ void TutorialManager::CompleteTutorialMoment(Moment moment) {
 }
 
 void TutorialManager::LoadTutorial() {
-    Layout::Instantiate(Layout::Named<"Prefabs/Tutorial">, this);
+    // A lesson that cannot be built is skipped, and the flow is offered again at the next start.
+    if (!Layout::TryInstantiate(Layout::Named<"Prefabs/Tutorial">, this, "the tutorial"))
+        SetTutorialMoment(Moment::None);
 }
 
 void TutorialManager::Play(Moment moment) {

@@ -224,6 +224,52 @@ TEST_F(SceneTest, LayoutMistakesNameTheirFileAndLine) {
         EXPECT_THAT([xml = xml] { Show(xml); }, testing::ThrowsMessage<LayoutError>(HasSubstr(message))) << xml;
 }
 
+/// Builds its `builds` layout under itself as it starts, and notes what it hears of builds that failed under it.
+class Builder : public Component {
+    std::string builds = Setting<std::string>("builds");
+    void Start() override { Layout::Instantiate(builds, this); }
+    void OnPartUnbuilt() override { trace += GetNode().name + ".unbuilt "; }
+};
+REGISTER_COMPONENT(Builder);
+
+TEST_F(SceneTest, AFailureUnderAStandaloneNodeIsItsOwnAndAnyOtherGivesTheSceneUp) {
+    Layout::Define("Broken", "<node component='Nobody'/>");
+    Layout::Define("Fine", "<node name='made'/>");
+    Layout::Define("Fallback", "<node name='fallback'/>");
+    Scenes::Loaded.Subscribe(Scenes::Persistent().AddChild("listener").Get(), [](int) { trace += "loaded "; });
+    const auto load = [](const char* xml) {
+        trace.clear();
+        Layout::Define("Scene", xml);
+        Scenes::SetList({"Scene", "Fallback"});
+        Scenes::SetStandIn(0, 1);
+        Scenes::Load(0);
+        Frames(2);
+        return TakeFaults();
+    };
+
+    // Deep under the standalone panel, which hears of it before the scene is told that it has loaded.
+    const std::vector<std::string> taken = load(R"(<node name="scene">
+        <node name="panel" standalone="true" component="Builder" builds="Fine">
+          <node name="inner" component="Builder" builds="Broken"/>
+        </node>
+        <node name="plain" component="Builder" builds="Fine"/>
+      </node>)");
+    EXPECT_EQ(trace, "panel.unbuilt loaded ");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_THAT(taken[0], HasSubstr("panel/inner: Broken.xml:1: no element"));
+    EXPECT_TRUE(Scenes::Root().Find("scene/plain/made"));
+    EXPECT_FALSE(Scenes::Root().Find("fallback"));
+
+    // Beside it, the same failure is the scene's.
+    load(R"(<node name="scene">
+        <node name="panel" standalone="true" component="Builder" builds="Fine"/>
+        <node name="plain" component="Builder" builds="Broken"/>
+      </node>)");
+    EXPECT_EQ(trace, "loaded ");
+    EXPECT_TRUE(Scenes::Root().Find("fallback"));
+    EXPECT_FALSE(Scenes::Root().Find("scene"));
+}
+
 Sequence AwaitOther(SequenceHandle other) {
     co_await other;
     trace += "after other ";

@@ -73,23 +73,22 @@ Ref<Node> PopupHelper::LoadPopupAt(Enums::Popups popup, const std::string& path,
         Core::LogWarning("no such popup", path);
         return {};
     }
-    const int halfBuilt = Layout::HalfBuilt();
-    const Ref<Node> loaded = Layout::TryInstantiate(path, nest ? nest : PopupNest, "the popup " + ToString(popup));
-    if (!loaded) return {};
-    if (const Ref<PopupHelper> helper = loaded->Get<PopupHelper>())
-        helper->Run(helper->CloseIfHalfBuilt(halfBuilt, StateManager::Entering()));
-    loaded->name = ToString(popup);
+    std::unique_ptr<Node> built = Layout::TryBuild(path, "the popup " + ToString(popup));
+    if (!built) return {};
+    // What fails to build under the popup as it wakes and starts is the popup's, and not the scene's.
+    built->standalone = true;
+    built->name = ToString(popup);
+    if (const Ref<PopupHelper> helper = built->Get<PopupHelper>()) helper->enteredFor = StateManager::Entering();
+    const Ref<Node> loaded = (nest ? nest : PopupNest)->Adopt(std::move(built));
     loaded->SetScale(1);
     PlayVariedSfx(SoundClips::SlideSoft);
     return loaded;
 }
 
-Sequence PopupHelper::CloseIfHalfBuilt(int halfBuilt, std::optional<Enums::ScreenState> entered) {
-    co_await NextFrame();
-    if (Layout::HalfBuilt() == halfBuilt) co_return;
+void PopupHelper::OnPartUnbuilt() {
     Log::Error(fmt::format("The popup {} is half built, and closes: {}", GetNode().name, Layout::LastFailure()));
     QuitPopupInstant();
-    if (entered) StateManager::GiveUp(*entered);
+    if (enteredFor) StateManager::GiveUp(*enteredFor);
 }
 
 void PopupHelper::SetupHelper() {
@@ -108,8 +107,10 @@ void PopupHelper::InitPopup(Pivot pivot, bool show) {
 }
 
 void PopupHelper::CreateBlackout() {
-    if (!MainBlackout) MainBlackout = Layout::Instantiate(Layout::Named<"UI/Blackout">, GetNode().Parent());
-    Fade(MainBlackout, 0, 0.6f, 0.25f);
+    // A popup can do without its shade.
+    if (!MainBlackout)
+        MainBlackout = Layout::TryInstantiate(Layout::Named<"UI/Blackout">, GetNode().Parent(), "a shade");
+    if (MainBlackout) Fade(MainBlackout, 0, 0.6f, 0.25f);
 }
 
 void PopupHelper::QuitPopup(bool destroy) {

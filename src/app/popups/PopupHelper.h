@@ -50,11 +50,13 @@ private:
     };
 
     static Ref<Node> LoadPopupAt(Enums::Popups popup, const std::string& path, Ref<Node> nest);
-    /// Once the popup has started: if a layout failed to build as it woke or started, it is half made, and goes as
-    /// one that could not be built does.
-    Sequence CloseIfHalfBuilt(int halfBuilt, std::optional<Enums::ScreenState> entered);
 
 protected:
+    /// A popup is loaded standing alone, and a layout that fails to build under it leaves it half made: it goes as
+    /// one that could not be built does, and the screen that it was opened for is left again. A screen of the scene
+    /// that stands alone answers in its own way.
+    void OnPartUnbuilt() override;
+
     /// For one of this component's own methods.
     template <class Self>
     void RegisterButton(NodeArg button, void (Self::*method)(), bool autoButton = true) {
@@ -66,4 +68,6 @@ private:
     Sequence AnimatePopUp(bool intro, bool destroyOnOutro);
 
     static inline Ref<PopupHelper> instance;
+    /// The screen that was being entered when the popup was loaded.
+    std::optional<Enums::ScreenState> enteredFor;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/fight/LevelManager.h"
 
+#include "app/SceneIndex.h"
 #include "app/StateManager.h"
 #include "battle/fight/Enemy.h"
 #include "battle/fight/Hero.h"
@@ -184,7 +185,11 @@ void LevelManager::SetupSubLevel() {
     const bool arena = StateManager::IsArenaBattle();
     const bool dark = StateManager::IsDarkBattle();
     const LevelPtr leveldata = arena ? ArenaDB::GetCurrentArenaLevel() : LevelDB::GetCurrentSubLevel();
+    // Not the last battle's, if this one is refused.
+    LevelNewData = {};
     if (!leveldata) throw std::runtime_error("the chosen level does not exist");
+    // The tables open every level with its first wave; one without is not played, nor charged.
+    if (leveldata->Waves.empty()) throw std::runtime_error("the chosen level has no waves");
 
     LevelNewData = *leveldata;
     if (IsBossLevel) LevelNewData.Waves.back() = {GetBoss(arena)};
@@ -205,6 +210,10 @@ void LevelManager::SetupAmulets() {
 }
 
 void LevelManager::NextWave() {
+    if (WaveCount() == 0) {
+        Log::Error("The level has no waves to play: back to the lobby");
+        return Scenes::Load(SceneIndex::kLobby);
+    }
     ++currentWaveIndex;
     LevelDots::WaveStarted();
     CurrentWave = LevelNewData.Waves.at(currentWaveIndex % WaveCount());

@@ -4,6 +4,7 @@
 #include "engine/core/CheckEach.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
+#include "engine/render/PageCache.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/Texture.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -51,6 +53,8 @@ struct Library {
     std::deque<SpriteFrame> frames;
     std::map<std::string, Atlas, std::less<>> atlases;
     FrameList common; ///< Of all the atlases that are not variants.
+    /// Pages decoded whole once: their bytes are proven each time they are read, so they decode so again.
+    std::set<const Texture*> decoded;
 };
 
 Library library;
@@ -275,15 +279,26 @@ void Atlases::VerifyPages() {
 bool Atlases::ProvePages(std::span<const SpriteFrame* const> frames) {
     std::set<const Texture*> pages;
     for (const SpriteFrame* frame : frames)
-        if (frame && frame->texture && frame->texture->IsBaked()) pages.insert(frame->texture);
-    try {
-        for (const Texture* page : pages) page->ReadFile();
-    } catch (const BakedFileError& error) {
-        Log::Error(std::string("A page of the bake is not as it was baked: ") + error.what());
-        BakeDamage::Report("pictures", error.what());
-        return false;
-    }
-    return true;
+        if (frame && frame->texture && frame->texture->IsBaked() && !library.decoded.contains(frame->texture))
+            pages.insert(frame->texture);
+    const std::vector<const Texture*> unread(pages.begin(), pages.end());
+    std::optional<std::string> damage;
+    // Decoded as the renderer decodes them, every row, and let go of at once.
+    ReadPages(unread, 1, [&](std::size_t index, PageRows& rows) {
+        if (!rows.error) {
+            if (rows.Last()) library.decoded.insert(unread[index]);
+            return;
+        }
+        try {
+            std::rethrow_exception(rows.error);
+        } catch (const std::exception& error) {
+            if (!damage) damage = error.what();
+        }
+    });
+    if (!damage) return true;
+    Log::Error("A page of the bake is not as it was baked: " + *damage);
+    BakeDamage::Report("pictures", *damage);
+    return false;
 }
 
 const SpriteFrame* Atlases::Find(std::string_view name, std::string_view atlas) {

@@ -38,9 +38,10 @@ public:
     /// gives it. No page is decoded.
     static void VerifyPages();
 
-    /// Proves the pages of these frames by the bake's record, decoding none, as play does before it spends something on
-    /// a screen that must show them. False, with the first that is missing or damaged reported as `BakeDamage`, if
-    /// one is not as it was baked.
+    /// Proves the pages of these frames by the bake's record and decodes them whole, as play does before it spends
+    /// something on a screen that must show them; a page that decoded once is only proven when the renderer reads it.
+    /// False, with the first that is missing, damaged or cannot be decoded reported as `BakeDamage`, if one is not as
+    /// it was baked.
     static bool ProvePages(std::span<const SpriteFrame* const> frames);
 
     /// Null if there is no such sprite.

@@ -107,6 +107,9 @@ private:
     virtual void OnDisable() {}
     /// Only if it woke.
     virtual void OnDestroy() {}
+    /// On a `standalone` node: a layout failed to build somewhere under it. Heard once the scene has started, or at the
+    /// end of the frame, once for each failure; `Layout::LastFailure` says why.
+    virtual void OnPartUnbuilt() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     /// A copy reads its settings from the layout as the original did, and its other fields start afresh. A class

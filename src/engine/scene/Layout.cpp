@@ -1,6 +1,7 @@
 #include "engine/scene/Layout.h"
 
 #include "engine/scene/Blueprint.h"
+#include "engine/scene/Scenes.h"
 
 #include <deque>
 #include <map>
@@ -54,7 +55,23 @@ bool Layout::Exists(std::string_view path) {
 }
 
 Ref<Node> Layout::Instantiate(std::string_view path, NodeArg parent) {
-    return parent->Adopt(Build(path));
+    std::unique_ptr<Node> built;
+    try {
+        built = Build(path);
+    } catch (const std::exception&) {
+        TakeIn(*parent);
+        throw;
+    }
+    return parent->Adopt(std::move(built));
+}
+
+void Layout::TakeIn(Node& parent) {
+    for (Node* node = &parent; node; node = node->parent) {
+        if (!node->standalone) continue;
+        ++declined;
+        Scenes::TellUnbuilt(*node);
+        return;
+    }
 }
 
 std::unique_ptr<Node> Layout::Build(std::string_view path) {

@@ -42,7 +42,7 @@ public:
     static bool Exists(std::string_view path);
 
     /// Adds the layout's root as the last child of `parent`; if it shows there, its components wake inside this call.
-    /// Throws a `LayoutError` for a missing or faulty file.
+    /// Throws a `LayoutError` for a missing or faulty file; under a `standalone` node, that node answers for it.
     static Ref<Node> Instantiate(std::string_view path, NodeArg parent);
     /// The same, still outside the tree: nothing has woken yet.
     static std::unique_ptr<Node> Build(std::string_view path);
@@ -55,8 +55,9 @@ public:
     /// Counts the layouts that failed to build, whoever caught the error. A screen compares the count before and after
     /// it is entered.
     static int Failures() { return failures; }
-    /// Counts only those that no `TryInstantiate` took in: whatever was being made when they failed is half made. A
-    /// scene compares this count, since the screens that it opens as it starts may do without their own.
+    /// Counts only those that no `TryInstantiate` and no standalone node took in: whatever was being made when they
+    /// failed is half made. A scene compares this count, since the screens that it opens as it starts may do without
+    /// their own.
     static int HalfBuilt() { return failures - declined; }
     /// The error of the last failure.
     static const std::string& LastFailure() { return lastFailure; }
@@ -76,6 +77,8 @@ public:
 
 private:
     static std::unique_ptr<Node> Build(const Blueprint& blueprint);
+    /// A build under `parent` failed: the nearest standalone node at or above it takes the failure in.
+    static void TakeIn(Node& parent);
 
     static inline int failures = 0;
     static inline int declined = 0;

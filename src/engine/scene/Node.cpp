@@ -49,6 +49,7 @@ void Node::Configure(const Attributes& attributes) {
     attributes.Read("layer", layer);
     attributes.Read("depth", depth);
     attributes.Read("clip", clips);
+    attributes.Read("standalone", standalone);
 
     const Hit hit = attributes.Get("hit", Hit::Never);
     collider.enabled = hit != Hit::Never;

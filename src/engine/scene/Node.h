@@ -61,6 +61,9 @@ struct NodeProperties {
     Vec2 contentOffset;
 
     Collider collider;
+    /// A part of the scene that can do without what is built under it, as a popup can: a layout that fails to build
+    /// anywhere below is this node's to answer for, in its components' `OnPartUnbuilt`, and the scene is whole.
+    bool standalone = false;
 };
 
 using ComponentFactory = std::unique_ptr<Component> (*)();

@@ -29,6 +29,7 @@ Ref<Node> persistent;
 std::vector<Ref<Component>> unstarted;
 std::vector<Ref<Component>> updating;
 std::vector<Ref<Component>> lateUpdating;
+std::vector<Ref<Node>> unbuiltUnder;
 std::vector<Ref<Node>> doomedNodes;
 std::vector<Ref<Component>> doomedComponents;
 
@@ -149,7 +150,19 @@ void Scenes::CallEach(std::vector<Ref<Component>>& list, void (Component::*callb
         if (component->running) component->Call(callback);
 }
 
+void Scenes::TellUnbuilt(Node& standalone) {
+    unbuiltUnder.emplace_back(&standalone);
+}
+
+void Scenes::DeliverUnbuilt() {
+    for (const Ref<Node>& node : std::exchange(unbuiltUnder, {}))
+        if (node && !node->IsDoomed())
+            for (const Ref<Component>& component : node->Components())
+                if (!component->removed) component->Call(&Component::OnPartUnbuilt);
+}
+
 void Scenes::EndFrame() {
+    DeliverUnbuilt();
     CarryOutRemovals();
     if (AdvanceRequest()) SwitchScene();
 }
@@ -195,6 +208,10 @@ void Scenes::SwitchScene() {
     } catch (const std::exception& error) {
         return GiveUp(next.layout, error.what());
     }
+    StartNewComponents();
+    if (Layout::HalfBuilt() != halfBuilt) return GiveUp(next.layout, Layout::LastFailure());
+    // A part that stands alone closes before the scene is told that it has loaded.
+    DeliverUnbuilt();
     StartNewComponents();
     if (Layout::HalfBuilt() != halfBuilt) return GiveUp(next.layout, Layout::LastFailure());
     Loaded.Raise(currentIndex);

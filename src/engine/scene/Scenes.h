@@ -52,11 +52,16 @@ public:
 private:
     friend class Application;
     friend class Component;
+    friend class Layout;
     friend class Node;
 
     static void StartSoon(Component& component);
     static void RemoveAtEndOfFrame(Node* node);
     static void RemoveAtEndOfFrame(Component* component);
+
+    /// A layout failed to build under that `standalone` node; its components hear of it soon.
+    static void TellUnbuilt(Node& standalone);
+    static void DeliverUnbuilt();
 
     static void StartNewComponents();
     static void Update();

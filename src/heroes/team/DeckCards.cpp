@@ -30,6 +30,15 @@ void DeckCards::Build(std::vector<int> storedDeck) {
     if (std::ssize(reserves) > topHeroDeckScrollRequirement) cards.back()->ShrinkNotificationGlowSoItFitsPanelBetter();
 }
 
+void DeckCards::Clear() {
+    for (const Card& card : std::exchange(cards, {})) {
+        card->SetActive(false);
+        card->Destroy();
+    }
+    deck.clear();
+    unsaved = false;
+}
+
 void DeckCards::Arrange(std::vector<int> storedDeck, bool byArenaPower) {
     deck = std::move(storedDeck);
     unsaved = false;

@@ -16,6 +16,8 @@ public:
 
     /// Makes a card for each entry of the deck and for each other unlocked hero.
     void Build(std::vector<int> storedDeck);
+    /// Takes the cards away, to be built again.
+    void Clear();
     /// Puts the deck's cards on their slots and the others in the tray, strongest first.
     void Arrange(std::vector<int> storedDeck, bool byArenaPower);
     /// A hero that was just unlocked takes a free slot, or a whisp's.

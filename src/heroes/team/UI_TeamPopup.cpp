@@ -44,11 +44,50 @@ void UI_TeamPopup::Start() {
     ProfileSignals::DeckReplaced.Subscribe(this, &UI_TeamPopup::RefreshDeck);
     AmuletDB::Upgraded.Subscribe(this, [this] { RefreshAllStatus(true); });
 
+    // Entering the team screen makes the cards that could not be made before, or is refused.
+    StateManager::SetBuilder(ScreenState::Team, [this](const StateManager::Subject&) { Ready(); });
+
     SetupDisplay();
-    light.Build(UserProfile::Deck());
-    if (UserProfile::IsDarkModeUnlocked()) dark.Build(UserProfile::DarkDeck());
+    BuildCards();
     OnDarkMode(isDarkMode());
     ToggleTeamStats();
+}
+
+void UI_TeamPopup::OnDestroy() {
+    StateManager::SetBuilder(ScreenState::Team, {});
+}
+
+bool UI_TeamPopup::Ready() {
+    return !cardsMissing || BuildCards();
+}
+
+bool UI_TeamPopup::BuildCards() {
+    light.Clear();
+    dark.Clear();
+    try {
+        light.Build(UserProfile::Deck());
+        if (UserProfile::IsDarkModeUnlocked()) dark.Build(UserProfile::DarkDeck());
+    } catch (const LayoutError& error) {
+        CardsFailed(error.what());
+        return false;
+    }
+    if (std::exchange(cardsMissing, false)) {
+        Log::Info("The team's cards are built again");
+        SetActive(true);
+    }
+    return true;
+}
+
+void UI_TeamPopup::OnPartUnbuilt() {
+    CardsFailed(Layout::LastFailure());
+}
+
+void UI_TeamPopup::CardsFailed(const std::string& problem) {
+    if (!std::exchange(cardsMissing, true))
+        Log::Error(fmt::format("The team's cards cannot be built, and the team is not shown: {}", problem));
+    SetActive(false);
+    // An entry that is building the cards is refused by the failure itself.
+    if (StateManager::Entering() != ScreenState::Team) StateManager::GiveUp(ScreenState::Team);
 }
 
 std::vector<int> UI_TeamPopup::CurrentDeck() {
@@ -224,15 +263,21 @@ Card UI_TeamPopup::GetHero(int index) {
 }
 
 void UI_TeamPopup::AddToDeck(int slotIndex, int heroIndex) {
-    if (const HeroPtr hero = HeroDB::GetData(heroIndex); !hero) {
-        Core::LogWarning("DATA NULL: index: ", heroIndex);
-    } else if (hero->IsDark) {
-        dark.deck = UserProfile::DarkDeck();
-        dark.AddToDeck(slotIndex, hero);
-    } else {
-        light.AddToDeck(slotIndex, hero);
-        // The arena's deck does not grow with the light one.
-        if (arenaDeck) light.Arrange(Decks::ForArena(), true);
+    const HeroPtr hero = HeroDB::GetData(heroIndex);
+    if (!hero) return Core::LogWarning("DATA NULL: index: ", heroIndex);
+    // The cards made again on the next entry take the hero in.
+    if (cardsMissing) return;
+    try {
+        if (hero->IsDark) {
+            dark.deck = UserProfile::DarkDeck();
+            dark.AddToDeck(slotIndex, hero);
+        } else {
+            light.AddToDeck(slotIndex, hero);
+            // The arena's deck does not grow with the light one.
+            if (arenaDeck) light.Arrange(Decks::ForArena(), true);
+        }
+    } catch (const LayoutError& error) {
+        return CardsFailed(error.what());
     }
     UpdateDeckStats(false);
     ToggleTeamStats();
@@ -241,6 +286,11 @@ void UI_TeamPopup::AddToDeck(int slotIndex, int heroIndex) {
 void UI_TeamPopup::AddHeroToTopDeck(int heroIndex) {
     const HeroPtr hero = HeroDB::GetData(heroIndex);
     if (!hero) return Core::LogWarning("DATA NULL: index: ", heroIndex);
-    SideOf(hero->IsDark).AddToTray(hero);
+    if (cardsMissing) return;
+    try {
+        SideOf(hero->IsDark).AddToTray(hero);
+    } catch (const LayoutError& error) {
+        return CardsFailed(error.what());
+    }
     UpdateDeckStats(false);
 }

@@ -18,6 +18,10 @@ public:
     /// The arena is always played with light heroes.
     static bool isDarkMode();
 
+    /// The cards are all there, made again now if some could not be before. The team screen and the arena's choice of
+    /// a team are refused while they are not.
+    bool Ready();
+
     void OnTeam(bool on);
     void OnLevelDetails(bool on, LevelNodePtr nodedata);
     void OnDarkMode(bool isDark);
@@ -53,6 +57,12 @@ public:
 private:
     void Wake() override { Instance = this; }
     void Start() override;
+    void OnDestroy() override;
+    /// A card that cannot be built closes the whole editor: a deck shown without some of its heroes would store them
+    /// out of it.
+    void OnPartUnbuilt() override;
+    void CardsFailed(const std::string& problem);
+    bool BuildCards();
 
     DeckCards& SideOf(bool isDark) { return isDark ? dark : light; }
     DeckCards& Current() { return SideOf(isDarkMode()); }
@@ -134,6 +144,7 @@ private:
     /// The light cards show the arena deck.
     bool arenaDeck = false;
     bool animatingSwap = false;
+    bool cardsMissing = false;
     bool buttonsState = false;
     bool _statsOn = true;
     TeamTotals shownTotals;

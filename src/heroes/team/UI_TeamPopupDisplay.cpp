@@ -81,6 +81,7 @@ void UI_TeamPopup::FollowScreens() {
 }
 
 void UI_TeamPopup::OnTeam(bool on) {
+    if (cardsMissing) return;
     if (!on) {
         if (!IsIn(ScreenState::LevelDetails)) {
             trayDisplay.Stop();
@@ -165,6 +166,7 @@ void UI_TeamPopup::ToggleButtons(bool state) {
 }
 
 void UI_TeamPopup::OnLevelDetails(bool on, LevelNodePtr) {
+    if (cardsMissing) return;
     if (isOn) ToggleButtons(false);
     if (on) {
         isOn = false;
