@@ -11,25 +11,16 @@
 
 using namespace engine;
 
-namespace {
-
-const fuzz::ContentCopy& Content() {
-    static const fuzz::ContentCopy copy;
-    return copy;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Quiet();
-    Resources::SetRoot(Content().Root());
+    fuzz::CopiedContent();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto [file, bytes] = fuzz::NameAndBytes(fuzz::Bytes(data, size));
-    if (!file.starts_with("text/") || !file.ends_with(".json") || !Content().Holds(file)) return -1;
-    const auto changed = Content().Change(file, bytes);
+    if (!file.starts_with("text/") || !file.ends_with(".json") || !fuzz::CopiedContent().Holds(file)) return -1;
+    const auto changed = fuzz::CopiedContent().Change(file, bytes);
     try {
         const Localization::Table table = Localization::Verify(std::filesystem::path(file).stem().native());
         for (const auto& [key, entry] : table) {

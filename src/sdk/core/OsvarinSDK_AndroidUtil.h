@@ -71,6 +71,9 @@ public:
     /// Takes the place of a pending video.
     static void callRewardedVideo(int actionCode, std::unique_ptr<WatchingVedio> watch, bool showLoading);
     void ReceiverResult(const std::string& json);
+    /// An answer as the native side sends it; nothing, with a line in the log, where the text is none. An empty text
+    /// is no answer, and is not told.
+    static std::optional<videoCall> ReadAnswer(const std::string& text);
 
     static void checkPayOrder();
     /// Without an id (a native side that sends none), it acknowledges the order that was answered last.
