@@ -9,15 +9,10 @@
 
 using namespace engine;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    fuzz::CopiedContent();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [file, bytes] = fuzz::NameAndBytes(fuzz::Bytes(data, size));
-    if (!file.ends_with(".xml") || !fuzz::CopiedContent().Holds(file)) return -1;
+    const auto named = fuzz::CopiedFile(fuzz::Bytes(data, size), "", ".xml");
+    if (!named) return -1;
+    const auto [file, bytes] = *named;
     {
         const auto changed = fuzz::CopiedContent().Change(file, bytes);
         const StrictContent strict;

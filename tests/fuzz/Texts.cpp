@@ -11,15 +11,10 @@
 
 using namespace engine;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    fuzz::CopiedContent();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [file, bytes] = fuzz::NameAndBytes(fuzz::Bytes(data, size));
-    if (!file.starts_with("text/") || !file.ends_with(".json") || !fuzz::CopiedContent().Holds(file)) return -1;
+    const auto named = fuzz::CopiedFile(fuzz::Bytes(data, size), "text/", ".json");
+    if (!named) return -1;
+    const auto [file, bytes] = *named;
     const auto changed = fuzz::CopiedContent().Change(file, bytes);
     try {
         const Localization::Table table = Localization::Verify(std::filesystem::path(file).stem().native());

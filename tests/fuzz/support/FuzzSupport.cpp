@@ -138,6 +138,14 @@ const ContentCopy& CopiedContent() {
     return copy;
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> CopiedFile(std::string_view input, std::string_view folder,
+                                                                        std::string_view kind) {
+    const auto named = NameAndBytes(input);
+    if (!named.first.starts_with(folder) || !named.first.ends_with(kind) || !CopiedContent().Holds(named.first))
+        return std::nullopt;
+    return named;
+}
+
 } // namespace fuzz
 
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int*, char***) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,5 +84,10 @@ private:
 /// The one copy of the content for the run, made on the first call, from which the game then reads its content, with
 /// no remote settings.
 const ContentCopy& CopiedContent();
+
+/// The file of that copy that the input names, within `folder` and of the `kind` (as ".json"; empty for any), and
+/// its bytes, as `NameAndBytes` gives them; nothing where the copy holds no such file.
+std::optional<std::pair<std::string_view, std::string_view>> CopiedFile(std::string_view input, std::string_view folder,
+                                                                        std::string_view kind);
 
 } // namespace fuzz
