@@ -23,6 +23,10 @@ public:
     /// Delivers a paid order that no screen credited, and tells whether it did. It declines until the lobby is idle,
     /// and for good if the order matches no product; the order is then kept.
     static bool PayOutReward(int actionID);
+    /// The tables, with the remote rows that replace theirs unless those make one fail, the player's profile over
+    /// them, and the pay and gift tables over that, in the order in which each needs the last; then each remote
+    /// setting that none of them took is refused, unless it is a text. As the start reads them, once a frame.
+    static void LoadTablesAndProfile();
 
     /// The size that the gift popups were drawn for.
     static constexpr int DesigerWidth = 720;
@@ -40,7 +44,6 @@ public:
 
 private:
     void Wake() override;
-    static void LoadTablesAndProfile();
     Sequence DistributePayOutReward();
     static void FinishAd(bool watched);
 };

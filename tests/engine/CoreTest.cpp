@@ -2,6 +2,7 @@
 #include "engine/core/PlainFile.h"
 #include "support/TestSupport.h"
 
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -119,4 +120,21 @@ TEST(PlainFiles, AreReadOnlyWhenRegularAndNoLargerThanTheLimit) {
     }
     EXPECT_EQ(ReadPlainFile(folder.Path() / "small", 4, problem), std::nullopt);
     EXPECT_EQ(problem, "it is larger than 4 bytes");
+}
+
+TEST(PlainFiles, AreReadWholeAsTheyGrowAfterOpeningUpToTheLimit) {
+    TemporaryFolder folder;
+    folder.Write("growing", "abc");
+    const std::filesystem::path file = folder.Path() / "growing";
+    std::string problem;
+    const std::optional<PlainFileReader> reader = PlainFileReader::Open(file, 40, problem);
+    ASSERT_TRUE(reader) << problem;
+    std::ofstream(file, std::ios::app) << std::string(20, 'd');
+    EXPECT_EQ(reader->Size(), 3u);
+    EXPECT_EQ(reader->Read(1, 10), "bc");
+    EXPECT_EQ(reader->ReadWhole(40, problem), "abc" + std::string(20, 'd'));
+    EXPECT_EQ(problem, "");
+    std::ofstream(file, std::ios::app) << std::string(20, 'e');
+    EXPECT_EQ(reader->ReadWhole(40, problem), std::nullopt);
+    EXPECT_EQ(problem, "it is larger than 40 bytes");
 }

@@ -36,6 +36,8 @@ TEST(JsonReader, TakesValuesWithinItsBoundsAndSaysWhyItRefusesOthers) {
         {"[1] [2]", "line 1, column 5: syntax error while parsing value - unexpected '['; expected end of input"},
         {"\"\xff\"", "line 1, column 2: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; "
                      "last read: '\"\\xFF'"},
+        // Read as a double, which the number overflows.
+        {"{\"gold\": [1e400]}", "number overflow parsing '1e400'"},
         {"", "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
              "literal"},
     };
@@ -59,6 +61,54 @@ TEST(JsonReader, KeepsTheOrderOfMembersAndShowsEachToWhoeverNotes) {
     EXPECT_EQ(ReadJson<Json>(R"({"b": 1, "a": [2]})")->dump(), R"({"b":1,"a":[2]})");
     EXPECT_TRUE(ReadJson<nlohmann::json>(R"({"b": 1, "a": {"c": 2}, "b": 3})", nullptr, note));
     EXPECT_THAT(keys, testing::ElementsAre("b", "a", "b"));
+}
+
+TEST(JsonReader, TakesANumberOnlyAsWhatCanHoldIt) {
+    const struct {
+        const char* text;
+        std::optional<int> asInt;
+        std::optional<float> asFloat;
+    } cases[] = {
+        {"7", 7, 7.0f},
+        {"-2147483648", -2147483648, -2147483648.0f},
+        {"2147483647", 2147483647, 2147483647.0f},
+        {"2147483648", std::nullopt, 2147483648.0f},
+        {"18446744073709551615", std::nullopt, 18446744073709551615.0f},
+        {"6.9", 6, 6.9f},
+        {"-0.5", 0, -0.5f},
+        {"2147483647.5", 2147483647, 2147483647.5f},
+        {"2147483648.0", std::nullopt, 2147483648.0f},
+        {"-2147483649.0", std::nullopt, -2147483649.0f},
+        {"1e300", std::nullopt, std::nullopt},
+        {"-1e39", std::nullopt, std::nullopt},
+        {"\"7\"", std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt},
+    };
+    for (const auto& [text, asInt, asFloat] : cases) {
+        SCOPED_TRACE(text);
+        const Json value = ReadJson<Json>(text).value();
+        EXPECT_EQ(JsonNumber<int>(value), asInt);
+        EXPECT_EQ(JsonNumber<float>(value), asFloat);
+    }
+    EXPECT_EQ(JsonNumber<std::uint64_t>(*ReadJson<Json>("18446744073709551615")), 18446744073709551615u);
+    EXPECT_EQ(JsonNumber<std::uint64_t>(*ReadJson<Json>("-1")), std::nullopt);
+}
+
+TEST(JsonReader, ReadsAMemberOnlyAsWhatCanHoldIt) {
+    const Json object = *ReadJson<Json>(R"({"count": 3, "price": 1e300, "name": 5, "left": null})");
+    int count = 0, left = 9;
+    std::string name = "kept";
+    engine::ReadJsonMember(object, "count", count);
+    engine::ReadJsonMember(object, "left", left);
+    engine::ReadJsonMember(object, "absent", left);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(left, 9);
+    EXPECT_THAT([&] { engine::ReadJsonMember(object, "price", count); },
+                testing::ThrowsMessage<std::runtime_error>("\"price\" is not a number that it can be"));
+    EXPECT_THROW(engine::ReadJsonMember(object, "name", name), std::runtime_error);
+    EXPECT_THROW(engine::ReadJsonMember(Json::array(), "name", name), std::runtime_error);
+    EXPECT_EQ(name, "kept");
 }
 
 } // namespace

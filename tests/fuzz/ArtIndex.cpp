@@ -18,24 +18,18 @@ fuzz::BakedFolder& Folder(int which) {
     return folders[which];
 }
 
-const std::vector<fuzz::BakedFolder::Listed>& ShippedPages() {
-    static const std::vector<fuzz::BakedFolder::Listed> pages =
-        fuzz::RecordedFiles(fuzz::BakedDir() / "art" / kBakeRecordName);
-    return pages;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Quiet();
-    ShippedPages();
+    fuzz::ShippedFiles("art");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static int loaded = 1;
     const int which = 1 - loaded;
-    Folder(which).Write("art", "index.tsv", fuzz::Bytes(data, size), ShippedPages());
+    Folder(which).Write("art", "index.tsv", fuzz::Bytes(data, size), fuzz::ShippedFiles("art"));
     try {
         Atlases::Load(Folder(which).Path());
     } catch (const std::runtime_error&) {

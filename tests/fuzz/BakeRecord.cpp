@@ -10,16 +10,11 @@ using namespace engine;
 
 namespace {
 
-const fuzz::Scratch& Folder() {
-    static const fuzz::Scratch folder("record");
-    return folder;
-}
-
 /// A record that cannot be read throws a runtime_error, and one that lacks a file a BakedFileError.
 void Read(std::string_view record) {
-    Folder().Write(kBakeRecordName, record);
+    fuzz::Folder().Write(kBakeRecordName, record);
     try {
-        const BakeRecord read = BakeRecord::Read(Folder().Path());
+        const BakeRecord read = BakeRecord::Read(fuzz::Folder().Path());
         for (const std::string_view name : {"index.tsv", "0.png", "Board/0.png", "Click.flac", ""}) {
             try {
                 read.Of(name);
@@ -31,11 +26,6 @@ void Read(std::string_view record) {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzz::Bytes(data, size);

@@ -9,27 +9,12 @@
 
 using namespace engine;
 
-namespace {
-
-const fuzz::ContentCopy& Content() {
-    static const fuzz::ContentCopy copy;
-    return copy;
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    Resources::SetRoot(Content().Root());
-    RemoteSettings::Clear();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [file, bytes] = fuzz::NameAndBytes(fuzz::Bytes(data, size));
-    if (!file.ends_with(".xml") || !Content().Holds(file)) return -1;
+    const auto named = fuzz::CopiedFile(fuzz::Bytes(data, size), "", ".xml");
+    if (!named) return -1;
+    const auto [file, bytes] = *named;
     {
-        const auto changed = Content().Change(file, bytes);
+        const auto changed = fuzz::CopiedContent().Change(file, bytes);
         const StrictContent strict;
         try {
             Layout::Verify(file.substr(0, file.size() - 4));

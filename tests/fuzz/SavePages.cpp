@@ -8,24 +8,14 @@ using namespace engine;
 
 namespace {
 
-const fuzz::Scratch& Folder() {
-    static const fuzz::Scratch folder("save");
-    return folder;
-}
-
 std::optional<std::string> NameByState(const PreferenceDatabase::Table& table) {
     return table.values.contains("userprofile") ? std::optional<std::string>("preferences") : std::nullopt;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path file = Folder().Write("preferences.db", fuzz::Bytes(data, size));
+    const std::filesystem::path file = fuzz::Folder().Write("preferences.db", fuzz::Bytes(data, size));
     PreferenceDatabase::Damage(file);
     PreferenceDatabase::Salvage(file, NameByState);
     return 0;

@@ -8,27 +8,12 @@
 
 using namespace engine;
 
-namespace {
-
-const fuzz::ContentCopy& Content() {
-    static const fuzz::ContentCopy copy;
-    return copy;
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    Resources::SetRoot(Content().Root());
-    RemoteSettings::Clear();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::SameStart();
-    const auto [file, bytes] = fuzz::NameAndBytes(fuzz::Bytes(data, size));
-    if (!file.starts_with("data/") || !Content().Holds(file)) return -1;
-    const auto changed = Content().Change(file, bytes);
+    const auto named = fuzz::CopiedFile(fuzz::Bytes(data, size), "data/", "");
+    if (!named) return -1;
+    const auto [file, bytes] = *named;
+    const auto changed = fuzz::CopiedContent().Change(file, bytes);
     {
         const StrictContent strict;
         try {

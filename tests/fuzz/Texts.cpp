@@ -11,25 +11,11 @@
 
 using namespace engine;
 
-namespace {
-
-const fuzz::ContentCopy& Content() {
-    static const fuzz::ContentCopy copy;
-    return copy;
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    Resources::SetRoot(Content().Root());
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [file, bytes] = fuzz::NameAndBytes(fuzz::Bytes(data, size));
-    if (!file.starts_with("text/") || !file.ends_with(".json") || !Content().Holds(file)) return -1;
-    const auto changed = Content().Change(file, bytes);
+    const auto named = fuzz::CopiedFile(fuzz::Bytes(data, size), "text/", ".json");
+    if (!named) return -1;
+    const auto [file, bytes] = *named;
+    const auto changed = fuzz::CopiedContent().Change(file, bytes);
     try {
         const Localization::Table table = Localization::Verify(std::filesystem::path(file).stem().native());
         for (const auto& [key, entry] : table) {

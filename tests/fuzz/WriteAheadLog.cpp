@@ -11,25 +11,11 @@ using namespace engine;
 
 namespace {
 
-const fuzz::Scratch& Folder() {
-    static const fuzz::Scratch folder("log");
-    return folder;
-}
-
 constexpr std::size_t kHeaderBytes = 32;
 constexpr std::size_t kFrameHeaderBytes = 24;
 
-std::uint32_t Word(const std::string& bytes, std::size_t at, bool bigEndian) {
-    std::uint32_t word = 0;
-    for (int i = 0; i < 4; ++i) {
-        const std::uint32_t byte = static_cast<unsigned char>(bytes[at + (bigEndian ? i : 3 - i)]);
-        word |= byte << (24 - 8 * i);
-    }
-    return word;
-}
-
-void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t word) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(word >> (24 - 8 * i) & 0xff);
+std::uint32_t Word(std::string_view bytes, std::size_t at, bool bigEndian) {
+    return bigEndian ? fuzz::BigEndianWord(bytes, at) : fuzz::LittleEndianWord(bytes, at);
 }
 
 /// The log's running checksum, as the database writes it, over `length` bytes from `at`, on from `sum`.
@@ -49,22 +35,22 @@ std::string MadeGood(std::string log) {
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) pageSize = 4096;
     std::uint32_t sum[2] = {0, 0};
     RunOn(sum, log, 0, 24, bigEndian);
-    PutBigEndian(log, 24, sum[0]);
-    PutBigEndian(log, 28, sum[1]);
+    fuzz::PutBigEndian(log, 24, sum[0]);
+    fuzz::PutBigEndian(log, 28, sum[1]);
     for (std::size_t at = kHeaderBytes; at + kFrameHeaderBytes + pageSize <= log.size();
          at += kFrameHeaderBytes + pageSize) {
         log.replace(at + 8, 8, log, 16, 8);
         RunOn(sum, log, at, 8, bigEndian);
         RunOn(sum, log, at + kFrameHeaderBytes, pageSize, bigEndian);
-        PutBigEndian(log, at + 16, sum[0]);
-        PutBigEndian(log, at + 20, sum[1]);
+        fuzz::PutBigEndian(log, at + 16, sum[0]);
+        fuzz::PutBigEndian(log, at + 20, sum[1]);
     }
     return log;
 }
 
 void Replay(std::string_view index, const std::string& log) {
-    const std::filesystem::path logFile = Folder().Write("preferences.db-wal", log);
-    const std::filesystem::path indexFile = Folder().Write("preferences.db-shm", index);
+    const std::filesystem::path logFile = fuzz::Folder().Write("preferences.db-wal", log);
+    const std::filesystem::path indexFile = fuzz::Folder().Write("preferences.db-shm", index);
     const std::optional<WriteAheadLog> read = WriteAheadLog::Read(logFile, indexFile);
     if (!read) return;
     read->IsDamaged();
@@ -80,11 +66,6 @@ void Replay(std::string_view index, const std::string& log) {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzz::Bytes(data, size);

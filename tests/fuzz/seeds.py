@@ -48,6 +48,37 @@ def content_seeds(seeds, content):
             seeds.add("Texts", named(relative, file.read_bytes()))
         elif relative.split("/")[0] in LAYOUT_FOLDERS and file.suffix == ".xml":
             seeds.add("Layouts", named(relative, file.read_bytes()))
+        if file.suffix == ".json" and file.stat().st_size <= 64 << 10:
+            seeds.add("Json", file.read_bytes())
+
+
+def publisher_seeds(seeds, content):
+    """The goods list shipped with the game, each of its lists alone as a reply, and the other replies and answers."""
+    goods = json.loads((content / "Gorvenne/config/queryGameGoods.json").read_text())
+    seeds.add("PublisherReplies", json.dumps(goods, ensure_ascii=False))
+    for listed in goods:
+        seeds.add("PublisherReplies", json.dumps(dict(listed, code=200), ensure_ascii=False))
+    for reply in ({"code": 200, "data": {"AgeAppropriate": 2, "gameConfig": {
+                      "serverVersoin": 5, "isOpenVideo": "0", "trackNum": "100", "isbn": "978",
+                      "ad_track_log": False, "isOpenPay_ios": 1, "isOpenPay": 0}}},
+                  {"code": 200, "data": {"authenticationStatus": 1}},
+                  {"Board/0.png": "iVBORw0KGgo=", "text/English.json": "{}"}):
+        seeds.add("PublisherReplies", json.dumps(reply))
+    seeds.add("PayData", json.dumps([{"action_id": 101, "payid_jd": "jd01", "payid_wo": "wo01", "payid_ai": "ai01",
+                                      "productName": "gems", "currency": "CNY", "productDesc": "60 gems",
+                                      "count": 60, "price": 6, "value": [{"key": "gems", "value": 60}]},
+                                     {"action_id": 3, "value": [{"key": "hero", "value": 2, "isNum": False}]}]))
+    # The answers that the desktop's stand-in for the native side sends.
+    for code, flag, action, order in ((100, 1, 101, 7), (100, 0, 101, None), (100, 2, -1, 8), (2200, 1, -1, None)):
+        answer = {"code": code, "flag": flag, "action_id": action}
+        if order is not None:
+            answer["order_id"] = order
+        seeds.add("PayData", json.dumps(answer))
+    defaults = {"isAudit": True, "isOpenVideo": True, "isShowRate": True, "isVerified": False, "rate_index": 3,
+                "rate_interval": 3, "isOpenPay": 0, "isProtocol": -1, "AgeAppropriate": -1, "trackNum": -1,
+                "channel": "", "isbn": "", "apiUrl": "", "documentUrl": ""}
+    seeds.add("NativeOverrides", json.dumps(defaults))
+    seeds.add("NativeOverrides", json.dumps({"isOpenPay": 1, "channel": "shop", "apiUrl": "http://127.0.0.1:1"}))
 
 
 def remote_text_seeds(seeds, content):
@@ -165,6 +196,12 @@ def baked_seeds(seeds, baked):
     for clip in clips[:6]:
         seeds.add("Clips", clip.read_bytes())
 
+    index = (baked / "sound/index.tsv").read_bytes()
+    seeds.add("SoundIndex", index)
+    held = [line for line in index.decode().splitlines() if (baked / "sound" / line.split("\t")[0]).stat().st_size
+            <= 8 << 10]
+    seeds.add("SoundIndex", "".join(line + "\n" for line in held))
+
 
 def save_seeds(seeds, source, drive):
     """The save of a late-game player after a battle, closed, and as a kill during the next leaves it."""
@@ -186,11 +223,31 @@ def save_seeds(seeds, source, drive):
         for name in ("preferences.db", "preferences.db.last-good"):
             if (data / name).exists():
                 seeds.add("SavePages", (data / name).read_bytes())
+        data_folder_seeds(seeds, data)
         copy = scratch / "copy.db"
         shutil.copy(data / "preferences.db.last-good", copy)
         with sqlite3.connect(copy) as database:
             for (text,) in database.execute("SELECT value FROM preferences WHERE key = 'userprofile'"):
                 seeds.add("Profile", text)
+            for (text,) in database.execute(
+                    "SELECT value FROM preferences WHERE key IN ('allKey', 'osvarin_OrderBO')"):
+                seeds.add("PublisherStorage", text)
+    seeds.add("PublisherStorage", json.dumps([{"orderId": "1", "name": "gems", "action_id": 101, "state": "buy"},
+                                              {"orderId": "2", "name": "gold", "action_id": 102, "state": "give"}]))
+    seeds.add("PublisherStorage", json.dumps({"GorvenneKey_Gold": "int", "sound": "bool", "volume": "float",
+                                              "name": "string"}))
+
+
+def data_folder_seeds(seeds, data):
+    """The save, its log, the log's index and its copy as a kill left them, and with each of them missing."""
+    def read(name):
+        return (data / name).read_bytes() if (data / name).exists() else b""
+
+    files = [read(name) for name in ("preferences.db", "preferences.db-wal", "preferences.db-shm",
+                                     "preferences.db.last-good")]
+    for missing in (None, 0, 1, 3):
+        kept = [b"" if number == missing else file for number, file in enumerate(files)]
+        seeds.add("DataFolder", b"".join(struct.pack("<I", len(file)) + file for file in kept[:3]) + kept[3])
 
 
 def main():
@@ -206,10 +263,16 @@ def main():
     content = args.source / "content"
     content_seeds(seeds, content)
     remote_text_seeds(seeds, content)
+    publisher_seeds(seeds, content)
     remote_setting_seeds(seeds, args.source)
     profile_seeds(seeds, args.source)
     baked_seeds(seeds, args.baked)
     save_seeds(seeds, args.source, args.drive)
+    # The one JSON reader meets every text that its callers are given.
+    for target in ("Profile", "RemoteSettings", "RemoteTexts", "PublisherReplies", "PayData", "NativeOverrides",
+                   "PublisherStorage"):
+        for seed in sorted((args.out / target).iterdir()):
+            seeds.add("Json", seed.read_bytes())
     print(", ".join(f"{target} {count}" for target, count in sorted(seeds.counts.items())))
 
 

@@ -7,6 +7,8 @@
 #include "sdk/framework/panels/OsvarinSDK_UIManager.h"
 #include "sdk/framework/tools/OsvarinSDK_CommonSimpleTool.h"
 
+#include <nlohmann/json.hpp>
+
 using testing::ElementsAre;
 using Tool = OsvarinSDK_CommonSimpleTool;
 
@@ -41,6 +43,18 @@ TEST_F(SdkFramework, ADamagedKeyRegistryDoesNotStopTheStart) {
         Preferences::SetString("allKey", damaged);
         OsvarinSDK_CommonInit::Init("Gorvenne", {}, true);
         EXPECT_EQ(storage.GetAllKey().Get("Key_Gold"), "string") << damaged;
+    }
+}
+
+TEST_F(SdkFramework, AStoredObjectThatCannotBeReadIsRefusedByName) {
+    for (const char* damaged : {"[1", "{}", R"([{"orderId": 5}])", "[1e400]"}) {
+        Preferences::SetString("orders", damaged);
+        try {
+            storage.GetObject("orders", std::vector<std::map<std::string, std::string>>(), false);
+            ADD_FAILURE() << damaged << " was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("The stored \"orders\" cannot be read: ")) << damaged;
+        }
     }
 }
 

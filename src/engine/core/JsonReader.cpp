@@ -81,7 +81,8 @@ std::optional<Json> ReadJson(std::string_view text, std::string* problem, typena
     } else {
         try {
             return Json::parse(text, std::move(note));
-        } catch (const typename Json::parse_error& error) {
+        } catch (const typename Json::exception& error) {
+            // A syntax error, or a number too large for any of the library's kinds of number.
             why = JsonSyntaxProblem(error.what());
         }
     }
@@ -97,8 +98,9 @@ ReadJson<nlohmann::ordered_json>(std::string_view, std::string*, nlohmann::order
 std::string JsonSyntaxProblem(std::string_view readersMessage) {
     static const std::regex place(R"(at line (\d+), column (\d+): (.*))");
     const std::string message = WithBrokenBytesWritten(readersMessage);
+    static const std::regex libraryName(R"(^\[json\.exception\.[a-z_]+\.\d+\] )");
     std::smatch found;
-    if (!std::regex_search(message, found, place)) return message;
+    if (!std::regex_search(message, found, place)) return std::regex_replace(message, libraryName, "");
     return "line " + found[1].str() + ", column " + found[2].str() + ": " + found[3].str();
 }
 

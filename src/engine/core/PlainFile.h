@@ -41,6 +41,9 @@ public:
     std::uintmax_t Size() const { return size; }
     /// Up to `length` bytes from `offset`: fewer where the file ends sooner, or cannot be read further.
     std::string Read(std::uintmax_t offset, std::size_t length) const;
+    /// The whole file, though it has grown since it was opened, as long as it holds no more than `mostBytes`.
+    /// Otherwise nothing, and `problem` says why.
+    std::optional<std::string> ReadWhole(std::uintmax_t mostBytes, std::string& problem) const;
 
 private:
     PlainFileReader(int descriptor, std::uintmax_t size) : descriptor(descriptor), size(size) {}

@@ -5,7 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(OsvarinSDKBase::saveLocalOrderInfo, orderId, name, action_id, state)
+void to_json(nlohmann::json& json, const OsvarinSDKBase::saveLocalOrderInfo& order) {
+    json = {{"orderId", order.orderId}, {"name", order.name}, {"action_id", order.action_id}, {"state", order.state}};
+}
+
+void from_json(const nlohmann::json& json, OsvarinSDKBase::saveLocalOrderInfo& order) {
+    engine::ReadJsonMember(json, "orderId", order.orderId);
+    engine::ReadJsonMember(json, "name", order.name);
+    engine::ReadJsonMember(json, "action_id", order.action_id);
+    engine::ReadJsonMember(json, "state", order.state);
+}
 
 namespace {
 

@@ -8,9 +8,26 @@
 
 #include <nlohmann/json.hpp>
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OsvarinSDKManager::payAwardItem, key, value, isNum)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OsvarinSDKManager::PayConfigItem, action_id, payid_jd, payid_wo,
-                                                payid_ai, productName, currency, productDesc, count, price, value)
+// A member left out keeps its default.
+
+void from_json(const nlohmann::json& json, OsvarinSDKManager::payAwardItem& item) {
+    engine::ReadJsonMember(json, "key", item.key);
+    engine::ReadJsonMember(json, "value", item.value);
+    engine::ReadJsonMember(json, "isNum", item.isNum);
+}
+
+void from_json(const nlohmann::json& json, OsvarinSDKManager::PayConfigItem& item) {
+    engine::ReadJsonMember(json, "action_id", item.action_id);
+    engine::ReadJsonMember(json, "payid_jd", item.payid_jd);
+    engine::ReadJsonMember(json, "payid_wo", item.payid_wo);
+    engine::ReadJsonMember(json, "payid_ai", item.payid_ai);
+    engine::ReadJsonMember(json, "productName", item.productName);
+    engine::ReadJsonMember(json, "currency", item.currency);
+    engine::ReadJsonMember(json, "productDesc", item.productDesc);
+    engine::ReadJsonMember(json, "count", item.count);
+    engine::ReadJsonMember(json, "price", item.price);
+    engine::ReadJsonMember(json, "value", item.value);
+}
 
 namespace {
 
@@ -66,15 +83,25 @@ const std::optional<std::vector<OsvarinSDKManager::PayConfigItem>>& OsvarinSDKMa
         Log::Warning("OsvarinSDK_PayData 文件不存在");
         return payConfigCache;
     }
+    try {
+        return payConfigCache = ReadPayData(*text);
+    } catch (const std::runtime_error&) {
+        Log::Warning("OsvarinSDK_PayData 格式异常");
+        throw;
+    }
+}
+
+std::vector<OsvarinSDKManager::PayConfigItem> OsvarinSDKManager::ReadPayData(const std::string& text) {
     std::string problem;
-    if (const std::optional<nlohmann::json> table = engine::ReadJson<nlohmann::json>(*text, &problem)) {
+    if (const std::optional<nlohmann::json> table = engine::ReadJson<nlohmann::json>(text, &problem)) {
         try {
-            return payConfigCache = table->get<std::vector<PayConfigItem>>();
+            return table->get<std::vector<PayConfigItem>>();
         } catch (const nlohmann::json::exception& error) {
+            problem = error.what();
+        } catch (const std::runtime_error& error) {
             problem = error.what();
         }
     }
-    Log::Warning("OsvarinSDK_PayData 格式异常");
     throw std::runtime_error("OsvarinSDK_PayData: " + problem);
 }
 

@@ -42,6 +42,8 @@ public:
     bool isOpenPay() { return sdk->isOpenPay(); }
     /// The SDK's own pay table, if there is one. Throws if it is damaged.
     const std::optional<std::vector<PayConfigItem>>& getPayDataList();
+    /// The pay table's text, or a runtime_error that says why it cannot be read.
+    static std::vector<PayConfigItem> ReadPayData(const std::string& text);
 
     /// `fail` runs inside this call if the video cannot start.
     void showRewardVideo(std::function<void()> success, std::function<void()> fail);

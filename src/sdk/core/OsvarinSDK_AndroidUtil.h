@@ -73,6 +73,9 @@ public:
     /// Takes the place of a pending video.
     static void callRewardedVideo(int actionCode, std::unique_ptr<WatchingVedio> watch, bool showLoading);
     void ReceiverResult(const std::string& json);
+    /// An answer as the native side sends it; nothing, with a line in the log, where the text is none. An empty text
+    /// is no answer, and is not told.
+    static std::optional<videoCall> ReadAnswer(const std::string& text);
 
     /// Asks the store for the orders that it holds open, and holds those that the record owes the profile.
     static void checkPayOrder();

@@ -14,24 +14,6 @@ namespace {
 
 using Answer = OsvarinSDK_AndroidUtil::videoCall;
 
-std::optional<Answer> ReadAnswer(const std::string& text) {
-    try {
-        std::string problem;
-        const std::optional<nlohmann::json> read = engine::ReadJson<nlohmann::json>(text, &problem);
-        if (!read) {
-            Log::Warning(problem);
-            return std::nullopt;
-        }
-        const nlohmann::json& json = *read;
-        const Answer defaults;
-        return Answer{json.value("code", defaults.code), json.value("flag", defaults.flag),
-                      json.value("action_id", defaults.action_id), json.value("order_id", defaults.order_id)};
-    } catch (const nlohmann::json::exception& error) {
-        Log::Warning(error.what());
-        return std::nullopt;
-    }
-}
-
 void CallIfSet(const std::function<void()>& callback) {
     if (callback) callback();
 }
@@ -41,6 +23,28 @@ std::optional<int> StoreIdOf(const Answer& order) {
 }
 
 } // namespace
+
+std::optional<Answer> OsvarinSDK_AndroidUtil::ReadAnswer(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    try {
+        std::string problem;
+        const std::optional<nlohmann::json> read = engine::ReadJson<nlohmann::json>(text, &problem);
+        if (!read || !read->is_object()) {
+            Log::Warning(read ? "the native answer " + text + " is no object" : problem);
+            return std::nullopt;
+        }
+        Answer answer;
+        for (const auto& [name, field] :
+             {std::pair{"code", &Answer::code}, std::pair{"flag", &Answer::flag},
+              std::pair{"action_id", &Answer::action_id}, std::pair{"order_id", &Answer::order_id}})
+            engine::ReadJsonMember(*read, name, answer.*field);
+        return answer;
+    } catch (const std::runtime_error& error) {
+        // A member of another kind.
+        Log::Warning(error.what());
+        return std::nullopt;
+    }
+}
 
 void OsvarinSDK_AndroidUtil::Wake() {
     instance = this;
@@ -72,7 +76,7 @@ void OsvarinSDK_AndroidUtil::callRewardedVideo(int actionCode, std::unique_ptr<W
 
 void OsvarinSDK_AndroidUtil::ReceiverResult(const std::string& json) {
     Log::Info("===android call data:" + json);
-    const std::optional<Answer> answer = json.empty() ? std::nullopt : ReadAnswer(json);
+    const std::optional<Answer> answer = ReadAnswer(json);
     if (!answer) return;
 
     if (answer->code == ACTION_AD_WATCH && mWatchi) {

@@ -25,7 +25,8 @@ public:
     bool GetBool(const std::string& key, bool defaultVal, bool addPrefix);
     bool JudgeHasKey(const std::string& key, bool addPrefix) const;
 
-    // As JSON, whose full header the caller includes. A stored text that is no `T` throws.
+    // As JSON, whose full header the caller includes. A stored text that is no `T` throws a runtime_error that names
+    // the key.
     template <class T, class Json = nlohmann::json>
     void SetObject(const std::string& key, const T& val, bool addPrefix) {
         SetString(key, Json(val).dump(), addPrefix);
@@ -34,8 +35,14 @@ public:
     T GetObject(const std::string& key, const T& defaultVal, bool addPrefix) {
         std::string problem;
         const auto stored = engine::ReadJson<Json>(GetString(key, Json(defaultVal).dump(), addPrefix), &problem);
-        if (!stored) throw std::runtime_error(fmt::format("The stored \"{}\" cannot be read: {}", key, problem));
-        return stored->template get<T>();
+        try {
+            if (stored) return stored->template get<T>();
+        } catch (const typename Json::exception& error) {
+            problem = error.what();
+        } catch (const std::runtime_error& error) {
+            problem = error.what();
+        }
+        throw std::runtime_error(fmt::format("The stored \"{}\" cannot be read: {}", key, problem));
     }
 
     /// A key keeps its first type.

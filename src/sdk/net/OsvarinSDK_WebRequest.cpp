@@ -1,9 +1,7 @@
 #include "sdk/net/OsvarinSDK_WebRequest.h"
 
-#include "engine/core/JsonReader.h"
 #include "engine/ui/Picture.h"
-
-#include <nlohmann/json.hpp>
+#include "sdk/net/ServiceReplies.h"
 
 namespace {
 
@@ -23,16 +21,6 @@ void Download(const HttpRequest& request, WebRequest::Callback<Result> callback,
         const Result result = decode(response.body);
         callback(!result, result ? "" : "The reply cannot be decoded", result);
     });
-}
-
-std::optional<WebRequest::ResourceArchive> OpenArchive(const std::string& bytes) {
-    try {
-        const std::optional<nlohmann::json> archive = engine::ReadJson<nlohmann::json>(bytes);
-        if (!archive) return std::nullopt;
-        return archive->get<WebRequest::ResourceArchive>();
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -102,7 +90,7 @@ void OsvarinSDK_WebRequest::GetTexture(const std::string& url, Callback<std::sha
 
 void OsvarinSDK_WebRequest::GetResourceArchive(const std::string& url,
                                                Callback<std::optional<ResourceArchive>> callback, bool abs) {
-    Download(Prepare(url, abs), std::move(callback), OpenArchive);
+    Download(Prepare(url, abs), std::move(callback), ServiceReplies::ReadArchive);
 }
 
 void OsvarinSDK_WebRequest::GetAudio(const std::string& url, Callback<const AudioClip*> callback,

@@ -16,13 +16,15 @@ auto TryRead(const std::string& text, Reader read) -> decltype(read(Json())) {
         return reply ? read(*reply) : decltype(read(Json())){};
     } catch (const Json::exception&) {
         return {};
+    } catch (const std::runtime_error&) {
+        // A member of another kind.
+        return {};
     }
 }
 
-/// Throws if `object` is none, or if the member is of another kind.
 template <class T>
 void ReadMember(const Json& object, const char* name, T& value) {
-    if (const Json member = object.value(name, Json()); !member.is_null()) member.get_to(value);
+    engine::ReadJsonMember(object, name, value);
 }
 
 Goods ToGoods(const Json& object) {
@@ -62,7 +64,7 @@ std::optional<loginRepon> ServiceReplies::ReadLogin(const std::string& text) {
 std::optional<int> ServiceReplies::ReadAuthenticationStatus(const std::string& text) {
     return TryRead(text, [](const Json& reply) {
         const Json& status = reply.at("data").at("authenticationStatus");
-        return status.is_number_integer() ? std::optional(status.get<int>()) : std::nullopt;
+        return status.is_number_integer() ? engine::JsonNumber<int>(status) : std::nullopt;
     });
 }
 
@@ -76,6 +78,16 @@ std::vector<Goods> ServiceReplies::ReadGoodsLists(const std::string& text) {
         for (const Json& list : file.get<std::vector<Json>>()) lists.push_back(ToGoods(list));
         return lists;
     });
+}
+
+std::optional<ServiceReplies::Archive> ServiceReplies::ReadArchive(const std::string& bytes) {
+    try {
+        const std::optional<nlohmann::json> archive = engine::ReadJson<nlohmann::json>(bytes);
+        if (!archive) return std::nullopt;
+        return archive->get<Archive>();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::string ServiceReplies::WriteGoods(const Goods& goods) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -30,6 +31,12 @@ std::vector<BakedFolder::Listed> RecordedFiles(const std::filesystem::path& reco
     }
     if (listed.empty()) throw std::runtime_error(record.string() + " lists no file");
     return listed;
+}
+
+const std::vector<BakedFolder::Listed>& ShippedFiles(const std::string& folder) {
+    static std::map<std::string, std::vector<BakedFolder::Listed>> read;
+    if (!read.contains(folder)) read[folder] = RecordedFiles(BakedDir() / folder / engine::kBakeRecordName);
+    return read[folder];
 }
 
 std::string Sealed(std::string body) {

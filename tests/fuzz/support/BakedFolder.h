@@ -25,6 +25,10 @@ public:
     /// Writes the file into `folder` (as "art") and lists it in that folder's record, which it writes again.
     void Write(const std::filesystem::path& folder, const std::string& file, std::string_view bytes,
                const std::vector<Listed>& others = {});
+    /// Writes a file that the record lists among the `others` of a later `Write`, and leaves the record as it is.
+    void Hold(const std::filesystem::path& folder, const std::string& file, std::string_view bytes) const {
+        scratch.Write(folder / file, bytes);
+    }
 
 private:
     Scratch scratch;
@@ -32,6 +36,9 @@ private:
 
 /// The lines of a record that the bake wrote, but for its end: files that a folder lists without holding them.
 std::vector<BakedFolder::Listed> RecordedFiles(const std::filesystem::path& record);
+
+/// Those of the record of the bake's `folder` (as "art"), read once for the run.
+const std::vector<BakedFolder::Listed>& ShippedFiles(const std::string& folder);
 
 /// `body`, which is a record without its end, with the end that the bake would write after it.
 std::string Sealed(std::string body);

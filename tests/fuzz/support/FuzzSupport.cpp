@@ -3,6 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/services/RemoteSettings.h"
+#include "engine/services/Resources.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +46,22 @@ fs::path BakedDir() {
     return Required(fs::path(GORVENNE_BUILD_DIR) / "baked");
 }
 
+std::uint32_t BigEndianWord(std::string_view bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (std::size_t i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return word;
+}
+
+std::uint32_t LittleEndianWord(std::string_view bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (std::size_t i = 4; i-- > 0;) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return word;
+}
+
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t word) {
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(word >> (24 - 8 * i) & 0xff);
+}
+
 std::pair<std::string_view, std::string_view> NameAndBytes(std::string_view input) {
     const size_t end = input.find('\n');
     if (end == input.npos) return {};
@@ -57,6 +75,11 @@ void SameStart() {
 
 void Quiet() {
     engine::Log::SetListener([](engine::Log::Level, std::string_view) {});
+}
+
+const Scratch& Folder() {
+    static const Scratch folder("run");
+    return folder;
 }
 
 Scratch::Scratch(std::string_view name) {
@@ -105,4 +128,27 @@ ContentCopy::Changed::~Changed() {
     fs::copy_file(ContentDir() / file, copy.Root() / file, fs::copy_options::overwrite_existing);
 }
 
+const ContentCopy& CopiedContent() {
+    static const ContentCopy copy;
+    [[maybe_unused]] static const bool read = [] {
+        engine::Resources::SetRoot(copy.Root());
+        engine::RemoteSettings::Clear();
+        return true;
+    }();
+    return copy;
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> CopiedFile(std::string_view input, std::string_view folder,
+                                                                        std::string_view kind) {
+    const auto named = NameAndBytes(input);
+    if (!named.first.starts_with(folder) || !named.first.ends_with(kind) || !CopiedContent().Holds(named.first))
+        return std::nullopt;
+    return named;
+}
+
 } // namespace fuzz
+
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::Quiet();
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,12 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+/// The word of four bytes at `at`, the most significant first or last; and one written most significant first, as the
+/// checksums of pictures and of the save's log are.
+std::uint32_t BigEndianWord(std::string_view bytes, std::size_t at);
+std::uint32_t LittleEndianWord(std::string_view bytes, std::size_t at);
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t word);
+
 /// "data/HeroDB.csv\n<the file>": which file of the content an input stands for, and its bytes.
 std::pair<std::string_view, std::string_view> NameAndBytes(std::string_view input);
 
@@ -27,6 +34,7 @@ std::pair<std::string_view, std::string_view> NameAndBytes(std::string_view inpu
 void SameStart();
 
 /// Keeps the game's log from the terminal: each input is refused in a line or two, at thousands of inputs a second.
+/// A target that needs nothing else before its first input need not start itself: this is its start.
 void Quiet();
 
 /// A folder that lasts for the run, removed at its end.
@@ -43,6 +51,9 @@ public:
 private:
     std::filesystem::path path;
 };
+
+/// The target's own folder, for the run.
+const Scratch& Folder();
 
 /// A copy of the content's text (tables, texts and layouts; no sources of art or sound), in which one file at a time
 /// is given other bytes and then put back, so that each input meets the shipped content but for that one file.
@@ -69,5 +80,14 @@ public:
 private:
     Scratch scratch;
 };
+
+/// The one copy of the content for the run, made on the first call, from which the game then reads its content, with
+/// no remote settings.
+const ContentCopy& CopiedContent();
+
+/// The file of that copy that the input names, within `folder` and of the `kind` (as ".json"; empty for any), and
+/// its bytes, as `NameAndBytes` gives them; nothing where the copy holds no such file.
+std::optional<std::pair<std::string_view, std::string_view>> CopiedFile(std::string_view input, std::string_view folder,
+                                                                        std::string_view kind);
 
 } // namespace fuzz
