@@ -63,6 +63,12 @@ std::string WithBrokenBytesWritten(std::string_view text) {
     return written;
 }
 
+/// "number overflow parsing '1e999'" from "[json.exception.out_of_range.406] number overflow parsing '1e999'".
+std::string_view WithoutLibraryTag(std::string_view message) {
+    const std::size_t tagEnd = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
+    return tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2);
+}
+
 std::string SizeProblem(std::size_t bytes) {
     constexpr double kMegabyte = 1 << 20;
     return fmt::format("it is {:.1f} MB, larger than the {} MB that a JSON text may be", bytes / kMegabyte,
@@ -83,6 +89,10 @@ std::optional<Json> ReadJson(std::string_view text, std::string* problem, typena
             return Json::parse(text, std::move(note));
         } catch (const typename Json::parse_error& error) {
             why = JsonSyntaxProblem(error.what());
+        } catch (const typename Json::out_of_range& error) {
+            // A number past what a double holds, as 1e999: the library tells it apart from a syntax error, and says
+            // nothing of where it stands.
+            why = JsonSyntaxProblem(WithoutLibraryTag(error.what()));
         }
     }
     if (problem) *problem = std::move(why);
