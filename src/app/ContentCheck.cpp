@@ -72,10 +72,11 @@ std::string Listed(std::vector<std::string> placeholders) {
     return placeholders.empty() ? "none" : fmt::format("{}", fmt::join(placeholders, " and "));
 }
 
-/// A word shown after a count has, in each language, exactly the forms that the language's plural rules choose for
-/// whole counts, each with the placeholders of the word's own key: play takes the form that the rules choose, so one
-/// missing would show the word's other form ("1 Züge"), and one of a category that the rules never choose would never
-/// show. A word is counted if any language gives it a form.
+/// A counted text has, in each language, exactly the forms that the language's plural rules choose for whole counts,
+/// each with the placeholders of the text's own key, and _X_ among them where the count goes: play takes the form that
+/// the rules choose, so one missing would show the text's other form ("1 Züge"), one of a category that the rules never
+/// choose would never show, and one without _X_ would leave the count out or have code set it beside the words. A text
+/// is counted if any language gives it a form.
 void CheckCountedWords(const std::map<std::string, Localization::Table, std::less<>>& languages) {
     std::set<std::string> counted;
     for (const auto& [name, table] : languages)
@@ -95,6 +96,10 @@ void CheckCountedWords(const std::map<std::string, Localization::Table, std::les
             if (base == table.end()) continue;
             std::vector<std::string> placeholders = Localization::Placeholders(base->second.text);
             std::ranges::sort(placeholders);
+            if (std::ranges::count(placeholders, "_X_") == 0)
+                throw ContentError(
+                    fmt::format("{}, line {}, key \"{}\": a counted text has no _X_ where its count goes",
+                                TextFile(language), base->second.line, word));
             for (const std::string_view category : Localization::kFormCategories) {
                 const std::string key = fmt::format("{}_{}", word, category);
                 const auto form = table.find(key);

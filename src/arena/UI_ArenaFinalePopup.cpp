@@ -88,10 +88,10 @@ Sequence UI_ArenaFinalePopup::StartArenaClock() {
     const std::string caption = LanguageManager::Get("arena_finale_next");
     for (int left = 0; left >= 0;) {
         left = UserProfile::ArenaCoolDownRemainingSecs();
-        ArenaTimerLabel->SetText(ReplaceAll(caption, "_X_", Core::TimerFromSeconds(std::max(0, left))));
+        ArenaTimerLabel->SetText(LanguageManager::Fill(caption, {Core::TimerFromSeconds(std::max(0, left))}));
         co_await Seconds(1);
     }
-    ArenaTimerLabel->SetText(ReplaceAll(caption, "_X_", "00:00:00"));
+    ArenaTimerLabel->SetText(LanguageManager::Fill(caption, {"00:00:00"}));
 }
 
 Sequence UI_ArenaFinalePopup::AnimateEntrance() {

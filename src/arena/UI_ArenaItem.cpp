@@ -32,7 +32,7 @@ void UI_ArenaItem::Init(LevelPtr floor, int index, bool isboss) {
                         : index < reached ? FloorState::Completed
                                           : FloorState::Locked;
 
-    FloorLabel->SetText(ReplaceAll(LanguageManager::Get("arena_floor"), "_X_", std::to_string(index + 1)));
+    FloorLabel->SetText(LanguageManager::Get("arena_floor", {index + 1}));
     ItemSprite->ShowAtNativeSize(GetDropName(*floor));
     ItemSprite->SetScale(ItemSprite->Parent()->Width() / ItemSprite->Width());
     ShowState();

@@ -118,12 +118,11 @@ void UI_ArenaPopup::SwitchDarkDeck(bool on) {
 
 std::string UI_ArenaPopup::Title(int arena) {
     // Core's numerals write the one as a bar; a heading spells it.
-    return ReplaceAll(UpperText("arena_title"), "_X_", ReplaceAll(Core::ToRoman(arena + 1), "|", "I"));
+    return LanguageManager::Fill(UpperText("arena_title"), {ReplaceAll(Core::ToRoman(arena + 1), "|", "I")});
 }
 
 std::string UI_ArenaPopup::FloorOf(int floor, int floors, std::string_view shade) {
-    const std::string text = ReplaceAll(UpperText("arena_floor_of"), "_X_", std::to_string(floor));
-    return ReplaceAll(text, "_Y_", fmt::format("{}{}[-]", shade, floors));
+    return LanguageManager::Fill(UpperText("arena_floor_of"), {floor, fmt::format("{}{}[-]", shade, floors)});
 }
 
 void UI_ArenaPopup::ShowHeading() {
@@ -194,6 +193,7 @@ Sequence UI_ArenaPopup::NextKeyCountdown() {
 
 Sequence UI_ArenaPopup::RunTimer() {
     const bool cooldown = UserProfile::IsArenaCoolingDown();
+    const std::string shopCaption = LanguageManager::Get("arena_shop_timer");
     if (UserProfile::IsArenaEnding()) {
         TimerLabels->color = ColorList::Bad;
         TimerLabels->shadowColor = ColorList::GetIdleColor(Enums::TileType::Red);
@@ -202,7 +202,9 @@ Sequence UI_ArenaPopup::RunTimer() {
         const int untilNextRun = UserProfile::ArenaCoolDownRemainingSecs();
         const int remaining = cooldown ? untilNextRun : UserProfile::ArenaRemainingSecs();
         TimerLabels->SetText(remaining < 0 ? "00:00:00" : Core::TimerFromSeconds(remaining));
-        Core::RenameLabelArray(TimerBonusLabels, Core::TimerFromSeconds(std::max(0, untilNextRun)));
+        const std::string untilNext = Core::TimerFromSeconds(std::max(0, untilNextRun));
+        TimerBonusLabels->SetText(untilNext);
+        shopTimer->SetText(LanguageManager::Fill(shopCaption, {fmt::format("[FFFFFF]{}[-]", untilNext)}));
         if (remaining < 0) co_return;
         co_await Seconds(0.3f);
     }

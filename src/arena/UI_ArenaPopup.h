@@ -95,7 +95,8 @@ private:
     Ref<Label> KeyCountLabels = Child<Label>("KeyCountLabels");
     Ref<Label> NextKeyLabel = Child<Label>("NextKeyLabel");
     std::vector<Ref<Label>> SkullCoinsLabels = Children<Label>("SkullCoinsLabels");
-    std::vector<Ref<Label>> TimerBonusLabels = Children<Label>("TimerBonusLabels");
+    Ref<Label> TimerBonusLabels = Child<Label>("TimerBonusLabels");
+    Ref<Label> shopTimer = Child<Label>("shopTimer");
     Ref<Node> ArenaIsland = Child("ArenaIsland");
     Ref<Node> ProgressNode = Child("ProgressNode");
     Ref<Node> ProgressFader = Child("ProgressFader");

@@ -62,8 +62,7 @@ std::array<PrizeData, 3> UI_ArenaResultsPopup::BottomPrizes(bool includeXP) {
 void UI_ArenaResultsPopup::Setup() {
     SkipAnims = false;
     if (!std::exchange(granted, false)) Grant();
-    SubtitleLabels->SetText(
-        ReplaceAll(Localization::ToUpper(LanguageManager::Get("arena_floor")), "_X_", std::to_string(floor)));
+    SubtitleLabels->SetText(LanguageManager::Fill(Localization::ToUpper(LanguageManager::Get("arena_floor")), {floor}));
     if (success) CreatePrizes();
 
     buttonPos = -(ScreenX::Height() / 2) + iPhoneXAutoOffset::Margin();

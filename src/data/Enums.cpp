@@ -29,7 +29,7 @@ std::string GetEvoName(Evos evo) {
     static constexpr std::array kColours{"evo_red", "evo_yellow", "evo_blue", "evo_purple", "evo_green"};
     static constexpr std::array kGrades{"I", "II", "III", "IV", "V", "VI"};
     if (evo < Evos::Evo_Red_00 || evo >= Evos::None) return "";
-    return ReplaceAll(LanguageManager::Get(kColours[ToInt(evo) % 5]), "_X_", kGrades[ToInt(evo) / 5]);
+    return LanguageManager::Get(kColours[ToInt(evo) % 5], {kGrades[ToInt(evo) / 5]});
 }
 
 std::string GetMaterialName(LevelDrop drop) {

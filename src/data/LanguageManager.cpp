@@ -1,10 +1,10 @@
 #include "data/LanguageManager.h"
 
+#include "data/Core.h"
 #include "engine/services/Localization.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
+#include <span>
 
 using Locations = LanguageManager::Locations;
 
@@ -37,6 +37,25 @@ void Use(Locations language) {
     Localization::SetLanguage(ToString(language));
 }
 
+std::string Filled(std::string_view text, std::span<const LanguageManager::Value> values) {
+    constexpr std::string_view kPlaceholders[] = {"_X_", "_Y_", "_Z_"};
+    std::string filled;
+    filled.reserve(text.size());
+    while (!text.empty()) {
+        const auto placeholder =
+            std::ranges::find_if(kPlaceholders, [&](std::string_view name) { return text.starts_with(name); });
+        const auto index = static_cast<size_t>(placeholder - std::begin(kPlaceholders));
+        if (placeholder != std::end(kPlaceholders) && index < values.size()) {
+            filled += values[index].text;
+            text.remove_prefix(placeholder->size());
+        } else {
+            filled += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return filled;
+}
+
 } // namespace
 
 void LanguageManager::Setup() {
@@ -54,15 +73,18 @@ std::string LanguageManager::Get(std::string_view key) {
     return Localization::Shown(key);
 }
 
-std::string LanguageManager::GetCounted(std::string_view key, std::int64_t count) {
-    return Get(Localization::CountedKey(key, count));
+std::string LanguageManager::Get(std::string_view key, Values values) {
+    return Fill(Get(key), values);
 }
 
-std::string LanguageManager::Count(std::int64_t count, std::string_view key) {
-    // Chinese, Japanese and Korean write a count and its counter or unit as one word: 3回合, 3ターン, 3턴.
-    const std::string_view locale = Localization::Locale();
-    const bool joined = locale.starts_with("zh") || locale == "ja" || locale == "ko";
-    return fmt::format("{}{}{}", count, joined ? "" : " ", GetCounted(key, count));
+std::string LanguageManager::Fill(std::string_view text, Values values) {
+    return Filled(text, {std::data(values), values.size()});
+}
+
+std::string LanguageManager::Count(std::string_view key, int count, Values more) {
+    std::vector<Value> values{Core::GroupThousands(count)};
+    values.insert(values.end(), more.begin(), more.end());
+    return Filled(Get(Localization::CountedKey(key, count)), values);
 }
 
 Locations LanguageManager::GetDeviceLanguageToUse() {

@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 
+#include <concepts>
+#include <initializer_list>
+
 /// Chooses the interface language, and is the one way from a text key to the text shown.
 class LanguageManager {
 public:
@@ -16,12 +19,30 @@ public:
     /// The player's choice. Screens show it once they have been loaded again.
     static void SetLanguage(Locations language);
 
+    /// A value for one of a text's placeholders: a name, a word, or a whole number written out in digits.
+    struct Value {
+        Value(std::string_view text) : text(text) {}
+        Value(const std::string& text) : text(text) {}
+        Value(const char* text) : text(text) {}
+        template <std::integral Number>
+            requires(!std::same_as<Number, bool> && !std::same_as<Number, char>)
+        Value(Number number) : text(std::to_string(number)) {}
+
+        std::string text;
+    };
+    using Values = std::initializer_list<Value>;
+
     /// A remote text under the key, unless it is empty, wins over the game's own in every language.
     static std::string Get(std::string_view key);
-    /// The word under `key` in the form that agrees with the count before it, as the language's plural rules choose.
-    static std::string GetCounted(std::string_view key, std::int64_t count);
-    /// The count and its word, as in "3 turns" or "3ターン".
-    static std::string Count(std::int64_t count, std::string_view key);
+    /// The text under `key` with its placeholders filled, as `Fill` does.
+    static std::string Get(std::string_view key, Values values);
+    /// The text with _X_, _Y_ and _Z_ taking the values in that order, wherever each stands: every language orders its
+    /// own words round them. What a value holds is never read as a placeholder in turn.
+    static std::string Fill(std::string_view text, Values values);
+    /// The form of the counted text under `key` that agrees with `count`, as the language's plural rules choose, with
+    /// the count as its _X_, its thousands grouped as every amount is, and `more` as its _Y_ and _Z_: "3 turns",
+    /// "3ターン", "осталось 3 минуты".
+    static std::string Count(std::string_view key, int count, Values more = {});
 
     /// The stored choice, or else the device's language, or else English.
     static Locations GetDeviceLanguageToUse();

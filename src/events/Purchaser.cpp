@@ -1,9 +1,13 @@
 #include "events/Purchaser.h"
 
 #include "app/StateManager.h"
+#include "app/lobby/UI_HUD.h"
 #include "app/lobby/UI_MainScreen.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
+#include "data/Sounds.h"
 #include "events/Gorvenne_PayConfig.h"
+#include "events/packs/PaidGifts.h"
 #include "sdk/core/OsvarinSDKManager.h"
 
 using Enums::BundleTypes;
@@ -51,6 +55,15 @@ std::string CurrentId(const Shelf& shelf, int index) {
     return fmt::format("{}{}", kIdPrefix, (UI_MainScreen::IsPromoting() ? shelf.sale : shelf.standard).at(index));
 }
 
+/// As the shop's products are: a gift whose goods the profile cannot take in full is not sold, and the store is not
+/// asked, since it would take the money for less.
+bool MaySell(const Shelf& shelf, int index) {
+    if (PaidGifts::CanDeliver(shelf.kind, index)) return true;
+    PlaySfx(Enums::SoundClips::Error);
+    if (UI_HUD::Instance) UI_HUD::Instance->ShowTopMessage(LanguageManager::Get("error_message"), true);
+    return false;
+}
+
 /// A sale may begin or end between payment and delivery, so either id counts.
 std::optional<int> IndexOn(const Shelf& shelf, std::string_view productId) {
     if (!productId.starts_with(kIdPrefix)) return std::nullopt;
@@ -90,15 +103,15 @@ void Purchaser::BuyBundle(int index) {
 }
 
 void Purchaser::BuyNewUserGift(int index) {
-    BuyProductID(CurrentId(kProductIDNewUserGift, index));
+    if (MaySell(kProductIDNewUserGift, index)) BuyProductID(CurrentId(kProductIDNewUserGift, index));
 }
 
 void Purchaser::BuyPassPayGift(int index) {
-    BuyProductID(CurrentId(kProductIDPassPayGift, index));
+    if (MaySell(kProductIDPassPayGift, index)) BuyProductID(CurrentId(kProductIDPassPayGift, index));
 }
 
 void Purchaser::BuyDailyTimePayGift(int index) {
-    BuyProductID(CurrentId(kProductIDDailyTimePayGift, index));
+    if (MaySell(kProductIDDailyTimePayGift, index)) BuyProductID(CurrentId(kProductIDDailyTimePayGift, index));
 }
 
 void Purchaser::BuyProductID(const std::string& productId) {

@@ -34,9 +34,9 @@ void MapIsland::Show(Enums::StageType stage) {
     darkFader->SetAlpha(dark ? 1 : 0);
 
     percentageLabel->color = unlocked ? kCompletionColor : kLockedLabelColor;
-    percentageLabel->SetText(unlocked ? ReplaceAll(LanguageManager::Get("percent"), "_X_",
-                                                   std::to_string(RoundToInt(LevelDB::GetStageCompletion(stage) * 100)))
-                                      : LanguageManager::Get("locked"));
+    percentageLabel->SetText(
+        unlocked ? LanguageManager::Get("percent", {RoundToInt(LevelDB::GetStageCompletion(stage) * 100)})
+                 : LanguageManager::Get("locked"));
     ShowTitle(stage);
     DisplayEnemies(stage, UserProfile::GetChapterProgress(stage, Enums::ModeType::Current) + (unlocked ? 1 : 0));
 }

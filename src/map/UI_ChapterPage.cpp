@@ -50,7 +50,7 @@ void UI_ChapterPage::InitChapter(int posIndex) {
     RegisterButton(unlockButton, &UI_ChapterPage::UnlockChapter);
     NodesFader->SetAlpha(0);
     GetNode().position = {posIndex * (Screen::Width() / 4 + 94), HeightShift};
-    TitleLabels->SetText(ReplaceAll(LanguageManager::Get("level_chapter"), "_X_", std::to_string(posIndex + 1)));
+    TitleLabels->SetText(LanguageManager::Get("level_chapter", {posIndex + 1}));
 
     starNodeTemplate->SetActive(false);
     if (posIndex < std::ssize(kNodeSlots)) AddNodes(kNodeSlots[posIndex]);
@@ -141,8 +141,7 @@ void UI_ChapterPage::ShowFrame() {
 void UI_ChapterPage::ShowGoals() {
     ShowGoal(starGoal, fmt::format("{}/{}", chapter.starsOwned, chapter.starsNeeded), chapter.HasEnoughStars());
     starBorder->color = starGoal.label->color;
-    ShowGoal(bossGoal, ReplaceAll(LanguageManager::Get("chapter_boss"), "_X_", std::to_string(chapter.index)),
-             chapter.previousBossBeaten);
+    ShowGoal(bossGoal, LanguageManager::Get("chapter_boss", {chapter.index}), chapter.previousBossBeaten);
 
     unlockButton->SetActive(ReadyToUnlock());
     lockNode->position.y = ReadyToUnlock() ? 58 : 0;

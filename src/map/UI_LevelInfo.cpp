@@ -5,6 +5,7 @@
 #include "data/ColorList.h"
 #include "data/Core.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
 #include "data/Tuning.h"
 #include "fx/results/UI_ResultsPopup.h"
 #include "heroes/collection/UI_AmuletPopup.h"
@@ -108,8 +109,10 @@ void UI_LevelInfo::ShowRefreshTimer() {
 
 Sequence UI_LevelInfo::StartRefreshTimer(bool isDark) {
     const auto remaining = isDark ? UserProfile::RefreshDarkSecs : UserProfile::RefreshSecs;
+    const std::string caption = LanguageManager::Get("level_loot_timer");
     do {
-        timerLabel->SetText(Core::HoursMinutesSeconds(remaining()));
+        timerLabel->SetText(
+            LanguageManager::Fill(caption, {fmt::format("[FFFFFF]{}[-]", Core::HoursMinutesSeconds(remaining()))}));
         co_await Seconds(1);
         if (!InLevelDetails()) co_return;
     } while (remaining() >= 0);

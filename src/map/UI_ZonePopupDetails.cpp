@@ -108,9 +108,8 @@ void UI_ZonePopup::OnTeam(bool on) {
 
 void UI_ZonePopup::UpdateLevelInfo(const LevelNodeData& nodedata) {
     SelectedLevelData = nodedata.MyLevelData;
-    const std::string level =
-        ReplaceAll(LanguageManager::Get("level_level"), "_X_", std::to_string(nodedata.LevelIndex + 1));
-    LevelInfoSubLabels->SetText(ReplaceAll(level, "_Y_", std::to_string(nodedata.ChapterIndex + 1)));
+    LevelInfoSubLabels->SetText(
+        LanguageManager::Get("level_level", {nodedata.LevelIndex + 1, nodedata.ChapterIndex + 1}));
     Core::RenameLabelArray(energyCostLabels, std::to_string(SelectedLevelData->EnergyCost));
     CheckForEnergyLabelColor();
     UpdateRefreshPrice();

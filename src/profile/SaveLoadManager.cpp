@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonReader.h"
 #include "profile/OwedChests.h"
+#include "profile/PaidOrders.h"
 #include "profile/UserProfile.h"
 #include "profile/storage/ProfileFormat.h"
 
@@ -72,10 +73,10 @@ Preferences::Standing HowFarIn(std::string_view text) {
 }
 
 /// The preferences that play stores in the same commit as the profile: its progress number, the states of the gift
-/// events and the pass, and the chests still owed.
+/// events and the pass, the chests still owed, and the paid orders whose goods it holds.
 bool StoredWithProfile(std::string_view key) {
     return key == SaveLoadManager::AndroidCloudProgressPrefix || key.starts_with(UserProfile::OtherUserKey) ||
-           key == OwedChests::Key;
+           key == OwedChests::Key || key == PaidOrders::Key;
 }
 
 /// The keys of a profile's text whose values cannot be read, as a new one would start without them; the profile in

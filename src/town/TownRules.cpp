@@ -97,9 +97,8 @@ std::string BeatChapterText(int chapterIndex, bool inDarkMode) {
     // The first stall has no chapter before it, and names the Forest's last.
     const int chapter = (chapterIndex + kStallsPerRegion) % kStallsPerRegion + 1;
     const auto region = static_cast<StageType>(std::max(0, chapterIndex) / kStallsPerRegion);
-    const std::string text = ReplaceAll(LanguageManager::Get(inDarkMode ? "beat_chapter_dark" : "beat_chapter"), "_X_",
-                                        Localization::ToUpper(LanguageManager::Get(ToString(region))));
-    return ReplaceAll(text, "_Y_", std::to_string(chapter));
+    return LanguageManager::Get(inDarkMode ? "beat_chapter_dark" : "beat_chapter",
+                                {Localization::ToUpper(LanguageManager::Get(ToString(region))), chapter});
 }
 
 std::string SpriteId(const StoreData& stall) {

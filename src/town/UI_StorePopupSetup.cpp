@@ -106,14 +106,13 @@ void UI_StorePopup::ShowNextStar() {
     Child<Sprite>("ToOpenIcon")->ShowAtNativeSize(TownRules::BubbleSprite(*data));
 
     const int minutes = (data->GetDuration(next) - data->GetDuration()) / 60;
-    Child<Label>("DurationLabels")
-        ->SetText(ReplaceAll(LanguageManager::Get("stall_pop_moremin"), "_X_", std::to_string(minutes)));
+    Child<Label>("DurationLabels")->SetText(LanguageManager::Get("stall_pop_moremin", {minutes}));
 
     const int gold = data->GetPayout(next) - data->GetPayout();
     EarningsLabels->SetText("+" + Core::GroupThousands(OffersSixthStar() ? data->GetDarkPayout(next) : gold));
     const int percent = static_cast<int>(std::lround(100.0f * gold / std::max(1, data->GetPayout())));
     Child<Label>("EarningsPercentageLabel")
-        ->SetText(OffersSixthStar() ? "" : ReplaceAll(LanguageManager::Get("percent"), "_X_", std::to_string(percent)));
+        ->SetText(OffersSixthStar() ? "" : LanguageManager::Get("percent", {percent}));
 }
 
 void UI_StorePopup::CreateRecipeItems() {
@@ -143,8 +142,7 @@ void UI_StorePopup::ShowLevelRequirement() {
     Child("EvolveButtonNode")->SetAlpha(reached ? 1 : 0);
     Child("NotAvailableNode")->SetAlpha(reached ? 0 : 1);
     Child<Label>("requiredLevelLabel")->SetText(std::to_string(required));
-    Child<Label>("currentLevelLabel")
-        ->SetText(ReplaceAll(LanguageManager::Get("heroes_levelcur_x"), "_X_", std::to_string(UserProfile::XPLevel())));
+    Child<Label>("currentLevelLabel")->SetText(LanguageManager::Get("heroes_levelcur_x", {UserProfile::XPLevel()}));
 }
 
 void UI_StorePopup::ShowSixthStar() {

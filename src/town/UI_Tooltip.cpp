@@ -7,7 +7,7 @@
 REGISTER_COMPONENT(UI_Tooltip);
 
 void UI_Tooltip::InitToolTip(const StoreData& data) {
-    TimerLabels->SetText(LanguageManager::Count(data.GetDuration() / 60, "stall_pop_min"));
+    TimerLabels->SetText(LanguageManager::Count("stall_pop_min", data.GetDuration() / 60));
     IngredientLabels->SetText(fmt::format("{}/{}", data.EnemyBubbles(), data.GetEnemyBubbleReq()));
     IngredientIcon->ShowAtNativeSize(TownRules::BubbleSprite(data));
 

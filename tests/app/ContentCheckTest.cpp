@@ -222,26 +222,30 @@ const Damage kDamages[] = {
     {"data/PayDB.json", "\"action_id\": 321, \"bundleType\": 3, \"isDark\": true",
      "\"action_id\": 321, \"bundleType\": 3, \"isDark\": false",
      "data/PayDB.json, line 26, key \"isDark\": com.tarnvel.gorvenne.bundle00_dark is of the dark campaign"},
-    // A counted word has exactly the forms that its language's plural rules choose, with its own placeholders.
-    {"text/German.json", "  \"level_turns_one\": \"Zug\",\n", "",
+    // A counted text has exactly the forms that its language's plural rules choose, each with its own placeholders and
+    // the count's among them.
+    {"text/German.json", "  \"level_turns_one\": \"_X_ Zug\",\n", "",
      "text/German.json: there is no text \"level_turns_one\", the form of \"level_turns\" that German's plural rules "
      "choose for 1"},
-    {"text/Russian.json", "  \"level_turns_many\": \"ходов\",\n", "",
+    {"text/Russian.json", "  \"level_turns_many\": \"_X_ ходов\",\n", "",
      "text/Russian.json: there is no text \"level_turns_many\", the form of \"level_turns\" that Russian's plural "
      "rules choose for 0"},
-    {"text/French.json", "  \"level_turns_many\": \"tours\",\n", "",
+    {"text/French.json", "  \"level_turns_many\": \"_X_ tours\",\n", "",
      "text/French.json: there is no text \"level_turns_many\", the form of \"level_turns\" that French's plural rules "
      "choose for 1000000"},
-    {"text/Russian.json", "\"level_turns_one\": \"ход\"", "\"level_turns_one\": \"ход _X_\"",
-     "text/Russian.json, line @, key \"level_turns_one\": the form has the placeholders _X_ where \"level_turns\" "
-     "has "
-     "none"},
-    {"text/English.json", "  \"level_turns_one\": \"turn\",\n",
-     "  \"level_turns_one\": \"turn\",\n  \"level_turns_few\": \"turns\",\n",
+    {"text/Russian.json", "\"level_turns_one\": \"_X_ ход\"", "\"level_turns_one\": \"ход\"",
+     "text/Russian.json, line @, key \"level_turns_one\": the form has the placeholders none where \"level_turns\" "
+     "has _X_"},
+    {"text/Japanese.json", "\"shop_market_left\": \"残り_X_個\"", "\"shop_market_left\": \"残り個\"",
+     "text/Japanese.json, line @, key \"shop_market_left\": a counted text has no _X_ where its count goes"},
+    {"text/German.json", "\"min_remaining\": \"Noch _X_ Min.\"", "\"min_remaining\": \"Noch _Y_ Min.\"",
+     "text/German.json, line @, key \"min_remaining\": a counted text has no _X_ where its count goes"},
+    {"text/English.json", "  \"level_turns_one\": \"_X_ turn\",\n",
+     "  \"level_turns_one\": \"_X_ turn\",\n  \"level_turns_few\": \"_X_ turns\",\n",
      "text/English.json, line @, key \"level_turns_few\": English's plural rules choose the form \"few\" for no "
      "count"},
-    {"text/Russian.json", "  \"level_turns_one\": \"ход\",\n",
-     "  \"level_turns_one\": \"ход\",\n  \"level_turns_two\": \"хода\",\n",
+    {"text/Russian.json", "  \"level_turns_one\": \"_X_ ход\",\n",
+     "  \"level_turns_one\": \"_X_ ход\",\n  \"level_turns_two\": \"_X_ хода\",\n",
      "text/Russian.json, line @, key \"level_turns_two\": Russian's plural rules choose the form \"two\" for no "
      "count"},
     // Steps of a hero's evolutions are read as a stall's are.

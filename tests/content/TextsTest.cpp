@@ -113,26 +113,33 @@ TEST(Texts, ACountTakesTheFormItsLanguageChooses) {
         {"Russian", 22, "level_turns", "22 хода"},
         {"Russian", 111, "level_turns", "111 ходов"},
         {"Russian", 0, "level_turns", "0 ходов"},
-        {"Russian", 5, "chest_figurines", "5 фигурок"},
-        {"Russian", 25, "Tokens", "25 жетонов"},
-        {"Russian", 15, "Spices", "15 специй"},
-        {"Russian", 2, "Gemstones", "2 самоцвета"},
+        {"Russian", 5, "chest_count_figurines", "5\nфигурок"},
+        {"Russian", 25, "chest_count_tokens", "25\nжетонов"},
+        {"Russian", 15, "chest_count_spices", "15\nспеций"},
+        {"Russian", 2, "chest_count_gemstones", "2\nсамоцвета"},
+        {"Russian", 1, "min_remaining", "Осталась 1 минута"},
+        {"Russian", 5, "min_remaining", "Осталось 5 минут"},
+        {"Russian", 21, "gift_pop_gems", "21 кристалл"},
         {"French", 0, "level_turns", "0 tour"},
         {"French", 1, "level_turns", "1 tour"},
         {"French", 2, "level_turns", "2 tours"},
         {"English", 0, "level_turns", "0 turns"},
         {"English", 1, "level_turns", "1 turn"},
-        {"German", 1, "chest_figurines", "1 Figur"},
-        {"German", 5, "chest_figurines", "5 Figuren"},
+        {"German", 1, "chest_count_figurines", "1\nFigur"},
+        {"German", 5, "chest_count_figurines", "5\nFiguren"},
+        {"German", 2, "sec_remaining", "Noch 2 Sek."},
         {"Portuguese", 1, "level_turns", "1 turno"},
         {"Portuguese", 2, "level_turns", "2 turnos"},
         {"Japanese", 1, "level_turns", "1ターン"},
+        {"Japanese", 5, "shop_market_left", "残り5個"},
+        {"Japanese", 1500, "gift_pop_gold", "ゴールド×1,500"},
+        {"ChineseSimplified", 3, "level_turns", "3回合"},
         {"Korean", 5, "shop_market_left", "5개 남음"},
         {"Italian", 1, "confirm_keysleft", "1 chiave rimasta"},
     };
     for (const auto& [language, count, key, shown] : cases) {
         engine::Localization::SetLanguage(language);
-        EXPECT_EQ(LanguageManager::Count(count, key), shown) << language << " " << count << " " << key;
+        EXPECT_EQ(LanguageManager::Count(key, count), shown) << language << " " << count << " " << key;
     }
     engine::Localization::SetLanguage("English");
 }

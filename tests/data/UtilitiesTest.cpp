@@ -131,4 +131,31 @@ TEST(Language, ARemoteTextWinsUnlessItIsEmpty) {
     LanguageManager::Setup();
 }
 
+TEST(Language, PlaceholdersTakeTheirValuesWhereverTheyStand) {
+    const struct {
+        std::string_view text;
+        std::vector<std::string> values;
+        std::string filled;
+    } cases[] = {
+        {"_X_ of _Y_", {"3", "10"}, "3 of 10"},
+        {"第_Y_章第_X_关", {"5", "1"}, "第1章第5关"},
+        {"_Z_ _X_ _X_", {"a", "b", "c"}, "c a a"},
+        // What a value holds is shown as it stands, even where it looks like a placeholder.
+        {"_X_ and _Y_", {"_Y_", "Ann"}, "_Y_ and Ann"},
+        // A placeholder without a value, or one that no text may use, stays for the checks to find.
+        {"_X_ and _Y_", {"1"}, "1 and _Y_"},
+        {"_W_ _X", {"1"}, "_W_ _X"},
+    };
+    for (const auto& [text, values, filled] : cases) {
+        std::string shown;
+        switch (values.size()) {
+        case 1: shown = LanguageManager::Fill(text, {values[0]}); break;
+        case 2: shown = LanguageManager::Fill(text, {values[0], values[1]}); break;
+        default: shown = LanguageManager::Fill(text, {values[0], values[1], values[2]});
+        }
+        EXPECT_EQ(shown, filled) << text;
+    }
+    EXPECT_EQ(LanguageManager::Fill("_X_/_Y_", {7, "[FF0000]9[-]"}), "7/[FF0000]9[-]");
+}
+
 } // namespace

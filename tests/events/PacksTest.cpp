@@ -9,6 +9,7 @@
 #include "events/packs/Gorvenne_DailyTimePayDB.h"
 #include "events/packs/Gorvenne_NewUserRewardDB.h"
 #include "events/packs/PaidGifts.h"
+#include "events/pass/Gorvenne_PassPayDB.h"
 #include "events/reward/GiftPrizes.h"
 #include "events/tables/GiftJson.h"
 #include "profile/ProfileFixture.h"
@@ -172,9 +173,37 @@ TEST_F(Packs, ACurrencyGoesToThePurseOfItsMode) {
         const int before = balance();
         EXPECT_EQ(Grant(kind, 7, isDark).at(0).Type, shown);
         EXPECT_EQ(balance() - before, 7) << ToString(shown);
+        EXPECT_THAT(GiftPrizes::Foreseen({{ToInt(kind), 7, isDark, 0}}), testing::ElementsAre(PrizeData(shown, 7)));
     }
     for (const ItemType kind : {XP, Material, Bundle, ItemType{GiftItem::kMissing}})
         EXPECT_TRUE(Grant(kind, 7).empty());
+}
+
+TEST_F(Packs, AGiftIsNotSoldWhileAPurseThatItFillsIsFull) {
+    Gorvenne_PassPayDB::Init();
+    const std::pair<BundleTypes, const GiftTable*> products[] = {{BundleTypes::NewUser, &NewUser::Table()},
+                                                                 {BundleTypes::DailyTimePay, &Daily::Table()},
+                                                                 {BundleTypes::PassPay, &Gorvenne_PassPayDB::Table()}};
+    for (const auto& [kind, table] : products) {
+        for (int index = 0; index < table->Count(); ++index) {
+            SCOPED_TRACE(fmt::format("{} {}", ToString(kind), index));
+            EXPECT_TRUE(PaidGifts::CanDeliver(kind, index));
+            // A pack's items, or a pass's paid track.
+            const GiftEntry& entry = table->Entry(index + 1);
+            GiftItems goods = entry.reward;
+            for (const GiftLevel& level : entry.levels) goods.insert(goods.end(), level.pay.begin(), level.pay.end());
+            int purses = 0;
+            for (const PrizeData& prize : GiftPrizes::Foreseen(goods)) {
+                if (prize.Type != ItemType::Gems && prize.Type != ItemType::Gold) continue;
+                ++purses;
+                const int held = BalanceOf(prize.Type);
+                prize.Type == ItemType::Gems ? UserProfile::SetGems(INT_MAX) : UserProfile::SetGold(INT_MAX);
+                EXPECT_FALSE(PaidGifts::CanDeliver(kind, index)) << ToString(prize.Type);
+                prize.Type == ItemType::Gems ? UserProfile::SetGems(held) : UserProfile::SetGold(held);
+            }
+            EXPECT_GT(purses, 0);
+        }
+    }
 }
 
 TEST_F(Packs, RandomGoodsAddUpToExactlyWhatWasPromised) {

@@ -2,6 +2,7 @@
 
 #include "desktop/TestStore.h"
 #include "events/Gorvenne_PointConifg.h"
+#include "profile/PaidOrders.h"
 #include "sdk/RunningSdk.h"
 #include "sdk/core/OsvarinSDKManager.h"
 #include "sdk/core/OsvarinSDK_AndroidUtil.h"
@@ -159,6 +160,33 @@ TEST_F(Bridge, AnOrderIsAcknowledgedByItsIdOrAsTheLastOneAnsweredWhenTheNativeSi
         EXPECT_THAT(Heard(), ElementsAre("delivered 5"));
         EXPECT_EQ(OpenOrders(), 0u);
     }
+}
+
+TEST_F(Bridge, ADeliveredOrderIsDeliveredAgainOnlyToAProfileFromBeforeIt) {
+    for (const bool sendsOrderIds : {true, false}) {
+        SCOPED_TRACE(sendsOrderIds ? "with ids" : "without ids");
+        TestStore::GetInstance()->sendsOrderIds = sendsOrderIds;
+        const std::string before = Preferences::GetString(PaidOrders::Key);
+        Pay(7, Accept);
+        Play(0.1f);
+        EXPECT_THAT(Heard(), ElementsAre("paid 7"));
+        // The profile as a save mended from a copy made before the payment holds it.
+        Preferences::SetString(PaidOrders::Key, before);
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            TestStore::GetInstance()->sendsOrderIds = sendsOrderIds;
+            Sdk().checkPayOrder();
+            Play(1);
+        }
+        EXPECT_THAT(Heard(), ElementsAre("delivered 7"));
+        EXPECT_EQ(OpenOrders(), 0u);
+    }
+    EXPECT_EQ(Preferences::GetString(PaidOrders::Key), "1 n1");
+    // The store offering again an order whose goods the profile holds.
+    Receive(R"({"code":100,"flag":2,"action_id":7,"order_id":1})");
+    Play(0.1f);
+    EXPECT_THAT(Heard(), ElementsAre());
+    EXPECT_TRUE(Logged("order 1 is in the profile already"));
 }
 
 TEST_F(Bridge, AVideoIsAnsweredOnce) {

@@ -10,6 +10,25 @@
 namespace drive {
 namespace {
 
+/// "FILE, line @, key \"KEY\"" names the line of the game's copy of FILE that holds KEY, so that a script need not
+/// count the lines of a text file that changes.
+std::string WithLinesOfKeys(std::string text) {
+    constexpr std::string_view kAnyLine = ", line @, key \"";
+    const size_t at = text.find(kAnyLine);
+    if (at == text.npos) return text;
+    const size_t keyAt = at + kAnyLine.size();
+    const std::string key = text.substr(keyAt, text.find('"', keyAt) - keyAt);
+    const std::string file = text.substr(0, at);
+    if (options.launch.contentDir.empty()) throw Failure("a line is found only in the copy: `content copy` first");
+    const std::optional<std::string> content = ReadFile(options.launch.contentDir / file);
+    if (!content) throw Failure("the copy has no file " + file);
+    const std::vector<std::string> lines = Split(*content, '\n');
+    const auto line = std::ranges::find_if(
+        lines, [&](const std::string& each) { return Trim(each).starts_with(fmt::format("\"{}\":", key)); });
+    if (line == lines.end()) throw Failure(fmt::format("{} has no key {}", file, key));
+    return text.replace(at + 7, 1, std::to_string(line - lines.begin() + 1));
+}
+
 constexpr std::size_t kDeepestInclude = 16;
 
 bool WasLogged(const std::string& text) {
@@ -100,11 +119,12 @@ void Driver::Start(const std::filesystem::path& layout) {
 }
 
 void Driver::ExpectRefusal(const std::string& text) {
+    const std::string expected = WithLinesOfKeys(text);
     try {
         Start("");
     } catch (const Failure& failure) {
         if (game) throw Failure(fmt::format("the game started, and then: {}", failure.what()));
-        if (std::string_view(failure.what()).find(text) == std::string_view::npos)
+        if (std::string_view(failure.what()).find(expected) == std::string_view::npos)
             throw Failure(fmt::format("it refused otherwise: {}", failure.what()));
         return;
     }

@@ -30,12 +30,14 @@ was, under some name: nothing may overwrite it.
     tools/saves/sweep.py tests/scenarios/profiles/late-game.inc --copy --play tests/scenarios/saves/won-battle.steps
 
 With --ledger, the save is made by claiming the first total-pay tier, paying for a gem pack through the test store and
-killing the game; the log is then folded into the save, as the database does every thousand pages, and each leaf
+killing the game, after the --before steps, which take the mid-game player through the stall opening that hides the
+lobby's gift buttons; the log is then folded into the save, as the database does every thousand pages, and each leaf
 page of the save is zeroed in turn. Each case is started and quit twice and judged by the ledger: no tier claimable
 again whose gold is held, none marked claimed without its gold, no paid order without its goods (or still open, to be
 delivered), no currency above what the undamaged run holds, and the damaged save still in the folder.
 
     tools/saves/sweep.py tests/scenarios/profiles/late-game.inc --ledger
+    tools/saves/sweep.py tests/scenarios/profiles/mid-game.inc --ledger --before tests/scenarios/saves/first-opening.steps
 
 With --folder-length, every data folder that the game plays in has a path of that many bytes, in folders within
 folders: longer than the database takes a path (520), or nearly as long as the system takes one (3900).
@@ -470,8 +472,8 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
 
 # The ledger: what a paid order and a claimed tier leave, judged against the state before them and the undamaged run.
 
-LEDGER_STEPS = ["profile isGetFirstDouble True", "profile totalPay 30", "start", "quit", "start",
-                f"include {os.path.join(ROOT, 'tests/scenarios/saves/claimed-tier.steps')}", "back", "approach gems02",
+LEDGER_SETUP = ["profile isGetFirstDouble True", "profile totalPay 30", "start", "quit", "start"]
+LEDGER_STEPS = [f"include {os.path.join(ROOT, 'tests/scenarios/saves/claimed-tier.steps')}", "back", "approach gems02",
                 "native pay ok", "order gems02", "wait 3", "expect goods gems02 1", "kill"]
 TIER_KEY = "otheruserprofileTotalPayReWardData"
 
@@ -508,17 +510,26 @@ class Ledger:
 
 
 def open_orders(folder):
+    """The orders still to be delivered: those that the store holds open, and those that the record of delivered orders
+    names and the profile does not hold, which the game delivers again once the lobby is idle."""
     with tempfile.TemporaryDirectory() as scratch:
         for suffix in ("", "-wal"):
             if os.path.exists(os.path.join(folder, "preferences.db" + suffix)):
                 shutil.copyfile(os.path.join(folder, "preferences.db" + suffix), os.path.join(scratch, "s" + suffix))
+        connection = sqlite3.connect(os.path.join(scratch, "s"))
+        count = 0
         try:
-            connection = sqlite3.connect(os.path.join(scratch, "s"))
-            count = connection.execute("SELECT count(*) FROM side_orders").fetchone()[0]
-            connection.close()
-            return count
+            count += connection.execute("SELECT count(*) FROM side_orders").fetchone()[0]
         except sqlite3.Error:
-            return 0
+            pass
+        try:
+            held = connection.execute("SELECT value FROM preferences WHERE key = 'paid_orders'").fetchone()
+            held = set(str(held[0]).split()) if held else set()
+            count += sum(str(key) not in held for key, in connection.execute("SELECT key FROM player_delivered"))
+        except sqlite3.Error:
+            pass
+        connection.close()
+        return count
 
 
 def ledger_faults(found, orders, before, undamaged):
@@ -561,7 +572,8 @@ def sweep_ledger(args, includes, length):
     base = os.path.join(work, "base")
     os.makedirs(base)
     made = placed(base, length)
-    status, output, _ = run_drive(args.drive, made, [*includes([args.profile]), *LEDGER_STEPS])
+    status, output, _ = run_drive(args.drive, made,
+                                  [*includes([args.profile]), *LEDGER_SETUP, *includes(args.before), *LEDGER_STEPS])
     if status != 0:
         sys.exit(f"cannot make the save:\n{output}")
     # Folded in and damaged where the database can open the file by its path.

@@ -31,8 +31,7 @@ std::string Shouted(std::string_view key) {
 
 std::string LevelTitle() {
     if (StateManager::IsCampaignBattle())
-        return ReplaceAll(LanguageManager::Get("xp_pop_level_x"), "_X_",
-                          std::to_string(LevelManager::CurrentLevelIndex + 1));
+        return LanguageManager::Get("xp_pop_level_x", {LevelManager::CurrentLevelIndex + 1});
     return UI_ArenaPopup::FloorOf(UserProfile::ArenaLevelProgress() + 1,
                                   static_cast<int>(ArenaDB::GetCurrentArena().size()), "[7A6F85FF]");
 }
@@ -44,9 +43,7 @@ std::string LevelSubTitle() {
 
 std::string WaveTitle() {
     if (LevelManager::IsLastWave()) return LanguageManager::Get("level_finalwave");
-    const std::string wave =
-        ReplaceAll(LanguageManager::Get("level_wave_of"), "_X_", std::to_string(LevelManager::currentWaveIndex + 1));
-    return ReplaceAll(wave, "_Y_", std::to_string(LevelManager::WaveCount()));
+    return LanguageManager::Get("level_wave_of", {LevelManager::currentWaveIndex + 1, LevelManager::WaveCount()});
 }
 
 std::string WaveRibbon() {

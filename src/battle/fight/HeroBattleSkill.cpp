@@ -99,9 +99,7 @@ std::string Hero::GetHeroSkillName() const {
     const std::string rank = Core::ToRoman(Data->TierValue() + 1);
     const BattleSkillType type = Data->MyBattleSkill.Type;
     if (type == BattleSkillType::None) return rank;
-    return ReplaceAll(
-        ReplaceAll(LanguageManager::Get("skill_ranked"), "_X_", LanguageManager::Get(kKeys.at(ToInt(type)))), "_Y_",
-        rank);
+    return LanguageManager::Get("skill_ranked", {LanguageManager::Get(kKeys.at(ToInt(type))), rank});
 }
 
 Sequence Hero::PerformSkill() {

@@ -16,7 +16,7 @@ constexpr Color kLostStarColor{0.5f, 0, 0, 0.5f};
 
 void ShowStarLimit(Label& label, Node& lostMark, int turns) {
     const bool lost = BattleStatsProfile::Turns >= turns;
-    label.SetText(LanguageManager::Count(turns, "level_turns"));
+    label.SetText(LanguageManager::Count("level_turns", turns));
     if (lost) label.color = kLostStarColor;
     lostMark.SetActive(lost);
 }
@@ -44,8 +44,7 @@ void UI_PausePopup::OnDisable() {
 
 void UI_PausePopup::ShowStars() {
     const auto [twoStars, threeStars] = LevelManager::LevelNewData.StarRequirements;
-    CurrentTurnLabel->SetText(
-        ReplaceAll(LanguageManager::Get("level_turn_number"), "_X_", std::to_string(BattleStatsProfile::Turns + 1)));
+    CurrentTurnLabel->SetText(LanguageManager::Get("level_turn_number", {BattleStatsProfile::Turns + 1}));
     ShowStarLimit(*TwoStarLabel, *TwoStarNope, twoStars);
     ShowStarLimit(*ThreeStarLabel, *ThreeStarNope, threeStars);
     TopAnchor->SetActive(StateManager::IsCampaignBattle());

@@ -43,7 +43,7 @@ std::string HeroData::BattleSkill::StringFormatted() const {
     // The heal's texts set the percent sign as their language does ("30 %" in French and German).
     const std::string value =
         Type == BattleSkillType::Heal ? fmt::format("{:.7g}", Value * 100) : fmt::format("{:.7g}x", Value);
-    return ReplaceAll(LanguageManager::Get(std::ranges::find(kSkills, Type, &SkillKind::type)->textKey), "_X_", value);
+    return LanguageManager::Get(std::ranges::find(kSkills, Type, &SkillKind::type)->textKey, {value});
 }
 
 HeroData::LeaderSkill::LeaderSkill(LeaderSkillType type, int percent, Enums::TileType tile, Enums::HeroClass heroClass)
@@ -51,7 +51,7 @@ HeroData::LeaderSkill::LeaderSkill(LeaderSkillType type, int percent, Enums::Til
 
 std::string HeroData::LeaderSkill::StringFormatted() const {
     const std::string reachKey = ReachTile == Enums::TileType::None ? ToString(ReachClass) : ToString(ReachTile);
-    std::string text = ReplaceAll(LanguageManager::Get("skill_leader"), "_X_", LanguageManager::Get(StatKey(Type)));
-    text = ReplaceAll(text, "_Y_", Localization::ToUpper(LanguageManager::Get(reachKey)));
-    return ReplaceAll(text, "_Z_", std::to_string(RoundToInt((Value - 1) * 100)));
+    return LanguageManager::Get("skill_leader",
+                                {LanguageManager::Get(StatKey(Type)),
+                                 Localization::ToUpper(LanguageManager::Get(reachKey)), RoundToInt((Value - 1) * 100)});
 }

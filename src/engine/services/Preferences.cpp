@@ -182,6 +182,9 @@ std::string DamagedKeyFor(const PreferenceDatabase::Table& table, std::string_vi
 
 namespace {
 
+/// The player's side tables, by the start of their names.
+constexpr std::string_view kPlayersTables = "player_";
+
 std::function<void()>& FailureNotice() {
     static std::function<void()> notice;
     return notice;
@@ -443,9 +446,11 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
     // Starting over: the last good copy must not bring back what was deleted.
     CurrentStore()->copyHeld = Standing{};
-    auto& table = TableNamed(kMainTable);
-    for (const auto& [key, value] : table.values) table.changed.insert(key);
-    table.values.clear();
+    for (auto& [name, table] : CurrentStore()->tables) {
+        if (name != kMainTable && !name.starts_with(kPlayersTables)) continue;
+        for (const auto& [key, value] : table.values) table.changed.insert(key);
+        table.values.clear();
+    }
 }
 
 void Preferences::TakeAsChosen() {
@@ -458,7 +463,8 @@ std::string Preferences::KeepDamaged(std::string_view key, std::string text) {
     return damagedKey;
 }
 
-Preferences::SideTable::SideTable(std::string_view name) : table(fmt::format("side_{}", name)) {}
+Preferences::SideTable::SideTable(std::string_view name, Owner owner)
+    : table(fmt::format("{}{}", owner == Owner::Player ? kPlayersTables : "side_", name)) {}
 
 std::optional<std::string> Preferences::SideTable::Get(std::string_view key) const {
     const Value* value = Lookup(table, key);

@@ -21,10 +21,13 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// Texts kept beside the preferences: committed in the same transaction, but left alone by `DeleteAll`.
+    /// Texts kept beside the preferences, committed in the same transaction. A mended save keeps what it can read of
+    /// them though its preferences come back from the last good copy. Those that stand for what a platform keeps for
+    /// the game are left alone by `DeleteAll`; the player's own go with the preferences.
     class SideTable {
     public:
-        explicit SideTable(std::string_view name);
+        enum class Owner { Platform, Player };
+        explicit SideTable(std::string_view name, Owner owner = Owner::Platform);
 
         std::optional<std::string> Get(std::string_view key) const;
         std::map<std::string, std::string> Entries() const;
@@ -84,7 +87,7 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string value);
     static void DeleteKey(std::string_view key);
-    /// Starts over: the last good copy is replaced too, when the store is next closed.
+    /// Starts over, with the player's side tables: the last good copy is replaced too, when the store is next closed.
     static void DeleteAll();
     /// The player's state as it is now stored is one that the player chose, as a save brought from elsewhere: the last
     /// good copy is replaced by it when the store is next closed, though it holds less.

@@ -22,11 +22,11 @@ std::string ModeSprite(std::string name) {
 }
 
 std::string Pieces(int amount, const std::string& name) {
-    return ReplaceAll(ReplaceAll(LanguageManager::Get("gift_pieces"), "_X_", std::to_string(amount)), "_Y_", name);
+    return LanguageManager::Get("gift_pieces", {amount, name});
 }
 
-std::string Sum(int amount, std::string_view currencyKey) {
-    return Localization::ToUpper(LanguageManager::Count(amount, currencyKey));
+std::string Sum(int amount, std::string_view key) {
+    return Localization::ToUpper(LanguageManager::Count(key, amount));
 }
 
 std::string SpiceNameKey(LevelDrop spice) {
@@ -58,7 +58,7 @@ Reward GrantRecipeItem(ItemType type, const std::vector<LevelDrop>& pool, int am
 Reward GrantGems() {
     const int amount = Tuning::GiftGemAmount;
     UserProfile::SetGems(SaturatingSum(UserProfile::Gems(), amount));
-    return {ItemType::Gems, amount, "icon_gems", Sum(amount, "Gems")};
+    return {ItemType::Gems, amount, "icon_gems", Sum(amount, "gift_pop_gems")};
 }
 
 Reward GrantGold() {
@@ -68,7 +68,7 @@ Reward GrantGold() {
     else
         UserProfile::SetGold(SaturatingSum(UserProfile::Gold(), amount));
     return {ItemType::Gold, amount, ModeSprite("gift_coins"),
-            Sum(amount, StateManager::DarkMode ? "DarkGold" : "Gold")};
+            Sum(amount, StateManager::DarkMode ? "gift_pop_darkgold" : "gift_pop_gold")};
 }
 
 Reward GrantTokens() {

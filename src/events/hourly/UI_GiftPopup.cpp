@@ -5,6 +5,7 @@
 #include "app/lobby/UI_MainScreen.h"
 #include "data/ColorList.h"
 #include "data/Core.h"
+#include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "engine/ui/ParticleEmitter.h"
@@ -106,8 +107,9 @@ void UI_GiftPopup::BurstParcel() {
 
 Sequence UI_GiftPopup::Countdown() {
     const int hours = StateManager::DarkMode ? Tuning::GiftRewardDuration_Dark : Tuning::GiftRewardDuration;
+    const std::string caption = LanguageManager::Get("gift_pop_next");
     for (int seconds = hours * 3600; seconds >= 0; --seconds) {
-        timerLabels->SetText(Core::TimerFromSeconds(seconds));
+        timerLabels->SetText(LanguageManager::Fill(caption, {Core::TimerFromSeconds(seconds)}));
         co_await Seconds(1);
     }
 }

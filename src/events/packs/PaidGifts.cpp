@@ -9,6 +9,7 @@
 #include "events/packs/Gorvenne_DailyTimePayDB.h"
 #include "events/packs/Gorvenne_NewUserRewardDB.h"
 #include "events/pass/Gorvenne_PassPayDB.h"
+#include "events/reward/GiftPrizes.h"
 #include "profile/UserProfile.h"
 
 using Enums::BundleTypes;
@@ -52,6 +53,19 @@ int PaidGifts::Price(BundleTypes kind, int index) {
     if (kind == BundleTypes::DailyTimePay) return Tuning::DailyTimePrices().at(index);
     const Tuning::IntList prices = Tuning::PassPayPrices();
     return prices.at(std::min<size_t>(index, prices.size() - 1));
+}
+
+bool PaidGifts::CanDeliver(BundleTypes kind, int index) {
+    GiftItems goods;
+    if (kind == BundleTypes::PassPay) {
+        for (const GiftLevel& level : Gorvenne_PassPayDB::Table().Entry(index + 1).levels)
+            goods.insert(goods.end(), level.pay.begin(), level.pay.end());
+    } else {
+        goods = (kind == BundleTypes::NewUser ? Gorvenne_NewUserRewardDB::Table() : Gorvenne_DailyTimePayDB::Table())
+                    .Entry(index + 1)
+                    .reward;
+    }
+    return UserProfile::CanTake(GiftPrizes::Foreseen(goods));
 }
 
 void PaidGifts::Deliver(BundleTypes kind, int index) {

@@ -73,6 +73,29 @@ void GiftPrizes::Grant(const GiftItem& item) {
     }
 }
 
+std::vector<PrizeData> GiftPrizes::Foreseen(const GiftItems& items) {
+    std::vector<PrizeData> foreseen;
+    for (const GiftItem& item : items) {
+        const bool dark = item.isDark != 0;
+        const auto hero = static_cast<Enums::LevelDrop>(item.bindID);
+        switch (const ItemType kind = item.Kind()) {
+        case ItemType::Token:
+        case ItemType::Figurine:
+            if (item.bindID >= 0) foreseen.emplace_back(kind, item.num, hero);
+            break;
+        case ItemType::Evo: foreseen.emplace_back(kind, item.num, hero); break;
+        case ItemType::Gold: foreseen.emplace_back(dark ? ItemType::DarkGold : kind, item.num); break;
+        case ItemType::Key: foreseen.emplace_back(dark ? ItemType::DarkKey : kind, item.num); break;
+        case ItemType::GemKey: foreseen.emplace_back(dark ? ItemType::DarkGemKey : kind, item.num); break;
+        case ItemType::SuperGemKey: foreseen.emplace_back(dark ? ItemType::DarkSuperGemKey : kind, item.num); break;
+        default:
+            if (std::ranges::find(kPurses, kind, &Purse::type) != std::end(kPurses))
+                foreseen.emplace_back(kind, item.num);
+        }
+    }
+    return foreseen;
+}
+
 void GiftPrizes::CreateToken(int tokenNum, int bindID, bool isDark, bool isRand) {
     CreateDrops(isRand ? ChestRoll::DrawGiftTokens(tokenNum, isDark) : PileOfHero(ItemType::Token, tokenNum, bindID),
                 isDark);

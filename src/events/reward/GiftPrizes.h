@@ -18,6 +18,9 @@ public:
 
     /// A missing item, and a kind that gifts cannot give, grant nothing.
     void Grant(const GiftItem& item);
+    /// What granting the items would add, where that is known before: tokens and figurines drawn at random, spices
+    /// and bubbles are left out.
+    static std::vector<PrizeData> Foreseen(const GiftItems& items);
     const std::vector<GiftPrize>& Piles() const { return piles; }
 
 private:

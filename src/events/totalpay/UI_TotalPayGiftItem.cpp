@@ -1,6 +1,7 @@
 #include "events/totalpay/UI_TotalPayGiftItem.h"
 
 #include "data/Core.h"
+#include "data/LanguageManager.h"
 #include "events/totalpay/Gorvenne_TotalPayDB.h"
 #include "events/totalpay/UI_TotalPayGiftItemToItem.h"
 #include "events/totalpay/UI_TotalPayGiftPopup.h"
@@ -22,7 +23,7 @@ void UI_TotalPayGiftItem::Init(int tierId) {
 }
 
 void UI_TotalPayGiftItem::ShowProgress(int threshold, int paid) {
-    totalPayNumLabels->SetText(fmt::format("¥{}", threshold));
+    spendLabel->SetText(LanguageManager::Get("totalpay_spend", {fmt::format("[FFD66B]¥{}[-]", threshold)}));
     totalPayProLabels->SetText(fmt::format("({}{}/{}[FFFFFF])", paid < threshold ? "[FF7F80]" : "[FFFFFF]",
                                            std::min(paid, threshold), threshold));
 }

@@ -17,7 +17,7 @@ private:
     void GetRewardClicked();
     void UnfinishClicked();
 
-    Ref<Label> totalPayNumLabels = Child<Label>("totalPayNumLabels");
+    Ref<Label> spendLabel = Child<Label>("spendLabel");
     Ref<Label> totalPayProLabels = Child<Label>("totalPayProLabels");
     Ref<Node> getButton = Child("getButton");
     Ref<Node> unFinishButton = Child("unFinishButton");

@@ -43,8 +43,7 @@ void ResultsPanel::Setup(int starsWon) {
     SuccessNode->SetActive(IsWin());
     DefeatNode->SetActive(!IsWin());
     VictoryLabels->SetActive(IsWin());
-    SubTitleLabels->SetText(
-        ReplaceAll(LanguageManager::Get("xp_pop_level_x"), "_X_", std::to_string(LevelManager::CurrentLevelIndex + 1)));
+    SubTitleLabels->SetText(LanguageManager::Get("xp_pop_level_x", {LevelManager::CurrentLevelIndex + 1}));
     if (StateManager::DarkMode) SetupDarkMode();
     if (!IsWin()) return;
 
@@ -130,7 +129,7 @@ Sequence ResultsPanel::CountStars() {
         AwardStar(i);
     }
     SoundManager::Instance->PlayMusic(SoundClips::ChestMusic, 0.75f);
-    finishTurnLabel->SetText(LanguageManager::Count(turns, "level_turns"));
+    finishTurnLabel->SetText(LanguageManager::Count("level_turns", turns));
     FadeTo(finishTurnLabel, 1, 0.3f);
     co_await Seconds(1);
 }

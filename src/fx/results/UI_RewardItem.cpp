@@ -38,7 +38,7 @@ constexpr int kLongestGoldAmount = 19999;
 constexpr float kThousandsFontScale = 1.75f;
 
 std::string Owned(int count) {
-    return ReplaceAll(LanguageManager::Get("reward_owned_count"), "_X_", std::to_string(count));
+    return LanguageManager::Get("reward_owned_count", {count});
 }
 
 bool ShowsDarkCurrencies() {

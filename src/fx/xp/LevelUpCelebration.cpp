@@ -19,7 +19,7 @@ Vec2 ButtonPos() {
 
 /// A count takes the words that agree with it.
 std::string TextWith(std::string_view key, int number) {
-    return ReplaceAll(LanguageManager::GetCounted(key, number), "_X_", std::to_string(number));
+    return LanguageManager::Count(key, number);
 }
 
 bool IsAnotherPopupFirst() {

@@ -21,13 +21,10 @@ void UI_XpPopup::FillLabels() {
     const int level = UserProfile::XPLevel();
     levelLabels->SetText(std::to_string(level));
     xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), UserProfile::XpRequired()));
-    bonusLabels->SetText(
-        ReplaceAll(LanguageManager::Get("xp_pop_atkbonus"), "_X_", std::to_string(Tuning::XpAttackBonus * level)));
+    bonusLabels->SetText(LanguageManager::Get("xp_pop_atkbonus", {Tuning::XpAttackBonus * level}));
     gemPrizeLabels->SetText(std::to_string(Tuning::XpRewardGems));
-    bonusPrizeLabels->SetText(
-        ReplaceAll(LanguageManager::Get("percent_more"), "_X_", std::to_string(Tuning::XpAttackBonus)));
-    energyCapPrizeLabels->SetText(
-        ReplaceAll(LanguageManager::Get("xp_pop_staminamax"), "_X_", std::to_string(Tuning::XpRewardEnergyCap)));
+    bonusPrizeLabels->SetText(LanguageManager::Get("percent_more", {Tuning::XpAttackBonus}));
+    energyCapPrizeLabels->SetText(LanguageManager::Get("xp_pop_staminamax", {Tuning::XpRewardEnergyCap}));
 }
 
 Sequence UI_XpPopup::Intro() {

@@ -125,9 +125,8 @@ void UI_CharacterInfo::ShowActions() {
 void UI_CharacterInfo::ShowChoice() {
     // Only an unlocked hero is offered several levels at once.
     const bool several = Data->IsUnlocked() && MultiCounter > 1;
-    LevelUpEvolveLabels->SetText(
-        several ? ReplaceAll(LanguageManager::Get("btn_levelup_times"), "_X_", std::to_string(MultiCounter))
-                : LanguageManager::Get(Data->IsUnlocked() ? "btn_levelup" : "btn_unlock"));
+    LevelUpEvolveLabels->SetText(several ? LanguageManager::Get("btn_levelup_times", {MultiCounter})
+                                         : LanguageManager::Get(Data->IsUnlocked() ? "btn_levelup" : "btn_unlock"));
     LevelUpCostLabels->SetText(Core::GroupThousands(Price()));
     LevelUpCostLabels->color = HeroDeals::Purse(*Data) < Price() ? Color::Red
                                : Data->IsDark                    ? ColorList::DarkGoldFontColor

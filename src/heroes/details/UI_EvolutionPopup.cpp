@@ -64,10 +64,10 @@ void UI_EvolutionPopup::ShowAvailability() {
     Child("EvolveButtonNode")->SetAlpha(Data->IsLevelMaxed() ? 1 : 0);
     Child("NotAvailableNode")->SetAlpha(Data->IsLevelMaxed() ? 0 : 1);
     Child<Label>("levelrequiredLabels")
-        ->SetText(fmt::format("[C3BEE1FF]{}[-]", ReplaceAll(LanguageManager::Get("heroes_levelreq_number"), "_X_",
-                                                            fmt::format("[FF0000]{}[-]", Data->LevelMax()))));
-    Child<Label>("currentLevelLabel")
-        ->SetText(ReplaceAll(LanguageManager::Get("heroes_levelcur_x"), "_X_", std::to_string(Data->Level)));
+        ->SetText(
+            fmt::format("[C3BEE1FF]{}[-]", LanguageManager::Get("heroes_levelreq_number",
+                                                                {fmt::format("[FF0000]{}[-]", Data->LevelMax())})));
+    Child<Label>("currentLevelLabel")->SetText(LanguageManager::Get("heroes_levelcur_x", {Data->Level}));
 }
 
 void UI_EvolutionPopup::SetupEvoUI() {

@@ -28,7 +28,7 @@ void UI_HeroUnlockPopup::Start() {
     figure.darkGlowFire->SetActive(false);
     ShowStars(hero->StarStart);
     const Ref<Label> level = Child<Label>("levelNameLabels");
-    level->SetText(ReplaceAll(LanguageManager::Get("heroes_level_number"), "_X_", std::to_string(hero->Level)));
+    level->SetText(LanguageManager::Get("heroes_level_number", {hero->Level}));
     figurine->ShowAtNativeSize(hero->FigurineSprite());
 
     const Color font = ColorList::GetFontColor(hero->TileType), idle = ColorList::GetIdleColor(hero->TileType);

@@ -35,8 +35,7 @@ void UI_LevelUp::OnEnable() {
     UpgradeHero();
     WriteNumbers(&Row::after);
     const Ref<Label> levelLine = Child<Label>("LevelDisplayLabels");
-    if (!Evolve)
-        levelLine->SetText(ReplaceAll(LanguageManager::Get("heroes_level_number"), "_X_", std::to_string(hero->Level)));
+    if (!Evolve) levelLine->SetText(LanguageManager::Get("heroes_level_number", {hero->Level}));
     PaintOld(*levelLine);
 
     PaintRows();

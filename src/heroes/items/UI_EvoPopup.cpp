@@ -50,9 +50,9 @@ void UI_EvoPopup::ShowItem(Enums::TileType colour) {
     EvoSprite->ShowAtNativeSize(ToString(SelectedEvo));
     Child<Label>("EvoCountLabels")
         ->SetText(fmt::format("{}{}[-]", youHaveColor,
-                              ReplaceAll(LanguageManager::Get("finder_pop_youhave_count"), "_X_",
-                                         fmt::format("{}{}[-]", ColorList::GetFontString(colour, true),
-                                                     UserProfile::GetEvo(SelectedEvo)))));
+                              LanguageManager::Get("finder_pop_youhave_count",
+                                                   {fmt::format("{}{}[-]", ColorList::GetFontString(colour, true),
+                                                                UserProfile::GetEvo(SelectedEvo))})));
 }
 
 void UI_EvoPopup::ShowStall(Enums::TileType colour) {

@@ -87,7 +87,7 @@ void UI_ItemPopup::ShowItem() {
         const HeroPtr hero = HeroDB::GetData(ToInt(LevelDrop));
         HeroLooks::Paint(*itemNameLabels, hero->TileType);
         return ShowHeader(Enums::CheckForDarkTokenSpriteName(id),
-                          ReplaceAll(LanguageManager::Get("finder_pop_tokenname"), "_X_", hero->DisplayName()),
+                          LanguageManager::Get("finder_pop_tokenname", {hero->DisplayName()}),
                           UserProfile::GetTokens(hero->Index), "finder_pop_tokens");
     }
     const bool gemstone = Enums::IsDropMaterial(LevelDrop);
@@ -98,8 +98,7 @@ void UI_ItemPopup::ShowItem() {
 void UI_ItemPopup::ShowHeader(std::string sprite, std::string name, int owned, std::string_view infoKey) {
     itemSprite->ShowAtNativeSize(std::move(sprite));
     itemNameLabels->SetText(Localization::ToUpper(name));
-    Child<Label>("itemCountLabel")
-        ->SetText(ReplaceAll(LanguageManager::Get("finder_pop_youhave_count"), "_X_", std::to_string(owned)));
+    Child<Label>("itemCountLabel")->SetText(LanguageManager::Get("finder_pop_youhave_count", {owned}));
     if (!infoKey.empty()) Child<Label>("infoLabel")->SetText(LanguageManager::Get(infoKey));
 }
 

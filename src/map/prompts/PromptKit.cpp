@@ -33,7 +33,8 @@ void Currency::Fly(int amount, Vec2 from) const {
 }
 
 std::string PieceName(const HeroData& hero, bool token) {
-    return ReplaceAll(Text(token ? "finder_pop_tokenname" : "finder_pop_figurinename"), "_X_", hero.DisplayName());
+    return LanguageManager::Fill(Text(token ? "finder_pop_tokenname" : "finder_pop_figurinename"),
+                                 {hero.DisplayName()});
 }
 
 std::string Shortfall(int owned, int needed) {

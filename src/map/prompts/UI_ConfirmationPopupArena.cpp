@@ -37,8 +37,7 @@ void ShowEnergyOffer(PromptView& view, const ArenaOfferData& offer) {
 void ShowItem(PromptView& view, const std::string& name, PromptView::Ink ink, const std::string& sprite, int owned) {
     view.Title(name, ink)
         .Picture(sprite, kItemGlow)
-        .Message(Text("finder_pop_youhave"))
-        .Amount({sprite, Core::GroupThousands(owned), ink.face});
+        .Message(LanguageManager::Get("finder_pop_youhave_count", {Core::GroupThousands(owned)}));
 }
 
 void ShowOffer(PromptView& view, const ArenaOfferData& offer) {
@@ -126,7 +125,6 @@ void UI_ConfirmationPopup::LaunchArenaCooldown() {
     Open(ScreenType::ArenaCooldown, BackKey::Ignored)
         .Title(Text("arena_cooldown"), InkOf(TileType::Purple))
         .Picture("clock_big_arena", GlowOf(TileType::Purple, 0.1f))
-        .Message(Text("arena_next"))
         .ConfirmWithText(Localization::ToUpper(Text("confirm_gotoshop")))
         .Cancel();
     ShowArenaClock(true);
@@ -152,7 +150,12 @@ Sequence UI_ConfirmationPopup::StartArenaClock(bool cooldown) {
     const Color color = inTime ? ColorList::GetFontColor(TileType::Purple) : ColorList::Bad;
     do {
         if (!cooldown && !FollowArenaKeys()) co_return;
-        view->Amount({"icon_clock", Core::TimerFromSeconds(std::max(0, SecondsToWait(cooldown))), color});
+        const std::string left = Core::TimerFromSeconds(std::max(0, SecondsToWait(cooldown)));
+        // The wait for a season is part of its sentence; the wait for a key stands beside the offer to buy it.
+        if (cooldown)
+            view->Message(LanguageManager::Get("arena_next", {left}));
+        else
+            view->Amount({"icon_clock", left, color});
         co_await Seconds(1);
         // Keys run out their clock only by coming, which closes the prompt.
     } while (!cooldown || SecondsToWait(cooldown) >= 0);

@@ -25,9 +25,7 @@ void ShowGoods(PromptView& view, const PaidGoods& goods) {
     const Color glow = GlowOf(TileType::Purple, 0.15f);
     const bool dark = goods.isDark;
     if (goods.bundleType == BundleTypes::None) {
-        view.Picture(GemPile(goods.index), glow)
-            .Message(ReplaceAll(LanguageManager::GetCounted("confirm_gemsuccessful", goods.gems), "_X_",
-                                Core::GroupThousands(goods.gems)));
+        view.Picture(GemPile(goods.index), glow).Message(LanguageManager::Count("confirm_gemsuccessful", goods.gems));
         return;
     }
     view.Message(Text("confirm_bundle_successful"));

@@ -67,8 +67,8 @@ void UI_ConfirmationPopup::LaunchSellTokens(Callback callback, HeroPtr hd) {
         .Title(Text("sell_tokens"))
         .Picture(HeroPiece(*hd, true), GlowOf(TileType::Red, 0.1f))
         .Quantity(fmt::format("x{}", tokens))
-        .Message(Text("sell_for"))
-        .Amount(kGold.Amount(tokens * Tuning::TokenSellPrice.at(hd->TierValue())))
+        .Message(LanguageManager::Get("sell_for",
+                                      {Core::GroupThousands(tokens * Tuning::TokenSellPrice.at(hd->TierValue()))}))
         .Confirm("sell")
         .Cancel();
     PlaySfx(SoundClips::Error);
@@ -84,11 +84,10 @@ void UI_ConfirmationPopup::LaunchSpeedUpStore(Callback callback, StorePtr data) 
     const bool inMinutes = remaining > 60;
 
     Open(ScreenType::SpeedUpStall, BackKey::Ignored)
-        .Title(LanguageManager::Count(inMinutes ? remaining / 60 : remaining,
-                                      inMinutes ? "min_remaining" : "sec_remaining"))
+        .Title(LanguageManager::Count(inMinutes ? "min_remaining" : "sec_remaining",
+                                      inMinutes ? remaining / 60 : remaining))
         .Picture("clock_big", GlowOf(TileType::Red, 0.1f))
-        .Message(Text("confirm_speedup"))
-        .Amount(kGold.Amount(data->GetPayout()))
+        .Message(LanguageManager::Get("confirm_speedup", {Core::GroupThousands(data->GetPayout())}))
         .Confirm(kGems.Price(price))
         .Cancel();
     PlaySfx(SoundClips::Click);

@@ -79,7 +79,7 @@ void ShowMarketChoice(PromptView& view, const MarketItemData& data, int amount) 
     else
         view.Quantity(fmt::format("+{}", amount * Tuning::MarketEnergyPerPotion), kEnergy.color);
     view.Stepper(amount, data.ItemsLeft)
-        .Note(LanguageManager::Count(data.ItemsLeft - (goods.goal ? amount : 0), goods.leftKey))
+        .Note(LanguageManager::Count(goods.leftKey, data.ItemsLeft - (goods.goal ? amount : 0)))
         .Confirm(Coin(data.IsDark).Price(data.GetItemBudget(amount)));
 }
 
@@ -109,7 +109,7 @@ void UI_ConfirmationPopup::LaunchCoinPack(int index, bool isDark) {
     Open(isDark ? ScreenType::BuyDarkGold : ScreenType::BuyCoins, BackKey::Closes)
         .Title(name, {Coin(isDark).color, isDark ? Color::Grey : ColorList::GoldFontColor2})
         .Picture(CoinPile(index, isDark), isDark ? Color::White.WithAlpha(0.1f) : GlowOf(TileType::Yellow, 0.15f))
-        .Message(ReplaceAll(Text("confirm_buy"), "_X_", name))
+        .Message(LanguageManager::Fill(Text("confirm_buy"), {name}))
         .Amount(Coin(isDark).Amount(gold))
         .Confirm(kGems.Price(price))
         .Cancel();

@@ -61,6 +61,7 @@ bool OsvarinSDK_AndroidUtil::SendRequest(int actionCode, const std::string& fail
 
 void OsvarinSDK_AndroidUtil::checkPayOrder() {
     Send("gameMain", {}, "没有相应的安卓方法7:gameMain");
+    GetInstance()->HoldOwedOrders();
 }
 
 void OsvarinSDK_AndroidUtil::callPayBack(int orderId) {

@@ -8,8 +8,10 @@
 /// The bridge to the publisher's native SDK. Requests go out as static calls, whose failures are logged and swallowed;
 /// answers come back between frames as messages to this component's node.
 ///
-/// A paid order is acknowledged in the frame in which it is credited, and so in the same commit as its goods. One that
-/// nobody credits is held here, and offered to the facade's `payOutAwarding` every frame until that takes it.
+/// A paid order is acknowledged in the frame in which it is credited, and so in the same commit as its goods and the
+/// record of its delivery (`PaidOrders`). One that nobody credits is held here, and offered to the facade's
+/// `payOutAwarding` every frame until that takes it; so is one that the record names and the profile lacks, as a save
+/// mended from an earlier point in time can leave it, though the store has long had its acknowledgement.
 class OsvarinSDK_AndroidUtil : public Component {
 public:
     static constexpr std::string_view kNativeClass = "com.util.JsUtil";
@@ -72,6 +74,7 @@ public:
     static void callRewardedVideo(int actionCode, std::unique_ptr<WatchingVedio> watch, bool showLoading);
     void ReceiverResult(const std::string& json);
 
+    /// Asks the store for the orders that it holds open, and holds those that the record owes the profile.
     static void checkPayOrder();
     /// Without an id (a native side that sends none), it acknowledges the order that was answered last.
     static void callPayBack(int orderId);
@@ -117,16 +120,25 @@ private:
     static bool SendRequest(int actionCode, const std::string& failureLine);
     void FinishVideo(bool watched);
     void FailPayment();
+    /// An order waiting to be delivered: one that the store offers, or one that the record of delivered orders names
+    /// under `recorded`, whose goods the profile lacks.
+    struct HeldOrder {
+        videoCall order;
+        std::optional<std::string> recorded;
+    };
+
     void TakeOrder(const videoCall& order);
-    /// Acknowledges the order if the game delivers it.
-    static bool replenishment(const videoCall& order);
+    void HoldOwedOrders();
+    /// Records the order, and acknowledges it if the store holds it open, if the game delivers it or the profile holds
+    /// its goods already.
+    static bool replenishment(const HeldOrder& held);
     void OfferRating(Ref<Node> comment);
 
     static inline Ref<OsvarinSDK_AndroidUtil> instance;
 
     std::unique_ptr<WatchingVedio> mWatchi;
     std::optional<Payment> openPayment;
-    std::vector<videoCall> heldOrders;
+    std::vector<HeldOrder> heldOrders;
     /// The ids of this run's orders, so that a repeated answer is not taken for a new one.
     std::set<int> knownOrders;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonReader.h"
 #include "engine/services/Native.h"
+#include "profile/PaidOrders.h"
 #include "sdk/core/OsvarinSDKManager.h"
 #include "sdk/core/OsvarinSDK_AndroidUtil.h"
 #include "sdk/core/OsvarinSDK_GlobalValue.h"
@@ -33,6 +34,10 @@ std::optional<Answer> ReadAnswer(const std::string& text) {
 
 void CallIfSet(const std::function<void()>& callback) {
     if (callback) callback();
+}
+
+std::optional<int> StoreIdOf(const Answer& order) {
+    return order.order_id != OsvarinSDK_AndroidUtil::kNone ? std::optional(order.order_id) : std::nullopt;
 }
 
 } // namespace
@@ -96,11 +101,27 @@ void OsvarinSDK_AndroidUtil::TakeOrder(const videoCall& order) {
     const bool live = order.flag == kSucceeded;
     if (live && openPayment && (order.action_id == kNone || order.action_id == openPayment->actionCode)) {
         const Payment payment = *std::exchange(openPayment, {});
-        if (payment.paySuccessCall && payment.paySuccessCall()) return callPayBack(order.order_id);
-        heldOrders.push_back({order.code, order.flag, payment.actionCode, order.order_id});
+        if (payment.paySuccessCall && payment.paySuccessCall()) {
+            PaidOrders::Delivered({PaidOrders::KeyFor(StoreIdOf(order)), payment.actionCode});
+            return callPayBack(order.order_id);
+        }
+        heldOrders.push_back({{order.code, order.flag, payment.actionCode, order.order_id}});
     } else if (hasId || !live) {
         // A success with neither an id nor a request cannot be told from a repeat, and is left to the next check.
-        heldOrders.push_back(order);
+        heldOrders.push_back({order});
+    }
+}
+
+void OsvarinSDK_AndroidUtil::HoldOwedOrders() {
+    for (PaidOrders::Order& owed : PaidOrders::Owed()) {
+        const bool held =
+            std::ranges::any_of(heldOrders, [&](const HeldOrder& one) { return one.recorded == owed.key; });
+        if (held) continue;
+        Log::Warning(fmt::format("order {} was delivered, but its goods are not in the profile that the save came back "
+                                 "with; it is delivered again",
+                                 owed.key));
+        heldOrders.push_back(
+            {{ACTION_PAY, kRedelivered, owed.actionId, ParseInt(owed.key).value_or(kNone)}, std::move(owed.key)});
     }
 }
 
@@ -110,9 +131,18 @@ void OsvarinSDK_AndroidUtil::Update() {
     if (delivered != heldOrders.end()) heldOrders.erase(delivered);
 }
 
-bool OsvarinSDK_AndroidUtil::replenishment(const videoCall& order) {
+bool OsvarinSDK_AndroidUtil::replenishment(const HeldOrder& held) {
+    const videoCall& order = held.order;
+    const std::string key = held.recorded.value_or(PaidOrders::KeyFor(StoreIdOf(order)));
+    // Offered by the store and named by the record both, or offered again after its goods were stored.
+    if (PaidOrders::Holds(key)) {
+        Log::Info(fmt::format("order {} is in the profile already, and is not delivered again", key));
+        if (!held.recorded) callPayBack(order.order_id);
+        return true;
+    }
     const auto& payOutAwarding = OsvarinSDKManager::GetInstance()->payOutAwarding;
     if (!payOutAwarding || !payOutAwarding(order.action_id)) return false;
-    callPayBack(order.order_id);
+    PaidOrders::Delivered({key, order.action_id});
+    if (!held.recorded) callPayBack(order.order_id);
     return true;
 }

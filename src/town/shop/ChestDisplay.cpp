@@ -36,9 +36,9 @@ std::string ChestDisplay::ChestSprite() const {
 
 void ChestDisplay::ShowRewards() {
     const ChestOffer offer = Offer();
-    ShowCount("figurines", offer.figurines, "chest_figurines");
-    ShowCount("tokens", offer.tokens, "Tokens");
-    ShowCount("ingredients", offer.ingredients, dark ? "Gemstones" : "Spices");
+    ShowCount("figurines", offer.figurines, "chest_count_figurines");
+    ShowCount("tokens", offer.tokens, "chest_count_tokens");
+    ShowCount("ingredients", offer.ingredients, dark ? "chest_count_gemstones" : "chest_count_spices");
     Child<Sprite>("ingredients/icon")->SetSprite(dark ? "gemstone_01_ruby" : "ingredient_random");
     goldPrize->SetActive(offer.gold > 0);
     const Ref<Label> gold = goldPrize->Child<Label>("amount");
@@ -46,11 +46,9 @@ void ChestDisplay::ShowRewards() {
     gold->color = dark ? ColorList::DarkGoldFontColor : ColorList::GoldFontColor;
 }
 
-/// The word under a count agrees with it.
-void ChestDisplay::ShowCount(std::string_view prize, int count, std::string_view word) {
-    const Ref<Node> card = Child(prize);
-    card->Child<Label>("amount")->SetText(std::to_string(count));
-    card->Child<Label>("kind")->SetText(LanguageManager::GetCounted(word, count));
+/// The count and the word that agrees with it, in the order and on the lines that the language gives them.
+void ChestDisplay::ShowCount(std::string_view prize, int count, std::string_view key) {
+    Child(prize)->Child<Label>("count")->SetText(LanguageManager::Count(key, count));
 }
 
 void ChestDisplay::ShowGemPrice(int price) {

@@ -25,7 +25,7 @@ private:
     ChestOffer Offer() const { return ChestOffer::For(page, dark); }
     std::string ChestSprite() const;
     void ShowRewards();
-    void ShowCount(std::string_view prize, int count, std::string_view word);
+    void ShowCount(std::string_view prize, int count, std::string_view key);
     void ShowGemPrice(int price);
 
     ChestsPages page = static_cast<ChestsPages>(Setting("page", 0));

@@ -9,7 +9,7 @@ std::string GemSale::Text(std::string_view key) {
     using enum LanguageManager::Locations;
     const std::string text = LanguageManager::Get(key);
     if (LanguageManager::Language == ChineseSimplified || LanguageManager::Language == ChineseTraditional) return text;
-    return std::string(Trim(ReplaceAll(text, "_X_", std::to_string(Tuning::SaleAmount))));
+    return std::string(Trim(LanguageManager::Fill(text, {Tuning::SaleAmount})));
 }
 
 Sequence GemSale::Countdown(Ref<Label> label) {

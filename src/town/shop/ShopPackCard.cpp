@@ -11,9 +11,7 @@ void ShopPackCard::Show(const Pack& pack) {
     item->ShowAtNativeSize(pack.sprite);
     reward->SetText(Core::GroupThousands(pack.reward));
     price->SetText(pack.price);
-    bottomLine->SetText(pack.savingPercent > 0 ? ReplaceAll(LanguageManager::Get("shop_gem_save"), "_X_",
-                                                            std::to_string(pack.savingPercent))
-                                               : "");
+    bottomLine->SetText(pack.savingPercent > 0 ? LanguageManager::Get("shop_gem_save", {pack.savingPercent}) : "");
 }
 
 void ShopPackCard::ShowAffordable(bool affordable) {

@@ -171,7 +171,7 @@ Sequence UI_BundleWidget::CountDown() {
 
     while (true) {
         const int shown = UserProfile::GetBundleRemainingSeconds() + (untilNext ? Tuning::BundleCooldownInSecs : 0);
-        timerLabel->SetText(ReplaceAll(caption, "_X_", Core::TimerFromSeconds(std::max(shown, 0))));
+        timerLabel->SetText(LanguageManager::Fill(caption, {Core::TimerFromSeconds(std::max(shown, 0))}));
         if (shown <= 0) co_return;
         co_await Seconds(1);
     }

@@ -105,7 +105,7 @@ void UI_MarketItem::ShowRarity() {
 }
 
 void UI_MarketItem::UpdatePrice() {
-    leftLabel->SetText(LanguageManager::Count(Data->ItemsLeft, "shop_market_left"));
+    leftLabel->SetText(LanguageManager::Count("shop_market_left", Data->ItemsLeft));
     priceLabel->SetText(Core::GroupThousands(Data->Cost));
     priceRow->SetActive(Data->ItemsLeft > 0);
     soldOutLabel->SetActive(Data->ItemsLeft <= 0);

@@ -208,9 +208,8 @@ void UI_ShopPopup::UpdateMarketTimer() {
     if (!Tuning::IsMarketUnlocked()) return;
     UserProfile::CheckForLootRefresh();
     const int seconds = StateManager::DarkMode ? UserProfile::RefreshDarkSecs() : UserProfile::RefreshSecs();
-    const std::string hours =
-        ReplaceAll(LanguageManager::Get("shop_market_newitems"), "_X_", std::to_string(seconds / 3600));
-    Child<Label>("marketTimer")->SetText(ReplaceAll(hours, "_Y_", std::to_string(seconds % 3600 / 60)));
+    Child<Label>("marketTimer")
+        ->SetText(LanguageManager::Get("shop_market_newitems", {seconds / 3600, seconds % 3600 / 60}));
 }
 
 void UI_ShopPopup::ShowMarketLocked() {
