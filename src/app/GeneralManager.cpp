@@ -10,6 +10,8 @@
 #include "data/tables/HeroDB.h"
 #include "data/tables/Table.h"
 #include "engine/services/Localization.h"
+#include "engine/text/Font.h"
+#include "engine/text/Markup.h"
 #include "events/Gorvenne_PayConfig.h"
 #include "events/Purchaser.h"
 #include "events/firstpay/Gorvenne_FirstPayDB.h"
@@ -30,6 +32,13 @@ REGISTER_COMPONENT(DoNotDestroyMe);
 
 namespace {
 
+/// The first character of a text, as it shows, that the game's typeface has no glyph for: it would show as a box.
+std::optional<char32_t> FirstUndrawable(std::string_view text) {
+    for (const Letter& letter : ParseMarkup(text))
+        if (letter.character != U'\n' && !Font::Current().Measure(letter.character).provided) return letter.character;
+    return std::nullopt;
+}
+
 /// The balance values and the tables have read the remote settings by now. What they left is a text, read when it
 /// shows, or a name that the game does not know.
 void CheckRemoteSettings() {
@@ -43,9 +52,13 @@ void CheckRemoteSettings() {
             RemoteSettings::Refuse(
                 key, fmt::format("{} is not a text, and the game's own is kept", RemoteSettings::Written(key)));
         // The screen that shows it fills in the placeholders of the game's own.
-        if (remote && Localization::Has(key))
-            if (const std::optional<std::string> why = Localization::CannotReplace(Localization::Get(key), *remote))
-                RemoteSettings::Refuse(key, fmt::format("{}, and the game's own is kept", *why));
+        if (!remote || !Localization::Has(key)) continue;
+        if (const std::optional<std::string> why = Localization::CannotReplace(Localization::Get(key), *remote))
+            RemoteSettings::Refuse(key, fmt::format("{}, and the game's own is kept", *why));
+        else if (const std::optional<char32_t> character = FirstUndrawable(*remote))
+            RemoteSettings::Refuse(key, fmt::format("it holds U+{:04X}, which the game's typeface cannot draw, and the "
+                                                    "game's own is kept",
+                                                    static_cast<std::uint32_t>(*character)));
     }
 }
 

@@ -40,6 +40,9 @@ TEST(JsonReader, TakesValuesWithinItsBoundsAndSaysWhyItRefusesOthers) {
         {"{\"gold\": [1e400]}", "number overflow parsing '1e400'"},
         {"", "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
              "literal"},
+        // A number beyond any double is no syntax error to the library, and went past every reader's catch.
+        {"{\"ReviveCost\": 1e999}", "number overflow parsing '1e999'"},
+        {"[-1e400]", "number overflow parsing '-1e400'"},
     };
     for (const auto& [text, problem] : cases) {
         SCOPED_TRACE(text.substr(0, 60));

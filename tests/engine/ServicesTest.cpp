@@ -149,6 +149,14 @@ TEST(FolderWalk, RefusesWhatLiesTooDeepByName) {
                 testing::ThrowsMessage<FolderWalkError>(HasSubstr("x/x lies more than 32 folders deep within")));
     Resources::SetRoot(folder.Path() / "content");
     EXPECT_THROW(Resources::ListWithin("ui", ".xml"), ContentError);
+
+    // Reached through a link out of the content, as a link to "/" is, the refusal names the link: the folder that
+    // passed the bound lies far from what the player made.
+    fs::remove_all(folder.Path() / "content/ui/x");
+    folder.Write(deep.lexically_relative("content/ui").string().insert(0, "outside/") + "/Deep.xml", "deep");
+    fs::create_symlink(folder.Path() / "outside/x", folder.Path() / "content/ui/tidied");
+    EXPECT_THAT([&] { FolderWalk::FilesUnder(folder.Path() / "content"); },
+                testing::ThrowsMessage<FolderWalkError>(HasSubstr("content/ui/tidied, a link that leads out of it")));
 }
 
 // A copy from another system can leave "ChineseSimplified.JSON" beside the shipped ".json": neither is taken for the

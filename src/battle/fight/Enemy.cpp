@@ -12,6 +12,7 @@
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "data/tables/EnemyDB.h"
+#include "engine/render/Atlases.h"
 #include "profile/UserProfile.h"
 
 using Enums::BattleType;
@@ -103,9 +104,25 @@ void Enemy::ResetLook() {
     MarkAsTarget(false);
 }
 
+namespace {
+
+/// The pool of an arena battle is drawn from its own atlas from the start.
+std::string AtlasFor(Enums::EnemyType type) {
+    if (StateManager::IsArenaBattle()) return "ArenaAtlas";
+    return EnemyDB::IsIn(EnemyDB::BossList, type) ? LevelManager::BossAtlas : LevelManager::DarkPointAtlas;
+}
+
+} // namespace
+
 void Enemy::ChooseAtlas() {
     if (StateManager::IsArenaBattle()) return;
-    EnemySprite->SetAtlas(IsBoss() ? LevelManager::BossAtlas : LevelManager::DarkPointAtlas);
+    EnemySprite->SetAtlas(AtlasFor(EnemyType));
+}
+
+std::vector<const SpriteFrame*> Enemy::FramesOf(Enums::EnemyType type) {
+    const EnemyData* record = EnemyDB::GetEnemyData(type);
+    if (!record) return {};
+    return Atlases::WithPrefix(record->Stem(StateManager::IsDarkBattle()) + '_', AtlasFor(type));
 }
 
 Vec2 Enemy::FigureSize() const {

@@ -31,6 +31,8 @@ public:
     Sequence RevealPrize();
 
     bool IsBoss() const;
+    /// The frames that an enemy of `type` is drawn with in the present battle: none for an enemy the tables lack.
+    static std::vector<const SpriteFrame*> FramesOf(Enums::EnemyType type);
     /// In world units.
     Vec2 HitPosition() const { return HitArea->WorldPosition(); }
     void ShowEffect(Enums::AnimatedFXtype effect, int above = 0) const;

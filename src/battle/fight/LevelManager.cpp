@@ -2,6 +2,8 @@
 
 #include "battle/fight/LevelManager.h"
 
+#include <array>
+
 #include "app/SceneIndex.h"
 #include "app/StateManager.h"
 #include "battle/fight/Enemy.h"
@@ -45,11 +47,19 @@ SoundClips OpeningSong() {
     return StateManager::DarkMode ? SoundClips::DarkBattleSong : SoundClips::BattleSong;
 }
 
+/// Drawn only as the battle goes on: the sparks, bursts and trails of matches and skills, the results and their chests.
+constexpr std::array kAtlasesShownLater{"Effects", "AdditiveEffects", "Results", "Items"};
+
 /// What the battle shows is there as it was baked, or the game closes before the level's first frame: nothing is
-/// spent on a battle that cannot be shown.
+/// spent on a battle that cannot be shown. That is what stands in the scene, every enemy that its waves bring in,
+/// its boss too, and what plays and its end draw later.
 bool CanShowBattle() {
     std::vector<const SpriteFrame*> frames;
     for (const Ref<Sprite>& sprite : Scenes::Root().GetAll<Sprite>()) frames.push_back(sprite->Frame());
+    for (const auto& wave : LevelManager::LevelNewData.Waves)
+        for (const Enums::EnemyType type : wave) std::ranges::copy(Enemy::FramesOf(type), std::back_inserter(frames));
+    for (const char* atlas : kAtlasesShownLater)
+        std::ranges::copy(Atlases::FramesIn(atlas), std::back_inserter(frames));
     return Atlases::ProvePages(frames);
 }
 

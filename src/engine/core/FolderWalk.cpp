@@ -22,14 +22,17 @@ fs::path Resolved(const fs::path& path) {
     return unresolvable ? path.lexically_normal() : resolved;
 }
 
+bool IsLink(const fs::path& path) {
+    struct stat own {};
+    return lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+}
+
 FolderEntry::Kind KindOf(const fs::path& path, const fs::path& resolvedRoot) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return FolderEntry::Kind::Other;
     if (S_ISREG(status.st_mode)) return FolderEntry::Kind::File;
     if (!S_ISDIR(status.st_mode)) return FolderEntry::Kind::Other;
-    struct stat own {};
-    if (lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode) && IsWithin(Resolved(path), resolvedRoot))
-        return FolderEntry::Kind::LinkIn;
+    if (IsLink(path) && IsWithin(Resolved(path), resolvedRoot)) return FolderEntry::Kind::LinkIn;
     return FolderEntry::Kind::Folder;
 }
 
@@ -63,8 +66,9 @@ std::vector<FolderEntry> FolderWalk::List(const fs::path& folder) {
     for (fs::directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
          entry.increment(unreadable)) {
         if (++entries > kMostEntries)
-            throw FolderWalkError(fmt::format("{} holds more than the {} files and folders that the game's folders may",
-                                              root.string(), kMostEntries));
+            throw FolderWalkError(fmt::format("{} holds more than the {} files and folders that the game's folders "
+                                              "may{}",
+                                              root.string(), kMostEntries, ByWayOf(folder)));
         listed.push_back({entry->path().filename(), KindOf(entry->path(), resolved)});
     }
     std::ranges::sort(listed, {}, &FolderEntry::name);
@@ -73,11 +77,20 @@ std::vector<FolderEntry> FolderWalk::List(const fs::path& folder) {
 
 bool FolderWalk::Enter(const fs::path& folder, int depth) {
     if (depth > kMostDepth)
-        throw FolderWalkError(
-            fmt::format("{} lies more than {} folders deep within {}", folder.string(), kMostDepth, root.string()));
+        throw FolderWalkError(fmt::format("{} lies more than {} folders deep within {}{}", folder.string(), kMostDepth,
+                                          root.string(), ByWayOf(folder)));
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0) return false;
     return entered.emplace(status.st_dev, status.st_ino).second;
+}
+
+std::string FolderWalk::ByWayOf(const fs::path& folder) const {
+    fs::path reached = root;
+    for (const fs::path& step : folder.lexically_relative(root)) {
+        reached /= step;
+        if (IsLink(reached)) return fmt::format(", by way of {}, a link that leads out of it", reached.string());
+    }
+    return {};
 }
 
 std::vector<fs::path> FolderWalk::FilesUnder(const fs::path& root, std::string_view extension,

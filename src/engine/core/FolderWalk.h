@@ -58,6 +58,10 @@ public:
                const std::function<void(const std::filesystem::path&)>& passedOver = {});
 
 private:
+    /// The end of a bound's sentence: the first link on the way from the root to `folder`, where the walk was when it
+    /// passed the bound, which is most likely what made it so long or so deep.
+    std::string ByWayOf(const std::filesystem::path& folder) const;
+
     std::filesystem::path root;
     /// Where the root leads, for telling whether a link leads back within it; found when first needed.
     std::filesystem::path resolved;

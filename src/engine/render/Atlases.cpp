@@ -313,6 +313,11 @@ std::vector<const SpriteFrame*> Atlases::WithPrefix(std::string_view prefix, std
     return frames.empty() ? WithPrefixIn(library.common, prefix) : frames;
 }
 
+std::vector<const SpriteFrame*> Atlases::FramesIn(std::string_view atlas) {
+    const Atlas* found = AtlasNamed(atlas);
+    return found ? found->frames : FrameList();
+}
+
 bool Atlases::Exists(std::string_view atlas) {
     return AtlasNamed(atlas) != nullptr;
 }

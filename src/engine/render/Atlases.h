@@ -48,6 +48,8 @@ public:
     static const SpriteFrame* Find(std::string_view name, std::string_view atlas = {});
     /// In name order. If `atlas` has any such frames, they are all from there.
     static std::vector<const SpriteFrame*> WithPrefix(std::string_view prefix, std::string_view atlas = {});
+    /// Every frame of `atlas`, in name order; none if there is no such atlas.
+    static std::vector<const SpriteFrame*> FramesIn(std::string_view atlas);
 
     static bool Exists(std::string_view atlas);
     static bool IsAdditive(std::string_view atlas);
