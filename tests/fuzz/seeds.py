@@ -132,6 +132,9 @@ def remote_setting_seeds(seeds, source):
     seeds.add("RemoteSettings", json.dumps(values))
     for extreme in (0, -1, 1e12):
         seeds.add("RemoteSettings", json.dumps({key: extreme for key in values}))
+    # Numbers near the end of a double and past it, which the JSON reader takes as damage rather than as infinity.
+    for extreme in ("1e300", "-1e300", "1e400", "-1e400", "1e-400"):
+        seeds.add("RemoteSettings", "{" + ", ".join(f'"{key}": {extreme}' for key in values) + "}")
 
 
 def profile_lines(script, keys):
@@ -150,6 +153,9 @@ def profile_seeds(seeds, source):
         profile_lines(script, keys)
         if keys:
             seeds.add("Profile", json.dumps(keys, ensure_ascii=False))
+    # A profile whose counts lie near the end of a double and past it.
+    for extreme in ("1e300", "1e400", "-1e400"):
+        seeds.add("Profile", f'{{"gold": {extreme}, "gems": {extreme}, "level": {extreme}, "xp": [{extreme}]}}')
 
 
 def chunk(kind, data):
@@ -224,6 +230,7 @@ def save_seeds(seeds, source, drive):
             if (data / name).exists():
                 seeds.add("SavePages", (data / name).read_bytes())
         data_folder_seeds(seeds, data)
+        paid_and_freed_seeds(seeds, data / "preferences.db.last-good", scratch)
         copy = scratch / "copy.db"
         shutil.copy(data / "preferences.db.last-good", copy)
         with sqlite3.connect(copy) as database:
@@ -236,6 +243,35 @@ def save_seeds(seeds, source, drive):
                                               {"orderId": "2", "name": "gold", "action_id": 102, "state": "give"}]))
     seeds.add("PublisherStorage", json.dumps({"GorvenneKey_Gold": "int", "sound": "bool", "volume": "float",
                                               "name": "string"}))
+
+
+def paid_and_freed_seeds(seeds, save, scratch):
+    """The save with delivered paid orders in the player's record of them and their keys in the profile's side; then
+    with many pages freed, which the file keeps on its list of free pages until they are used again."""
+    paid = scratch / "paid.db"
+    shutil.copy(save, paid)
+    with sqlite3.connect(paid) as database:
+        database.execute("CREATE TABLE IF NOT EXISTS player_delivered (key TEXT PRIMARY KEY, value)")
+        database.executemany("INSERT OR REPLACE INTO player_delivered VALUES (?, ?)",
+                             [(f"order-{number}", str(101 + number)) for number in range(3)])
+        database.execute("INSERT OR REPLACE INTO preferences VALUES ('paid_orders', ?)",
+                         (json.dumps(["order-0", "order-1"]),))
+    seeds.add("SavePages", paid.read_bytes())
+    with sqlite3.connect(paid) as database:
+        database.execute("PRAGMA auto_vacuum = NONE")
+        database.execute("CREATE TABLE player_scratch (key TEXT PRIMARY KEY, value)")
+        database.executemany("INSERT INTO player_scratch VALUES (?, ?)",
+                             [(str(number), "x" * 3000) for number in range(40)])
+        database.commit()
+        database.execute("DROP TABLE player_scratch")
+        database.execute("DELETE FROM player_delivered WHERE key = 'order-2'")
+        database.commit()
+        free = database.execute("PRAGMA freelist_count").fetchone()[0]
+    assert free > 0, "the save kept no free pages"
+    freed = paid.read_bytes()
+    seeds.add("SavePages", freed)
+    seeds.add("DataFolder", b"".join(struct.pack("<I", 0) for _ in range(3)) + freed)
+    seeds.add("DataFolder", struct.pack("<I", len(freed)) + freed + struct.pack("<I", 0) * 2 + freed)
 
 
 def data_folder_seeds(seeds, data):
