@@ -189,7 +189,8 @@ public:
     static int GetChapterProgress(Enums::StageType stage, Enums::ModeType mode);
     /// Despite the name, true while the reward is still to be collected.
     static bool IsChapterRewardGiven(int chapterIndex);
-    static void GiveChapterReward(int chapterIndex);
+    /// Marks the chapter's gems given and adds them; false, with nothing marked, where the purse cannot take them.
+    static bool GiveChapterReward(int chapterIndex);
 
     // Dark mode
 
