@@ -1,6 +1,7 @@
 #include "arena/UI_ArenaBoostWidget.h"
 
 #include "data/ColorList.h"
+#include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "profile/UserProfile.h"
@@ -27,7 +28,7 @@ void UI_ArenaBoostWidget::Half::Show(std::string picture, const std::string& nam
     // Written by their own names, the same in every language.
     label->SetText(name);
     label->color = color;
-    bonusLabels->SetText(fmt::format("{}x", multiplier));
+    bonusLabels->SetText(LanguageManager::Get("multiplier", {multiplier}));
 }
 
 void UI_ArenaBoostWidget::Half::PopIn() const {

@@ -10,6 +10,7 @@
 #include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "data/tables/ArenaDB.h"
 #include "engine/ui/ScrollView.h"
 #include "fx/FXManager.h"
@@ -62,9 +63,14 @@ void UI_ArenaFinalePopup::CreatePrizes() {
     const int arena = UserProfile::ArenaProgress();
     if (floors == 0) Log::Error("CreatePrizes problemo!!!");
 
-    // The coins and the end of the run go into one commit, so that they are paid exactly once.
+    // The coins and the end of the run go into one commit, so that they are paid exactly once. Coins that the purse
+    // cannot take leave the run as it is, to be paid at a later finale.
     prizeAmount = Tuning::GetArenaCoinPrize(reached - 1, arena);
-    UserProfile::SaveArenaResults(reached == floors, prizeAmount);
+    owed = !UserProfile::CanTake({{Enums::ItemType::ArenaCoins, prizeAmount}});
+    if (owed)
+        prizeAmount = 0;
+    else
+        UserProfile::SaveArenaResults(reached == floors, prizeAmount);
 
     BuildLadder(floors, reached, arena);
     StageLabels->SetText(UI_ArenaPopup::FloorOf(reached, floors, stageDarkColor));
@@ -135,7 +141,9 @@ void UI_ArenaFinalePopup::RaiseScenery() {
 }
 
 void UI_ArenaFinalePopup::CollectClicked() {
-    if (TakeClick()) Run(std::exchange(collected, true) ? QuitScreen(false) : AnimateCollection());
+    if (!TakeClick()) return;
+    if (owed) UI_HUD::TellGoodsRefused();
+    Run(std::exchange(collected, true) || owed ? QuitScreen(false) : AnimateCollection());
 }
 
 void UI_ArenaFinalePopup::ShopClicked() {

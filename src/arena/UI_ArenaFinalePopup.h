@@ -65,4 +65,6 @@ private:
     /// Locks the buttons.
     bool clicked = true;
     bool collected = false;
+    /// The prize could not be added, and waits with the run.
+    bool owed = false;
 };

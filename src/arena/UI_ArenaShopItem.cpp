@@ -24,7 +24,8 @@ void UI_ArenaShopItem::Init(ArenaOfferPtr data) {
     const bool isEnergy = data->Type == ItemType::Energy;
     TitleLabels->SetText(
         Localization::ToUpper(LanguageManager::Get(isEnergy ? "gift_pop_stamina" : ToString(data->Type))));
-    QuantityLabels->SetText(fmt::format("{}{}", isEnergy ? "" : "x", data->Amount));
+    QuantityLabels->SetText(isEnergy ? std::to_string(data->Amount)
+                                     : LanguageManager::Get("amount_times", {data->Amount}));
     PriceLabels->SetText(Core::GroupThousands(data->Price));
     UpdateFontColor();
     UpdatePurchasezeness();

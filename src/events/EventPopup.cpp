@@ -65,6 +65,12 @@ void EventPopup::GoGems() {
     PlaySfx(SoundClips::SlideSoftReverse);
 }
 
+bool EventPopup::MayClaim() {
+    if (UI_RewardPopup::ClaimFits()) return true;
+    UI_HUD::TellGoodsRefused();
+    return false;
+}
+
 void EventPopup::ShowClaim() {
     // Granted in the frame that records the claim, before the popup that shows it is built.
     UI_HUD::Instance->TurnOff();

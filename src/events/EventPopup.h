@@ -9,6 +9,9 @@ public:
     void GoGems();
     /// Brings a body in over its blackout. `border`, if there is one, flashes.
     static void AnimateEntrance(Ref<Node> blackout, float dim, Ref<Node> body, float punch, Ref<Node> border);
+    /// Whether the claim that `GeneralManager` holds can be granted in full. Where it cannot, the player is told as
+    /// the shop tells them, and the claim must be left as it was: nothing marked, nothing granted.
+    static bool MayClaim();
 
 protected:
     explicit EventPopup(Enums::ScreenState screen) : screen(screen) {}

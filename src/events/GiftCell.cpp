@@ -8,7 +8,7 @@ void GiftCell::Show(const GiftItem& item) {
     if (!look) return;
     iconSprite->ShowAtNativeSize(look->sprite);
     iconSprite->SetScale(iconScales.at(ToInt(look->icon)));
-    rewardLabels->SetText(fmt::format("x{}", item.num));
+    rewardLabels->SetText(LanguageManager::Get("amount_times", {item.num}));
     if (rewardInfoLabels) rewardInfoLabels->SetText(KindText(item, *look));
 }
 

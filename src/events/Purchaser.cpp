@@ -4,8 +4,6 @@
 #include "app/lobby/UI_HUD.h"
 #include "app/lobby/UI_MainScreen.h"
 #include "data/Events.h"
-#include "data/LanguageManager.h"
-#include "data/Sounds.h"
 #include "events/Gorvenne_PayConfig.h"
 #include "events/packs/PaidGifts.h"
 #include "sdk/core/OsvarinSDKManager.h"
@@ -59,8 +57,7 @@ std::string CurrentId(const Shelf& shelf, int index) {
 /// asked, since it would take the money for less.
 bool MaySell(const Shelf& shelf, int index) {
     if (PaidGifts::CanDeliver(shelf.kind, index)) return true;
-    PlaySfx(Enums::SoundClips::Error);
-    if (UI_HUD::Instance) UI_HUD::Instance->ShowTopMessage(LanguageManager::Get("error_message"), true);
+    UI_HUD::TellGoodsRefused();
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "fx/results/RewardChest.h"
 #include "fx/results/RewardRow.h"
 #include "map/UI_ZonePopup.h"
+#include "profile/UserProfile.h"
 
 using Enums::GorvenneDBGiftType;
 using Enums::SoundClips;
@@ -43,29 +44,38 @@ const GiftTable& TableOf(GorvenneDBGiftType type) {
     return Gorvenne_DailyTimePayDB::Table();
 }
 
-void GetRewardData(GiftPrizes& prizes, const GiftItems& items) {
-    for (const GiftItem& item : items) prizes.Grant(item);
-}
-
-void GrantPassLevels(GiftPrizes& prizes, const std::vector<int>& levelIds, GiftItems GiftLevel::*track) {
+void AddPassLevels(GiftItems& items, const std::vector<int>& levelIds, GiftItems GiftLevel::*track) {
     const GiftEntry& stage = TableOf(GorvenneDBGiftType::PassPay).Entry(GeneralManager::NowwPassPayStageIndex);
     for (const int id : levelIds)
         for (const GiftLevel& level : stage.levels)
-            if (level.id == id) GetRewardData(prizes, level.*track);
+            if (level.id == id) items.insert(items.end(), (level.*track).begin(), (level.*track).end());
+}
+
+/// Every item of the claim that `GeneralManager` describes, in the order granted.
+GiftItems ClaimedItems() {
+    GiftItems items;
+    if (GeneralManager::NowStoreGiftType == GorvenneDBGiftType::PassPay) {
+        AddPassLevels(items, GeneralManager::NowStorePassPayFreeGiftIndex, &GiftLevel::free);
+        AddPassLevels(items, GeneralManager::NowStorePassPayPayGiftIndex, &GiftLevel::pay);
+    } else {
+        for (const int id : GeneralManager::NowStoreGiftIndex) {
+            const GiftItems& reward = TableOf(GeneralManager::NowStoreGiftType).Entry(id).reward;
+            items.insert(items.end(), reward.begin(), reward.end());
+        }
+    }
+    return items;
 }
 
 } // namespace
 
 GiftPrizes UI_RewardPopup::DealGiftType() {
     GiftPrizes granted;
-    if (GeneralManager::NowStoreGiftType == GorvenneDBGiftType::PassPay) {
-        GrantPassLevels(granted, GeneralManager::NowStorePassPayFreeGiftIndex, &GiftLevel::free);
-        GrantPassLevels(granted, GeneralManager::NowStorePassPayPayGiftIndex, &GiftLevel::pay);
-    } else {
-        for (const int id : GeneralManager::NowStoreGiftIndex)
-            GetRewardData(granted, TableOf(GeneralManager::NowStoreGiftType).Entry(id).reward);
-    }
+    for (const GiftItem& item : ClaimedItems()) granted.Grant(item);
     return granted;
+}
+
+bool UI_RewardPopup::ClaimFits() {
+    return UserProfile::CanTake(GiftPrizes::Foreseen(ClaimedItems()));
 }
 
 void UI_RewardPopup::Show(GiftPrizes granted) {

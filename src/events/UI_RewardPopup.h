@@ -16,6 +16,9 @@ public:
 
     /// Grants every item of the claim.
     static GiftPrizes DealGiftType();
+    /// Whether the profile can take every item of the claim in full. A claim is asked this before it is marked, so
+    /// that a tier is never claimed without its goods.
+    static bool ClaimFits();
     /// Opens the popup for prizes that have been granted already. Without it, the player goes where its button leads.
     static void Show(GiftPrizes granted);
 

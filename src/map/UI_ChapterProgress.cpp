@@ -3,6 +3,7 @@
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "fx/FXManager.h"
 #include "map/prompts/UI_ConfirmationPopup.h"
 #include "profile/UserProfile.h"
@@ -54,12 +55,14 @@ void UI_ChapterProgress::ToggleVisibility(bool state) {
 
 void UI_ChapterProgress::OnClick() {
     if (!readyToCollect || StateManager::ScreenState != Enums::ScreenState::Levels) return;
+    if (!UserProfile::CanTake({{Enums::ItemType::Gems, Tuning::ChapterReward}})) return UI_HUD::TellGoodsRefused();
     UI_ConfirmationPopup::Instance->LaunchGemReward([self = Ref(this)] { self->GiveGemReward(); });
 }
 
 void UI_ChapterProgress::GiveGemReward() {
-    if (!std::exchange(readyToCollect, false)) return;
-    UserProfile::GiveChapterReward(_chapterIndex);
+    if (!readyToCollect) return;
+    if (!UserProfile::GiveChapterReward(_chapterIndex)) return UI_HUD::TellGoodsRefused();
+    readyToCollect = false;
 
     const Vec2 from = gemIcon->WorldPosition();
     FXManager::Instance->ShowAnimatedFX(Enums::AnimatedFXtype::Poof, from);

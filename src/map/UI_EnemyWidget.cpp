@@ -2,6 +2,7 @@
 
 #include "app/StateManager.h"
 #include "arena/UI_ArenaPopup.h"
+#include "data/LanguageManager.h"
 #include "data/tables/EnemyDB.h"
 
 REGISTER_COMPONENT(UI_EnemyWidget);
@@ -19,8 +20,9 @@ void UI_EnemyWidget::ShowEnemy(Enums::EnemyType type, int amount, int index) {
     ShowFigure(type, index % 4);
     GetNode().position = {index * EnemyGap, 0};
     DoubleBubble->SetActive(ShowsDarkEnemies());
+    DoubleBubble->Child<Label>("doubling")->SetText(LanguageManager::Get("amount_times", {2}));
     QuantityLabel->color = Color::White;
-    QuantityLabel->SetText(fmt::format("x{}", amount));
+    QuantityLabel->SetText(LanguageManager::Get("amount_times", {amount}));
 }
 
 void UI_EnemyWidget::ShowEnemyBoss(Enums::EnemyType type) {

@@ -4,6 +4,7 @@
 #include "battle/fight/LevelManager.h"
 #include "data/ColorList.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
 #include "data/records/StoreData.h"
 #include "data/tables/EnemyDB.h"
 #include "map/UI_ZonePopup.h"
@@ -116,7 +117,7 @@ void UI_StarNode::DrawDrop(const Standing& level, bool isIngredient) {
 
     const int bubbles = level.data.BubbleCount * (StateManager::DarkMode ? 2 : 1);
     BubbleAmountLabels->SetActive(isIngredient && bubbles > 0 && !level.locked && level.data.IsDropAvailable);
-    BubbleAmountLabels->SetText(fmt::format("{}x", bubbles));
+    BubbleAmountLabels->SetText(LanguageManager::Get("amount_times", {bubbles}));
     if (level.locked) return;
 
     DropSprite->ShowAtNativeSize(isIngredient ? SelectedStallBubble() : DropSpriteName(*level.data.MyLevelData));

@@ -189,7 +189,8 @@ public:
     static int GetChapterProgress(Enums::StageType stage, Enums::ModeType mode);
     /// Despite the name, true while the reward is still to be collected.
     static bool IsChapterRewardGiven(int chapterIndex);
-    static void GiveChapterReward(int chapterIndex);
+    /// Marks the chapter's gems given and adds them; false, with nothing marked, where the purse cannot take them.
+    static bool GiveChapterReward(int chapterIndex);
 
     // Dark mode
 
@@ -244,7 +245,8 @@ public:
     static int GetTokens(int heroIndex);
     static void AddTokens(int heroIndex, int amount, bool autosave);
     static void AddTokens(const OrderedMap<Enums::LevelDrop, int>& tokens, bool autosave);
-    static void SellTokens(int heroIndex, int gold, int xp);
+    /// Takes the hero's tokens for gold and experience; false, with the tokens kept, where the gold cannot be added.
+    static bool SellTokens(int heroIndex, int gold, int xp);
     static int GetFigurines(int heroIndex);
     /// Figurines of a hero who is already unlocked become tokens.
     static void AddFigurines(int heroIndex, int amount, bool autosave);

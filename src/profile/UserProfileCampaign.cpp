@@ -1,6 +1,7 @@
 #include "app/StateManager.h"
 #include "data/Core.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "data/tables/LevelDB.h"
 #include "profile/ProfileSignals.h"
 #include "profile/ProfileState.h"
@@ -162,9 +163,11 @@ bool UserProfile::IsChapterRewardGiven(int chapterIndex) {
     return std::ranges::count(CurrentCampaign().chapterRewards, chapterIndex) == 0;
 }
 
-void UserProfile::GiveChapterReward(int chapterIndex) {
+bool UserProfile::GiveChapterReward(int chapterIndex) {
+    if (!CanTake({{Enums::ItemType::Gems, Tuning::ChapterReward}})) return false;
     CurrentCampaign().chapterRewards.push_back(chapterIndex);
     SetGems(Sum(Gems(), Tuning::ChapterReward));
+    return true;
 }
 
 bool UserProfile::GetIsDark(Enums::ModeType mode) {

@@ -72,6 +72,11 @@ int ByXPLevel(int atFirstLevel, int perLevel) {
     return Sum(atFirstLevel, perLevel * (std::int64_t{state._xplevel} - 1));
 }
 
+/// What one level-up pays beside the level.
+std::vector<PrizeData> LevelReward() {
+    return {{ItemType::Gems, Tuning::XpRewardGems}, {ItemType::Energy, UserProfile::EnergyMax()}, {ItemType::Key, 1}};
+}
+
 /// As many of `levels` as are pending; how many that was.
 int TakeLevels(int levels) {
     int taken = 0;
@@ -242,11 +247,13 @@ int UserProfile::XpRequiredAt(int level) {
 }
 
 bool UserProfile::IsLevelingUp() {
-    return XP() >= XpRequired() && XPLevel() < kLastXPLevel;
+    // A level whose reward the purse cannot take stays owed, with its experience, until it can.
+    return XP() >= XpRequired() && XPLevel() < kLastXPLevel && CanTake(LevelReward());
 }
 
 int UserProfile::LevelsDue() {
     // Taken as the level-ups would take them, each at its own level, and none past the last level.
+    if (!IsLevelingUp()) return 0;
     std::int64_t xp = XP();
     int due = 0;
     for (int level = XPLevel(); level < kLastXPLevel && xp >= XpRequiredAt(level); ++level, ++due)

@@ -1,5 +1,6 @@
 #include "app/StateManager.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "profile/BoolPrefs.h"
 #include "profile/ProfileSignals.h"
 #include "profile/ProfileState.h"
@@ -74,7 +75,10 @@ bool UserProfile::IsChestLeveledUp() {
 
 void UserProfile::AddToChestCounter() {
     Add(state._chestCounter, 1);
-    if (state._chestCounter == Tuning::ShopGoldChestLevelUpRequirement()) CompleteChestCycle();
+    // A cycle whose gems the purse cannot take stays owed, and completes at the first chest after it can.
+    if (state._chestCounter >= Tuning::ShopGoldChestLevelUpRequirement() &&
+        UserProfile::CanTake({{Enums::ItemType::Gems, Tuning::GoldChestLevelUpGemReward}}))
+        CompleteChestCycle();
     Save();
 }
 

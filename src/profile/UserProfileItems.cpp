@@ -1,5 +1,6 @@
 #include "data/Core.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "data/tables/HeroDB.h"
 #include "profile/ProfileSignals.h"
 #include "profile/ProfileState.h"
@@ -45,10 +46,11 @@ void UserProfile::AddTokens(const DropCounts& tokens, bool autosave) {
     SaveIf(autosave);
 }
 
-void UserProfile::SellTokens(int heroIndex, int gold, int xp) {
-    if (!state._tokens.Remove(heroIndex)) return;
+bool UserProfile::SellTokens(int heroIndex, int gold, int xp) {
+    if (!CanTake({{Enums::ItemType::Gold, gold}}) || !state._tokens.Remove(heroIndex)) return false;
     SetXP(Sum(XP(), xp));
     SetGold(Sum(Gold(), gold));
+    return true;
 }
 
 int UserProfile::GetFigurines(int heroIndex) {

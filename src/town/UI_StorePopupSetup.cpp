@@ -74,8 +74,8 @@ void UI_StorePopup::ShowEvolutionItem() {
     for (const char* widget : {"Evo", "StallEvo"}) Child<UI_EvoWidget>(widget)->UpdateEvoWidget(evo);
     for (const Ref<Label>& label : Children<Label>("evoNameLabels")) label->SetText(Enums::GetEvoName(evo));
     Child<Label>("extraEvoLabels")->SetText(fmt::format("+{}", stars + 1));
-    Child<Label>("evoMultiplierUpgradeLabels")->SetText(fmt::format("x{}", stars + 1));
-    Child<Label>("evoMultiplierLabels")->SetText(stars > 1 ? fmt::format("{}x", stars) : "");
+    Child<Label>("evoMultiplierUpgradeLabels")->SetText(LanguageManager::Get("multiplier", {stars + 1}));
+    Child<Label>("evoMultiplierLabels")->SetText(stars > 1 ? LanguageManager::Get("multiplier", {stars}) : "");
 
     const int counter = UserProfile::GetEvoCounter(evo);
     Child<Label>("evoInfoLabels")->SetText(fmt::format("{}/{}", counter, Tuning::EvoRequirementAmount));

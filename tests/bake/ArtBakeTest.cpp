@@ -6,6 +6,9 @@
 #include "support/TestSupport.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 using namespace engine;
 using namespace testing;
@@ -157,6 +160,34 @@ TEST_F(ArtBakeTest, ABadSourceFailsWithItsPlace) {
 }
 
 } // namespace
+
+// A pipe in a drawing's place once held the bake for ever, a drawing with its name in capitals was left out without a
+// word, and one whose name differed from another's only in case was baked beside it as a sprite of its own.
+TEST_F(ArtBakeTest, WhatCannotBeTakenWholeIsRefusedByName) {
+    Draw("Good/dot.svg", R"(<circle r="5"/>)");
+    const fs::path art = folder.Path() / "art";
+    const struct {
+        std::function<void()> make;
+        const char* message;
+    } cases[] = {
+        {[&] { ASSERT_EQ(mkfifo((art / "Bad/atlas.xml").c_str(), 0600), 0); }, "Bad/atlas.xml: is not a regular file"},
+        {[&] { ASSERT_EQ(mkfifo((art / "Bad/a.svg").c_str(), 0600), 0); }, "Bad/a.svg: is not a regular file"},
+        {[&] { fs::create_symlink("nowhere.svg", art / "Bad/a.svg"); }, "Bad/a.svg: is a link to nothing"},
+        {[&] { Draw("Bad/Dot.SVG", "<circle r='5'/>"); }, "Bad/Dot.SVG: would be taken if it ended in .svg"},
+        {[&] { Draw("Bad/Dot.svg", "<circle r='5'/>"), Draw("Bad/dot.svg", "<circle r='5'/>"); },
+         "differ only in case"},
+        {[&] { Draw("good/other.svg", "<circle r='5'/>"); }, "/art/good: its name and that of"},
+    };
+    for (const auto& [make, message] : cases) {
+        fs::create_directories(art / "Bad");
+        make();
+        EXPECT_THAT([&] { Bake(); }, ThrowsMessage<std::exception>(HasSubstr(message)));
+        fs::remove_all(art / "Bad");
+        fs::remove_all(art / "good");
+    }
+    Bake();
+    EXPECT_TRUE(Atlases::Find("dot"));
+}
 
 TEST_F(ArtBakeTest, KnowsWhichSpritesHideWhatLiesUnderThem) {
     Draw("Things/wall.svg", R"(<rect class="paint" width="20" height="20"/>)");

@@ -1,14 +1,23 @@
 #include "bake/sound/SoundBake.h"
 
+#include "bake/Support.h"
+#include "bake/sound/Studio.h"
 #include "bake/sound/Wave.h"
 #include "data/Enums.h"
 #include "engine/audio/Audio.h"
 #include "support/TestSupport.h"
 
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 using namespace testing;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -54,6 +63,50 @@ TEST(SoundBakeTest, EveryClipOfTheGameDecodesLevelAndClean) {
         else
             ExpectAGoodEffect(wave);
     }
+}
+
+// A pipe in a score's place was left out without a word, so the bake passed and the game refused to start for want of
+// the song, however often it was built again; a score beside another whose name differs only in case was baked twice.
+TEST(SoundBakeTest, WhatCannotBeTakenWholeIsRefusedByName) {
+    const char* const kJingle = "X:1\nM:4/4\nL:1/8\nK:C\nc8|\n";
+    const struct {
+        std::function<void(const fs::path&)> make;
+        const char* message;
+    } cases[] = {
+        {[](const fs::path& folder) { ASSERT_EQ(mkfifo((folder / "songs/A.abc").c_str(), 0600), 0); },
+         "songs/A.abc: is not a regular file"},
+        {[&](const fs::path& folder) { bake::WriteFile(folder / "jingles/a.abc", kJingle); }, "differ only in case"},
+    };
+    for (const auto& [make, message] : cases) {
+        const TemporaryFolder folder;
+        folder.Write("jingles/A.abc", kJingle);
+        fs::create_directories(folder.Path() / "songs");
+        make(folder.Path());
+        const auto bakeIt = [&] {
+            bake::BakeSound(folder.Path(), folder.Path() / "baked", bake::Cache(folder.Path() / "cache"));
+        };
+        EXPECT_THAT(bakeIt, ThrowsMessage<std::exception>(HasSubstr(message)));
+    }
+}
+
+// A bake ended by a signal leaves the scratch folders of its sound programs behind, a few hundred megabytes of them;
+// the next bake removes those of bakes no longer running, and no other.
+TEST(SoundBakeTest, TheNextBakeSweepsAwayWhatAnEndedOneLeft) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const fs::path temporary = fs::temp_directory_path();
+    const fs::path left = temporary / fmt::format("gorvenne-bake-{}-Ab12Cd", ended),
+                   running = temporary / fmt::format("gorvenne-bake-{}-Ef34Gh", getpid()),
+                   unnamed = temporary / "gorvenne-bake-Ij56Kl";
+    for (const fs::path& scratch : {left, running, unnamed}) bake::WriteFile(scratch / "performance.wav", "RIFF");
+    bake::Studio::SweepLeftovers();
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(unnamed));
+    fs::remove_all(running);
+    fs::remove_all(unnamed);
 }
 
 TEST(SoundBakeTest, ABadSourceFailsWithItsPlace) {

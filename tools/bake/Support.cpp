@@ -2,6 +2,7 @@
 
 #include "engine/core/BakedDigest.h"
 #include "engine/core/FolderWalk.h"
+#include "engine/core/PlainFile.h"
 
 #include <fmt/format.h>
 #include <glib.h>
@@ -9,8 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -18,11 +21,13 @@
 namespace bake {
 
 std::string ReadFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || !fs::is_regular_file(file)) throw SourceError(file, "cannot be read");
-    std::string bytes(fs::file_size(file), '\0');
-    if (!stream.read(bytes.data(), std::ssize(bytes))) throw SourceError(file, "cannot be read");
-    return bytes;
+    // Far beyond any source or page; a pipe in a file's place is refused at once rather than waited on.
+    constexpr std::uintmax_t kMostBytes = std::uintmax_t(1) << 30;
+    try {
+        return engine::ReadWholePlainFile(file, kMostBytes);
+    } catch (const std::runtime_error& error) {
+        throw SourceError(file, error.what());
+    }
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
@@ -35,9 +40,42 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
     fs::rename(draft, file);
 }
 
+namespace {
+
+std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
 std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension) {
-    std::vector<fs::path> files = engine::FolderWalk::FilesUnder(folder, extension, [&](const fs::path& link) {
-        fmt::print(stderr, "bake: {}.\n", engine::PassedOver(folder / link, folder));
+    std::vector<fs::path> files = engine::FolderWalk::FilesUnder(
+        folder, {},
+        [&](const fs::path& link) { fmt::print(stderr, "bake: {}.\n", engine::PassedOver(folder / link, folder)); },
+        [&](const fs::path& unlisted) {
+            throw SourceError(folder / unlisted, engine::PlainFileProblem(folder / unlisted));
+        });
+    // Two names that differ only in case would be one file where the game is copied to a system that ignores case,
+    // and which of them it kept would be chance.
+    std::map<std::string, fs::path> byLowered;
+    for (const fs::path& file : files) {
+        fs::path step;
+        for (const fs::path& name : file) {
+            step /= name;
+            const auto [known, isNew] = byLowered.try_emplace(Lowered(step.string()), step);
+            if (!isNew && known->second != step)
+                throw SourceError((folder / step).string(),
+                                  fmt::format("its name and that of {} differ only in case, and one must go",
+                                              (folder / known->second).string()));
+        }
+    }
+    const std::string loweredExtension = Lowered(std::string(extension));
+    std::erase_if(files, [&](const fs::path& file) {
+        if (file.string().ends_with(extension)) return false;
+        if (Lowered(file.string()).ends_with(loweredExtension))
+            throw SourceError((folder / file).string(), fmt::format("would be taken if it ended in {}", extension));
+        return true;
     });
     for (fs::path& file : files) file = folder / file;
     return files;

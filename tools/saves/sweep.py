@@ -31,7 +31,8 @@ was, under some name: nothing may overwrite it.
 
 With --ledger, the save is made by claiming the first total-pay tier, paying for a gem pack through the test store and
 killing the game, after the --before steps, which take the mid-game player through the stall opening that hides the
-lobby's gift buttons; the log is then folded into the save, as the database does every thousand pages, and each leaf
+lobby's gift buttons; the last good copy is then the one from before the claim and the payment, as a kill before the
+game could make it again leaves it; the log is then folded into the save, as the database does every thousand pages, and each leaf
 page of the save is zeroed in turn. Each case is started and quit twice and judged by the ledger: no tier claimable
 again whose gold is held, none marked claimed without its gold, no paid order without its goods (or still open, to be
 delivered), no currency above what the undamaged run holds, and the damaged save still in the folder.
@@ -478,8 +479,12 @@ def play_case(drive, base, work, number, name, damage, plays, controls, copy_con
 # The ledger: what a paid order and a claimed tier leave, judged against the state before them and the undamaged run.
 
 LEDGER_SETUP = ["profile isGetFirstDouble True", "profile totalPay 30", "start", "quit", "start"]
-LEDGER_STEPS = [f"include {os.path.join(ROOT, 'tests/scenarios/saves/claimed-tier.steps')}", "back", "approach gems02",
-                "native pay ok", "order gems02", "wait 3", "expect goods gems02 1", "kill"]
+# The game makes its copy again once a paid order's goods are stored; killed before it could, the copy is the one from
+# before the claim and the payment, which is the harder case: both were stored after the copy that the mend goes back to.
+LEDGER_STEPS = ["quit", "save copy before-the-claim.db", "start",
+                f"include {os.path.join(ROOT, 'tests/scenarios/saves/claimed-tier.steps')}", "back", "approach gems02",
+                "native pay ok", "order gems02", "wait 3", "expect goods gems02 1", "kill",
+                "copy from before-the-claim.db"]
 TIER_KEY = "otheruserprofileTotalPayReWardData"
 
 

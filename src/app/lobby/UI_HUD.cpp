@@ -3,7 +3,9 @@
 #include "app/StateManager.h"
 #include "app/widgets/UI_MessageBanner.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
 #include "data/ScreenUtil.h"
+#include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "events/Gorvenne_StoreGridWidget.h"
 #include "fx/xp/UI_XpLevelUpPopup.h"
@@ -158,6 +160,11 @@ void UI_HUD::HideSecondaryCoinsHUDInTime(float duration) {
 
 void UI_HUD::ShowTopMessage(std::string text, bool isError) {
     UI_MessageBanner::Tell(std::move(text), isError);
+}
+
+void UI_HUD::TellGoodsRefused() {
+    PlaySfx(Enums::SoundClips::Error);
+    if (Instance) Instance->ShowTopMessage(LanguageManager::Get("error_message"), true);
 }
 
 // Amounts

@@ -18,6 +18,8 @@ public:
     /// Slides the right-hand column out, or, in the main lobby, back in.
     void SwitchRightAnchor(bool value);
     void ShowTopMessage(std::string text, bool isError);
+    /// Tells the player that goods the purse cannot take are refused: a purchase, a claim, a reward.
+    static void TellGoodsRefused();
 
     /// The coin of the mode that is not being played.
     void ShowSecondaryCoinsHUD(bool on);

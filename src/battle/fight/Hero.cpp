@@ -6,6 +6,7 @@
 #include "battle/board/GameManager.h"
 #include "data/ColorList.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
 #include "data/ScreenUtil.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
@@ -87,7 +88,7 @@ void Hero::ShowArenaBonus() {
     ArenaBonus = Data->ArenaBonusMultiplier();
     if (ArenaBonus <= 1) return;
     const Color font = ColorList::GetFontColor(Colour());
-    ArenaBonusLabels->SetText(fmt::format("{}x", ArenaBonus));
+    ArenaBonusLabels->SetText(LanguageManager::Get("multiplier", {ArenaBonus}));
     ArenaBonusLabels->Require<PropertyTween>()->SetColors((ColorList::GetIdleColor(Colour()) + font) / 2,
                                                           (font + Color::White) / 2);
     ArenaBonusLabels->SetActive(true);

@@ -1,6 +1,7 @@
 #include "battle/hud/UI_ComboCounter.h"
 
 #include "battle/fight/LevelManager.h"
+#include "data/LanguageManager.h"
 #include "data/SoundManager.h"
 
 REGISTER_COMPONENT(UI_ComboCounter);
@@ -57,7 +58,7 @@ void UI_ComboCounter::Appear() {
     GetNode().position = {};
     Fade(fader, 0.1f, 1, 0.2f);
     SetFontSize(kFirstFontSize);
-    MultiplierLabels->SetText("x2");
+    MultiplierLabels->SetText(LanguageManager::Get("multiplier", {2}));
 }
 
 /// The shade and the outline are copies of the face, and grow with it.
@@ -67,7 +68,7 @@ void UI_ComboCounter::SetFontSize(float size) {
 }
 
 void UI_ComboCounter::UpdateCombo(int step) {
-    MultiplierLabels->SetText(fmt::format("x{}", step + 2));
+    MultiplierLabels->SetText(LanguageManager::Get("multiplier", {step + 2}));
     SetFontSize(std::min(kFirstFontSize + kFontSizeStep * step, kLargestFontSize));
     Tweens::Complete(MultiplierLabels);
     PunchScale(MultiplierLabels, 0.1f, 0.3f, 1);

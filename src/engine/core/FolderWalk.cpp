@@ -36,8 +36,13 @@ FolderEntry::Kind KindOf(const fs::path& path, const fs::path& resolvedRoot) {
     return FolderEntry::Kind::Folder;
 }
 
+struct Listeners {
+    const std::function<void(const fs::path&)>& passedOver;
+    const std::function<void(const fs::path&)>& unlisted;
+};
+
 void AddFiles(FolderWalk& walk, const fs::path& root, const fs::path& within, int depth, std::string_view extension,
-              const std::function<void(const fs::path&)>& passedOver, std::vector<fs::path>& files) {
+              const Listeners& listeners, std::vector<fs::path>& files) {
     if (!walk.Enter(root / within, depth)) return;
     for (const FolderEntry& entry : walk.List(root / within)) {
         const fs::path path = within / entry.name;
@@ -45,11 +50,13 @@ void AddFiles(FolderWalk& walk, const fs::path& root, const fs::path& within, in
         case FolderEntry::Kind::File:
             if (entry.name.ends_with(extension)) files.push_back(path);
             break;
-        case FolderEntry::Kind::Folder: AddFiles(walk, root, path, depth + 1, extension, passedOver, files); break;
+        case FolderEntry::Kind::Folder: AddFiles(walk, root, path, depth + 1, extension, listeners, files); break;
         case FolderEntry::Kind::LinkIn:
-            if (passedOver) passedOver(path);
+            if (listeners.passedOver) listeners.passedOver(path);
             break;
-        case FolderEntry::Kind::Other: break;
+        case FolderEntry::Kind::Other:
+            if (listeners.unlisted && entry.name.ends_with(extension)) listeners.unlisted(path);
+            break;
         }
     }
 }
@@ -94,10 +101,11 @@ std::string FolderWalk::ByWayOf(const fs::path& folder) const {
 }
 
 std::vector<fs::path> FolderWalk::FilesUnder(const fs::path& root, std::string_view extension,
-                                             const std::function<void(const fs::path&)>& passedOver) {
+                                             const std::function<void(const fs::path&)>& passedOver,
+                                             const std::function<void(const fs::path&)>& unlisted) {
     std::vector<fs::path> files;
     FolderWalk walk(root);
-    AddFiles(walk, root, {}, 0, extension, passedOver, files);
+    AddFiles(walk, root, {}, 0, extension, {passedOver, unlisted}, files);
     std::ranges::sort(files);
     return files;
 }

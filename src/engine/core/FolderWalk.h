@@ -52,10 +52,12 @@ public:
     bool Enter(const std::filesystem::path& folder, int depth);
 
     /// The regular files under `root` whose names end in `extension`, as paths within it, sorted. Each link passed over
-    /// goes to `passedOver`, as a path within the root.
+    /// goes to `passedOver`, and each entry of that name that is no file nor folder (a pipe, a link to nothing) to
+    /// `unlisted`, as paths within the root.
     static std::vector<std::filesystem::path>
     FilesUnder(const std::filesystem::path& root, std::string_view extension = {},
-               const std::function<void(const std::filesystem::path&)>& passedOver = {});
+               const std::function<void(const std::filesystem::path&)>& passedOver = {},
+               const std::function<void(const std::filesystem::path&)>& unlisted = {});
 
 private:
     /// The end of a bound's sentence: the first link on the way from the root to `folder`, where the walk was when it

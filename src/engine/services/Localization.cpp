@@ -47,8 +47,9 @@ std::optional<Texts> texts;
 std::unique_ptr<icu::PluralRules> pluralRules;
 
 /// Why a text cannot be shown as it stands: a character that draws nothing, a box for a missing glyph or text turned
-/// about, as a NUL, a control or format character, a separator of lines or paragraphs, or one of no script. A line's
-/// end is a text's own: labels break there.
+/// about, as a NUL, a control or format character, a filler, a separator of lines or paragraphs, or one of no script;
+/// or an accent or other mark set apart from its letter, which a label, drawing letter by letter, puts over the next
+/// letter or alone. A line's end is a text's own: labels break there.
 std::optional<std::string> CharacterProblem(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(text.size());
@@ -56,7 +57,13 @@ std::optional<std::string> CharacterProblem(std::string_view text) {
         UChar32 character = 0;
         U8_NEXT(bytes, at, length, character);
         if (character < 0) return "it is not UTF-8";
+        if ((U_GET_GC_MASK(character) & U_GC_M_MASK) != 0)
+            return fmt::format("it holds U+{:04X}, a mark set apart from its letter, which no label can place",
+                               character);
         if (character == '\n') continue;
+        // Those that a font draws as nothing wherever they stand, as a filler of Hangul, which is a letter.
+        if (u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+            return fmt::format("it holds U+{:04X}, a character that no text of the game may hold", character);
         switch (u_charType(character)) {
         case U_CONTROL_CHAR:
         case U_FORMAT_CHAR:

@@ -34,10 +34,11 @@ void UI_FirstPayGiftPopup::InitData() {
 
 void UI_FirstPayGiftPopup::GetReward() {
     if (closing) return;
-    Gorvenne_FirstPayDB::setFirstPayLocal(GiftState::kDone);
-    UserProfile::SetIsGetFirstPay(true);
     GeneralManager::NowStoreGiftType = Enums::GorvenneDBGiftType::FirstPay;
     GeneralManager::NowStoreGiftIndex = {Gorvenne_FirstPayDB::kGiftID};
+    if (!MayClaim()) return;
+    Gorvenne_FirstPayDB::setFirstPayLocal(GiftState::kDone);
+    UserProfile::SetIsGetFirstPay(true);
     FadeAway();
     CloseWithClaim();
 }

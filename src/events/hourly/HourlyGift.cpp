@@ -3,6 +3,7 @@
 #include "app/StateManager.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "data/tables/AmuletDB.h"
 #include "data/tables/HeroDB.h"
 #include "engine/services/Localization.h"
@@ -133,6 +134,17 @@ Reward Grant(ItemType type) {
     case ItemType::Gems: return GrantGems();
     case ItemType::Gold: return GrantGold();
     default: return GrantTokens();
+    }
+}
+
+bool Fits(ItemType type) {
+    const bool dark = StateManager::DarkMode;
+    switch (type) {
+    case ItemType::Key: return UserProfile::CanTake({{dark ? ItemType::DarkKey : ItemType::Key, 1}});
+    case ItemType::Energy: return UserProfile::CanTake({{ItemType::Energy, Tuning::GiftEnergyAmount}});
+    case ItemType::Gems: return UserProfile::CanTake({{ItemType::Gems, Tuning::GiftGemAmount}});
+    case ItemType::Gold: return UserProfile::CanTake({{dark ? ItemType::DarkGold : ItemType::Gold, GetGoldAmount()}});
+    default: return true;
     }
 }
 

@@ -19,6 +19,8 @@ struct Reward {
 Enums::ItemType Draw(float roll, float goldChance);
 /// Adds a reward of that kind to the profile, and stores it.
 Reward Grant(Enums::ItemType type);
+/// Whether the profile can take a reward of that kind in full. Tokens and spices, drawn at random, are not weighed.
+bool Fits(Enums::ItemType type);
 
 /// Gold only comes to a player who lacks it for level-ups that the deck has the tokens for.
 float CalculateGoldOdds();

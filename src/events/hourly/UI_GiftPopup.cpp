@@ -24,7 +24,7 @@ void UI_GiftPopup::Start() {
     fader->SetAlpha(0);
 
     if (!granted) GrantReward();
-    reward = *std::exchange(granted, std::nullopt);
+    reward = std::exchange(granted, std::nullopt).value_or(HourlyGift::Reward{});
     if (reward.type == ItemType::Key) UI_MainScreen::Instance->CheckForChestKeys();
     ShowReward();
     if (StateManager::DarkMode) StyleForDarkMode();
@@ -33,8 +33,11 @@ void UI_GiftPopup::Start() {
     Run(AnimateGift());
 }
 
-void UI_GiftPopup::GrantReward() {
-    granted = HourlyGift::Grant(HourlyGift::Draw(Random::Value(), HourlyGift::CalculateGoldOdds()));
+bool UI_GiftPopup::GrantReward() {
+    const Enums::ItemType kind = HourlyGift::Draw(Random::Value(), HourlyGift::CalculateGoldOdds());
+    if (!HourlyGift::Fits(kind)) return false;
+    granted = HourlyGift::Grant(kind);
+    return true;
 }
 
 void UI_GiftPopup::ShowReward() {

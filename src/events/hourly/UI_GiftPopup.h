@@ -13,8 +13,9 @@ class ParticleEmitter;
 /// player to open.
 class UI_GiftPopup : public PopupHelper {
 public:
-    /// Draws and grants the gift, in the frame that marks it claimed.
-    static void GrantReward();
+    /// Draws and grants the gift, in the frame that marks it claimed. False, with nothing granted, where the purse
+    /// cannot take what was drawn.
+    static bool GrantReward();
 
 private:
     void Start() override;

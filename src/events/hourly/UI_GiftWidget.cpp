@@ -95,10 +95,11 @@ void UI_GiftWidget::OnIconClicked() {
 }
 
 void UI_GiftWidget::Claim() {
+    // The gift is paid in the frame, and so in the commit, that marks it claimed, before its popup is built. A gift
+    // that the purse cannot take stays on the button.
+    if (!UI_GiftPopup::GrantReward()) return UI_HUD::TellGoodsRefused();
     Gorvenne_PointConifg::Report(Gorvenne_PointConifg::PointConifgEnum::Gorvenne_OnlineRewards);
-    // The gift is paid in the frame, and so in the commit, that marks it claimed, before its popup is built.
     UserProfile::ResetHourlyGift();
-    UI_GiftPopup::GrantReward();
     StateManager::GoTo(ScreenState::Gift);
     UI_HUD::Instance->TurnOff();
 

@@ -11,10 +11,13 @@ namespace {
 
 constexpr int kCellsInRow = 3;
 
-void RecordClaim(std::vector<int> tiers) {
-    for (const int id : tiers) Gorvenne_OnLineDB::setOnLineReWard(id, GiftState::kDone);
+/// Marks the tiers claimed, unless their goods cannot all be taken.
+bool RecordClaim(std::vector<int> tiers) {
     GeneralManager::NowStoreGiftType = Enums::GorvenneDBGiftType::OnLine;
-    GeneralManager::NowStoreGiftIndex = std::move(tiers);
+    GeneralManager::NowStoreGiftIndex = tiers;
+    if (!EventPopup::MayClaim()) return false;
+    for (const int id : tiers) Gorvenne_OnLineDB::setOnLineReWard(id, GiftState::kDone);
+    return true;
 }
 
 } // namespace
@@ -50,8 +53,7 @@ void UI_OnLineGiftPopup::UpdateShowGiftItem() {
 
 void UI_OnLineGiftPopup::OutPopup(int giftID) {
     if (closing) return;
-    RecordClaim({giftID});
-    ShowClaim();
+    if (RecordClaim({giftID})) ShowClaim();
 }
 
 void UI_OnLineGiftPopup::Clicked() {
@@ -59,6 +61,5 @@ void UI_OnLineGiftPopup::Clicked() {
     for (const GiftEntry& tier : Gorvenne_OnLineDB::Table().Entries())
         if (Gorvenne_OnLineDB::GetSimpleStateOnLineReward(tier.id) == GiftState::kClaimable) due.push_back(tier.id);
     if (closing || due.empty()) return;
-    RecordClaim(std::move(due));
-    CloseWithClaim();
+    if (RecordClaim(std::move(due))) CloseWithClaim();
 }

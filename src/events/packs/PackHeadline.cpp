@@ -22,14 +22,14 @@ void PackHeadline::Show(const GiftItem& item, bool dailyPack) {
     }
     const bool plainKey = item.Kind() == ItemType::Key || item.Kind() == ItemType::DarkKey;
     otherInfoLabels->SetText(dailyPack && plainKey ? LanguageManager::Get("Key") : look->name);
-    otherNumLabels->SetText(fmt::format("x{}", item.num));
+    otherNumLabels->SetText(LanguageManager::Get("amount_times", {item.num}));
 }
 
 void PackHeadline::ShowHero(const GiftItem& figurine) {
     const HeroPtr hero = HeroDB::GetData(figurine.bindID);
     figDetails->SetActive(true);
     figNameLabels->SetText(capitalName ? Localization::ToUpper(hero->DisplayName()) : hero->DisplayName());
-    bigRewardNumLabels->SetText(fmt::format("x{}", figurine.num));
+    bigRewardNumLabels->SetText(LanguageManager::Get("amount_times", {figurine.num}));
     figInfoLabels->SetText(LanguageManager::Get("pack_mighty_" + ToString(hero->Class)));
     for (const Ref<Label>& label : {figNameLabels, bigRewardNumLabels, figInfoLabels}) {
         label->color = ColorList::GetFontColor(hero->TileType);

@@ -96,12 +96,13 @@ void UI_PassPayGiftPopup::GetAllReward() {
 }
 
 void UI_PassPayGiftPopup::Claim(int stage, std::vector<int> freeIds, std::vector<int> paidIds) {
-    for (const int id : freeIds) Passes::SetPassPayStageLevelItemReWardState(stage, id, Track::free, GiftState::kDone);
-    for (const int id : paidIds) Passes::SetPassPayStageLevelItemReWardState(stage, id, Track::pay, GiftState::kDone);
     GeneralManager::NowStoreGiftType = Enums::GorvenneDBGiftType::PassPay;
     GeneralManager::NowwPassPayStageIndex = stage;
-    GeneralManager::NowStorePassPayFreeGiftIndex = std::move(freeIds);
-    GeneralManager::NowStorePassPayPayGiftIndex = std::move(paidIds);
+    GeneralManager::NowStorePassPayFreeGiftIndex = freeIds;
+    GeneralManager::NowStorePassPayPayGiftIndex = paidIds;
+    if (!MayClaim()) return;
+    for (const int id : freeIds) Passes::SetPassPayStageLevelItemReWardState(stage, id, Track::free, GiftState::kDone);
+    for (const int id : paidIds) Passes::SetPassPayStageLevelItemReWardState(stage, id, Track::pay, GiftState::kDone);
     ShowClaim();
     ReflashBottom();
 }

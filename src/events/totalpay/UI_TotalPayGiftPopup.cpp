@@ -29,6 +29,7 @@ void UI_TotalPayGiftPopup::OutPopup(int giftID) {
     if (closing) return;
     GeneralManager::NowStoreGiftType = Enums::GorvenneDBGiftType::TotalPay;
     GeneralManager::NowStoreGiftIndex = {giftID};
+    if (!MayClaim()) return;
     Gorvenne_TotalPayDB::SetTotalPayReWard(giftID, GiftState::kDone);
     ShowClaim();
 }

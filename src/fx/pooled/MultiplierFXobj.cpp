@@ -1,6 +1,7 @@
 #include "fx/pooled/MultiplierFXobj.h"
 
 #include "data/ColorList.h"
+#include "data/LanguageManager.h"
 #include "data/ScreenUtil.h"
 #include "data/Tuning.h"
 #include "fx/AnimationList.h"
@@ -11,7 +12,7 @@ Sequence MultiplierFXobj::Show(Enums::TileType type, int multiplier, Vec2 positi
     feedbackAlpha->SetAlpha(0);
     co_await Seconds(0.3f);
 
-    feedbackLabel->SetText(fmt::format("{}x", multiplier));
+    feedbackLabel->SetText(LanguageManager::Get("multiplier", {multiplier}));
     feedbackLabel->color = ColorList::GetFontColor(type);
     feedbackGlow->color = ColorList::GetHighlightColor(type);
     GetNode().SetWorldPosition(VectorX::AddOffsetY(position, 80));

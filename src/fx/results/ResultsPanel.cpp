@@ -94,7 +94,7 @@ void ResultsPanel::CreateCapturedEnemies() {
     for (const auto& [type, count] : captured) {
         const int shown = count * (dark ? Tuning::DarkModeEnergyMultiplier : 1);
         (*bubble)->Child<Sprite>("bubble")->ShowAtNativeSize(EnemyDB::GetEnemyData(type)->BubbleSprite());
-        (*bubble++)->Child<Label>("count")->SetText(shown > 1 ? fmt::format("{}x", shown) : "");
+        (*bubble++)->Child<Label>("count")->SetText(shown > 1 ? LanguageManager::Get("amount_times", {shown}) : "");
     }
     Core::ArrayArray(bubbles, 40);
 }

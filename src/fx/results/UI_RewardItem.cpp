@@ -55,7 +55,7 @@ void UI_RewardItem::Init(Data data) {
     background->color = TierColors.at(0).WithAlpha(bgAlpha);
     TitleNameLabel->SetText(Localization::ToUpper(LanguageManager::Get(ToString(data.Type))));
     ShowPrize();
-    if (showTopCount) amountLabels->SetText(fmt::format("x{}", data.Amount));
+    if (showTopCount) amountLabels->SetText(LanguageManager::Get("amount_times", {data.Amount}));
 }
 
 void UI_RewardItem::ShowPrize() {
@@ -190,7 +190,7 @@ bool UI_RewardItem::IsPrizeDoubled(LevelDrop drop) {
 
 void UI_RewardItem::ShowMultiplier(LevelDrop drop, int multiplier, const TextStyle& style) {
     if (multiplier <= 1 || StateManager::IsArenaBattle() || !IsPrizeDoubled(drop)) return;
-    amountLabels->SetText(fmt::format("{}x", multiplier));
+    amountLabels->SetText(LanguageManager::Get("multiplier", {multiplier}));
     amountLabels->SetAlpha(1);
     style.ApplyTo(*amountLabels);
 }

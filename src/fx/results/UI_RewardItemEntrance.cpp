@@ -141,7 +141,7 @@ Sequence UI_RewardItem::ConvertToTokens() {
 
     const CountSteps steps(convertedData.Amount);
     for (int step = 1; step <= steps.Count(); ++step) {
-        amountLabels->SetText(fmt::format("x{}", steps.At(step)));
+        amountLabels->SetText(LanguageManager::Get("amount_times", {steps.At(step)}));
         if (step % 2 == 1) PlaySfx(SoundClips::ClickSmall, true);
         co_await NextFrame();
         if (first) co_await NextFrame();

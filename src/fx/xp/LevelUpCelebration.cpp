@@ -55,7 +55,7 @@ void LevelUpCelebration::FillLabels() {
     xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), need));
     for (const Ref<Label>& times : timesLabels) {
         times->Parent()->SetActive(levels > 1);
-        times->SetText(fmt::format("×{}", levels));
+        times->SetText(LanguageManager::Get("amount_times", {levels}));
     }
     bonusLabels->SetText(TextWith("xp_pop_atkbonus", Tuning::XpAttackBonus));
     attackSubLabel->SetText(TextWith("xp_pop_atkdesc2", Tuning::XpAttackBonus));

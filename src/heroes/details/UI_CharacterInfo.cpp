@@ -262,7 +262,7 @@ void UI_CharacterInfo::SellTokens() {
 
 void UI_CharacterInfo::SellExtraTokens() {
     const HeroDeals::Sale sale = HeroDeals::TokenSale(*Data, UserProfile::GetTokens(Data->Index));
-    UserProfile::SellTokens(Data->Index, sale.gold, sale.xp);
+    if (!UserProfile::SellTokens(Data->Index, sale.gold, sale.xp)) return UI_HUD::TellGoodsRefused();
 
     FXManager& fx = *FXManager::Instance;
     fx.ShowFlyingItemFX(Screen::ToWorld({100, 0}), UI_HUD::Instance->GetGoldPos(), sale.gold, Enums::ItemType::Gold);

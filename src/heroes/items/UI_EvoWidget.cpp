@@ -1,6 +1,7 @@
 #include "heroes/items/UI_EvoWidget.h"
 
 #include "data/ColorList.h"
+#include "data/LanguageManager.h"
 #include "heroes/items/UI_EvoPopup.h"
 
 REGISTER_COMPONENT(UI_EvoWidget);
@@ -30,7 +31,7 @@ void UI_EvoWidget::UpdateEvoWidget(Enums::Evos evo, int count, int total) {
 
 void UI_EvoWidget::InitConfirmationEvo(Enums::Evos evo, int count, Enums::TileType tileType) {
     UpdateEvoWidget(evo);
-    IconCountLabel->SetText(fmt::format("{}x", count));
+    IconCountLabel->SetText(LanguageManager::Get("amount_times", {count}));
     IconCountLabel->color = ColorList::GetFontColor(tileType);
     noClicky = true;
     ShowDeny();

@@ -1,4 +1,5 @@
 #include "heroes/items/UI_RecipeItemWidget.h"
+#include "data/LanguageManager.h"
 
 REGISTER_COMPONENT(UI_RecipeItemWidget);
 
@@ -21,7 +22,7 @@ void UI_RecipeItemWidget::UpdateRecipeItem(Enums::LevelDrop item, int count, int
 
 void UI_RecipeItemWidget::InitConfirmationSpice(Enums::LevelDrop item, int count) {
     ShowItem(item);
-    IconCountLabel->SetText(fmt::format("{}x", count));
+    IconCountLabel->SetText(LanguageManager::Get("amount_times", {count}));
     IconCountLabel->color = Enums::IsDropMaterial(item) ? Color::Red : Color::Bytes(231, 173, 159);
     ShowDeny();
 }

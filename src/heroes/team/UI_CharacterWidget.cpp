@@ -5,6 +5,7 @@
 #include "data/ColorList.h"
 #include "data/Core.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "engine/ui/Anchor.h"
@@ -121,7 +122,7 @@ void UI_CharacterWidget::UpdatePowerStat() {
     const bool hasBonus = multiplier > 1;
     BonusLabels->SetActive(hasBonus);
     BonusLabels->fontSize = multiplier < 4 ? 24 : 28;
-    BonusLabels->SetText(fmt::format("{}x", multiplier));
+    BonusLabels->SetText(LanguageManager::Get("multiplier", {multiplier}));
     CardSlotColorTween->SetEnabled(hasBonus);
     CardFontColorTween->SetEnabled(hasBonus);
 }

@@ -195,7 +195,7 @@ PromptView& PromptView::Progress(const Goal& goal, int added) {
 }
 
 PromptView& PromptView::Stepper(int count, int most) {
-    quantityLabels->SetText(fmt::format("{}x", count));
+    quantityLabels->SetText(LanguageManager::Get("amount_times", {count}));
     maxButtonMinus->SetAlpha(count == 1 ? 0.4f : 1);
     maxButtonPlus->SetAlpha(count == most ? 0.4f : 1);
     return Reveal(quantityLabels);

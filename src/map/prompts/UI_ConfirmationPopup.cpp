@@ -110,7 +110,6 @@ bool UI_ConfirmationPopup::PayGems(int price, const std::vector<PrizeData>& good
 }
 
 void UI_ConfirmationPopup::RefuseGoods() {
-    PlaySfx(SoundClips::Error);
-    if (UI_HUD::Instance) UI_HUD::Instance->ShowTopMessage(Text("error_message"), true);
+    UI_HUD::TellGoodsRefused();
     CallItQuits();
 }

@@ -2,6 +2,7 @@
 
 #include "app/StateManager.h"
 #include "arena/UI_ArenaPopup.h"
+#include "data/LanguageManager.h"
 #include "data/Tuning.h"
 #include "data/tables/ArenaDB.h"
 #include "data/tables/HeroDB.h"
@@ -61,7 +62,7 @@ void ShowOffer(PromptView& view, const ArenaOfferData& offer) {
         break;
     default: ShowHeroOffer(view, offer);
     }
-    if (offer.Amount > 1) view.Quantity(fmt::format("x{}", offer.Amount));
+    if (offer.Amount > 1) view.Quantity(LanguageManager::Get("amount_times", {offer.Amount}));
 }
 
 int SecondsToWait(bool cooldown) {
@@ -101,7 +102,8 @@ void UI_ConfirmationPopup::ShowMissingArenaKeys(int missing) {
     view->Title(Text(missing > 1 ? "arena_not_enough_plural" : "arena_not_enough"), {ColorList::ArenaKeyFontColor})
         .Confirm(kGems.Price(missingGemCost));
     if (missing > 1 || shownBefore)
-        view->Quantity(missing > 1 ? fmt::format("x{}", missing) : "", ColorList::ArenaKeyFontColor);
+        view->Quantity(missing > 1 ? LanguageManager::Get("amount_times", {missing}) : "",
+                       ColorList::ArenaKeyFontColor);
 }
 
 bool UI_ConfirmationPopup::FollowArenaKeys() {

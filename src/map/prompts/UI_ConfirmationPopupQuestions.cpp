@@ -2,6 +2,7 @@
 
 #include "app/StateManager.h"
 #include "app/screen/AndroidBackButton.h"
+#include "data/LanguageManager.h"
 #include "data/Tuning.h"
 #include "engine/services/Browser.h"
 #include "map/prompts/PromptKit.h"
@@ -66,7 +67,7 @@ void UI_ConfirmationPopup::LaunchSellTokens(Callback callback, HeroPtr hd) {
     Open(ScreenType::SellTokens, BackKey::Closes)
         .Title(Text("sell_tokens"))
         .Picture(HeroPiece(*hd, true), GlowOf(TileType::Red, 0.1f))
-        .Quantity(fmt::format("x{}", tokens))
+        .Quantity(LanguageManager::Get("amount_times", {tokens}))
         .Message(LanguageManager::Get("sell_for",
                                       {Core::GroupThousands(tokens * Tuning::TokenSellPrice.at(hd->TierValue()))}))
         .Confirm("sell")

@@ -1,6 +1,7 @@
 #include "town/shop/ChestOffer.h"
 
 #include "data/Tuning.h"
+#include "data/records/PrizeData.h"
 #include "profile/UserProfile.h"
 
 namespace {
@@ -43,7 +44,8 @@ ChestOffer DarkGemChest(bool super) {
             .tokens = Tuning::GemChestRewardsTokens_Dark().at(super),
             .ingredients = Tuning::GemChestRewardsIngredients_Dark().at(super),
             .figurines = Tuning::GemChestRewardsFigurines_Dark().at(super),
-            .gold = Tuning::GemChestRewardsGold_Dark().at(super)};
+            .gold = Tuning::GemChestRewardsGold_Dark().at(super),
+            .goldType = Enums::ItemType::DarkGold};
 }
 
 } // namespace
@@ -55,6 +57,7 @@ ChestOffer ChestOffer::For(ChestsPages page, bool isDark) {
 }
 
 ChestOffer::Payment ChestOffer::Pay() const {
+    if (!UserProfile::CanTake({{goldType, gold}})) return Payment::NoRoom;
     if (HasKeys()) {
         SetKeys(Keys() - keyCost);
         return Payment::Keys;

@@ -11,6 +11,7 @@ void ShopPackCard::Show(const Pack& pack) {
     item->ShowAtNativeSize(pack.sprite);
     reward->SetText(Core::GroupThousands(pack.reward));
     price->SetText(pack.price);
+    doublingMark->Child<Label>("doubling")->SetText(LanguageManager::Get("multiplier", {2}));
     bottomLine->SetText(pack.savingPercent > 0 ? LanguageManager::Get("shop_gem_save", {pack.savingPercent}) : "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/ColorList.h"
 #include "data/Core.h"
+#include "data/LanguageManager.h"
 
 REGISTER_COMPONENT(UI_BundleRewardWidget);
 
@@ -10,7 +11,7 @@ void UI_BundleRewardWidget::ShowRewards(const BundleData& bundle) {
     goldLabels->SetText(Core::ConvertIntToAbbreviatedString(bundle.GoldReward, false));
     goldLabels->color = bundle.IsDark ? ColorList::DarkGoldFontColor : ColorList::GoldFontColor;
     figSprite->SetSprite(bundle.HeroData->FigurineSprite());
-    figLabels->SetText(fmt::format("{}x", bundle.FigReward));
+    figLabels->SetText(LanguageManager::Get("amount_times", {bundle.FigReward}));
     figLabels->color = ColorList::GetFontColor(bundle.HeroData->TileType);
     energyLabels->SetText(std::to_string(bundle.EnergyReward));
     SetActive(true);

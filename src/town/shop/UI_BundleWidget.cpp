@@ -101,7 +101,8 @@ void UI_BundleWidget::ShowFigurines() {
     const HeroData& hero = *_data->HeroData;
     ShowGold(_data->BundleIndex / 2);
     ShowEnergy(_data->BundleIndex / 2);
-    prize.Show(hero.FigurineSprite(), fmt::format("{}x", _data->FigReward), ColorList::GetFontColor(hero.TileType));
+    prize.Show(hero.FigurineSprite(), LanguageManager::Get("amount_times", {_data->FigReward}),
+               ColorList::GetFontColor(hero.TileType));
     gemPrice->SetText(Core::GroupThousands(_data->GemCost));
     gemPrice->SetActive(true);
     UpdatePriceColor();
@@ -143,7 +144,7 @@ void UI_BundleWidget::ShowEnergy(int size) {
 
 void UI_BundleWidget::ShowGemsForMoney(int pile, int price) {
     prize.Show(fmt::format("shop_gems_{}", pile), Core::GroupThousands(_data->GemReward), ColorList::GemFontColor);
-    moneyPrice->SetText(fmt::format("¥{}", price));
+    moneyPrice->SetText(LanguageManager::Get("price", {price}));
     moneyPrice->SetActive(true);
 }
 

@@ -101,6 +101,7 @@ void UI_ShopPopup::OnChestClicked() {
     if (isShowingChest || !isOn() || !SellsChests() || ChestsPage == ChestsPages::None) return;
     const ChestOffer offer = ChestOffer::For(ChestsPage, StateManager::DarkMode);
     const ChestOffer::Payment payment = offer.Pay();
+    if (payment == ChestOffer::Payment::NoRoom) return UI_HUD::TellGoodsRefused();
     if (payment == ChestOffer::Payment::Refused)
         return offer.gemCost ? UI_ConfirmationPopup::Instance->LaunchOutOfGems() : chests[PageIndex()]->RefuseForKeys();
 

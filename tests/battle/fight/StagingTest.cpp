@@ -60,7 +60,7 @@ TEST_F(Staging, TheComboBadgesShadeGrowsWithItsNumber) {
 
     for (int i = 0; i < 5; ++i) badge.ShowCombo();
     Play(2);
-    ASSERT_EQ(number->Text(), "x7");
+    ASSERT_EQ(number->Text(), "7x");
     ASSERT_GT(number->fontSize, firstSize);
     EXPECT_FLOAT_EQ(number->shadow.x * firstSize, firstShade.x * number->fontSize);
     EXPECT_FLOAT_EQ(number->shadow.y * firstSize, firstShade.y * number->fontSize);

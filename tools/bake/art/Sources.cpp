@@ -5,6 +5,8 @@
 namespace bake {
 
 Sources::Sources(fs::path artFolder) : folder(std::move(artFolder)) {
+    // Refuses what no lister below would take whole: a pipe for a drawing, two names that differ only in case.
+    FilesUnder(folder);
     for (const fs::path& file : FilesUnder(folder / "shared/defs", ".svg")) IndexDefinitions(Xml(file));
 }
 

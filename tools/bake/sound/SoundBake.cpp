@@ -116,6 +116,9 @@ fs::path ObtainClip(const Clip& clip, const Cache& cache) try {
 } // namespace
 
 void BakeSound(const fs::path& soundFolder, const fs::path& output, const Cache& cache) {
+    Studio::SweepLeftovers();
+    // Refuses what no lister below would take whole: a pipe for a score, two names that differ only in case.
+    FilesUnder(soundFolder);
     std::vector<Clip> clips;
     ListScores(soundFolder / "songs", MakeSong, clips);
     ListScores(soundFolder / "jingles", MakeJingle, clips);

@@ -1,9 +1,16 @@
 #include "bake/sound/Studio.h"
 
+#include "engine/core/FolderWalk.h"
+
 #include <fmt/format.h>
 #include <glib.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 
 namespace bake {
@@ -11,6 +18,15 @@ namespace bake {
 namespace {
 
 const fs::path kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+/// A scratch folder is named after the bake that made it, so that one left by a bake that a signal ended is known.
+constexpr std::string_view kScratchPrefix = "gorvenne-bake-";
+
+/// Run in the program's own process before it starts: it ends with the thread that waits for it, so that a bake ended
+/// by a signal leaves nothing running on.
+void EndWithTheBake(gpointer) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
 
 /// Returns what the program printed.
 std::string Run(std::vector<std::string> command) {
@@ -21,8 +37,8 @@ std::string Run(std::vector<std::string> command) {
     gchar* output = nullptr;
     gchar* errors = nullptr;
     gint status = 0;
-    if (!g_spawn_sync(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &output, &errors,
-                      &status, nullptr))
+    if (!g_spawn_sync(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, EndWithTheBake, nullptr, &output,
+                      &errors, &status, nullptr))
         throw std::runtime_error(command[0] + " cannot be started; is it installed?");
     const std::string printed = std::string(output) + errors;
     g_free(output);
@@ -34,7 +50,7 @@ std::string Run(std::vector<std::string> command) {
 } // namespace
 
 Studio::Studio() {
-    std::string pattern = fs::temp_directory_path() / "gorvenne-bake-XXXXXX";
+    std::string pattern = fs::temp_directory_path() / fmt::format("{}{}-XXXXXX", kScratchPrefix, getpid());
     if (!mkdtemp(pattern.data())) throw SourceError(pattern, "cannot be created");
     folder = pattern;
 }
@@ -42,6 +58,27 @@ Studio::Studio() {
 Studio::~Studio() {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
+}
+
+void Studio::SweepLeftovers() {
+    const fs::path temporary = fs::temp_directory_path();
+    std::vector<engine::FolderEntry> entries;
+    try {
+        entries = engine::FolderWalk(temporary).List(temporary);
+    } catch (const engine::FolderWalkError&) {
+        return; // So full a folder is not for the bake to tidy.
+    }
+    for (const engine::FolderEntry& entry : entries) {
+        const std::string_view name = entry.name;
+        if (entry.kind != engine::FolderEntry::Kind::Folder || !name.starts_with(kScratchPrefix)) continue;
+        const std::string_view rest = name.substr(kScratchPrefix.size());
+        pid_t owner = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), owner);
+        if (error != std::errc() || end == rest.data() + rest.size() || *end != '-' || owner <= 0) continue;
+        if (kill(owner, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove_all(temporary / entry.name, ignored);
+    }
 }
 
 Wave Studio::Perform(const fs::path& score) const {

@@ -11,6 +11,9 @@ public:
     Studio(const Studio&) = delete;
     ~Studio();
 
+    /// Removes the scratch folders of bakes that are no longer running: those that a signal ended left theirs.
+    static void SweepLeftovers();
+
     /// Plays an ABC score through the sound font. Even a warning, such as for a bar that is too short, is a failure.
     Wave Perform(const fs::path& score) const;
 
