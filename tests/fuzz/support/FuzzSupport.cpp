@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainFile.h"
 #include "engine/core/Random.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/services/Resources.h"
@@ -107,8 +108,8 @@ ContentCopy::ContentCopy() : scratch("content") {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content)) {
         const fs::path relative = entry.path().lexically_relative(content);
         if (!entry.is_regular_file() || !IsReadAsText(relative)) continue;
-        fs::create_directories((Root() / relative).parent_path());
-        fs::copy_file(entry.path(), Root() / relative);
+        const std::string& bytes = shipped[relative] = engine::ReadWholePlainFile(entry.path(), 64 << 20);
+        scratch.Write(relative, bytes);
     }
 }
 
@@ -125,7 +126,7 @@ ContentCopy::Changed::Changed(const ContentCopy& copy, fs::path changed, std::st
 }
 
 ContentCopy::Changed::~Changed() {
-    fs::copy_file(ContentDir() / file, copy.Root() / file, fs::copy_options::overwrite_existing);
+    copy.scratch.Write(file, copy.shipped.at(fs::path(file).lexically_normal()));
 }
 
 const ContentCopy& CopiedContent() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ public:
 
 private:
     Scratch scratch;
+    /// The shipped bytes of each file, held so that putting one back reads nothing: libFuzzer's timer interrupts
+    /// calls, and a copy that gave up half way would leave the next input a damaged file that it did not make.
+    std::map<std::filesystem::path, std::string> shipped;
 };
 
 /// The one copy of the content for the run, made on the first call, from which the game then reads its content, with
