@@ -3,7 +3,6 @@
 #include "app/screen/iPhoneXAutoOffset.h"
 #include "arena/UI_ArenaFinalePopup.h"
 #include "data/ColorList.h"
-#include "data/Core.h"
 #include "data/LanguageManager.h"
 #include "data/ScreenUtil.h"
 #include "data/Sounds.h"
@@ -53,7 +52,7 @@ void LevelUpCelebration::FillLabels() {
     std::int64_t need = 0;
     for (int taken = 0; taken < levels; ++taken) need += UserProfile::XpRequiredAt(level + taken);
     levelLabels->SetText(std::to_string(level + levels));
-    xpCountLabels->SetText(fmt::format("{}/{}", Core::GroupThousands(UserProfile::XP()), Core::GroupThousands(need)));
+    xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), need));
     for (const Ref<Label>& times : timesLabels) {
         times->Parent()->SetActive(levels > 1);
         times->SetText(LanguageManager::Get("amount_times", {levels}));

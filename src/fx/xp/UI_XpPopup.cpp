@@ -2,7 +2,6 @@
 
 #include "app/StateManager.h"
 #include "app/lobby/UI_HUD.h"
-#include "data/Core.h"
 #include "data/Events.h"
 #include "data/LanguageManager.h"
 #include "data/Tuning.h"
@@ -21,8 +20,7 @@ void UI_XpPopup::Start() {
 void UI_XpPopup::FillLabels() {
     const int level = UserProfile::XPLevel();
     levelLabels->SetText(std::to_string(level));
-    xpCountLabels->SetText(
-        fmt::format("{}/{}", Core::GroupThousands(UserProfile::XP()), Core::GroupThousands(UserProfile::XpRequired())));
+    xpCountLabels->SetText(fmt::format("{}/{}", UserProfile::XP(), UserProfile::XpRequired()));
     bonusLabels->SetText(LanguageManager::Get("xp_pop_atkbonus", {Tuning::XpAttackBonus * level}));
     gemPrizeLabels->SetText(std::to_string(Tuning::XpRewardGems));
     bonusPrizeLabels->SetText(LanguageManager::Get("percent_more", {Tuning::XpAttackBonus}));
