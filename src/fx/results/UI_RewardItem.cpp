@@ -130,8 +130,7 @@ void UI_RewardItem::ShowGold(bool dark, int multiplier) {
     const bool inThousands = amount > kLongestGoldAmount;
     const TextStyle& style = dark ? kDarkGold : kGold;
     ShowCurrency(dark ? "CoinIconUI3_1.5x_dark" : "CoinIconUI3_1.5x",
-                 inThousands ? Core::ConvertIntToAbbreviatedString(amount, false) : Core::GroupThousands(amount),
-                 style);
+                 inThousands ? fmt::format("{}K", amount / 1000) : Core::GroupThousands(amount), style);
     if (inThousands && !dark) {
         amountLabelsBottom->fontSize *= kThousandsFontScale;
         // Its box grows upwards with it, or the letters would shrink back into the box or crowd the card's edge.
