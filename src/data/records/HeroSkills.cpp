@@ -40,12 +40,12 @@ HeroData::BattleSkill::BattleSkill(Enums::TileType colour, Enums::HeroTier tier)
 
 std::string HeroData::BattleSkill::StringFormatted() const {
     if (Type == BattleSkillType::None) return "";
-    // The heal's texts set the percent sign as their language does ("30 %" in French and German); a strike's
-    // multiple is written as the language writes one ("30x", "30倍").
-    const bool heal = Type == BattleSkillType::Heal;
-    const std::string value = fmt::format("{:.7g}", heal ? Value * 100 : Value);
-    return LanguageManager::Get(std::ranges::find(kSkills, Type, &SkillKind::type)->textKey,
-                                {heal ? value : LanguageManager::Get("multiplier", {value})});
+    // The heal's texts set the percent sign as their language does ("30 %" in French and German), and a damage is a
+    // multiple as the language writes one ("30x", "30倍").
+    const std::string value = Type == BattleSkillType::Heal
+                                  ? fmt::format("{:.7g}", Value * 100)
+                                  : LanguageManager::Get("multiplier", {fmt::format("{:.7g}", Value)});
+    return LanguageManager::Get(std::ranges::find(kSkills, Type, &SkillKind::type)->textKey, {value});
 }
 
 HeroData::LeaderSkill::LeaderSkill(LeaderSkillType type, int percent, Enums::TileType tile, Enums::HeroClass heroClass)
