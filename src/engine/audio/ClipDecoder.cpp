@@ -80,9 +80,9 @@ void ClipDecoder::ReadToEnd() {
 sf_count_t ClipDecoder::Read(float* into, sf_count_t count) {
     const sf_count_t read = sf_readf_float(file.get(), into, count);
     framesRead += std::max<sf_count_t>(read, 0);
+    if (path.empty()) return std::max<sf_count_t>(read, 0);
     // Proven bytes that the decoder stumbles over, or that end before the length that they give, were baked so: the
     // clip cannot be heard, as one missing cannot, where it would have gone silent or stopped for good.
-    if (path.empty()) return std::max<sf_count_t>(read, 0);
     const std::string heard = fmt::format("{:.2f} s in", static_cast<double>(framesRead) / sampleRate);
     if (sf_error(file.get()) != SF_ERR_NO_ERROR) throw Undecodable(fmt::format("{}, {}", Problem(file.get()), heard));
     if (read < count && framesRead < frames) throw Undecodable("its sound ends " + heard + ", before its length");
