@@ -99,7 +99,11 @@ Scratch::~Scratch() {
 fs::path Scratch::Write(const fs::path& file, std::string_view bytes) const {
     const fs::path target = path / file;
     fs::create_directories(target.parent_path());
-    std::ofstream(target, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    std::ofstream written(target, std::ios::binary | std::ios::trunc);
+    written.write(bytes.data(), std::ssize(bytes));
+    written.close();
+    // A file left short would meet the next input as damage that it did not make, and its fault would be unfound.
+    if (!written) throw std::runtime_error("cannot write " + target.string());
     return target;
 }
 

@@ -46,7 +46,8 @@ public:
     ~Scratch();
 
     const std::filesystem::path& Path() const { return path; }
-    /// Writes `bytes` to `file` within the folder, making the folders on the way; gives its path.
+    /// Writes `bytes` to `file` within the folder, making the folders on the way; gives its path. Throws where the
+    /// file cannot be written whole.
     std::filesystem::path Write(const std::filesystem::path& file, std::string_view bytes) const;
 
 private:
