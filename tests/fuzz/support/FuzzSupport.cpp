@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
 #include "engine/core/Random.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/services/Resources.h"
 
@@ -143,12 +144,17 @@ const ContentCopy& CopiedContent() {
     return copy;
 }
 
-std::optional<std::pair<std::string_view, std::string_view>> CopiedFile(std::string_view input, std::string_view folder,
-                                                                        std::string_view kind) {
-    const auto named = NameAndBytes(input);
-    if (!named.first.starts_with(folder) || !named.first.ends_with(kind) || !CopiedContent().Holds(named.first))
-        return std::nullopt;
-    return named;
+ChangedFile::ChangedFile(std::string_view input, std::string_view folder, std::string_view kind) {
+    const auto [name, bytes] = NameAndBytes(input);
+    if (!name.starts_with(folder) || !name.ends_with(kind) || !CopiedContent().Holds(name)) return;
+    file = name;
+    changed.emplace(CopiedContent(), std::string(name), bytes);
+}
+
+void StartOnShippedContent() {
+    Quiet();
+    engine::Resources::SetRoot(ContentDir());
+    engine::Preferences::OpenInMemory();
 }
 
 } // namespace fuzz
