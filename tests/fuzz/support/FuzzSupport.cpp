@@ -119,10 +119,9 @@ ContentCopy::ContentCopy() : scratch("content") {
 }
 
 bool ContentCopy::Holds(std::string_view file) const {
-    const fs::path relative = fs::path(file).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return false;
-    std::error_code missing;
-    return fs::is_regular_file(Root() / relative, missing);
+    // Looked up among the names copied, not in the folder: the system reads "text/German.json\0x" as the shipped file,
+    // whose bytes could then not be put back by that name, and "text/../data/HeroDB.csv" as a file of another folder.
+    return shipped.contains(fs::path(file));
 }
 
 ContentCopy::Changed::Changed(const ContentCopy& copy, fs::path changed, std::string_view bytes)
@@ -131,7 +130,7 @@ ContentCopy::Changed::Changed(const ContentCopy& copy, fs::path changed, std::st
 }
 
 ContentCopy::Changed::~Changed() {
-    copy.scratch.Write(file, copy.shipped.at(fs::path(file).lexically_normal()));
+    copy.scratch.Write(file, copy.shipped.at(file));
 }
 
 const ContentCopy& CopiedContent() {

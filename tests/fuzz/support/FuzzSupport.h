@@ -64,7 +64,7 @@ public:
     ContentCopy();
 
     const std::filesystem::path& Root() const { return scratch.Path(); }
-    /// Whether `file`, relative to the content folder, is one of the copy's.
+    /// Whether `file`, relative to the content folder, is one of the copy's, named as it was shipped.
     bool Holds(std::string_view file) const;
     /// Until the object goes, `file` of the copy holds `bytes`.
     class Changed {
