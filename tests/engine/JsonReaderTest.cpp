@@ -36,6 +36,11 @@ TEST(JsonReader, TakesValuesWithinItsBoundsAndSaysWhyItRefusesOthers) {
         {"[1] [2]", "line 1, column 5: syntax error while parsing value - unexpected '['; expected end of input"},
         {"\"\xff\"", "line 1, column 2: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; "
                      "last read: '\"\\xFF'"},
+        // The library quotes the whole string it stopped in, which is cut.
+        {"[\"" + std::string(1 << 20, 'a') + "\xff\"]",
+         "line 1, column 1048579: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last "
+         "read: '\"" +
+             std::string(113, 'a') + "..."},
         // Read as a double, which the number overflows.
         {"{\"gold\": [1e400]}", "number overflow parsing '1e400'"},
         {"", "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "

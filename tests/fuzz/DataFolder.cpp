@@ -48,9 +48,7 @@ std::optional<std::string> Opened(const std::filesystem::path& folder) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    Resources::SetRoot(fuzz::ContentDir());
-    Preferences::OpenInMemory();
+    fuzz::StartOnShippedContent();
     FixedTables::Load();
     SaveLoadManager::KeepProfileWhole();
     return 0;

@@ -10,14 +10,12 @@
 using namespace engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto named = fuzz::CopiedFile(fuzz::Bytes(data, size), "", ".xml");
-    if (!named) return -1;
-    const auto [file, bytes] = *named;
     {
-        const auto changed = fuzz::CopiedContent().Change(file, bytes);
+        const fuzz::ChangedFile changed(fuzz::Bytes(data, size), "", ".xml");
+        if (!changed) return -1;
         const StrictContent strict;
         try {
-            Layout::Verify(file.substr(0, file.size() - 4));
+            Layout::Verify(changed.File().substr(0, changed.File().size() - 4));
         } catch (const LayoutError&) {
         }
     }

@@ -29,9 +29,7 @@ std::string Start() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    Resources::SetRoot(fuzz::ContentDir());
-    Preferences::OpenInMemory();
+    fuzz::StartOnShippedContent();
     RemoteSettings::Clear();
     FixedTables::Load();
     return 0;

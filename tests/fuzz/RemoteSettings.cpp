@@ -9,9 +9,7 @@
 using namespace engine;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Quiet();
-    Resources::SetRoot(fuzz::ContentDir());
-    Preferences::OpenInMemory();
+    fuzz::StartOnShippedContent();
     return 0;
 }
 

@@ -10,10 +10,8 @@ using namespace engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::SameStart();
-    const auto named = fuzz::CopiedFile(fuzz::Bytes(data, size), "data/", "");
-    if (!named) return -1;
-    const auto [file, bytes] = *named;
-    const auto changed = fuzz::CopiedContent().Change(file, bytes);
+    const fuzz::ChangedFile changed(fuzz::Bytes(data, size), "data/", "");
+    if (!changed) return -1;
     {
         const StrictContent strict;
         try {

@@ -12,12 +12,10 @@
 using namespace engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto named = fuzz::CopiedFile(fuzz::Bytes(data, size), "text/", ".json");
-    if (!named) return -1;
-    const auto [file, bytes] = *named;
-    const auto changed = fuzz::CopiedContent().Change(file, bytes);
+    const fuzz::ChangedFile changed(fuzz::Bytes(data, size), "text/", ".json");
+    if (!changed) return -1;
     try {
-        const Localization::Table table = Localization::Verify(std::filesystem::path(file).stem().native());
+        const Localization::Table table = Localization::Verify(std::filesystem::path(changed.File()).stem().native());
         for (const auto& [key, entry] : table) {
             Localization::Placeholders(entry.text);
             Localization::CannotReplace(entry.text, entry.text);

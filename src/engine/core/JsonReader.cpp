@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 namespace engine {
 namespace {
@@ -69,6 +68,55 @@ std::string SizeProblem(std::size_t bytes) {
                        kMostJsonBytes >> 20);
 }
 
+/// `text` from `at` on, past the digits there, which it gives; nothing where it has none.
+std::optional<std::string_view> DigitsAt(std::string_view text, size_t& at) {
+    const size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at == start) return std::nullopt;
+    return text.substr(start, at - start);
+}
+
+/// The most of what the library quotes that a problem repeats: the place is what finds the fault, and the whole of a
+/// long text quoted back would fill the log with the file itself.
+constexpr size_t kMostQuotedBytes = 200;
+
+/// `problem` cut after `kMostQuotedBytes`, at the end of a character, with "..." where it was cut.
+std::string Shortened(std::string_view problem) {
+    if (problem.size() <= kMostQuotedBytes) return std::string(problem);
+    size_t end = kMostQuotedBytes;
+    while (end > 0 && (static_cast<unsigned char>(problem[end]) & 0xc0) == 0x80) --end;
+    return std::string(problem.substr(0, end)) + "...";
+}
+
+/// "line 3, column 5: ..." from the first "at line 3, column 5: ..." of the library's message. Read by hand, not with
+/// a regular expression: the standard library's matches one character per level of recursion, and the message quotes
+/// the text it stopped in, which may be a string of two megabytes.
+std::optional<std::string> PlacedProblem(std::string_view message) {
+    constexpr std::string_view kAtLine = "at line ", kColumn = ", column ", kColon = ": ";
+    for (size_t found = message.find(kAtLine); found != message.npos; found = message.find(kAtLine, found + 1)) {
+        size_t at = found + kAtLine.size();
+        const std::optional<std::string_view> line = DigitsAt(message, at);
+        if (!line || message.substr(at, kColumn.size()) != kColumn) continue;
+        at += kColumn.size();
+        const std::optional<std::string_view> column = DigitsAt(message, at);
+        if (!column || message.substr(at, kColon.size()) != kColon) continue;
+        return fmt::format("line {}, column {}: {}", *line, *column, Shortened(message.substr(at + kColon.size())));
+    }
+    return std::nullopt;
+}
+
+/// `message` without the "[json.exception.out_of_range.406] " that the library begins it with.
+std::string_view WithoutLibraryName(std::string_view message) {
+    constexpr std::string_view kPrefix = "[json.exception.";
+    if (!message.starts_with(kPrefix)) return message;
+    size_t at = kPrefix.size();
+    const size_t kind = at;
+    while (at < message.size() && ((message[at] >= 'a' && message[at] <= 'z') || message[at] == '_')) ++at;
+    if (at == kind || at >= message.size() || message[at++] != '.' || !DigitsAt(message, at)) return message;
+    if (message.substr(at, 2) != "] ") return message;
+    return message.substr(at + 2);
+}
+
 } // namespace
 
 template <class Json>
@@ -96,12 +144,9 @@ template std::optional<nlohmann::ordered_json>
 ReadJson<nlohmann::ordered_json>(std::string_view, std::string*, nlohmann::ordered_json::parser_callback_t);
 
 std::string JsonSyntaxProblem(std::string_view readersMessage) {
-    static const std::regex place(R"(at line (\d+), column (\d+): (.*))");
     const std::string message = WithBrokenBytesWritten(readersMessage);
-    static const std::regex libraryName(R"(^\[json\.exception\.[a-z_]+\.\d+\] )");
-    std::smatch found;
-    if (!std::regex_search(message, found, place)) return std::regex_replace(message, libraryName, "");
-    return "line " + found[1].str() + ", column " + found[2].str() + ": " + found[3].str();
+    if (const std::optional<std::string> placed = PlacedProblem(message)) return *placed;
+    return Shortened(WithoutLibraryName(message));
 }
 
 } // namespace engine

@@ -89,7 +89,8 @@ void ReadJsonMember(const Json& object, const char* name, T& value) {
 
 /// "line 3, column 5: syntax error while parsing object - unexpected '}'" from what the library's reader threw, or
 /// "number overflow parsing '1e400'" where it names no place. A byte of what it quotes that is no UTF-8 is written as
-/// \xFF, so that the sentence can be shown.
+/// \xFF, so that the sentence can be shown, and what follows the place is cut after 200 bytes, since it may quote a
+/// string of the text that runs to megabytes.
 std::string JsonSyntaxProblem(std::string_view readersMessage);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
 #include "engine/core/Random.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/services/Resources.h"
 
@@ -99,7 +100,11 @@ Scratch::~Scratch() {
 fs::path Scratch::Write(const fs::path& file, std::string_view bytes) const {
     const fs::path target = path / file;
     fs::create_directories(target.parent_path());
-    std::ofstream(target, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+    std::ofstream written(target, std::ios::binary | std::ios::trunc);
+    written.write(bytes.data(), std::ssize(bytes));
+    written.close();
+    // A file left short would meet the next input as damage that it did not make, and its fault would be unfound.
+    if (!written) throw std::runtime_error("cannot write " + target.string());
     return target;
 }
 
@@ -114,10 +119,9 @@ ContentCopy::ContentCopy() : scratch("content") {
 }
 
 bool ContentCopy::Holds(std::string_view file) const {
-    const fs::path relative = fs::path(file).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return false;
-    std::error_code missing;
-    return fs::is_regular_file(Root() / relative, missing);
+    // Looked up among the names copied, not in the folder: the system reads "text/German.json\0x" as the shipped file,
+    // whose bytes could then not be put back by that name, and "text/../data/HeroDB.csv" as a file of another folder.
+    return shipped.contains(fs::path(file));
 }
 
 ContentCopy::Changed::Changed(const ContentCopy& copy, fs::path changed, std::string_view bytes)
@@ -126,7 +130,7 @@ ContentCopy::Changed::Changed(const ContentCopy& copy, fs::path changed, std::st
 }
 
 ContentCopy::Changed::~Changed() {
-    copy.scratch.Write(file, copy.shipped.at(fs::path(file).lexically_normal()));
+    copy.scratch.Write(file, copy.shipped.at(file));
 }
 
 const ContentCopy& CopiedContent() {
@@ -139,12 +143,17 @@ const ContentCopy& CopiedContent() {
     return copy;
 }
 
-std::optional<std::pair<std::string_view, std::string_view>> CopiedFile(std::string_view input, std::string_view folder,
-                                                                        std::string_view kind) {
-    const auto named = NameAndBytes(input);
-    if (!named.first.starts_with(folder) || !named.first.ends_with(kind) || !CopiedContent().Holds(named.first))
-        return std::nullopt;
-    return named;
+ChangedFile::ChangedFile(std::string_view input, std::string_view folder, std::string_view kind) {
+    const auto [name, bytes] = NameAndBytes(input);
+    if (!name.starts_with(folder) || !name.ends_with(kind) || !CopiedContent().Holds(name)) return;
+    file = name;
+    changed.emplace(CopiedContent(), std::string(name), bytes);
+}
+
+void StartOnShippedContent() {
+    Quiet();
+    engine::Resources::SetRoot(ContentDir());
+    engine::Preferences::OpenInMemory();
 }
 
 } // namespace fuzz

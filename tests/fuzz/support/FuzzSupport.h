@@ -46,7 +46,8 @@ public:
     ~Scratch();
 
     const std::filesystem::path& Path() const { return path; }
-    /// Writes `bytes` to `file` within the folder, making the folders on the way; gives its path.
+    /// Writes `bytes` to `file` within the folder, making the folders on the way; gives its path. Throws where the
+    /// file cannot be written whole.
     std::filesystem::path Write(const std::filesystem::path& file, std::string_view bytes) const;
 
 private:
@@ -63,9 +64,9 @@ public:
     ContentCopy();
 
     const std::filesystem::path& Root() const { return scratch.Path(); }
-    /// Whether `file`, relative to the content folder, is one of the copy's.
+    /// Whether `file`, relative to the content folder, is one of the copy's, named as it was shipped.
     bool Holds(std::string_view file) const;
-    /// Until the object returned goes, `file` holds `bytes`.
+    /// Until the object goes, `file` of the copy holds `bytes`.
     class Changed {
     public:
         Changed(const ContentCopy& copy, std::filesystem::path file, std::string_view bytes);
@@ -76,7 +77,6 @@ public:
         const ContentCopy& copy;
         std::filesystem::path file;
     };
-    Changed Change(std::string_view file, std::string_view bytes) const { return {*this, std::string(file), bytes}; }
 
 private:
     Scratch scratch;
@@ -89,9 +89,24 @@ private:
 /// no remote settings.
 const ContentCopy& CopiedContent();
 
-/// The file of that copy that the input names, within `folder` and of the `kind` (as ".json"; empty for any), and
-/// its bytes, as `NameAndBytes` gives them; nothing where the copy holds no such file.
-std::optional<std::pair<std::string_view, std::string_view>> CopiedFile(std::string_view input, std::string_view folder,
-                                                                        std::string_view kind);
+/// The file of that copy that the input names, within `folder` and of the `kind` (as ".json"; empty for any), given
+/// the input's bytes, as `NameAndBytes` gives them, for as long as the object lasts; false where the copy holds no
+/// such file, and the input is none of the target's.
+class ChangedFile {
+public:
+    ChangedFile(std::string_view input, std::string_view folder, std::string_view kind);
+
+    explicit operator bool() const { return changed.has_value(); }
+    /// As the input names it, relative to the content folder: "text/German.json".
+    std::string_view File() const { return file; }
+
+private:
+    std::string_view file;
+    std::optional<ContentCopy::Changed> changed;
+};
+
+/// The start of a target that reads the shipped content, and a save held in memory: a quiet log, the content's
+/// folder, and an empty save.
+void StartOnShippedContent();
 
 } // namespace fuzz
