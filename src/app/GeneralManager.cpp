@@ -53,7 +53,7 @@ void CheckRemoteSettings() {
                 key, fmt::format("{} is not a text, and the game's own is kept", RemoteSettings::Written(key)));
         // The screen that shows it fills in the placeholders of the game's own.
         if (!remote || !Localization::Has(key)) continue;
-        if (const std::optional<std::string> why = Localization::CannotReplace(Localization::Get(key), *remote))
+        if (const std::optional<std::string> why = Localization::CannotReplace(Localization::Own(key), *remote))
             RemoteSettings::Refuse(key, fmt::format("{}, and the game's own is kept", *why));
         else if (const std::optional<char32_t> character = FirstUndrawable(*remote))
             RemoteSettings::Refuse(key, fmt::format("it holds U+{:04X}, which the game's typeface cannot draw, and the "

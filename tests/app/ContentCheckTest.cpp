@@ -364,7 +364,7 @@ TEST(Texts, AreReadWithTheLineAndKeyOfAWrongValue) {
         EXPECT_THAT([] { Localization::Verify("Elvish"); }, ThrowsMessage<ContentError>(HasSubstr(message))) << json;
     }
     Localization::SetLanguage("Elvish");
-    EXPECT_EQ(Localization::Get("a"), "a");
+    EXPECT_EQ(Localization::Own("a"), "a");
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("line 3, column 3: syntax error"), HasSubstr("missing text")));
     Localization::SetLanguage("English");
 }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Quiet();
     Resources::SetRoot(fuzz::ContentDir());
     Localization::SetOverride([](std::string_view key) { return RemoteSettings::GetText(key); });
-    Localization::Get("btn_ok");
+    Localization::Own("btn_ok");
     return 0;
 }
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& key : RemoteSettings::Keys()) {
         const std::optional<std::string> remote = RemoteSettings::GetText(key);
         if (!remote || !Localization::Has(key)) continue;
-        if (const std::optional<std::string> why = Localization::CannotReplace(Localization::Get(key), *remote)) {
+        if (const std::optional<std::string> why = Localization::CannotReplace(Localization::Own(key), *remote)) {
             RemoteSettings::Refuse(key, *why);
             continue;
         }

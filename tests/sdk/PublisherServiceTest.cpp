@@ -227,7 +227,7 @@ TEST_F(Publisher, TheRealNameDialogStaysUntilTheServiceAccepts) {
                     kIdNumber, Uuid())));
     EXPECT_TRUE(Shows("verifiedDia"));
     // The toasts speak the player's language, as the dialog does.
-    EXPECT_EQ(Scenes::Find<Label>("toastNode/txt")->PlainText(), Localization::Get("realname_rejected"));
+    EXPECT_EQ(Scenes::Find<Label>("toastNode/txt")->PlainText(), Localization::Own("realname_rejected"));
     Reply(Status(0));
     SubmitIdentity("李雷", kIdNumber);
     EXPECT_FALSE(Shows("verifiedDia"));
@@ -414,7 +414,7 @@ TEST_P(PublisherInTrouble, EveryMessageEndsInItsFallback) {
     EXPECT_TRUE(Logged("打点上报back："));
     // In place of the policy, the player reads that it could not be loaded; what kept it away goes to the log.
     const std::string policy = Scenes::Find<Label>("ysContent")->PlainText();
-    EXPECT_EQ(policy, arrives ? "<html>{" : Localization::Get("privacy_unreachable"));
+    EXPECT_EQ(policy, arrives ? "<html>{" : Localization::Own("privacy_unreachable"));
     EXPECT_NE(Logged("The privacy policy could not be fetched: "), arrives);
     EXPECT_TRUE(Logged("下载失败"));
     const auto shown = [](const Ref<Node>& node) { return node->IsActive(); };

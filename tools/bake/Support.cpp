@@ -50,9 +50,16 @@ std::string Lowered(std::string text) {
 } // namespace
 
 std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension) {
+    // The bake walks its sources more than once (for its fingerprint, then to bake them): a link is told once.
+    static std::mutex telling;
+    static std::set<std::string> told;
     std::vector<fs::path> files = engine::FolderWalk::FilesUnder(
         folder, {},
-        [&](const fs::path& link) { fmt::print(stderr, "bake: {}.\n", engine::PassedOver(folder / link, folder)); },
+        [&](const fs::path& link) {
+            const std::string line = engine::PassedOver(folder / link, folder);
+            const std::lock_guard lock(telling);
+            if (told.insert(line).second) fmt::print(stderr, "bake: {}.\n", line);
+        },
         [&](const fs::path& unlisted) {
             throw SourceError(folder / unlisted, engine::PlainFileProblem(folder / unlisted));
         });

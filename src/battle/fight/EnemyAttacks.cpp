@@ -9,8 +9,10 @@
 #include "battle/fight/rules/EnemyRules.h"
 #include "battle/hud/HealthBar.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/tables/EnemyDB.h"
+#include "engine/services/Localization.h"
 #include "fx/AnimationList.h"
 #include "fx/FXManager.h"
 
@@ -139,11 +141,12 @@ Sequence Enemy::HealEnemies(int amount) {
     ShowAttackAnimation(AnimationType::Skill);
     co_await Seconds(0.3f);
 
+    const std::string healed = Localization::ToUpper(LanguageManager::Get("level_heal"));
     for (const Ref<Enemy>& enemy : LevelManager::GetActiveEnemies()) {
         enemy->SetHealth(SaturatingSum(enemy->Health(), amount));
         enemy->ShowEffect(AnimatedFXtype::Heal);
         FXManager::Instance->ShowDamageNumberFX(amount, enemy->HitPosition(), TileType::Green, true);
-        FXManager::Instance->ShowExtraText(enemy->HitPosition(), TileType::Green, "HEAL");
+        FXManager::Instance->ShowExtraText(enemy->HitPosition(), TileType::Green, healed);
     }
     PlaySfx(SoundClips::SpitImpact);
     HurtHeroes();

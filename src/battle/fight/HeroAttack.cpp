@@ -7,6 +7,7 @@
 #include "data/ColorList.h"
 #include "data/Core.h"
 #include "data/Events.h"
+#include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "data/Tuning.h"
 #include "fx/AnimationList.h"
@@ -95,7 +96,8 @@ void Hero::ShowPreview(float damage) {
 }
 
 void Hero::ShowMultiplierFeedback(int counter) {
-    MultiplierTopLabels->SetText(fmt::format("{:.1f}x", ComboFactor(counter)));
+    // The tenth is always shown, and the language writes the multiple round it: "1.3x", "1.3倍".
+    MultiplierTopLabels->SetText(LanguageManager::Get("multiplier", {fmt::format("{:.1f}", ComboFactor(counter))}));
     Tweens::Complete(MultiplierTopLabels);
     Fade(MultiplierTopLabels, 1, 0, 1).Ease(Ease::InExpo);
     PunchScale(MultiplierTopLabels, 1, 0.3f, 1, 1);

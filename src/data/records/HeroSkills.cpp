@@ -40,9 +40,11 @@ HeroData::BattleSkill::BattleSkill(Enums::TileType colour, Enums::HeroTier tier)
 
 std::string HeroData::BattleSkill::StringFormatted() const {
     if (Type == BattleSkillType::None) return "";
-    // The heal's texts set the percent sign as their language does ("30 %" in French and German).
-    const std::string value =
-        Type == BattleSkillType::Heal ? fmt::format("{:.7g}", Value * 100) : fmt::format("{:.7g}x", Value);
+    // The heal's texts set the percent sign as their language does ("30 %" in French and German), and a damage is a
+    // multiple as the language writes one ("30x", "30倍").
+    const std::string value = Type == BattleSkillType::Heal
+                                  ? fmt::format("{:.7g}", Value * 100)
+                                  : LanguageManager::Get("multiplier", {fmt::format("{:.7g}", Value)});
     return LanguageManager::Get(std::ranges::find(kSkills, Type, &SkillKind::type)->textKey, {value});
 }
 

@@ -227,10 +227,10 @@ bool Localization::Has(std::string_view key) {
 std::string Localization::Shown(std::string_view key) {
     if (override)
         if (std::optional<std::string> text = override(key); text && !text->empty()) return std::move(*text);
-    return Get(key);
+    return Own(key);
 }
 
-std::string Localization::Get(std::string_view key) {
+std::string Localization::Own(std::string_view key) {
     if (const auto found = CurrentTexts().find(key); found != CurrentTexts().end()) return found->second.text;
     Log::Missing("text", key);
     return std::string(key);

@@ -34,8 +34,9 @@ public:
     static Table Verify(std::string_view name);
 
     static bool Has(std::string_view key);
-    /// The language's own text for `key`. A missing one is reported, and shows as the key itself.
-    static std::string Get(std::string_view key);
+    /// The language's own text for `key`, whatever an override gives: a screen shows `Shown` instead. A missing one is
+    /// reported, and shows as the key itself.
+    static std::string Own(std::string_view key);
     /// The text shown for `key`: the override's where it gives one, else the language's own. Labels given a key in
     /// their layout show this.
     static std::string Shown(std::string_view key);

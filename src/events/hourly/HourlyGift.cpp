@@ -53,7 +53,7 @@ Reward GrantRecipeItem(ItemType type, const std::vector<LevelDrop>& pool, int am
     if (pool.empty()) return {.type = type};
     const LevelDrop drop = Random::Pick(pool);
     UserProfile::AddRecipeItem(ToInt(drop), amount, true);
-    return {type, amount, ToString(drop), Pieces(amount, Localization::ToUpper(Localization::Get(nameOf(drop))))};
+    return {type, amount, ToString(drop), Pieces(amount, Localization::ToUpper(LanguageManager::Get(nameOf(drop))))};
 }
 
 Reward GrantGems() {

@@ -1,6 +1,7 @@
 #include "sdk/services/PushNotifications.h"
 
 #include "data/Core.h"
+#include "data/LanguageManager.h"
 #include "data/Tuning.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Notifications.h"
@@ -42,10 +43,10 @@ Delay DelayOf(Type type) {
 }
 
 Notification Reminder(const std::string& stem, std::int64_t delay) {
-    const std::string content = Localization::Get(stem + "_content");
+    const std::string content = LanguageManager::Get(stem + "_content");
     return {.id = Notifications::NextId(),
             .delaySeconds = delay,
-            .title = Localization::Get(stem + "_title"),
+            .title = LanguageManager::Get(stem + "_title"),
             .message = content,
             .ticker = content,
             .sound = true,

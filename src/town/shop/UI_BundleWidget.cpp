@@ -91,7 +91,7 @@ void UI_BundleWidget::ShowChest() {
     ShowGold(row / 2);
     ShowGemsForMoney(row + 1, (_isdark ? Tuning::DarkChestBundles() : Tuning::ChestBundles()).at(row).at(kPriceColumn));
     extra.Show(fmt::format("{}_chest{}", magic ? "magic" : "super", _isdark ? "_dark" : ""),
-               Localization::Get(fmt::format("{}chest_{}_title", _isdark ? "dark_" : "", magic ? "magic" : "mystic")),
+               LanguageManager::Get(fmt::format("{}chest_{}_title", _isdark ? "dark_" : "", magic ? "magic" : "mystic")),
                _isdark ? ColorList::DarkGoldFontColor : ColorList::GemFontColor);
     extra.amount->fontSize = 22;
     extra.amount->gradient = !_isdark;
