@@ -231,7 +231,7 @@ void UI_ArenaResultsPopup::ShowBottomPrizes() {
         const Ref<Label>& label = labels[i];
         label->Parent()->SetActive(earned[i].Amount > 0);
         if (earned[i].Amount <= 0) continue;
-        label->SetText(fmt::format("+{}", earned[i].Amount));
+        label->SetText("+" + Core::GroupThousands(earned[i].Amount));
         icons.push_back(label->Parent());
     }
     // The panel makes room for the row even when the battle picked nothing up.

@@ -1,5 +1,6 @@
 #include "data/Core.h"
 
+#include "data/LanguageManager.h"
 #include "engine/services/Localization.h"
 
 #include <cmath>
@@ -10,6 +11,26 @@ namespace {
 
 constexpr int kThousand = 1'000;
 constexpr int kMillion = 1'000'000;
+
+/// What a reader of the language takes for a thousands separator: "2,500", "2.500", "2 500". French and Russian set a
+/// no-break space, which keeps an amount on one line; the typeface has no narrow one.
+std::string_view ThousandsSeparator(LanguageManager::Locations language) {
+    using enum LanguageManager::Locations;
+    switch (language) {
+    case English:
+    case Japanese:
+    case Korean:
+    case ChineseSimplified:
+    case ChineseTraditional: return ",";
+    case Portuguese:
+    case Spanish:
+    case German:
+    case Italian: return ".";
+    case French:
+    case Russian: return "\u00a0";
+    }
+    return ",";
+}
 
 } // namespace
 
@@ -29,19 +50,22 @@ std::string AbbreviateDamage(int number) {
     return ConvertIntToAbbreviatedString(number, isShort);
 }
 
-std::string GroupThousands(int number) {
+std::string GroupThousands(std::int64_t number) {
+    const std::string_view separator = ThousandsSeparator(LanguageManager::Language);
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, separator);
     return text;
 }
 
-std::string ShortAmount(int number) {
-    static constexpr std::pair<std::int64_t, char> kUnits[] = {{1'000'000'000, 'B'}, {kMillion, 'M'}, {kThousand, 'K'}};
-    const std::int64_t size = std::abs(std::int64_t{number});
+std::string ShortAmount(std::int64_t number) {
+    static constexpr std::pair<std::uint64_t, char> kUnits[] = {
+        {1'000'000'000, 'B'}, {kMillion, 'M'}, {kThousand, 'K'}};
+    const auto held = static_cast<std::uint64_t>(number);
+    const std::uint64_t size = number < 0 ? 0 - held : held;
     for (const auto& [unit, suffix] : kUnits)
         if (size >= unit) {
-            const std::int64_t tenths = size * 10 / unit;
+            const std::uint64_t tenths = size / (unit / 10);
             return fmt::format("{}{}.{}{}", number < 0 ? "-" : "", tenths / 10, tenths % 10, suffix);
         }
     return std::to_string(number);

@@ -14,15 +14,19 @@ inline void Log(std::string_view, const auto&...) {}
 inline void LogWarning(std::string_view, const auto&...) {}
 inline void LogError(std::string_view, const auto&...) {}
 
+// The abbreviations are the same in every language, with a point before the tenths and no separators: "1.5K",
+// "1000.0K". Whole amounts group their thousands as the player's language does.
+
 /// 1500 is "1.5K", or "1K" without the decimal.
 std::string ConvertIntToAbbreviatedString(int number, bool showDecimal);
 /// The numbers that float over fighters: "999", "1.5K", "20K", "2.5M".
 std::string AbbreviateDamage(int number);
-/// An amount of currency: "12,500".
-std::string GroupThousands(int number);
+/// An amount of currency, or any whole number that a player reads: "12,500" in English, "12.500" in German, "12 500"
+/// in French, with a no-break space.
+std::string GroupThousands(std::int64_t number);
 /// An amount for a counter that has no room for all its digits: "999", "12.5K", "2.1B". The tenths are cut, not
 /// rounded, so that a balance never reads more than is held.
-std::string ShortAmount(int number);
+std::string ShortAmount(std::int64_t number);
 /// Shows `full`, or `shortened` where the label would have to shrink to hold `full`, as a count of "2.1B/3" in place
 /// of "2147483647/3".
 void SetAmountText(Label& label, const std::string& full, const std::string& shortened);

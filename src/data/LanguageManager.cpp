@@ -69,6 +69,10 @@ void LanguageManager::SetLanguage(Locations language) {
     Preferences::SetString(kPreferenceKey, ToString(language));
 }
 
+std::string LanguageManager::Value::Digits(std::int64_t number) {
+    return Core::GroupThousands(number);
+}
+
 std::string LanguageManager::Get(std::string_view key) {
     return Localization::Shown(key);
 }

@@ -19,16 +19,20 @@ public:
     /// The player's choice. Screens show it once they have been loaded again.
     static void SetLanguage(Locations language);
 
-    /// A value for one of a text's placeholders: a name, a word, or a whole number written out in digits.
+    /// A value for one of a text's placeholders: a name, a word, or a whole number written out in digits with its
+    /// thousands grouped as the language groups them, so that "x5,000" reads "x5.000" in German.
     struct Value {
         Value(std::string_view text) : text(text) {}
         Value(const std::string& text) : text(text) {}
         Value(const char* text) : text(text) {}
         template <std::integral Number>
             requires(!std::same_as<Number, bool> && !std::same_as<Number, char>)
-        Value(Number number) : text(std::to_string(number)) {}
+        Value(Number number) : text(Digits(static_cast<std::int64_t>(number))) {}
 
         std::string text;
+
+    private:
+        static std::string Digits(std::int64_t number);
     };
     using Values = std::initializer_list<Value>;
 

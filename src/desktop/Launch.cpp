@@ -17,7 +17,9 @@
 #include "profile/SaveLoadManager.h"
 
 #include <chrono>
+#include <exception>
 #include <functional>
+#include <future>
 
 namespace {
 
@@ -63,15 +65,19 @@ void CheckBuilt(std::string_view what, const std::function<void()>& check) {
     }
 }
 
-/// The pages are read only when first drawn, and one that is missing or damaged would leave a screen without its
-/// pictures, or blank; a clip, the game silent where it should sound, and a list cut short all of it. So every file
-/// that the game reads of the bake is proven by the bake's record here, as it is again whenever play reads it: going
-/// over all of them costs less than a tenth of what decoding them would.
-void CheckBake(const std::filesystem::path& bakedDir) {
+/// The pages and clips are read only when play first needs them, and one that is missing or damaged would leave a
+/// screen without its pictures, or blank, and the game silent where it should sound; a list cut short, all of them. So
+/// every file that the game reads of the bake is proven by the bake's record here, as it is again whenever play reads
+/// it. A page is decoded before the screen that shows it is built, but a clip only as it is heard, which may be late
+/// in play: so each clip is decoded whole here, and one that the bake made wrong is told as one that is missing.
+void CheckPictures(const std::filesystem::path& bakedDir) {
     CheckBuilt("pictures", [&] {
         Atlases::Load(bakedDir);
         Atlases::VerifyPages();
     });
+}
+
+void CheckSounds(const std::filesystem::path& bakedDir) {
     CheckBuilt("sounds", [&] {
         std::vector<std::string> names;
         for (const Enums::SoundClips clip : EnumValues<Enums::SoundClips>()) names.push_back(ToString(clip));
@@ -96,9 +102,19 @@ void CheckContent(const std::filesystem::path& dataDir, const std::filesystem::p
         const auto start = std::chrono::steady_clock::now();
         // The layouts of the content measure their labels.
         CheckTypeface();
+        // Decoding the clips is most of the work, and needs nothing of the rest, so it goes on beside it. Faults are
+        // told in the same order however the two run: the pictures, the sounds, then the content.
+        std::future<void> sounds = std::async(std::launch::async, CheckSounds, bakedDir);
         // The content names pictures of the bake.
-        CheckBake(bakedDir);
-        ContentCheck::Run();
+        CheckPictures(bakedDir);
+        std::exception_ptr contentFault;
+        try {
+            ContentCheck::Run();
+        } catch (const ContentError&) {
+            contentFault = std::current_exception();
+        }
+        sounds.get();
+        if (contentFault) std::rethrow_exception(contentFault);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         Log::Info(fmt::format("The content and the bake were checked in {:.1f} ms.", took.count()));
     } catch (const ContentError& error) {

@@ -167,8 +167,8 @@ Sequence UI_StoreWidgets::AnimateCollecting(int gold, int xp, int darkGold) {
 
 Sequence UI_StoreWidgets::CountTakingsDown(int gold, int darkGold) {
     const auto show = [&](float share) {
-        CollectCoinsLabel->SetText(std::to_string(TruncateToInt(gold * share)));
-        CollectCoinsLabelDark->SetText(std::to_string(TruncateToInt(darkGold * share)));
+        CollectCoinsLabel->SetText(Core::GroupThousands(TruncateToInt(gold * share)));
+        CollectCoinsLabelDark->SetText(Core::GroupThousands(TruncateToInt(darkGold * share)));
     };
     bool writes = false;
     for (float t = Time::Delta / 0.6f; t <= 1; t += Time::Delta / 0.6f) {

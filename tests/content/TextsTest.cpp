@@ -58,8 +58,6 @@ TEST(Texts, EveryLanguageHasTheSameKeysAndPlaceholders) {
                 EXPECT_EQ(PlaceholdersIn(text), PlaceholdersIn(all.at(base))) << language << ": " << key;
         for (const auto& [key, text] : english) {
             ASSERT_TRUE(texts.contains(key)) << language << " lacks " << key;
-            // The Chinese sale texts are shown as they stand, without the percentage.
-            if (language.starts_with("Chinese") && key.ends_with("x_off")) continue;
             EXPECT_EQ(PlaceholdersIn(texts.at(key)), PlaceholdersIn(text)) << language << ": " << key;
         }
     }

@@ -113,6 +113,36 @@ TEST(Language, TheStoredChoiceComesBeforeTheDevice) {
     unsetenv("LC_ALL");
 }
 
+/// Whole amounts are grouped as each language's reader expects, in running text too; the abbreviations are the same in
+/// every language.
+TEST(Language, AmountsGroupTheirThousandsAsTheLanguageReads) {
+    using enum LanguageManager::Locations;
+    const std::map<LanguageManager::Locations, std::string> grouped = {{English, "1,234,567"},
+                                                                       {Japanese, "1,234,567"},
+                                                                       {Korean, "1,234,567"},
+                                                                       {ChineseSimplified, "1,234,567"},
+                                                                       {ChineseTraditional, "1,234,567"},
+                                                                       {German, "1.234.567"},
+                                                                       {Italian, "1.234.567"},
+                                                                       {Spanish, "1.234.567"},
+                                                                       {Portuguese, "1.234.567"},
+                                                                       {French, "1\u00a0234\u00a0567"},
+                                                                       {Russian, "1\u00a0234\u00a0567"}};
+    for (LanguageManager::Locations language{}; HasName(language); language = decltype(language)(ToInt(language) + 1)) {
+        LanguageManager::Language = language;
+        ASSERT_TRUE(grouped.contains(language)) << ToString(language);
+        const std::string& millions = grouped.at(language);
+        EXPECT_EQ(Core::GroupThousands(1234567), millions);
+        EXPECT_EQ(Core::GroupThousands(-1234567), "-" + millions);
+        EXPECT_EQ(Core::GroupThousands(999), "999");
+        EXPECT_EQ(LanguageManager::Fill("x_X_ (_Y_)", {1234567, "1000"}), "x" + millions + " (1000)");
+        EXPECT_EQ(Core::ConvertIntToAbbreviatedString(999999, true), "1000.0K") << ToString(language);
+        EXPECT_EQ(Core::AbbreviateDamage(2500000), "2.5M");
+        EXPECT_EQ(Core::ShortAmount(1234567), "1.2M");
+    }
+    LanguageManager::Language = English;
+}
+
 TEST(Language, ARemoteTextWinsUnlessItIsEmpty) {
     Resources::SetRoot(SourceDir() / "content");
     RemoteSettings::LoadFromText(R"({"Forest": "Woods", "Beach": ""})");

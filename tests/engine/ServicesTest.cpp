@@ -128,9 +128,9 @@ TEST(FolderWalk, EntersEachFolderOnceHoweverLinksLeadBack) {
     std::vector<fs::path> passed;
     EXPECT_THAT(FolderWalk::FilesUnder(content / "ui", ".xml", [&](const fs::path& link) { passed.push_back(link); }),
                 ElementsAre("Shop.xml", "outside/Extra.xml", "popups/Chest.xml"));
-    // Outside, "home" leads back to the content and "round" to its own folder: neither leads into the folder walked,
-    // and each finds a folder that the walk has been in, which it does not enter again.
-    EXPECT_THAT(passed, ElementsAre("a", "b", "popups/again", "popups/up"));
+    // Outside, "round" leads to its own folder, which the walk has been in and does not enter again; "home" leads to
+    // the content, which holds the folder walked, and is passed over as a link within it is.
+    EXPECT_THAT(passed, ElementsAre("a", "b", "outside/home", "popups/again", "popups/up"));
 
     Resources::SetRoot(content);
     Resources::Hold();
@@ -150,7 +150,7 @@ TEST(FolderWalk, RefusesWhatLiesTooDeepByName) {
     Resources::SetRoot(folder.Path() / "content");
     EXPECT_THROW(Resources::ListWithin("ui", ".xml"), ContentError);
 
-    // Reached through a link out of the content, as a link to "/" is, the refusal names the link: the folder that
+    // Reached through a link out of the content, as a link to "/proc" is, the refusal names the link: the folder that
     // passed the bound lies far from what the player made.
     fs::remove_all(folder.Path() / "content/ui/x");
     folder.Write(deep.lexically_relative("content/ui").string().insert(0, "outside/") + "/Deep.xml", "deep");

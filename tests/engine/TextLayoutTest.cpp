@@ -116,6 +116,22 @@ TEST(Font, DrawsHanCharactersAsTheLanguageDoes) {
     Localization::SetLanguage("English");
 }
 
+/// French and Russian amounts are grouped with it: it must draw as a blank as wide as a space, not as a box, at every
+/// size that a label takes, and hold an amount together on one line.
+TEST(Font, DrawsTheNoBreakSpaceAsABlank) {
+    Font& font = Font::Current();
+    EXPECT_TRUE(font.Measure(U'\u00a0').provided);
+    EXPECT_FLOAT_EQ(font.Measure(U'\u00a0').advance, font.Measure(U' ').advance);
+    for (const int size : {12, 18, 24, 36, 48, 72, 120}) {
+        const std::vector<std::uint8_t> ink = font.Rasterise(U'\u00a0', size).coverage;
+        EXPECT_TRUE(std::ranges::all_of(ink, [](std::uint8_t alpha) { return alpha == 0; })) << size;
+    }
+    const TextFormat format{.fontSize = 20, .box = {130, 0}, .overflow = Overflow::GrowHeight};
+    EXPECT_EQ(LinesOf(Set("1\u00a0234\u00a0567 1\u00a0234\u00a0567", format)),
+              (Lines{U"1\u00a0234\u00a0567", U"1\u00a0234\u00a0567"}));
+    EXPECT_FALSE(Set("12\u00a0500", {}).lacksGlyph);
+}
+
 TEST(GlyphCache, StaysWithinItsPages) {
     GlyphCache cache;
     for (char32_t character = U'一'; character < U'一' + 400; ++character) {

@@ -63,7 +63,8 @@ TEST(Window, BreaksARefusalWhereItsLanguageAllowsAndNeverInsideALetter) {
     for (const Case& c : {
              Case{"Short.", 1},
              Case{std::string(70, 'a') + " and more", 2},
-             Case{japanese, 2},
+             // Ended after its first stop, where the second sentence would be cut inside a word.
+             Case{japanese, 3},
              Case{path, 2},
              Case{"生" + std::string(40, 'x') + "成" + std::string(40, 'y'), 2},
          }) {
@@ -83,4 +84,30 @@ TEST(Window, BreaksARefusalWhereItsLanguageAllowsAndNeverInsideALetter) {
         std::erase(rejoined, ' ');
         EXPECT_EQ(rejoined, plain);
     }
+}
+
+// Chinese, Japanese and Korean may break between any two letters, and a particle from the word it is written onto; a
+// line ends after the phrase before such a cut where the rest fits, and cuts only a run that no phrase ends in.
+TEST(Window, EndsARefusalsLineAtAPhraseRatherThanInsideAWord) {
+    struct Case {
+        std::string sentence, broken;
+    };
+    for (const Case& c : {
+             Case{"ゲームと一緒に作られた画像が壊れているため、ゲームを終了しました。./play "
+                  "でもう一度作り直してください。",
+                  "ゲームと一緒に作られた画像が壊れているため、\n"
+                  "ゲームを終了しました。./play でもう一度作り直してください。"},
+             Case{"게임과 함께 만들어진 그림이 손상되어 게임이 종료되었어요. ./play로 다시 만들어 주세요.",
+                  "게임과 함께 만들어진 그림이 손상되어 게임이 종료되었어요.\n./play로 다시 만들어 주세요."},
+             // Chinese as well: after the stop, not inside 游戏.
+             Case{"游戏的一个界面无法生成，游戏已关闭。请运行 ./play 重新生成。游戏的一个界面无法生成。",
+                  "游戏的一个界面无法生成，游戏已关闭。请运行 ./play 重新生成。\n游戏的一个界面无法生成。"},
+             // A break at a blank or after a slash cuts no word, and stays where the line is full.
+             Case{"Cannot start, because /home/someone/games/gorvenne/build/baked/art/Interface/0.png is missing.",
+                  "Cannot start, because /home/someone/games/gorvenne/build/baked/\nart/Interface/0.png is missing."},
+             // No phrase ends in the line: it is cut where it is full.
+             Case{"ゲームをしゅうりょうしましたゲームをしゅうりょうしましたゲームをしゅうりょうしました",
+                  "ゲームをしゅうりょうしましたゲームをしゅうりょうしましたゲームを\nしゅうりょうしました"},
+         })
+        EXPECT_EQ(Window::RefusalLines(c.sentence), c.broken);
 }

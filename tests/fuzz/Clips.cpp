@@ -1,8 +1,10 @@
 // The bake's clips, as the game checks them at the start and decodes them when they are heard: the input as a clip,
-// listed and recorded as baked, checked as the start checks the bake's sound, then decoded from its proven bytes from
-// the start and from a second in. A clip that cannot be read throws a runtime_error; any other exception that escapes,
-// and any crash, is a fault of its reader.
+// listed and recorded as baked, checked as the start checks the bake's sound, decoded whole as the start does for a
+// clip of the length that the list gives, then from its proven bytes from the start and from a second in as a voice
+// does. A clip that cannot be read throws a runtime_error; any other exception that escapes, and any crash, is a fault
+// of its reader.
 #include "engine/audio/Audio.h"
+#include "engine/audio/ClipDecoder.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/BakedDigest.h"
 #include "support/BakedFolder.h"
@@ -32,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::filesystem::path file = Folder().Path() / "sound" / "Clip.flac";
     const AudioClip clip{"Clip", file, 1.5f, BakedFile{file, size, BakedDigest(bytes)}};
+    // The list's length is seldom the input's, and the start decodes only a clip of the right length.
+    try {
+        ClipDecoder(clip).ReadToEnd();
+    } catch (const std::runtime_error&) {
+    }
     for (const float start : {0.0f, 1.0f}) {
         try {
             Voice voice(clip, start, {});

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/ClipDecoder.h"
 #include "engine/audio/ImportedClips.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/BakedFile.h"
@@ -70,20 +71,16 @@ ClipList ReadIndex(const std::filesystem::path& bakedDir) {
     return read;
 }
 
-/// Reads no sample: the record proves the bytes, and the header gives the shape and length.
+/// Decodes the whole clip, from its proven bytes: a clip that a bake made wrong and recorded as it was would otherwise
+/// be heard to where it fails, and then no more, however late in play that is.
 void VerifyClip(const AudioClip& clip) {
-    const std::string bytes = WithoutPath([&] { return ReadBaked(*clip.baked); });
-    const auto byte = [&](size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])); };
-    // The marker, then the stream's own block: its rate, channels and length are bits 80 to 143 of it.
-    if (bytes.size() < 42 || !bytes.starts_with("fLaC") || (byte(4) & 0x7f) != 0)
-        throw std::runtime_error("is no sound file");
-    const std::uint64_t bits = byte(18) << 56 | byte(19) << 48 | byte(20) << 40 | byte(21) << 32 | byte(22) << 24 |
-                               byte(23) << 16 | byte(24) << 8 | byte(25);
-    const std::uint64_t rate = bits >> 44, channels = (bits >> 41 & 7) + 1, samples = bits & 0xfffffffff;
-    if (channels != 2 || rate == 0) throw std::runtime_error("is no stereo sound file");
-    // The list rounds to five places.
-    if (std::abs(static_cast<double>(samples) / static_cast<double>(rate) - clip.seconds) > 1e-3)
-        throw std::runtime_error(fmt::format("is not {} s long, as the list says", clip.seconds));
+    WithoutPath([&] {
+        ClipDecoder decoder(clip);
+        // The list rounds to five places.
+        if (std::abs(static_cast<double>(decoder.Frames()) / decoder.SampleRate() - clip.seconds) > 1e-3)
+            throw std::runtime_error(fmt::format("is not {} s long, as the list says", clip.seconds));
+        decoder.ReadToEnd();
+    });
 }
 
 void SetSuspended(bool value) {

@@ -28,7 +28,7 @@ public:
     static void Open(const std::filesystem::path& bakedDir, bool useDevice);
     static void Close();
     /// Throws, naming the file, unless the list under `bakedDir` names each of `names`, and each clip it names is as
-    /// it was baked: a stereo sound file of the length that the list gives.
+    /// it was baked: a stereo sound file of the length that the list gives, which decodes to its end.
     static void Verify(const std::filesystem::path& bakedDir, const std::vector<std::string>& names);
 
     /// Lets game time pass for all sources. Called once a frame.

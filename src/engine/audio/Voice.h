@@ -1,15 +1,9 @@
 #pragma once
 
-#include "engine/core/BakedFile.h"
+#include "engine/audio/ClipDecoder.h"
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <string_view>
-
-struct sf_private_tag;
 
 namespace engine {
 
@@ -39,21 +33,8 @@ public:
 
 private:
     void Queue(unsigned buffer);
-    /// Frames of the clip into `into`, and fewer only at its end.
-    std::int64_t Read(float* into, std::int64_t count);
-    BakedFileError Undecodable(std::string_view problem) const;
 
-    /// Of a baked clip; empty for another.
-    std::filesystem::path path;
-
-    /// The whole of a baked clip, proven, which is decoded from here rather than from its file.
-    std::string bytes;
-    std::int64_t position = 0;
-    std::unique_ptr<sf_private_tag, int (*)(sf_private_tag*)> file;
-    int sampleRate = 0;
-    std::int64_t frames = 0;
-    /// From the start of the clip.
-    std::int64_t framesRead = 0;
+    ClipDecoder decoder;
     VoiceSettings settings;
     unsigned source = 0;
     std::array<unsigned, 4> buffers{};

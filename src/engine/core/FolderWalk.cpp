@@ -32,7 +32,12 @@ FolderEntry::Kind KindOf(const fs::path& path, const fs::path& resolvedRoot) {
     if (stat(path.c_str(), &status) != 0) return FolderEntry::Kind::Other;
     if (S_ISREG(status.st_mode)) return FolderEntry::Kind::File;
     if (!S_ISDIR(status.st_mode)) return FolderEntry::Kind::Other;
-    if (IsLink(path) && IsWithin(Resolved(path), resolvedRoot)) return FolderEntry::Kind::LinkIn;
+    // A link to a folder that holds the root leads back into it as surely as one within it does, by way of all
+    // else that folder holds.
+    if (IsLink(path)) {
+        const fs::path target = Resolved(path);
+        if (IsWithin(target, resolvedRoot) || IsWithin(resolvedRoot, target)) return FolderEntry::Kind::LinkIn;
+    }
     return FolderEntry::Kind::Folder;
 }
 

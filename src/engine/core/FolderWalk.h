@@ -15,14 +15,15 @@ namespace engine {
 // Every folder that the game, the bake and their tools list (the content, the bake, copies of either) is walked here,
 // and only here. A link or a mount can make a folder its own descendant, and two links to "." make a folder hold
 // itself twice, which doubles the walk at every step; so a folder is entered once however it is reached, and a link
-// that leads back into the folder walked is passed over by name: what it leads to is listed under its own name.
+// that leads back into the folder walked, or to a folder that holds it, is passed over by name: what it leads to is
+// listed under its own name.
 
 /// One entry of a folder, as a link leads: a link to a file is a file.
 struct FolderEntry {
     enum class Kind {
         File,   ///< A regular file.
         Folder, ///< A folder, or a link to one outside the folder walked.
-        LinkIn, ///< A link to a folder within the folder walked, the walked one itself too: passed over.
+        LinkIn, ///< A link to a folder within the folder walked, the walked one or one that holds it: passed over.
         Other,  ///< A pipe, a device, a link to nothing: no lister takes it.
     };
 

@@ -37,14 +37,16 @@ constexpr int kRefusalColumns = 64;
 /// How soon a minimised window, which waits for events, answers a signal to quit.
 constexpr int kSignalPollMilliseconds = 100;
 
+/// A letter or mark of Chinese, Japanese or Korean, which takes two columns.
+bool IsWide(UChar32 letter) {
+    const auto width = static_cast<UEastAsianWidth>(u_getIntPropertyValue(letter, UCHAR_EAST_ASIAN_WIDTH));
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH;
+}
+
 /// Columns on the screen: two for a letter of Chinese, Japanese or Korean.
 int ColumnsOf(const icu::UnicodeString& text) {
     int columns = 0;
-    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
-        const auto width =
-            static_cast<UEastAsianWidth>(u_getIntPropertyValue(text.char32At(at), UCHAR_EAST_ASIAN_WIDTH));
-        columns += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
-    }
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) columns += IsWide(text.char32At(at)) ? 2 : 1;
     return columns;
 }
 
@@ -53,6 +55,25 @@ icu::UnicodeString WithoutTrailingBlanks(icu::UnicodeString text) {
     while (end > 0 && u_isWhitespace(text.charAt(end - 1))) --end;
     text.truncate(end);
     return text;
+}
+
+/// Where in the piece its last phrase ends: after a blank, or after a comma or stop of Chinese, Japanese or Korean
+/// ("、", "。", "，"); 0 where none does.
+int32_t PhraseEndIn(const icu::UnicodeString& piece) {
+    for (int32_t at = piece.length(); at > 0; at = piece.moveIndex32(at, -1)) {
+        const UChar32 last = piece.char32At(piece.moveIndex32(at, -1));
+        if (u_isWhitespace(last) || (u_ispunct(last) && IsWide(last))) return at;
+    }
+    return 0;
+}
+
+/// Lines of Chinese, Japanese and Korean may break between any two letters, and between a word and the particle
+/// written onto it; a break there reads as two words ("終了しまし / た", "./play / 로").
+bool CutsWord(const icu::UnicodeString& line, const icu::UnicodeString& next) {
+    const UChar32 before = line.char32At(line.moveIndex32(line.length(), -1));
+    const UChar32 after = next.char32At(0);
+    if (u_isWhitespace(before) || u_ispunct(before)) return false;
+    return IsWide(before) || (IsWide(after) && !u_ispunct(after));
 }
 
 struct Video {
@@ -124,23 +145,31 @@ std::string Window::RefusalLines(std::string_view sentence) {
     breaks->setText(text);
 
     icu::UnicodeString lines, line;
-    const auto endLine = [&] {
-        lines.append(WithoutTrailingBlanks(line)).append(u'\n');
-        line.remove();
+    // Where in the line its last phrase ends, to end the line at rather than cut a word where the rest still fits.
+    int32_t phraseEnd = 0;
+    const auto endLine = [&](int32_t at) {
+        lines.append(WithoutTrailingBlanks(icu::UnicodeString(line, 0, at))).append(u'\n');
+        line.remove(0, at);
+        phraseEnd = 0;
     };
     for (int32_t start = breaks->first(), end = breaks->next(); end != icu::BreakIterator::DONE;
          start = end, end = breaks->next()) {
         icu::UnicodeString piece(text, start, end - start);
-        if (!line.isEmpty() && ColumnsOf(line) + ColumnsOf(WithoutTrailingBlanks(piece)) > kRefusalColumns) endLine();
+        const int32_t pieceColumns = ColumnsOf(WithoutTrailingBlanks(piece));
+        if (!line.isEmpty() && ColumnsOf(line) + pieceColumns > kRefusalColumns) {
+            const bool restFits = ColumnsOf(icu::UnicodeString(line, phraseEnd)) + pieceColumns <= kRefusalColumns;
+            endLine(phraseEnd > 0 && restFits && CutsWord(line, piece) ? phraseEnd : line.length());
+        }
         // A piece with no break of its own, such as a long path, is cut where the line is full, between letters.
         while (ColumnsOf(WithoutTrailingBlanks(piece)) > kRefusalColumns) {
             int32_t cut = 0;
             while (ColumnsOf(icu::UnicodeString(piece, 0, piece.moveIndex32(cut, 1))) <= kRefusalColumns)
                 cut = piece.moveIndex32(cut, 1);
             line = icu::UnicodeString(piece, 0, cut);
-            endLine();
+            endLine(line.length());
             piece.remove(0, cut);
         }
+        if (const int32_t phrase = PhraseEndIn(piece); phrase > 0) phraseEnd = line.length() + phrase;
         line.append(piece);
     }
     lines.append(WithoutTrailingBlanks(line));

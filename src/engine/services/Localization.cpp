@@ -13,6 +13,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -77,6 +78,13 @@ std::optional<std::string> CharacterProblem(std::string_view text) {
         }
     }
     return std::nullopt;
+}
+
+/// Whether a text, as it is read on screen, is blank: empty, spaces of any width, or colour tags around nothing.
+bool ShowsNothing(std::string_view text) {
+    return std::ranges::all_of(ParseMarkup(text), [](const Letter& letter) {
+        return u_isUWhiteSpace(static_cast<UChar32>(letter.character)) != 0;
+    });
 }
 
 /// Throws a ContentError that names the file, and the line and key where it can.
@@ -278,6 +286,8 @@ std::optional<std::string> Localization::CannotReplace(std::string_view text, st
         return placeholders.empty() ? std::string("none") : fmt::format("{}", fmt::join(placeholders, " and "));
     };
     if (const std::optional<std::string> problem = CharacterProblem(standIn)) return problem;
+    // A button or a caption left blank, with nothing to tell what it does.
+    if (ShowsNothing(standIn) && !ShowsNothing(text)) return "it shows nothing where the game's text shows something";
     if (given != wanted)
         return fmt::format("it has the placeholders {} where the game's text has {}", listed(given), listed(wanted));
     if (const std::optional<std::string> problem = MarkupProblem(standIn))

@@ -68,8 +68,9 @@ public:
     /// English's, a form for its word, a remote text for the game's, has the same.
     static std::vector<std::string> Placeholders(std::string_view text);
     /// Why `standIn` cannot take the place of `text`, as a remote text would: "it has the placeholders none where the
-    /// game's text has _X_", its colour tags do not pair up, or it holds a character that draws nothing or a box, as a
-    /// NUL or a format character: the texts of the files may do neither. Nothing where it can.
+    /// game's text has _X_", its colour tags do not pair up, it holds a character that draws nothing or a box, as a
+    /// NUL or a format character, which the texts of the files may not either, or it is blank, only spaces, where
+    /// `text` is not. Nothing where it can.
     static std::optional<std::string> CannotReplace(std::string_view text, std::string_view standIn);
 
     /// Upper and lower case for any script; the same in every language.

@@ -6,10 +6,7 @@
 #include "data/Tuning.h"
 
 std::string GemSale::Text(std::string_view key) {
-    using enum LanguageManager::Locations;
-    const std::string text = LanguageManager::Get(key);
-    if (LanguageManager::Language == ChineseSimplified || LanguageManager::Language == ChineseTraditional) return text;
-    return std::string(Trim(LanguageManager::Fill(text, {Tuning::SaleAmount})));
+    return LanguageManager::Get(key, {Tuning::SaleAmount});
 }
 
 Sequence GemSale::Countdown(Ref<Label> label) {
