@@ -71,7 +71,15 @@ Sequence Tutorial::PlayToTheEnd(Script script) {
             if (overlay) overlay->Destroy();
         }
     } curtain{&GetNode()};
-    co_await (this->*script)();
+    try {
+        co_await (this->*script)();
+    } catch (const ScreenRefused& refused) {
+        // The player is back where they were, and plays on from there without the lesson.
+        Log::Error(
+            fmt::format("The lesson stops: the screen {} that it leads to cannot be shown", ToString(refused.state)));
+        HandBackTheLobby();
+        co_return;
+    }
 
     // A moment that came up meanwhile found this player in its way.
     if (TutorialManager::TutorialMoment != Moment::None)

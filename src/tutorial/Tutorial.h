@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StateManager.h"
 #include "app/popups/PopupHelper.h"
 
 /// The overlay that plays one tutorial script: the fairy and her lines, the spotlight, and tap targets over a blocker.
@@ -51,6 +52,19 @@ private:
     void FlyIn(float y);
     void Hop(float y);
     Sequence Leave(float fairyY = -500, float wait = 0.5f);
+
+    /// Takes the player into a screen, as its button would. One that cannot be shown leaves the player where they
+    /// were, and ends the lesson there.
+    Sequence Enter(Enums::ScreenState state, StateManager::Subject subject = {});
+    /// Ends the lesson unless the player is in `state`, where the press of a screen's button for them led, and still
+    /// is once a screen that is half built has closed, at the end of the frame.
+    Sequence Expect(Enums::ScreenState state);
+    /// What `Expect` throws: the lesson stops where it stands, and its player goes.
+    struct ScreenRefused {
+        Enums::ScreenState state;
+    };
+    /// Gives back what a lesson hides of the lobby while it leads the way: its bars, its buttons and their badges.
+    static void HandBackTheLobby();
 
     void Speak(std::string_view key, bool hold);
     Sequence _ShowFairyDialog(std::string text, bool holdFairy);

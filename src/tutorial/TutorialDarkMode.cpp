@@ -24,7 +24,7 @@ Sequence Tutorial::_Tut_14_DarkMode_Intro() {
 
     Speak("tutorial_14_line5", true);
     co_await Beckon(Screen::FromWorld(UI_MainScreen::Instance->GetBattleButtonPos()), Enums::TileType::Yellow);
-    StateManager::GoTo(Enums::ScreenState::Zone);
+    co_await Enter(Enums::ScreenState::Zone);
     co_await Seconds(1.2f);
     co_await Say("tutorial_14_line6");
     co_await Say("tutorial_14_line7", 0);

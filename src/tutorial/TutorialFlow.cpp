@@ -97,6 +97,7 @@ Sequence Tutorial::LeadToNextLevel() {
     co_await GuidedTap(play, {240, 140}, {}, Press::Held);
     Unspot(0.3f);
     lobby.GoToZoneSelection();
+    co_await Expect(ScreenState::Zone);
     co_await Seconds(1);
 
     Spot(TutorialPlaces::MapButton(), 2800, 0.6f, 0.3f);
@@ -105,6 +106,7 @@ Sequence Tutorial::LeadToNextLevel() {
     map.ShowTutorial_02_SelectBattle(false);
     map.MainClicked();
     Unspot(0.3f);
+    co_await Expect(ScreenState::Levels);
     co_await Seconds(0.6f);
 
     map.ShowTutorial_02_SelectLevel(true);
@@ -112,7 +114,7 @@ Sequence Tutorial::LeadToNextLevel() {
     // A finger still down from the map's button picks the level too.
     co_await GuidedTap({}, Screen::Bounds().Size(), {}, Press::Held);
     map.ShowTutorial_02_SelectLevel(false);
-    TutorialPlaces::OpenForestLevel(ForestLevelsWon());
+    co_await Enter(ScreenState::LevelDetails, TutorialPlaces::ForestLevel(ForestLevelsWon()));
     co_await Seconds(0.6f);
 
     // Unseen from here on: the level's own button leads the way.

@@ -5,6 +5,7 @@
 #include "app/StateManager.h"
 #include "app/lobby/UI_MainScreen.h"
 #include "data/tables/HeroDB.h"
+#include "fx/results/UI_ResultsPopup.h"
 #include "heroes/collection/UI_HeroCard.h"
 #include "heroes/collection/UI_HeroesPopup.h"
 #include "heroes/details/UI_CharacterInfo.h"
@@ -34,12 +35,9 @@ Sequence Tutorial::OpenHeroes(std::string line, float fairyY, Press press, bool 
 
     UI_MainScreen::Instance->ShowTutorial_05_OpenHeros(false);
     Hop(fairyY);
-    StateManager::GoTo(ScreenState::Heroes);
     Unspot(0.2f);
-    if (hidesTeamClose) {
-        co_await NextFrame();
-        UI_TeamPopup::Instance->HideBackButton();
-    }
+    co_await Enter(ScreenState::Heroes);
+    if (hidesTeamClose) UI_TeamPopup::Instance->HideBackButton();
 }
 
 Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width, float alpha, std::optional<float> shadeSeconds,
@@ -60,8 +58,8 @@ Sequence Tutorial::OpenHeroCard(int hero, std::string line, float width, float a
 
     UI_TeamPopup::Instance->SelectWidget(hero);
     UI_HeroesPopup::Instance->ShowHeroInfoTransition();
-    StateManager::GoTo(ScreenState::HeroDetails, HeroDB::GetData(hero));
     if (hidesTeamClose) UI_TeamPopup::Instance->HideBackButton();
+    co_await Enter(ScreenState::HeroDetails, HeroDB::GetData(hero));
 }
 
 Sequence Tutorial::PressLevelUp() {
@@ -177,6 +175,7 @@ Sequence Tutorial::FindTokens() {
     tokens.BlinkToken(false);
     tokens.OnItemClick();
     Unspot(0.3f);
+    co_await Expect(ScreenState::ItemDetails);
     co_await Seconds(0.5f);
 
     co_await SayLines("tutorial_13", 8, 9);
@@ -188,9 +187,8 @@ Sequence Tutorial::FindTokens() {
 
 Sequence Tutorial::LootThirdLevel() {
     UI_ZonePopup& map = *UI_ZonePopup::Instance;
-    TutorialPlaces::OpenForestLevel(2);
     FlyTo(205, 0.5f, Ease::InOutQuad);
-    co_await NextFrame();
+    co_await Enter(ScreenState::LevelDetails, TutorialPlaces::ForestLevel(2));
     map.LevelInfo->ToggleFairy(false);
     co_await Seconds(0.5f);
 
@@ -208,7 +206,10 @@ Sequence Tutorial::LootThirdLevel() {
     FadeTo(fader, 0, 0.5f);
     co_await Seconds(0.3f);
     clickBlocker->collider.enabled = false;
-    co_await While([] { return WaitTrigger && StateManager::ScreenState == ScreenState::LevelDetails; });
+    co_await While([] {
+        return WaitTrigger && StateManager::ScreenState == ScreenState::LevelDetails && UI_ResultsPopup::Instance;
+    });
+    if (!UI_ResultsPopup::Instance) throw ScreenRefused{ScreenState::Results};
 
     clickBlocker->collider.enabled = true;
     Tweens::Kill(fader);

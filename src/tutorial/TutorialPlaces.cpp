@@ -1,6 +1,5 @@
 #include "tutorial/TutorialPlaces.h"
 
-#include "app/StateManager.h"
 #include "data/tables/LevelDB.h"
 #include "fx/results/UI_ResultsPopup.h"
 #include "map/UI_ZonePopup.h"
@@ -28,13 +27,11 @@ Vec2 ChestButton() {
     return {0, -184};
 }
 
-void OpenForestLevel(int index) {
+LevelNodePtr ForestLevel(int index) {
     LevelDB::CurrentStage = Enums::StageType::Forest;
     LevelDB::CurrentLevelIndex = index;
-    StateManager::GoTo(
-        Enums::ScreenState::LevelDetails,
-        std::make_shared<LevelNodeData>(
-            LevelNodeData{.LevelIndex = index, .IsDropAvailable = true, .MyLevelData = LevelDB::GetCurrentSubLevel()}));
+    return std::make_shared<LevelNodeData>(
+        LevelNodeData{.LevelIndex = index, .IsDropAvailable = true, .MyLevelData = LevelDB::GetCurrentSubLevel()});
 }
 
 } // namespace TutorialPlaces

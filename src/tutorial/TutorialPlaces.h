@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/LevelNodeData.h"
 #include "engine/Engine.h"
 
 class UI_Store;
@@ -15,7 +16,7 @@ Vec2 TokenPrize();
 /// The button that opens the chest on show.
 Vec2 ChestButton();
 
-/// Goes straight to the details of a level of the Forest's first chapter.
-void OpenForestLevel(int index);
+/// Makes a level of the Forest's first chapter the map's own, and gives what its details show, to go straight to them.
+LevelNodePtr ForestLevel(int index);
 
 } // namespace TutorialPlaces

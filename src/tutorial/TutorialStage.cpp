@@ -2,6 +2,8 @@
 
 #include "app/Boot.h"
 #include "app/lobby/UI_DailyPopup.h"
+#include "app/lobby/UI_HUD.h"
+#include "app/lobby/UI_MainScreen.h"
 #include "arena/UI_ArenaFinalePopup.h"
 #include "battle/hud/UI_PausePopup.h"
 #include "data/ColorList.h"
@@ -77,6 +79,30 @@ Sequence Tutorial::Leave(float fairyY, float wait) {
     FlyTo(fairyY, wait);
     FadeTo(fader, 0, 0.5f);
     co_await Seconds(wait);
+}
+
+Sequence Tutorial::Enter(Enums::ScreenState state, StateManager::Subject subject) {
+    StateManager::GoTo(state, std::move(subject));
+    co_await Expect(state);
+}
+
+Sequence Tutorial::Expect(Enums::ScreenState state) {
+    if (StateManager::ScreenState != state) throw ScreenRefused{state};
+    co_await NextFrame();
+    if (StateManager::ScreenState != state) throw ScreenRefused{state};
+}
+
+void Tutorial::HandBackTheLobby() {
+    if (UI_HUD::Instance) {
+        const UI_HUD& hud = *UI_HUD::Instance;
+        for (const Ref<Node>& part : {hud.TopHUDFader, hud.BottomHUDFader, hud.TrayFader, hud.NotificationsFader})
+            part->SetAlpha(1);
+    }
+    if (!UI_MainScreen::Instance) return;
+    UI_MainScreen& lobby = *UI_MainScreen::Instance;
+    lobby.ShowTutorial_05_OpenHeros(false);
+    lobby.ShowTutorial_06_OpenChest(false);
+    lobby.CheckForTeamNotification();
 }
 
 // Lines

@@ -20,15 +20,6 @@
 
 using Moment = Enums::TutorialMoment;
 
-namespace {
-
-void OpenChests(UI_ShopPopup::ChestsPages page) {
-    UI_ShopPopup::RequestChestsPage(page);
-    StateManager::GoTo(Enums::ScreenState::Chests);
-}
-
-} // namespace
-
 Sequence Tutorial::ArriveAtStall() {
     fairyMover->position.y = -460;
     FadeTo(fader, 1, 0.2f);
@@ -77,8 +68,9 @@ Sequence Tutorial::_Tut_06_TreasureChest() {
     lobby.ShowTutorial_03_CollectGold(!UserProfile::IsFirstCollectStoreOver());
     lobby.ShowTutorial_06_OpenChest(false);
     Hop(-100);
-    OpenChests(UI_ShopPopup::ChestsPages::GoldenChest);
     Unspot(0.2f);
+    UI_ShopPopup::RequestChestsPage(UI_ShopPopup::ChestsPages::GoldenChest);
+    co_await Enter(Enums::ScreenState::Chests);
     co_await Seconds(1);
 
     Spot(TutorialPlaces::ChestButton(), 1800, 0.7f, 0.2f);
@@ -112,8 +104,9 @@ Sequence Tutorial::_Tut_08_MagicChest() {
     SpotLobbyButton("chestsButton", 0.85f);
     co_await GuidedTap(vignette->position, {120, 120}, {}, Press::Held);
     Hop(-80);
-    OpenChests(UI_ShopPopup::ChestsPages::GemChest);
     Unspot(0.2f);
+    UI_ShopPopup::RequestChestsPage(UI_ShopPopup::ChestsPages::GemChest);
+    co_await Enter(Enums::ScreenState::Chests);
     co_await Seconds(0.5f);
     co_await Say("tutorial_08_line4", 0.3f);
     co_await Say("tutorial_08_line5", 0);

@@ -41,6 +41,12 @@ void GorvenneIntro::Start() {
     Run(Intro ? PlayIntro() : PlayOutro());
 }
 
+void GorvenneIntro::OnDisable() {
+    // A scene that is left in the middle of the outro takes the logo with it, and no later logo may come to say that
+    // the outro is over: the lobby's own cannot always be built.
+    if (std::exchange(playsOutro, false)) AnimatingLogo = false;
+}
+
 void GorvenneIntro::Scatter() {
     for (const Part& part : parts) {
         part.node->color = Color::Black;
@@ -82,7 +88,7 @@ Sequence GorvenneIntro::UpdateBar(std::shared_ptr<BackgroundLoad> load) {
 }
 
 Sequence GorvenneIntro::PlayOutro() {
-    AnimatingLogo = true;
+    AnimatingLogo = playsOutro = true;
     loadingBar->scale = {kBarWhenLoaded, 1};
     co_await NextFrame();
 
@@ -96,5 +102,5 @@ Sequence GorvenneIntro::PlayOutro() {
         ScaleTo(parts[i].node, 0.3f, 0.2f).Ease(Ease::InQuint);
         if (i % 2 == 0) co_await NextFrame();
     }
-    AnimatingLogo = false;
+    AnimatingLogo = playsOutro = false;
 }

@@ -12,7 +12,7 @@ public:
     static inline int SceneToLoad = SceneIndex::kLobby;
     /// Keeps the splash up a little longer, so that its notices can be read.
     static inline bool waitISBN = false;
-    /// The outro is running.
+    /// The outro of a logo on show is running.
     static inline bool AnimatingLogo = false;
 
     /// Makes the next logo load the lobby.
@@ -28,6 +28,7 @@ private:
     };
 
     void Start() override;
+    void OnDisable() override;
     void Scatter();
     Sequence PlayIntro();
     Sequence UpdateBar(std::shared_ptr<BackgroundLoad> load);
@@ -38,4 +39,5 @@ private:
     Ref<Node> allAssets = Child("allAssets");
     Color bgColor = bg->color;
     std::vector<Part> parts;
+    bool playsOutro = false;
 };

@@ -69,6 +69,25 @@ void UI_ConfirmationPopup::CallItQuits() {
     if (last.close) last.close();
 }
 
+void UI_ConfirmationPopup::OnPartUnbuilt() {
+    Log::Error(fmt::format("The prompt {} cannot be shown whole, and closes: {}", ToString(ConfirmationState),
+                           Layout::LastFailure()));
+    // Nothing that its buttons would do is done, but what follows however it closes still does: a lobby held for a
+    // question goes on, a bar that it pushed aside comes back.
+    const Callback close = std::exchange(actions, {}).close;
+    ConfirmationState = ScreenType::None;
+    arenaClock.Stop();
+    transition.Stop();
+    Tweens::Kill(blackout);
+    Tweens::Kill(fader, Channel::Color);
+    blackout->SetAlpha(0);
+    fader->SetAlpha(0);
+    view->Clear();
+    clicked = false;
+    StoreManager::PauseRain(false);
+    if (close) close();
+}
+
 Sequence UI_ConfirmationPopup::TurnOff() {
     Tweens::Kill(blackout);
     co_await FadeTo(blackout, 0, 0.25f).Ease(Ease::InQuart);

@@ -102,6 +102,8 @@ private:
     void Wake() override { Instance = this; }
     void Start() override;
     void Update() override;
+    /// What the prompt was to show cannot be built: it asks nothing, and closes at once.
+    void OnPartUnbuilt() override;
 
     /// Empties the frame and starts to open it as `kind`.
     PromptView& Open(ScreenType kind, BackKey backKey);
