@@ -92,7 +92,8 @@ void UI_ItemPopup::ShowItem() {
     }
     const bool gemstone = Enums::IsDropMaterial(LevelDrop);
     const std::string key = gemstone ? Enums::GetMaterialName(LevelDrop) : id.substr(id.rfind('_') + 1);
-    ShowHeader(id, LanguageManager::Get(key), UserProfile::GetRecipeItem(LevelDrop), gemstone ? "" : "finder_pop_spices");
+    ShowHeader(id, LanguageManager::Get(key), UserProfile::GetRecipeItem(LevelDrop),
+               gemstone ? "" : "finder_pop_spices");
 }
 
 void UI_ItemPopup::ShowHeader(std::string sprite, std::string name, int owned, std::string_view infoKey) {

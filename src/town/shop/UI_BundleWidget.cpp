@@ -90,9 +90,10 @@ void UI_BundleWidget::ShowChest() {
     const bool magic = row < 2;
     ShowGold(row / 2);
     ShowGemsForMoney(row + 1, (_isdark ? Tuning::DarkChestBundles() : Tuning::ChestBundles()).at(row).at(kPriceColumn));
-    extra.Show(fmt::format("{}_chest{}", magic ? "magic" : "super", _isdark ? "_dark" : ""),
-               LanguageManager::Get(fmt::format("{}chest_{}_title", _isdark ? "dark_" : "", magic ? "magic" : "mystic")),
-               _isdark ? ColorList::DarkGoldFontColor : ColorList::GemFontColor);
+    extra.Show(
+        fmt::format("{}_chest{}", magic ? "magic" : "super", _isdark ? "_dark" : ""),
+        LanguageManager::Get(fmt::format("{}chest_{}_title", _isdark ? "dark_" : "", magic ? "magic" : "mystic")),
+        _isdark ? ColorList::DarkGoldFontColor : ColorList::GemFontColor);
     extra.amount->fontSize = 22;
     extra.amount->gradient = !_isdark;
 }
