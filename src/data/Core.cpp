@@ -58,6 +58,10 @@ std::string GroupThousands(std::int64_t number) {
     return text;
 }
 
+std::string MoneyPrice(std::int64_t price) {
+    return LanguageManager::Get("price", {std::to_string(price)});
+}
+
 std::string ShortAmount(std::int64_t number) {
     static constexpr std::pair<std::uint64_t, char> kUnits[] = {
         {1'000'000'000, 'B'}, {kMillion, 'M'}, {kThousand, 'K'}};

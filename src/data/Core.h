@@ -24,6 +24,9 @@ std::string AbbreviateDamage(int number);
 /// An amount of currency, or any whole number that a player reads: "12,500" in English, "12.500" in German, "12 500"
 /// in French, with a no-break space.
 std::string GroupThousands(std::int64_t number);
+/// A price in real money, in the language's own order round its sign: "¥1000", "1000 ¥". Its digits stand ungrouped
+/// in every language, as a payment tier's progress "(30/1000)" beside it writes them.
+std::string MoneyPrice(std::int64_t price);
 /// An amount for a counter that has no room for all its digits: "999", "12.5K", "2.1B". The tenths are cut, not
 /// rounded, so that a balance never reads more than is held.
 std::string ShortAmount(std::int64_t number);

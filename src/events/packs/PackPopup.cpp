@@ -2,7 +2,6 @@
 
 #include "data/Core.h"
 #include "data/Events.h"
-#include "data/LanguageManager.h"
 #include "data/Sounds.h"
 #include "events/Purchaser.h"
 #include "events/packs/PackHeadline.h"
@@ -23,8 +22,8 @@ void PackPopup::Open(const GiftEntry& pack, Signal<bool>& screenSignal, Signal<b
 }
 
 void PackPopup::InitData(const GiftEntry& pack) {
-    soldOutMoneyLabels->SetText(LanguageManager::Get("price", {PaidGifts::Price(kind, nowGiftID - 1)}));
-    moneyLabels->SetText(LanguageManager::Get("price", {pack.ordmoney}));
+    soldOutMoneyLabels->SetText(Core::MoneyPrice(PaidGifts::Price(kind, nowGiftID - 1)));
+    moneyLabels->SetText(Core::MoneyPrice(pack.ordmoney));
     headline->Show(pack.reward.front(), kind == Enums::BundleTypes::DailyTimePay);
 
     const int count = static_cast<int>(pack.reward.size()) - 1;

@@ -1,7 +1,7 @@
 #include "events/pass/UI_PassPayPayPopInsider.h"
 
 #include "app/GeneralManager.h"
-#include "data/LanguageManager.h"
+#include "data/Core.h"
 #include "engine/ui/ScrollView.h"
 #include "events/EventPopup.h"
 #include "events/Purchaser.h"
@@ -23,7 +23,7 @@ void UI_PassPayPayPopInsider::Setup(int stageID) {
     itemGrid->DestroyChildren();
     itemScrollView->SetOffset(0);
     Run(ShowRewards());
-    payNumLabels->SetText(LanguageManager::Get("price", {PaidGifts::Price(Enums::BundleTypes::PassPay, stageID - 1)}));
+    payNumLabels->SetText(Core::MoneyPrice(PaidGifts::Price(Enums::BundleTypes::PassPay, stageID - 1)));
 
     GetNode().SetAlpha(1);
     Tweens::Complete(blackout);

@@ -23,8 +23,8 @@ void UI_TotalPayGiftItem::Init(int tierId) {
 }
 
 void UI_TotalPayGiftItem::ShowProgress(int threshold, int paid) {
-    spendLabel->SetText(LanguageManager::Get(
-        "totalpay_spend", {fmt::format("[FFD66B]{}[-]", LanguageManager::Get("price", {threshold}))}));
+    spendLabel->SetText(
+        LanguageManager::Get("totalpay_spend", {fmt::format("[FFD66B]{}[-]", Core::MoneyPrice(threshold))}));
     totalPayProLabels->SetText(fmt::format("({}{}/{}[FFFFFF])", paid < threshold ? "[FF7F80]" : "[FFFFFF]",
                                            std::min(paid, threshold), threshold));
 }

@@ -145,7 +145,7 @@ void UI_BundleWidget::ShowEnergy(int size) {
 
 void UI_BundleWidget::ShowGemsForMoney(int pile, int price) {
     prize.Show(fmt::format("shop_gems_{}", pile), Core::GroupThousands(_data->GemReward), ColorList::GemFontColor);
-    moneyPrice->SetText(LanguageManager::Get("price", {price}));
+    moneyPrice->SetText(Core::MoneyPrice(price));
     moneyPrice->SetActive(true);
 }
 

@@ -125,7 +125,7 @@ void UI_ShopPopup::SetupGemCards(bool onSale) {
         cards[position]->Show({.nameKey = GemPackageNames.at(pack),
                                .sprite = fmt::format("shop_gems_{}", pack),
                                .reward = Tuning::ShopGemPackages().at(pack),
-                               .price = LanguageManager::Get("price", {Tuning::ShopGemPackagesPrice().at(pack)}),
+                               .price = Core::MoneyPrice(Tuning::ShopGemPackagesPrice().at(pack)),
                                .savingPercent = GemSaving(pack, onSale)});
         if (onSale && IsReduced(position)) cards[position]->ShowSaleTab(GemSale::Text("x_off"));
         const auto buy = [=, this] { BuyGems(position); };
